@@ -1,0 +1,129 @@
+#include "Engine/Core/Paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace zeve {
+namespace fs = std::filesystem;
+namespace {
+fs::path g_root;
+fs::path g_saveDir;
+fs::path g_exe;
+
+fs::path EnvPath(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? fs::path(v) : fs::path();
+}
+
+fs::path HomeSub(const char* xdg, const char* fallback) {
+  fs::path p = EnvPath(xdg);
+  if (!p.empty()) return p;
+  fs::path home = EnvPath("HOME");
+  if (home.empty()) home = "/tmp";
+  return home / fallback;
+}
+}  // namespace
+
+fs::path Paths::ResourceRoot() {
+  if (!g_root.empty()) return g_root;
+  if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return g_root = env;
+  std::error_code ec;
+  if (!g_exe.empty()) {
+    for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+      if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
+    }
+  }
+#ifdef ZEVE_SOURCE_DIR
+  return g_root = fs::path(ZEVE_SOURCE_DIR);
+#else
+  return g_root = fs::current_path(ec);
+#endif
+}
+
+void Paths::SetResourceRoot(const fs::path& root) { g_root = root; }
+fs::path Paths::DataPath(const std::string& relative) { return ResourceRoot() / "Data" / relative; }
+fs::path Paths::AssetPath(const std::string& relative) { return ResourceRoot() / "Assets" / relative; }
+
+fs::path Paths::SaveDir() {
+  if (!g_saveDir.empty()) return g_saveDir;
+  if (fs::path env = EnvPath("ZEVE_DATA_DIR"); !env.empty()) return env;
+  return HomeSub("XDG_DATA_HOME", ".local/share") / "zeve";
+}
+
+void Paths::SetSaveDir(const fs::path& dir) { g_saveDir = dir; }
+
+fs::path Paths::ConfigDir() {
+  if (fs::path env = EnvPath("ZEVE_CONFIG_DIR"); !env.empty()) return env;
+  if (!g_saveDir.empty() || !EnvPath("ZEVE_DATA_DIR").empty()) return SaveDir() / "config";
+  return HomeSub("XDG_CONFIG_HOME", ".config") / "zeve";
+}
+
+void Paths::SetExecutablePath(const fs::path& exe) {
+  g_exe = exe;
+  g_root.clear();
+}
+
+void Paths::Reset() {
+  g_root.clear();
+  g_saveDir.clear();
+}
+
+bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
+    return false;
+  };
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::path tmp = path;
+  tmp += ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create");
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return fail("cannot write");
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail("cannot flush");
+  }
+  ::close(fd);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return fail("cannot replace");
+  }
+  // Make the rename itself durable.
+  if (path.has_parent_path()) {
+    int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
+  }
+  return true;
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace zeve

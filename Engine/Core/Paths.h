@@ -1,0 +1,34 @@
+#pragma once
+// Where the game reads its designer data and writes the player's files.
+#include <filesystem>
+#include <string>
+
+namespace zeve {
+
+class Paths {
+ public:
+  // Folder holding Data/ and Assets/: ZEVE_ROOT, else the first parent of the executable that
+  // has Data/Scenes, else the source tree the build came from.
+  static std::filesystem::path ResourceRoot();
+  static void SetResourceRoot(const std::filesystem::path& root);
+  static std::filesystem::path DataPath(const std::string& relative);   // ResourceRoot()/Data/relative
+  static std::filesystem::path AssetPath(const std::string& relative);  // ResourceRoot()/Assets/relative
+
+  // Save folder: --data-dir, else ZEVE_DATA_DIR, else $XDG_DATA_HOME/zeve (~/.local/share/zeve).
+  static std::filesystem::path SaveDir();
+  static void SetSaveDir(const std::filesystem::path& dir);
+  // Preferences folder: ZEVE_CONFIG_DIR, else <save dir>/config when the save folder was
+  // overridden (keeps test runs apart from the player's settings), else $XDG_CONFIG_HOME/zeve.
+  static std::filesystem::path ConfigDir();
+
+  static void SetExecutablePath(const std::filesystem::path& exe);
+  static void Reset();  // forget overrides (tests)
+};
+
+// Writes bytes to a temporary file beside path, flushes it to disk and renames it over path,
+// so a crash leaves either the old file or the new one, never half of either.
+bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr);
+// Reads a whole file; false when it cannot be opened.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& out);
+
+}  // namespace zeve

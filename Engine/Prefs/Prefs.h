@@ -1,0 +1,30 @@
+#pragma once
+// The device's stored preferences: typed values by string key in <config dir>/prefs.json.
+// Every Set writes the file at once (atomically). A damaged file reads as empty, with a warning,
+// and is kept aside as prefs.json.damaged so nothing is lost silently.
+#include <filesystem>
+#include <string>
+
+namespace zeve {
+
+class Prefs {
+ public:
+  static bool HasKey(const std::string& key);
+  // Reads convert between the stored type and the one asked for (an int read as float, ...);
+  // a string read as a number gives 0, a number read as string gives its text.
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static void DeleteAll();
+
+  // Which file backs the store; defaults to Paths::ConfigDir()/prefs.json. Re-reads on change.
+  static void SetFile(const std::filesystem::path& file);
+  static std::filesystem::path File();
+  // Drop the in-memory copy so the next access reads the file again (tests, restarts).
+  static void Reload();
+};
+
+}  // namespace zeve

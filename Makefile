@@ -1,0 +1,31 @@
+# The two commands a new user types:
+#   make run    builds Zeve (Release) and starts it
+#   make test   builds the tests (Debug, AddressSanitizer + UBSan) and runs every one
+# Both install the Debian packages that are missing first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	./tools/install-deps.sh
+
+build: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEVE_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	./build/release/bin/zeve $(ARGS)
+
+test: deps
+	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEVE_SANITIZE=ON
+	cmake --build build/debug -j $(JOBS)
+	cd build/debug && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,75 @@
+#include "Scripts/Save/DeviceStoreWraper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Prefs/Prefs.h"
+#include "support/TempDir.h"
+
+using zeve::Prefs;
+
+class DeviceStoreWraperTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Prefs::SetFile(dir / "prefs.json"); }
+  void TearDown() override { Prefs::SetFile({}); }
+  zeve::test::TempDir dir;
+};
+
+TEST_F(DeviceStoreWraperTest, ValuesSurviveARestart) {
+  DeviceStoreWraper::SaveBool("alwaysOnTop", true);
+  DeviceStoreWraper::SaveInt("Slot", 2);
+  DeviceStoreWraper::SaveFloat("uiScale", 1.25f);
+  DeviceStoreWraper::SaveString("TwitchChannel", "cafe_chan");
+  Prefs::Reload();  // as if the game started again
+
+  bool onTop = false;
+  int slot = 0;
+  float scale = 1.0f;
+  std::string channel;
+  DeviceStoreWraper::LoadBool("alwaysOnTop", onTop);
+  DeviceStoreWraper::LoadInt("Slot", slot);
+  DeviceStoreWraper::LoadFloat("uiScale", scale);
+  DeviceStoreWraper::LoadString("TwitchChannel", channel);
+  EXPECT_TRUE(onTop);
+  EXPECT_EQ(slot, 2);
+  EXPECT_FLOAT_EQ(scale, 1.25f);
+  EXPECT_EQ(channel, "cafe_chan");
+}
+
+TEST_F(DeviceStoreWraperTest, MissingKeyLeavesCallersValue) {
+  int slot = 0;
+  bool flag = true;
+  std::string s = "keep";
+  DeviceStoreWraper::LoadInt("Slot", slot);
+  DeviceStoreWraper::LoadBool("isSkipTutorial", flag);
+  DeviceStoreWraper::LoadString("TwitchChannel", s);
+  EXPECT_EQ(slot, 0);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(s, "keep");
+}
+
+TEST_F(DeviceStoreWraperTest, StoredTwoReadsAsTrue) {
+  DeviceStoreWraper::SaveInt("isLeftSideUI", 2);
+  bool left = false;
+  DeviceStoreWraper::LoadBool("isLeftSideUI", left);
+  EXPECT_TRUE(left);
+}
+
+TEST_F(DeviceStoreWraperTest, DamagedFileGivesDefaultsAndWarning) {
+  {
+    std::ofstream(dir / "prefs.json") << "{ not json";
+  }
+  Prefs::Reload();
+  zeve::LogCapture log;
+  int slot = 1;
+  DeviceStoreWraper::LoadInt("Slot", slot);
+  EXPECT_EQ(slot, 1);
+  EXPECT_TRUE(log.Contains("damaged"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.damaged"));
+  DeviceStoreWraper::SaveInt("Slot", 2);  // the store works again afterwards
+  Prefs::Reload();
+  DeviceStoreWraper::LoadInt("Slot", slot);
+  EXPECT_EQ(slot, 2);
+}
