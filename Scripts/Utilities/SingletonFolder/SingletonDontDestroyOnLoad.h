@@ -33,7 +33,7 @@ class SingletonDontDestroyOnLoad : public zeve::Behaviour {
       }
     }
     auto& go = zeve::SceneManager::ActiveScene().CreateGameObject(zeve::DottedTypeName<T>() + "(Instance)");
-    instance_ = &go.AddComponent<T>();
+    instance_ = &go.template AddComponent<T>();
     return instance_;
   }
   static bool HasInstance() { return instance_ != nullptr; }
