@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/InputAction.h"
 
 namespace zeve {
@@ -31,6 +33,8 @@ struct State {
   double lastTime = 0;
   bool updating = false;
   bool hasNulls = false;
+  bool attached = false;
+  Action<>::Token pollToken = 0;
 };
 
 State& S() {
@@ -145,6 +149,22 @@ void InputSystem::Reset() {
   s.clock = nullptr;
   s.holdTime = kDefaultHoldTime;
   s.lastTime = 0;
+}
+
+void InputSystem::AttachToFrameLoop() {
+  State& s = S();
+  SetClock([] { return Time::unscaledTime; });
+  if (s.attached) return;
+  s.attached = true;
+  s.pollToken = Runtime::PollHook().Add([] { Update(); });
+}
+
+void InputSystem::DetachFromFrameLoop() {
+  State& s = S();
+  if (!s.attached) return;
+  Runtime::PollHook().Remove(s.pollToken);
+  s.attached = false;
+  s.clock = nullptr;
 }
 
 void InputSystem::Register(InputAction* action) { S().actions.push_back(action); }

@@ -37,6 +37,11 @@ class InputSystem {
   // Where the player points: the primary touch while a finger is on the screen, else the mouse.
   static Vector2 PointerPosition();
 
+  // Once at start-up: the clock becomes the frame's real time (Time::unscaledTime) and Update
+  // runs in the frame's poll hook. Queue each frame's platform events before Runtime::Step.
+  static void AttachToFrameLoop();
+  static void DetachFromFrameLoop();
+
   // Forgets queued events, device state, the clock and the settings (tests). Actions of live
   // assets stay registered.
   static void Reset();

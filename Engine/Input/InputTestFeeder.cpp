@@ -4,17 +4,25 @@
 
 namespace zeve {
 
-InputTestFeeder::InputTestFeeder() {
+InputTestFeeder::InputTestFeeder(Clock clock) : clock_(clock) {
   InputSystem::Reset();
-  InputSystem::SetClock([this] { return now_; });
+  if (clock == Clock::FrameLoop)
+    InputSystem::AttachToFrameLoop();
+  else
+    InputSystem::SetClock([this] { return now_; });
 }
 
-InputTestFeeder::~InputTestFeeder() { InputSystem::Reset(); }
+InputTestFeeder::~InputTestFeeder() {
+  if (clock_ == Clock::FrameLoop) InputSystem::DetachFromFrameLoop();
+  InputSystem::Reset();
+}
+
+double InputTestFeeder::now() const { return clock_ == Clock::FrameLoop ? InputSystem::Now() : now_; }
 
 InputEvent InputTestFeeder::Make(InputEventType type, double at) const {
   InputEvent e;
   e.type = type;
-  e.time = at >= 0 ? at : now_;
+  e.time = at >= 0 ? at : now();
   return e;
 }
 

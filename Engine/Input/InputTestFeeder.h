@@ -1,7 +1,9 @@
 #pragma once
-// Drives the input system in tests. While it lives it owns the input clock (a manual one that
-// starts at 0) and the input system is reset around it. Events are stamped with the clock's
-// time unless a time is given; nothing happens until Update() (or Frame()).
+// Drives the input system in tests. The input system is reset around it. By default it owns
+// the input clock (a manual one that starts at 0) and nothing happens until Update() or Frame().
+// Following the frame loop instead, the clock is the frame's real time and each
+// Runtime::Step (TestWorld::Step) runs the update. Events are stamped with the clock's time
+// unless a time is given.
 #include <cstdint>
 #include <map>
 
@@ -11,12 +13,13 @@ namespace zeve {
 
 class InputTestFeeder {
  public:
-  InputTestFeeder();
+  enum class Clock { Manual, FrameLoop };
+  explicit InputTestFeeder(Clock clock = Clock::Manual);
   ~InputTestFeeder();
   InputTestFeeder(const InputTestFeeder&) = delete;
   InputTestFeeder& operator=(const InputTestFeeder&) = delete;
 
-  double now() const { return now_; }
+  double now() const;
   void SetTime(double seconds) { now_ = seconds; }
   void Advance(double seconds) { now_ += seconds; }
 
@@ -40,6 +43,7 @@ class InputTestFeeder {
  private:
   InputEvent Make(InputEventType type, double at) const;
 
+  Clock clock_;
   double now_ = 0;
   Vector2 mouse_;
   std::map<std::int64_t, Vector2> fingers_;

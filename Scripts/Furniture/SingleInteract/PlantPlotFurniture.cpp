@@ -1,0 +1,7 @@
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+namespace Furniture {
+ZEVE_REGISTER_COMPONENT(PlantPlotFurniture);
+}
