@@ -130,15 +130,9 @@ void PlayerInputManager::Update() {
 }
 
 void PlayerInputManager::OnDestroy() {
+  // The copies live until the object itself goes, so listeners that leave in their own
+  // OnDestroy of the same frame can still remove themselves.
   Singleton::OnDestroy();
-  // The copies go with the manager; their actions leave the input system with them.
-  playerInput.reset();
-  buildingPlayerInput.reset();
-  warningPopupPlayerInput.reset();
-  controlPlayerInput.reset();
-  resetInput = zoomInInput = zoomOutInput = upInput = downInput = moveDir = escapeInput = nullptr;
-  uiZoomInInput = uiZoomOutInput = shiftInput = openMenuInput = nullptr;
-  moveFurnitureInput = flipFurnitureInput = copyFurnitureInput = sellFurnitureInput = nullptr;
 }
 
 void PlayerInputManager::SetControlPlayerInput(bool isEnable) {
