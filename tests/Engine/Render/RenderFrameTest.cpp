@@ -290,3 +290,40 @@ TEST(GraphicsHeadless, DrawsNothingAndKeepsTheConfiguredSize) {
 
 }  // namespace
 }  // namespace zeve
+
+// Tests run with SDL's dummy video driver, which gives a window without a screen.
+#include <SDL.h>
+
+namespace zeve {
+namespace {
+
+TEST(GraphicsWindowed, OpensTitledWindowDrawsAndReportsClose) {
+  test::TestWorld world;
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::Windowed, 160, 90));
+  ASSERT_EQ(Graphics::Mode(), GraphicsMode::Windowed);
+  auto* window = static_cast<SDL_Window*>(Graphics::Device()->NativeWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Zeve");
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE);
+  auto& cam = world.Create("Cam").AddComponent<Camera>();
+  cam.backgroundColor = Color{0, 0, 1, 1};
+  world.Step();
+  Graphics::RenderFrame();
+  Bitmap bmp;
+  ASSERT_TRUE(Graphics::ReadPixels(bmp));
+  EXPECT_EQ(bmp.width, 160);
+  EXPECT_TRUE(PixelIs(bmp, 80, 45, kBlue));
+
+  int seen = 0;
+  EXPECT_TRUE(Graphics::PollEvents([&](const SDL_Event&) { ++seen; }));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(Graphics::PollEvents([&](const SDL_Event&) { ++seen; }));
+  EXPECT_GE(seen, 1);
+  Graphics::Shutdown();
+  EXPECT_EQ(Graphics::Mode(), GraphicsMode::None);
+}
+
+}  // namespace
+}  // namespace zeve
