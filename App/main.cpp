@@ -18,6 +18,10 @@
 #include "Engine/Core/Time.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#if __has_include("Engine/Render/Graphics.h")
+#include "Engine/Render/Graphics.h"
+#define ZEVE_HAS_GRAPHICS 1
+#endif
 
 using namespace zeve;
 
@@ -69,6 +73,40 @@ int RunHeadless(RunState& run) {
   }
 }
 
+#ifdef ZEVE_HAS_GRAPHICS
+int RunWindowed(RunState& run) {
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Runtime::Step(dt);
+    if (ScenesLoader::InitializationLoader::Failed()) return 1;
+    AfterFrame(run);
+    if (Application::ConfirmQuit() || LimitReached(run.cl)) break;
+  }
+  return 0;
+}
+
+// Offscreen: the same fixed step as headless, drawing every frame; the last frame is written out.
+int RunScreenshot(RunState& run) {
+  long frames = run.cl.frames.value_or(run.cl.seconds ? 0 : 30);
+  for (;;) {
+    Runtime::Step(kHeadlessStep);
+    if (ScenesLoader::InitializationLoader::Failed()) return 1;
+    AfterFrame(run);
+    if (Application::ConfirmQuit()) break;
+    if (run.cl.seconds ? Time::time >= *run.cl.seconds : Time::frameCount >= frames) break;
+  }
+  if (!Graphics::SaveScreenshot(run.cl.screenshot)) {
+    Log::Error("Cannot write the screenshot " + run.cl.screenshot);
+    return 1;
+  }
+  Log::Info("Screenshot written to " + run.cl.screenshot);
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,8 +141,37 @@ int main(int argc, char** argv) {
   Application::SetPlaying(true);
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};
-  int rc = RunHeadless(run);
+  int rc = 0;
+#ifdef ZEVE_HAS_GRAPHICS
+  GraphicsMode mode = !cl.screenshot.empty() ? GraphicsMode::Offscreen : (cl.headless ? GraphicsMode::None : GraphicsMode::Windowed);
+  if (!Graphics::Init(mode)) {
+    Log::Error("Cannot start the display; try --headless");
+    return 1;
+  }
+  auto pollToken = Runtime::PollHook().Add([] {
+    Graphics::PollEvents([](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) Application::Quit();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+    });
+  });
+  auto renderToken = Runtime::RenderHook().Add([] { Graphics::RenderFrame(); });
+  if (mode == GraphicsMode::Offscreen)
+    rc = RunScreenshot(run);
+  else if (mode == GraphicsMode::Windowed)
+    rc = RunWindowed(run);
+  else
+    rc = RunHeadless(run);
+  Runtime::PollHook().Remove(pollToken);
+  Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();
+  Graphics::Shutdown();
+#else
+  rc = RunHeadless(run);
+  Runtime::Reset();
+#endif
   Application::SetPlaying(false);
   if (rc != 0) Log::Error("Zeve stopped because start-up failed");
   return rc;

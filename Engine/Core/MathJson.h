@@ -1,29 +1,28 @@
 #pragma once
-// Designer values for the small math types: [x, y] or {"x": .., "y": ..} (and z for 3D).
+// JSON forms of the math types, so designer fields can hold them (ZEVE_FIELDS finds these by ADL).
+//   Vector2 [x, y] or {"x":..,"y":..}      Vector3 [x, y, z] (z optional) or an object
+//   Color   [r, g, b, a] in 0..1 (a optional), {"r":..}, or "#RRGGBB" / "#RRGGBBAA"
+//   Color32 [r, g, b, a] in 0..255 or a "#RRGGBB[AA]" string
+//   Quaternion [x, y, z, w] or {"z": degrees} for a turn about z
+// A malformed value throws nlohmann's type error, which ReadField logs and skips.
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Math.h"
 
 namespace zeve {
 
-namespace detail {
-inline float JsonComponent(const nlohmann::json& j, size_t index, const char* key) {
-  if (j.is_array()) return index < j.size() ? j[index].get<float>() : 0.0f;
-  auto it = j.find(key);
-  return it == j.end() ? 0.0f : it->get<float>();
-}
-}  // namespace detail
+void from_json(const nlohmann::json& j, Vector2& v);
+void from_json(const nlohmann::json& j, Vector3& v);
+void from_json(const nlohmann::json& j, Color& c);
+void from_json(const nlohmann::json& j, Color32& c);
+void from_json(const nlohmann::json& j, Quaternion& q);
+void to_json(nlohmann::json& j, const Vector2& v);
+void to_json(nlohmann::json& j, const Vector3& v);
+void to_json(nlohmann::json& j, const Color& c);
+void to_json(nlohmann::json& j, const Color32& c);
+void to_json(nlohmann::json& j, const Quaternion& q);
 
-inline void from_json(const nlohmann::json& j, Vector2& v) {
-  if (!j.is_array() && !j.is_object()) throw nlohmann::json::type_error::create(302, "a 2D vector is [x, y]", &j);
-  v = {detail::JsonComponent(j, 0, "x"), detail::JsonComponent(j, 1, "y")};
-}
-inline void to_json(nlohmann::json& j, const Vector2& v) { j = nlohmann::json::array({v.x, v.y}); }
-
-inline void from_json(const nlohmann::json& j, Vector3& v) {
-  if (!j.is_array() && !j.is_object()) throw nlohmann::json::type_error::create(302, "a 3D vector is [x, y, z]", &j);
-  v = {detail::JsonComponent(j, 0, "x"), detail::JsonComponent(j, 1, "y"), detail::JsonComponent(j, 2, "z")};
-}
-inline void to_json(nlohmann::json& j, const Vector3& v) { j = nlohmann::json::array({v.x, v.y, v.z}); }
+// "#RRGGBB" or "#RRGGBBAA" (the '#' may be left out); false when it is not one.
+bool ParseHexColor(const std::string& text, Color32& out);
 
 }  // namespace zeve

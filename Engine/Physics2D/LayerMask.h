@@ -1,6 +1,6 @@
 #pragma once
-// A set of collision layers (0..31) as bits. Designer data writes it as a number (the bits) or
-// as a list of layer numbers: "interactableLayers": [11, 13].
+// A set of object layers (0 to 31) as a bit mask; bit n set means layer n is in the set.
+// Designer data writes it as a number (the bits) or as a list of layers: [11, 13].
 #include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -8,18 +8,16 @@
 namespace zeve {
 
 struct LayerMask {
-  std::uint32_t value = 0xFFFFFFFFu;  // every layer
-
-  static constexpr LayerMask All() { return {0xFFFFFFFFu}; }
-  static constexpr LayerMask None() { return {0}; }
-  static LayerMask Of(std::initializer_list<int> layers) {
-    LayerMask m{0};
-    for (int l : layers)
-      if (l >= 0 && l < 32) m.value |= 1u << l;
+  std::uint32_t value = 0;
+  constexpr bool operator==(const LayerMask&) const = default;
+  static constexpr LayerMask Of(int layer) { return {std::uint32_t{1} << (layer & 31)}; }
+  static constexpr LayerMask Of(std::initializer_list<int> layers) {
+    LayerMask m;
+    for (int l : layers) m.value |= Of(l).value;
     return m;
   }
-  constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
-  constexpr bool operator==(const LayerMask&) const = default;
+  static constexpr LayerMask All() { return {0xFFFFFFFFu}; }
+  constexpr bool Contains(int layer) const { return (value >> (layer & 31)) & 1u; }
 };
 
 inline void from_json(const nlohmann::json& j, LayerMask& m) {
@@ -28,12 +26,13 @@ inline void from_json(const nlohmann::json& j, LayerMask& m) {
     return;
   }
   if (!j.is_array()) throw nlohmann::json::type_error::create(302, "a layer set is a number or a list of layers", &j);
-  m.value = 0;
+  LayerMask read;
   for (const auto& l : j) {
     int layer = l.get<int>();
     if (layer < 0 || layer > 31) throw nlohmann::json::out_of_range::create(401, "a layer is 0 to 31", &j);
-    m.value |= 1u << layer;
+    read.value |= LayerMask::Of(layer).value;
   }
+  m = read;
 }
 
 }  // namespace zeve

@@ -184,7 +184,7 @@ zeve::Vector2 PlayerInputManager::GetMousePosition() {
     reportedNoCamera_ = true;
     return {};
   }
-  return camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  return camera->ScreenToWorldPoint(screen).xy();
 }
 
 }  // namespace Controller

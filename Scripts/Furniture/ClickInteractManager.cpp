@@ -47,14 +47,14 @@ zeve::Vector3 PointerScreen() {
 // The world point under a screen point, or false when there is no camera to ask.
 bool ToWorld(zeve::Camera* camera, zeve::Vector3 screen, zeve::Vector2& world) {
   if (!camera) return false;
-  world = camera->ScreenToWorldPoint(screen).xy();
+  world = camera->ScreenToWorldPoint(screen.xy()).xy();
   return true;
 }
 
-Furniture::FarmInteractFurniture* FarmPieceOn(const Grid::GridCellData& cell) {
-  Furniture::FurnitureBase* piece = cell.building.get();
-  if (auto* plot = dynamic_cast<Furniture::PlantPlotFurniture*>(piece)) return plot;
-  if (auto* stable = dynamic_cast<Furniture::AnimalStableFurniture*>(piece)) return stable;
+Furniture::BaseClass::FarmInteractFurniture* FarmPieceOn(const Grid::GridCellData& cell) {
+  Furniture::BaseClass::FurnitureBase* piece = cell.building.get();
+  if (auto* plot = dynamic_cast<Furniture::SingleInteract::PlantPlotFurniture*>(piece)) return plot;
+  if (auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) return stable;
   return nullptr;
 }
 
@@ -201,8 +201,9 @@ zeve::Routine ClickInteractManager::HoldClick() {
 void ClickInteractManager::HoldStep() {
   Controller::PlayerInputManager* hub = playerInputManager.get();
   Grid::GridCellData* cell = nullptr;
-  if (hub && Grid::GridSystem::Instance) cell = Grid::GridSystem::Instance->GetGridCellData(hub->GetMousePosition());
-  if (Furniture::FarmInteractFurniture* piece = cell ? FarmPieceOn(*cell) : nullptr) {
+  if (Grid::GridSystem* grid = hub ? Grid::GridSystem::Instance : nullptr)
+    grid->GetGridCellData(grid->GetGridPosition(hub->GetMousePosition()), cell);
+  if (Furniture::BaseClass::FarmInteractFurniture* piece = cell ? FarmPieceOn(*cell) : nullptr) {
     AllowPanning(false);
     ClickWaterFeedFarm* marker = piece->clickWaterFeedFarmObject.get();
     bool thirsty = piece->IsWaterFeedMarkerShowing();

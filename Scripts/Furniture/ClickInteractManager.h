@@ -33,7 +33,7 @@ class ClickInteractManager : public Singleton<ClickInteractManager> {
   bool isCanInteract = false;
   zeve::LayerMask interactableLayers;  // layers the hover test searches
   zeve::Vector3 lastMousePosition;
-  zeve::Ref<Furniture::FarmInteractFurniture> currentFarmInteractFurniture;
+  zeve::Ref<Furniture::BaseClass::FarmInteractFurniture> currentFarmInteractFurniture;
   ZEVE_FIELDS(interactableLayers)
 
   void Start() override;

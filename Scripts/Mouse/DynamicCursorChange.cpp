@@ -59,7 +59,7 @@ void DynamicCursorChange::Update() {
   zeve::Camera* camera = zeve::Camera::main();
   if (!camera) return;
 
-  zeve::Physics2D::RaycastAll(camera->ScreenToWorldPoint(screen).xy(), {0, 0}, 0, interactableLayers, hits_);
+  zeve::Physics2D::RaycastAll(camera->ScreenToWorldPoint(mouse).xy(), {0, 0}, 0, interactableLayers, hits_);
   cursorChanged = false;
   for (const zeve::RaycastHit2D& hit : hits_) {
     auto* marker = hit.collider->gameObject().GetComponent<ChangeMouseOverOnSelect>();

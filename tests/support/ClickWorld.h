@@ -39,7 +39,7 @@ struct FakePopups : FurniturePopupManager {
     if (farmFurniturePopup.farmFurniture) NoteClick("closeHold");
     FurniturePopupManager::CloseAllHoldPopup();
   }
-  void OpenFarmPopup(Furniture::FarmInteractFurniture* piece) override {
+  void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) override {
     NoteClick("openFarm:" + (piece ? piece->gameObject().name() : std::string("none")));
     FurniturePopupManager::OpenFarmPopup(piece);
   }

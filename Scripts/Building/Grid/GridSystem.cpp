@@ -1,32 +1,52 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "Engine/Core/ComponentFactory.h"
-
 namespace Grid {
+namespace {
+// Ties to even (the default rounding mode); points far outside any café clamp instead of
+// overflowing the int.
+int RoundToCell(float quotient) {
+  double r = std::nearbyint(static_cast<double>(quotient));
+  if (std::isnan(r)) return 0;
+  return static_cast<int>(std::clamp(r, static_cast<double>(-INT_MAX), static_cast<double>(INT_MAX)));
+}
+}  // namespace
 
-ZEVE_REGISTER_COMPONENT(GridSystem);
-
-GridPosition GridSystem::GetGridPosition(zeve::Vector2 world) {
-  // nearbyint rounds halves to even in the default rounding mode.
-  int x = world.x > 0 ? 0 : -static_cast<int>(std::nearbyint(world.x / kCellWidth));
-  int y = static_cast<int>(std::nearbyint(world.y / kCellHeight));
-  return {x, y};
+GridPosition GridSystem::GetGridPosition(zeve::Vector2 worldPosition) const {
+  zeve::Vector2 size = GetCellSize();
+  // Single-precision quotients, as the cell size is a float.
+  float u = worldPosition.x > 0 ? 0.0f : worldPosition.x / size.x;
+  float v = worldPosition.y / size.y;
+  return {-RoundToCell(u), RoundToCell(v)};
 }
 
-GridCellData* GridSystem::GetGridCellData(GridPosition position) const {
+bool GridSystem::GetGridCellData(GridPosition position, GridCellData*& cell) {
   auto it = gridCellDataDictionary.find(position);
-  return it == gridCellDataDictionary.end() ? nullptr : it->second.get();
+  cell = it == gridCellDataDictionary.end() ? nullptr : &it->second;
+  return cell != nullptr;
 }
 
-GridCellData& GridSystem::AddGridCellData(GridPosition position) {
-  auto& cell = gridCellDataDictionary[position];
-  if (!cell) {
-    cell = std::make_unique<GridCellData>();
-    cell->gridPosition = position;
+int GridSystem::CheckDistance(zeve::Vector3 startPoint, zeve::Vector3 endPoint) const {
+  return pathNodeCount ? pathNodeCount(startPoint, endPoint) : INT_MAX;
+}
+
+GridCellData* GridSystem::CheckDistance(zeve::Vector3 currentPosition,
+                                        const std::vector<GridCellData*>& gridCellDataList) const {
+  if (gridCellDataList.empty()) return nullptr;
+  GridCellData* nearest = gridCellDataList.front();
+  int best = INT_MAX;
+  for (GridCellData* cell : gridCellDataList) {
+    zeve::Vector3 centre = cell->centerPosition;
+    centre.z = 0;
+    int count = CheckDistance(currentPosition, centre);
+    if (count < best) {
+      best = count;
+      nearest = cell;
+    }
   }
-  return *cell;
+  return nearest;
 }
 
 }  // namespace Grid

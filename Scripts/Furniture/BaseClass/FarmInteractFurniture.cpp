@@ -3,11 +3,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 
-namespace Furniture {
+namespace Furniture::BaseClass {
 
 bool FarmInteractFurniture::IsWaterFeedMarkerShowing() const {
   ClickWaterFeedFarm* marker = clickWaterFeedFarmObject.get();
   return marker && marker->gameObject().activeInHierarchy();
 }
 
-}  // namespace Furniture
+}  // namespace Furniture::BaseClass

@@ -6,7 +6,7 @@
 
 class ClickWaterFeedFarm;
 
-namespace Furniture {
+namespace Furniture::BaseClass {
 
 class FarmInteractFurniture : public FurnitureBase {
  public:
@@ -19,4 +19,4 @@ class FarmInteractFurniture : public FurnitureBase {
   bool IsWaterFeedMarkerShowing() const;
 };
 
-}  // namespace Furniture
+}  // namespace Furniture::BaseClass

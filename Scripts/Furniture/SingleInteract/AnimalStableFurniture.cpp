@@ -2,6 +2,6 @@
 
 #include "Engine/Core/ComponentFactory.h"
 
-namespace Furniture {
+namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(AnimalStableFurniture);
 }

@@ -2,8 +2,8 @@
 // A plant plot on the farm. Only its kind so far; growth and care come with the farm.
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 
-namespace Furniture {
+namespace Furniture::SingleInteract {
 
-class PlantPlotFurniture : public FarmInteractFurniture {};
+class PlantPlotFurniture : public BaseClass::FarmInteractFurniture {};
 
-}  // namespace Furniture
+}  // namespace Furniture::SingleInteract

@@ -6,7 +6,7 @@
 
 class ClickFarmPopup : public zeve::Behaviour {
  public:
-  zeve::Ref<Furniture::FarmInteractFurniture> farmInteractFurniture;
+  zeve::Ref<Furniture::BaseClass::FarmInteractFurniture> farmInteractFurniture;
 
   // Outside a visit: opens the farm popup for the piece.
   void OnClick();

@@ -7,5 +7,5 @@ ZEVE_REGISTER_COMPONENT(ClickWaterFeedFarm);
 
 void ClickWaterFeedFarm::OnClick() {
   if (UIPhone::IsVisitZeve()) return;
-  if (Furniture::FarmInteractFurniture* piece = farmInteractFurniture.get()) piece->OnClickWaterFeedFarm();
+  if (Furniture::BaseClass::FarmInteractFurniture* piece = farmInteractFurniture.get()) piece->OnClickWaterFeedFarm();
 }

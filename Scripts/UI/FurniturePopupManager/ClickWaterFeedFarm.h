@@ -6,7 +6,7 @@
 
 class ClickWaterFeedFarm : public zeve::Behaviour {
  public:
-  zeve::Ref<Furniture::FarmInteractFurniture> farmInteractFurniture;
+  zeve::Ref<Furniture::BaseClass::FarmInteractFurniture> farmInteractFurniture;
 
   // Outside a visit: the piece's OnClickWaterFeedFarm.
   void OnClick();

@@ -4,5 +4,5 @@
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 
 struct FarmFurniturePopup {
-  zeve::Ref<Furniture::FarmInteractFurniture> farmFurniture;  // the piece shown, if any
+  zeve::Ref<Furniture::BaseClass::FarmInteractFurniture> farmFurniture;  // the piece shown, if any
 };

@@ -11,6 +11,6 @@ void FurniturePopupManager::CloseAllHoldPopup() {
   farmFurniturePopup.farmFurniture.reset();
 }
 
-void FurniturePopupManager::OpenFarmPopup(Furniture::FarmInteractFurniture* piece) {
+void FurniturePopupManager::OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) {
   farmFurniturePopup.farmFurniture = piece;
 }

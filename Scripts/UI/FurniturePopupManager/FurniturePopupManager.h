@@ -12,5 +12,5 @@ class FurniturePopupManager : public Singleton<FurniturePopupManager> {
   virtual void CloseAllClickPopup() {}
   // Hides the farm popup the hover opened and forgets its piece.
   virtual void CloseAllHoldPopup();
-  virtual void OpenFarmPopup(Furniture::FarmInteractFurniture* piece);
+  virtual void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece);
 };

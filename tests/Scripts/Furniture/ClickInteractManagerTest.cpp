@@ -198,10 +198,10 @@ class SweepTest : public ClickInteractManagerTest {
     w.world.Step();
   }
   void SetUpFarm() {
-    Piece<Furniture::PlantPlotFurniture>("A", 0, true, false);
-    Piece<Furniture::PlantPlotFurniture>("B", 1, false, true);
-    Piece<Furniture::AnimalStableFurniture>("C", 2, true, false);
-    Piece<Furniture::AnimalStableFurniture>("D", 3, false, true);
+    Piece<Furniture::SingleInteract::PlantPlotFurniture>("A", 0, true, false);
+    Piece<Furniture::SingleInteract::PlantPlotFurniture>("B", 1, false, true);
+    Piece<Furniture::SingleInteract::AnimalStableFurniture>("C", 2, true, false);
+    Piece<Furniture::SingleInteract::AnimalStableFurniture>("D", 3, false, true);
     w.grid->AddGridCellData({4, 0});  // an empty cell
   }
 };
@@ -233,7 +233,7 @@ TEST_F(SweepTest, MovingOntoTheInterfaceEndsTheSweep) {
 }
 
 TEST_F(SweepTest, PressReleasePressInOneFrameStartsOneSweep) {
-  auto& plot = Piece<Furniture::PlantPlotFurniture>("A", 0, true, false);
+  auto& plot = Piece<Furniture::SingleInteract::PlantPlotFurniture>("A", 0, true, false);
   plot.stayThirsty = true;  // every step of every sweep waters it again
   Cell(0);
   w.Press();
@@ -250,7 +250,7 @@ TEST_F(ClickInteractManagerTest, HoverOpensTheFarmPopupOncePerPiece) {
   w.clicks->interactableLayers = zeve::LayerMask::Of({13});
   auto piece = [&](const char* name, float x) {
     zeve::GameObject& go = w.world.Create(name);
-    auto& plot = go.AddComponent<Furniture::PlantPlotFurniture>();
+    auto& plot = go.AddComponent<Furniture::SingleInteract::PlantPlotFurniture>();
     zeve::GameObject& area = w.Prop(std::string(name) + " area", 13, "PopupFarm", {x, 0});
     area.AddComponent<ClickFarmPopup>().farmInteractFurniture = &plot;
   };
