@@ -17,6 +17,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Engine/Render/Graphics.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   }
 
   Application::SetPlaying(true);
+  AssetDatabase::LoadAll();  // scenes refer to data assets by name
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};
   int rc = 0;
