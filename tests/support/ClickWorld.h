@@ -1,6 +1,6 @@
 #pragma once
 // A small café for world-click and cursor tests: the input hub, a main camera at the origin
-// showing 100 pixels a world unit on a 1920x1080 screen, the game state, the building system,
+// showing 100 pixels a world unit on the headless 1280x720 screen, the game state, the building system,
 // the phone, the popups and a grid, with fakes that write what they were asked to do.
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "Engine/Input/InputTestFeeder.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Camera/CameraController.h"
@@ -53,10 +54,10 @@ class ClickWorld {
  public:
   ClickWorld() : world(1.0f / 16) {
     ClickLog().clear();
-    Camera::SetScreenSize(1920, 1080);
+    Graphics::Init(GraphicsMode::None, 1280, 720);
     GameObject& cam = world.Create("Main Camera");
     cam.tag = "MainCamera";
-    cam.AddComponent<Camera>().orthographicSize = 5.4f;
+    cam.AddComponent<Camera>().orthographicSize = 3.6f;
     cameraController = &cam.AddComponent<CameraController>();
     GameObject& managers = world.Create("Managers");
     hub = &managers.AddComponent<Controller::PlayerInputManager>();
@@ -81,7 +82,7 @@ class ClickWorld {
     return go;
   }
 
-  static Vector2 ScreenOf(Vector2 world) { return {960 + world.x * 100, 540 - world.y * 100}; }
+  static Vector2 ScreenOf(Vector2 world) { return {640 + world.x * 100, 360 - world.y * 100}; }
   void PointAt(Vector2 worldPoint) { feeder.MouseMove(ScreenOf(worldPoint)); }
   void Press() { feeder.MouseDown(MouseButton::Left); }
   void Release() { feeder.MouseUp(MouseButton::Left); }

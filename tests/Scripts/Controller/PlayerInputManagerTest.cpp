@@ -11,6 +11,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/InputTestFeeder.h"
+#include "Engine/Render/Graphics.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "support/InputScript.h"
@@ -180,23 +181,23 @@ TEST_F(PlayerInputManagerTest, MousePositionGoesThroughTheCameraAndATouchWins) {
   EXPECT_EQ(hub->GetMousePosition(), (zeve::Vector2{}));
   EXPECT_TRUE(log.Contains("no camera to convert the pointer through"));
 
-  zeve::Camera::SetScreenSize(1920, 1080);
+  zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
   zeve::GameObject& main = world.Create("Main Camera");
   main.tag = "MainCamera";
   main.transform().localPosition = {1, 2, -10};
-  main.AddComponent<zeve::Camera>().orthographicSize = 5.4f;  // 100 pixels a unit
+  main.AddComponent<zeve::Camera>().orthographicSize = 3.6f;  // 100 pixels a unit on the headless 1280x720 screen
   zeve::GameObject& other = world.Create("Touch Camera");
   other.transform().localPosition = {100, 0, -10};
-  other.AddComponent<zeve::Camera>().orthographicSize = 5.4f;
+  other.AddComponent<zeve::Camera>().orthographicSize = 3.6f;
   other.AddComponent<CameraController>();
 
-  feeder.MouseMove({1060, 440});  // 100 px right of and 100 px above the centre
+  feeder.MouseMove({740, 260});  // 100 px right of and 100 px above the centre
   world.Step();
   zeve::Vector2 p = hub->GetMousePosition();
   EXPECT_NEAR(p.x, 2, 1e-4);
   EXPECT_NEAR(p.y, 3, 1e-4);
 
-  feeder.TouchDown(1, {960, 540});
+  feeder.TouchDown(1, {640, 360});
   world.Step();
   p = hub->GetMousePosition();
   EXPECT_NEAR(p.x, 100, 1e-4);

@@ -182,7 +182,9 @@ class SweepTest : public ClickInteractManagerTest {
     piece.clickWaterFeedFarmObject = &water;
     marker.SetActive(thirsty);
     piece.isCanClick = ready;
-    w.grid->AddGridCellData({x, 0}).building = &piece;
+    Grid::GridCellData& cell = w.grid->gridCellDataDictionary[{x, 0}];
+    cell.gridPosition = {x, 0};
+    cell.building = &piece;
     return piece;
   }
   void Cell(int x) { w.PointAt({-x * 0.48f, 0}); }
@@ -202,7 +204,7 @@ class SweepTest : public ClickInteractManagerTest {
     Piece<Furniture::SingleInteract::PlantPlotFurniture>("B", 1, false, true);
     Piece<Furniture::SingleInteract::AnimalStableFurniture>("C", 2, true, false);
     Piece<Furniture::SingleInteract::AnimalStableFurniture>("D", 3, false, true);
-    w.grid->AddGridCellData({4, 0});  // an empty cell
+    w.grid->gridCellDataDictionary[{4, 0}].gridPosition = {4, 0};  // an empty cell
   }
 };
 
