@@ -1,0 +1,28 @@
+#pragma once
+// AssetryLoadAction: one load request kept by AssetryManager until the loader is ready.
+#include <functional>
+#include <typeindex>
+
+#include "Engine/Assets/AssetHandle.h"
+#include "Engine/Assets/AssetReference.h"
+
+class AssetryManager;
+
+class AssetryLoadAction {
+ public:
+  AssetryLoadAction(AssetryManager& manager, zeve::AssetReference reference)
+      : reference(std::move(reference)), manager_(manager) {}
+  virtual ~AssetryLoadAction() = default;
+  AssetryLoadAction(const AssetryLoadAction&) = delete;
+  AssetryLoadAction& operator=(const AssetryLoadAction&) = delete;
+
+  zeve::AssetReference reference;
+  // Runs the request; called once.
+  virtual void Load() = 0;
+
+ protected:
+  void Start(std::type_index type, std::function<void(bool, zeve::AssetHandle)> done);
+
+ private:
+  AssetryManager& manager_;
+};
