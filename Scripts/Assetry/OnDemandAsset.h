@@ -1,15 +1,17 @@
 #pragma once
 // OnDemandAsset<T>: the bookkeeping behind IAssetryLoad for one asset reference. The first user
 // loads the asset through AssetryManager; later users share it; it is released when the last
-// user lets go. Users are objects and are recorded once each; destroyed users do not keep the
+// user lets go. The reference stays a designer field of the data asset that owns this; the
+// first Load names it, and it is kept until the asset is released. Users are objects and are recorded once each; destroyed users do not keep the
 // asset alive (they are pruned whenever users are counted).
 // A user that lets go while the load is under way withdraws: its load callback hears false at
 // once, and when nobody else is waiting the asset is released and dropped on arrival.
 //
-//   class CharacterLook : public IAssetryLoad {
-//     OnDemandAsset<SpriteLibrary> sprites;   // sprites.reference is designer data
+//   class CharacterLook : public zeve::DataAsset, public IAssetryLoad {
+//     zeve::AssetReference spriteSetAssetReference;   // designer data
+//     OnDemandAsset<SpriteLibrary> spriteSet;
 //     void LoadAssetReference(zeve::Object* user, std::function<void(bool)> cb) override {
-//       sprites.Load(user, std::move(cb));
+//       spriteSet.Load(spriteSetAssetReference, user, std::move(cb));
 //     }
 //     ...
 //   };
@@ -26,14 +28,11 @@
 template <class T>
 class OnDemandAsset {
  public:
-  zeve::AssetReference reference;
-
   OnDemandAsset() = default;
-  explicit OnDemandAsset(zeve::AssetReference ref) : reference(std::move(ref)) {}
   OnDemandAsset(const OnDemandAsset&) = delete;
   OnDemandAsset& operator=(const OnDemandAsset&) = delete;
   ~OnDemandAsset() {
-    if ((state_->asset || state_->loading) && AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference);
+    if ((state_->asset || state_->loading) && AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference_);
   }
 
   // Null until loaded, and again once the last user has let go.
@@ -43,13 +42,18 @@ class OnDemandAsset {
   std::vector<zeve::Ref<zeve::Object>>& users() { return state_->users; }
   void SetUsers(std::vector<zeve::Ref<zeve::Object>> users) { state_->users = std::move(users); }
 
-  void Load(zeve::Object* user, std::function<void(bool)> callback) {
+  void Load(const zeve::AssetReference& reference, zeve::Object* user, std::function<void(bool)> callback) {
     State& s = *state_;
     if (!user) {
       zeve::Log::Error("Asset '" + reference.key() + "' needs a user object to load for");
       if (callback) callback(false);
       return;
     }
+    if (!s.asset && !s.loading)
+      reference_ = reference;
+    else if (!(reference == reference_))
+      zeve::Log::Warning("Asset '" + reference.key() + "' asked for while '" + reference_.key() +
+                         "' is held; the held one is kept until its last user lets go");
     if (s.asset) {
       AddUser(s, user);
       if (callback) callback(true);
@@ -59,13 +63,13 @@ class OnDemandAsset {
     if (s.loading) return;
     AssetryManager* manager = AssetryManager::Instance;
     if (!manager) {
-      zeve::Log::Error("Asset '" + reference.key() + "' cannot load: no AssetryManager is running");
+      zeve::Log::Error("Asset '" + reference_.key() + "' cannot load: no AssetryManager is running");
       Notify(std::exchange(s.waiting, {}), false);
       return;
     }
     s.loading = true;
     std::uint64_t attempt = ++s.attempt;
-    manager->LoadObject<T>(reference, [weak = std::weak_ptr<State>(state_), attempt, this](bool ok, T* loaded) {
+    manager->LoadObject<T>(reference_, [weak = std::weak_ptr<State>(state_), attempt, this](bool ok, T* loaded) {
       if (std::shared_ptr<State> alive = weak.lock(); alive && alive->attempt == attempt) Arrived(ok, loaded);
     });
   }
@@ -116,7 +120,7 @@ class OnDemandAsset {
     State& s = *state_;
     s.loading = false;
     std::vector<Waiter> waiting = std::exchange(s.waiting, {});
-    if (ok && !loaded) zeve::Log::Error("Asset '" + reference.key() + "' is not of the type asked for");
+    if (ok && !loaded) zeve::Log::Error("Asset '" + reference_.key() + "' is not of the type asked for");
     bool success = ok && loaded;
     if (success) {
       s.asset = loaded;
@@ -133,9 +137,10 @@ class OnDemandAsset {
     s.loading = false;
     s.attempt++;
     s.users.clear();
-    if (AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference);
+    if (AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference_);
     if (callback) callback(true);
   }
 
+  zeve::AssetReference reference_;  // the one loaded or loading
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -10,14 +10,15 @@ namespace {
 // A data asset with one on-demand text, the way outfit parts hold their sprites.
 class Look : public IAssetryLoad {
  public:
-  explicit Look(const std::string& key) : text(AssetReference(key)) {}
+  explicit Look(const std::string& key) : reference(key) {}
+  AssetReference reference;
   OnDemandAsset<TextAsset> text;
 
   std::vector<Ref<Object>>& ObjectUseAsset() override { return text.users(); }
   void SetObjectUseAsset(std::vector<Ref<Object>> users) override { text.SetUsers(std::move(users)); }
-  void LoadAssetReference(Object* user, std::function<void(bool)> cb) override { text.Load(user, std::move(cb)); }
+  void LoadAssetReference(Object* user, std::function<void(bool)> cb) override { text.Load(reference, user, std::move(cb)); }
   void UnloadAssetReference(Object* user, std::function<void(bool)> cb) override { text.Unload(user, std::move(cb)); }
-  void TestLoadAsset(int, Object* user, std::function<void(bool)> cb) override { text.Load(user, std::move(cb)); }
+  void TestLoadAsset(int, Object* user, std::function<void(bool)> cb) override { text.Load(reference, user, std::move(cb)); }
   void Checking() override {}
 };
 
