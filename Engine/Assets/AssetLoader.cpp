@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Log.h"
@@ -184,6 +185,13 @@ void AssetLoader::ReleaseAll(Owner owner) {
     if (auto h = e.holds.find(owner); h != e.holds.end()) held.emplace_back(key, h->second);
   for (const auto& [key, count] : held)
     for (int i = 0; i < count; ++i) Release(key, owner);
+}
+
+void AssetLoader::ReleaseEverything() {
+  std::set<Owner> owners;
+  for (const auto& [key, e] : core_->entries)
+    for (const auto& [owner, count] : e.holds) owners.insert(owner);
+  for (Owner owner : owners) ReleaseAll(owner);
 }
 
 AssetHandle AssetLoader::Find(const std::string& key) const {

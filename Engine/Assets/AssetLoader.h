@@ -53,6 +53,7 @@ class AssetLoader {
   // False (and a warning) when the owner holds nothing under the key.
   bool Release(const std::string& key, Owner owner);
   void ReleaseAll(Owner owner);
+  void ReleaseEverything();
 
   // The asset when it is in memory, else an empty handle.
   AssetHandle Find(const std::string& key) const;

@@ -10,13 +10,14 @@ class AssetryManager;
 
 class AssetryLoadAction {
  public:
-  AssetryLoadAction(AssetryManager& manager, zeve::AssetReference reference)
-      : reference(std::move(reference)), manager_(manager) {}
+  AssetryLoadAction(AssetryManager& manager, zeve::AssetReference reference, const void* holder)
+      : reference(std::move(reference)), holder(holder), manager_(manager) {}
   virtual ~AssetryLoadAction() = default;
   AssetryLoadAction(const AssetryLoadAction&) = delete;
   AssetryLoadAction& operator=(const AssetryLoadAction&) = delete;
 
   zeve::AssetReference reference;
+  const void* holder;  // who the load is for; null: the manager's own hold
   // Runs the request; called once.
   virtual void Load() = 0;
 

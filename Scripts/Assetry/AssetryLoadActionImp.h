@@ -8,8 +8,9 @@
 template <class T>
 class AssetryLoadActionImp : public AssetryLoadAction {
  public:
-  AssetryLoadActionImp(AssetryManager& manager, zeve::AssetReference reference, std::function<void(bool, T*)> onLoaded)
-      : AssetryLoadAction(manager, std::move(reference)), onLoaded(std::move(onLoaded)) {}
+  AssetryLoadActionImp(AssetryManager& manager, zeve::AssetReference reference, const void* holder,
+                       std::function<void(bool, T*)> onLoaded)
+      : AssetryLoadAction(manager, std::move(reference), holder), onLoaded(std::move(onLoaded)) {}
 
   std::function<void(bool, T*)> onLoaded;
 

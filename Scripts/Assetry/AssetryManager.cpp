@@ -43,7 +43,7 @@ void AssetryManager::Request(std::unique_ptr<AssetryLoadAction> action) {
     _actions.push_back(std::move(action));
 }
 
-void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index type,
+void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index type, Holder holder,
                           std::function<void(bool, zeve::AssetHandle)> onLoaded) {
   const std::string& key = reference.key();
   std::string why;
@@ -52,44 +52,22 @@ void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index
     if (onLoaded) onLoaded(false, {});
     return;
   }
-  if (auto it = loaded.find(key); it != loaded.end()) {
-    if (it->second.type() != type)
-      zeve::Log::Warning("Asset '" + key + "' is in memory as " + zeve::AssetTypes::NameOf(it->second.type()) +
-                         ", not " + zeve::AssetTypes::NameOf(type));
+  if (auto it = loaded.find(key); it != loaded.end() && it->second.type() != type) {
+    zeve::Log::Warning("Asset '" + key + "' is in memory as " + zeve::AssetTypes::NameOf(it->second.type()) +
+                       ", not " + zeve::AssetTypes::NameOf(type));
     if (onLoaded) onLoaded(true, it->second);
     return;
   }
-  if (auto it = loading.find(key); it != loading.end()) {
-    operations_[it->second].push_back(std::move(onLoaded));
-    return;
-  }
-  std::uint64_t operation = ++lastOperation_;
-  loading[key] = operation;
-  operations_[operation].push_back(std::move(onLoaded));
-  loader_->Load(key, type, this, [this, key, operation](zeve::AssetHandle asset) { FinishLoad(key, operation, asset); });
-}
-
-void AssetryManager::FinishLoad(const std::string& key, std::uint64_t operation, zeve::AssetHandle asset) {
-  auto op = operations_.find(operation);
-  if (op == operations_.end()) return;
-  std::vector<std::function<void(bool, zeve::AssetHandle)>> completions = std::move(op->second);
-  operations_.erase(op);
-  // An operation that is no longer in `loading` was released while it ran.
-  auto current = loading.find(key);
-  bool released = current == loading.end() || current->second != operation;
-  if (!released) loading.erase(current);
-  if (asset && released)
-    loader_->Release(key, this);
-  else if (asset && !loaded.emplace(key, asset).second)
-    loader_->Release(key, this);  // already in memory: one hold is enough
-  bool success = asset && !released;
-  for (auto& done : completions)
-    if (done) done(success, success ? asset : zeve::AssetHandle());
+  // The loader shares a load under way and answers at once for an asset in memory.
+  loader_->Load(key, type, holder ? holder : this, [this, key, onLoaded = std::move(onLoaded)](zeve::AssetHandle asset) {
+    if (asset) loaded.emplace(key, asset);
+    if (onLoaded) onLoaded(static_cast<bool>(asset), asset);
+  });
 }
 
 void AssetryManager::LoadTemplate(const zeve::AssetReference& reference,
-                                  std::function<void(bool, zeve::JsonAsset*)> onLoaded) {
-  LoadObject<zeve::JsonAsset>(reference, std::move(onLoaded));
+                                  std::function<void(bool, zeve::JsonAsset*)> onLoaded, Holder holder) {
+  LoadObject<zeve::JsonAsset>(reference, std::move(onLoaded), holder);
 }
 
 void AssetryManager::CheckItAssetExists(const zeve::AssetReference& assetReference, std::function<void(bool)> onChecked) {
@@ -97,18 +75,17 @@ void AssetryManager::CheckItAssetExists(const zeve::AssetReference& assetReferen
   if (onChecked) onChecked(exists);
 }
 
-void AssetryManager::UnloadAsset(const zeve::AssetReference& reference) {
+void AssetryManager::UnloadAsset(const zeve::AssetReference& reference, Holder holder) {
   if (!loader_) return;
   const std::string& key = reference.key();
-  // The load itself runs on; the loader withdraws our request, so it arrives as a failure.
-  if (loading.erase(key) > 0) loader_->Release(key, this);
-  if (loaded.erase(key) > 0) loader_->Release(key, this);
+  if (loader_->HoldCount(key, holder ? holder : this) == 0) return;
+  loader_->Release(key, holder ? holder : this);
+  if (loader_->HoldCount(key) == 0) loaded.erase(key);
 }
 
 void AssetryManager::Clear() {
-  if (loader_) loader_->ReleaseAll(this);
+  if (loader_) loader_->ReleaseEverything();
   loaded.clear();
-  loading.clear();
 }
 
 void AssetryManager::LoadAllAssets(zeve::Object* objectToUse, const std::vector<IAssetryLoad*>& listToLoad,

@@ -32,7 +32,8 @@ class OnDemandAsset {
   OnDemandAsset(const OnDemandAsset&) = delete;
   OnDemandAsset& operator=(const OnDemandAsset&) = delete;
   ~OnDemandAsset() {
-    if ((state_->asset || state_->loading) && AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference_);
+    if ((state_->asset || state_->loading) && AssetryManager::Instance)
+      AssetryManager::Instance->UnloadAsset(reference_, state_.get());
   }
 
   // Null until loaded, and again once the last user has let go.
@@ -69,9 +70,12 @@ class OnDemandAsset {
     }
     s.loading = true;
     std::uint64_t attempt = ++s.attempt;
-    manager->LoadObject<T>(reference_, [weak = std::weak_ptr<State>(state_), attempt, this](bool ok, T* loaded) {
-      if (std::shared_ptr<State> alive = weak.lock(); alive && alive->attempt == attempt) Arrived(ok, loaded);
-    });
+    manager->LoadObject<T>(
+        reference_,
+        [weak = std::weak_ptr<State>(state_), attempt, this](bool ok, T* loaded) {
+          if (std::shared_ptr<State> alive = weak.lock(); alive && alive->attempt == attempt) Arrived(ok, loaded);
+        },
+        state_.get());
   }
 
   // With no user left the asset is released and callback(true) runs; otherwise nothing is said.
@@ -137,7 +141,7 @@ class OnDemandAsset {
     s.loading = false;
     s.attempt++;
     s.users.clear();
-    if (AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference_);
+    if (AssetryManager::Instance) AssetryManager::Instance->UnloadAsset(reference_, state_.get());
     if (callback) callback(true);
   }
 

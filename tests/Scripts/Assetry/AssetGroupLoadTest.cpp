@@ -133,6 +133,35 @@ TEST_F(AssetGroupLoadTest, AnAssetIsReleasedWhenItsLastUserLetsGo) {
   EXPECT_EQ(heard.size(), 4u) << "only the release that freed the asset calls back";
 }
 
+TEST_F(AssetGroupLoadTest, TwoDataAssetsNamingOneFileKeepItUntilBothLetGo) {
+  MakeReady();
+  Look cap("Data/Looks/Red.txt"), scarf("Data/Looks/Red.txt");
+  Object& shop = App("Shop");
+  cap.LoadAssetReference(&shop, {});
+  scarf.LoadAssetReference(&shop, {});
+  Settle();
+  ASSERT_TRUE(cap.text.IsLoaded() && scarf.text.IsLoaded());
+  EXPECT_EQ(cap.text.asset(), scarf.text.asset()) << "one copy in memory";
+
+  cap.UnloadAssetReference(&shop, {});
+  ASSERT_TRUE(scarf.text.IsLoaded());
+  EXPECT_EQ(manager->assetLoader()->Find("Data/Looks/Red.txt").As<TextAsset>(), scarf.text.asset());
+  EXPECT_EQ(scarf.text.asset()->text, "red");
+  scarf.UnloadAssetReference(&shop, {});
+  EXPECT_EQ(manager->LoadedCount(), 0u);
+  EXPECT_EQ(manager->assetLoader()->ResidentCount(), 0u);
+
+  // One lets go while both wait: only its own request is withdrawn.
+  bool capOk = true, scarfOk = false;
+  cap.LoadAssetReference(&shop, [&](bool ok) { capOk = ok; });
+  scarf.LoadAssetReference(&shop, [&](bool ok) { scarfOk = ok; });
+  cap.UnloadAssetReference(&shop, {});
+  Settle();
+  EXPECT_FALSE(capOk);
+  EXPECT_TRUE(scarfOk && scarf.text.IsLoaded());
+  EXPECT_EQ(manager->assetLoader()->HoldCount("Data/Looks/Red.txt"), 1);
+}
+
 TEST_F(AssetGroupLoadTest, ADestroyedUserDoesNotKeepTheAssetAlive) {
   MakeReady();
   Look red("Data/Looks/Red.txt");

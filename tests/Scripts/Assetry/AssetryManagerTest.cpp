@@ -33,20 +33,22 @@ TEST_F(AssetryManagerTest, RequestsInFlightShareOneLoadAndALoadedAssetAnswersAtO
   MakeReady();
   manager->LoadObject<TextAsset>(kRed, Note("a"));
   manager->LoadObject<TextAsset>(kRed, Note("b"));
-  EXPECT_EQ(manager->LoadingCount(), 1u);
-  EXPECT_EQ(manager->assetLoader()->HoldCount(kRed.key()), 1) << "one load reaches the loader";
+  EXPECT_TRUE(manager->assetLoader()->IsLoading(kRed.key()));
   Settle();
   EXPECT_EQ(heard, (std::vector<std::string>{"a:ok:red", "b:ok:red"}));
   EXPECT_EQ(manager->LoadedCount(), 1u);
-  EXPECT_EQ(manager->LoadingCount(), 0u);
 
   manager->LoadObject<TextAsset>(kRed, Note("c"));
   EXPECT_EQ(heard.back(), "c:ok:red") << "answered before LoadObject returned";
-  EXPECT_EQ(manager->assetLoader()->HoldCount(kRed.key()), 1);
+  EXPECT_EQ(manager->assetLoader()->HoldCount(kRed.key()), 3) << "each answer is a hold";
 
-  manager->UnloadAsset(kRed);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(manager->LoadedCount(), 1u) << i;
+    manager->UnloadAsset(kRed);
+  }
   EXPECT_EQ(manager->LoadedCount(), 0u);
   EXPECT_EQ(manager->assetLoader()->ResidentCount(), 0u);
+  manager->UnloadAsset(kRed);  // one too many: nothing left to give back, nothing said
 }
 
 TEST_F(AssetryManagerTest, AReleaseDuringTheLoadStoresNothingAndTheRequesterHearsAFailure) {
