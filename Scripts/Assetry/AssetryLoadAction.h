@@ -18,8 +18,10 @@ class AssetryLoadAction {
 
   zeve::AssetReference reference;
   const void* holder;  // who the load is for; null: the manager's own hold
-  // Runs the request; called once.
+  // Runs the request; called once, or Fail instead.
   virtual void Load() = 0;
+  // Tells the requester that the load will not happen.
+  virtual void Fail() = 0;
 
  protected:
   void Start(std::type_index type, std::function<void(bool, zeve::AssetHandle)> done);

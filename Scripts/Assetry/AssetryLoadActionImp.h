@@ -19,4 +19,7 @@ class AssetryLoadActionImp : public AssetryLoadAction {
       if (done) done(success, asset.As<T>());
     });
   }
+  void Fail() override {
+    if (onLoaded) onLoaded(false, nullptr);
+  }
 };

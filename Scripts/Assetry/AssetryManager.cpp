@@ -48,7 +48,7 @@ void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index
   const std::string& key = reference.key();
   std::string why;
   if (!zeve::AssetReference::IsValidKey(key, &why) || !loader_) {
-    zeve::Log::Error("Asset reference '" + key + "' cannot load: " + (loader_ ? why : "the manager is not awake"));
+    zeve::Log::Error("Asset reference '" + key + "' cannot load: " + (loader_ ? why : "the manager is not running"));
     if (onLoaded) onLoaded(false, {});
     return;
   }
@@ -76,8 +76,16 @@ void AssetryManager::CheckItAssetExists(const zeve::AssetReference& assetReferen
 }
 
 void AssetryManager::UnloadAsset(const zeve::AssetReference& reference, Holder holder) {
-  if (!loader_) return;
   const std::string& key = reference.key();
+  // A request still waiting for the loader to be ready is simply withdrawn.
+  for (auto it = _actions.rbegin(); it != _actions.rend(); ++it)
+    if ((*it)->reference == reference && (*it)->holder == holder) {
+      std::unique_ptr<AssetryLoadAction> withdrawn = std::move(*it);
+      _actions.erase(std::next(it).base());
+      withdrawn->Fail();
+      return;
+    }
+  if (!loader_) return;
   if (loader_->HoldCount(key, holder ? holder : this) == 0) return;
   loader_->Release(key, holder ? holder : this);
   if (loader_->HoldCount(key) == 0) loaded.erase(key);

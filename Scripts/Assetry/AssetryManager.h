@@ -47,7 +47,8 @@ class AssetryManager : public Singleton<AssetryManager> {
                     Holder holder = nullptr);
   // onChecked(true) when the reference's key names an existing file. Answers at once.
   void CheckItAssetExists(const zeve::AssetReference& assetReference, std::function<void(bool)> onChecked);
-  // Gives back one hold of `holder`; a reference it does not hold is left alone.
+  // Gives back one hold of `holder` (or withdraws its request that still waits for the loader
+  // to be ready; that request hears a failure); a reference it does not hold is left alone.
   void UnloadAsset(const zeve::AssetReference& reference, Holder holder = nullptr);
   // Gives back every hold; loads under way end with a failure for their requesters.
   void Clear();

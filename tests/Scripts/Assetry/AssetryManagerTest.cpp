@@ -29,6 +29,19 @@ TEST_F(AssetryManagerTest, LoadsAskedForBeforeReadyStartInOrderOnceReady) {
   EXPECT_EQ(heard, (std::vector<std::string>{"1:ok:blue", "2:ok:red"}));
 }
 
+TEST_F(AssetryManagerTest, UnloadingARequestThatWaitsForReadyWithdrawsIt) {
+  int holder = 0;
+  manager->LoadObject<TextAsset>(kRed, Note("withdrawn"), &holder);
+  manager->LoadObject<TextAsset>(kRed, Note("kept"));
+  manager->UnloadAsset(kRed, &holder);
+  EXPECT_EQ(heard, (std::vector<std::string>{"withdrawn:fail:-"}));
+  MakeReady();
+  Settle();
+  EXPECT_EQ(heard.back(), "kept:ok:red");
+  EXPECT_EQ(manager->assetLoader()->HoldCount(kRed.key(), &holder), 0);
+  EXPECT_EQ(manager->assetLoader()->HoldCount(kRed.key()), 1);
+}
+
 TEST_F(AssetryManagerTest, RequestsInFlightShareOneLoadAndALoadedAssetAnswersAtOnce) {
   MakeReady();
   manager->LoadObject<TextAsset>(kRed, Note("a"));
