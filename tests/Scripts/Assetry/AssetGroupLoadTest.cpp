@@ -43,16 +43,28 @@ class ScriptedItem : public IAssetryLoad {
 class AssetGroupLoadTest : public zeve::test::AssetryFixture {
  protected:
   Object& App(const char* name) { return world.Create(name); }
+  std::function<void(bool)> Note(const char* what) {
+    return [this, what](bool ok) { heard.push_back(std::string(what) + (ok ? ":ok" : ":fail")); };
+  }
+  // Ready, with one look and two users asking for it.
+  void TwoUsersAsk() {
+    MakeReady();
+    red.LoadAssetReference(&shop, Note("shop"));
+    red.LoadAssetReference(&book, Note("book"));
+  }
+  std::vector<std::string> heard;
+  Look red{"Data/Looks/Red.txt"};
+  Object& shop = App("Shop");
+  Object& book = App("Book");
 };
 
 TEST_F(AssetGroupLoadTest, AGroupWithOneFailureLogsOneErrorThenCompletesOnce) {
   MakeReady();
-  Look red("Data/Looks/Red.txt"), missing("Data/Looks/Gone.txt"), blue("Data/Looks/Blue.txt");
-  Object& app = App("App");
+  Look missing("Data/Looks/Gone.txt"), blue("Data/Looks/Blue.txt");
   LogCapture log;
   int completions = 0;
   int errorsAtCompletion = -1;
-  manager->LoadAllAssets(&app, {&red, &missing, &blue}, [&] {
+  manager->LoadAllAssets(&shop, {&red, &missing, &blue}, [&] {
     completions++;
     errorsAtCompletion = log.Count("Group loading finished with errors.");
   });
@@ -67,7 +79,7 @@ TEST_F(AssetGroupLoadTest, AGroupWithOneFailureLogsOneErrorThenCompletesOnce) {
   ASSERT_TRUE(red.text.IsLoaded() && blue.text.IsLoaded());
   EXPECT_EQ(red.text.asset()->text, "red");
   EXPECT_EQ(red.ObjectUseAsset().size(), 1u);
-  EXPECT_EQ(red.ObjectUseAsset()[0].get(), &app);
+  EXPECT_EQ(red.ObjectUseAsset()[0].get(), &shop);
 }
 
 TEST_F(AssetGroupLoadTest, EveryKindOfItemLetsItsGroupComplete) {
@@ -99,7 +111,6 @@ TEST_F(AssetGroupLoadTest, EveryKindOfItemLetsItsGroupComplete) {
 
 TEST_F(AssetGroupLoadTest, AGroupWhoseOwnerIsDestroyedFirstNeverCompletes) {
   MakeReady();
-  Look red("Data/Looks/Red.txt");
   GameObject& app = world.Create("App");
   int completions = 0;
   manager->LoadAllAssets(&app, {&red}, [&] { completions++; });
@@ -110,23 +121,16 @@ TEST_F(AssetGroupLoadTest, AGroupWhoseOwnerIsDestroyedFirstNeverCompletes) {
 }
 
 TEST_F(AssetGroupLoadTest, AnAssetIsReleasedWhenItsLastUserLetsGo) {
-  MakeReady();
-  Look red("Data/Looks/Red.txt");
-  Object& shop = App("Shop");
-  Object& book = App("Book");
-  std::vector<std::string> heard;
-  auto note = [&](const char* what) { return [&heard, what](bool ok) { heard.push_back(std::string(what) + (ok ? ":ok" : ":fail")); }; };
-  red.LoadAssetReference(&shop, note("shop"));
-  red.LoadAssetReference(&book, note("book"));
+  TwoUsersAsk();
   Settle();
-  red.LoadAssetReference(&shop, note("shop again"));
+  red.LoadAssetReference(&shop, Note("shop again"));
   EXPECT_EQ(heard, (std::vector<std::string>{"shop:ok", "book:ok", "shop again:ok"}));
   EXPECT_EQ(red.ObjectUseAsset().size(), 2u) << "a user is recorded once";
 
-  red.UnloadAssetReference(&shop, note("unload shop"));
+  red.UnloadAssetReference(&shop, Note("unload shop"));
   EXPECT_TRUE(red.text.IsLoaded());
   EXPECT_EQ(manager->LoadedCount(), 1u);
-  red.UnloadAssetReference(&book, note("unload book"));
+  red.UnloadAssetReference(&book, Note("unload book"));
   EXPECT_FALSE(red.text.IsLoaded());
   EXPECT_EQ(manager->LoadedCount(), 0u);
   EXPECT_EQ(heard.back(), "unload book:ok");
@@ -136,7 +140,6 @@ TEST_F(AssetGroupLoadTest, AnAssetIsReleasedWhenItsLastUserLetsGo) {
 TEST_F(AssetGroupLoadTest, TwoDataAssetsNamingOneFileKeepItUntilBothLetGo) {
   MakeReady();
   Look cap("Data/Looks/Red.txt"), scarf("Data/Looks/Red.txt");
-  Object& shop = App("Shop");
   cap.LoadAssetReference(&shop, {});
   scarf.LoadAssetReference(&shop, {});
   Settle();
@@ -164,7 +167,6 @@ TEST_F(AssetGroupLoadTest, TwoDataAssetsNamingOneFileKeepItUntilBothLetGo) {
 
 TEST_F(AssetGroupLoadTest, ADestroyedUserDoesNotKeepTheAssetAlive) {
   MakeReady();
-  Look red("Data/Looks/Red.txt");
   GameObject& gone = world.Create("Gone");
   Object& stays = App("Stays");
   red.LoadAssetReference(&gone, {});
@@ -178,15 +180,7 @@ TEST_F(AssetGroupLoadTest, ADestroyedUserDoesNotKeepTheAssetAlive) {
 }
 
 TEST_F(AssetGroupLoadTest, LettingGoDuringTheLoadWithdrawsThatUser) {
-  MakeReady();
-  Look red("Data/Looks/Red.txt");
-  Object& shop = App("Shop");
-  Object& book = App("Book");
-  std::vector<std::string> heard;
-  auto note = [&](const char* what) { return [&heard, what](bool ok) { heard.push_back(std::string(what) + (ok ? ":ok" : ":fail")); }; };
-
-  red.LoadAssetReference(&shop, note("shop"));
-  red.LoadAssetReference(&book, note("book"));
+  TwoUsersAsk();
   red.UnloadAssetReference(&shop, {});
   EXPECT_EQ(heard, (std::vector<std::string>{"shop:fail"}));
   Settle();
@@ -196,9 +190,9 @@ TEST_F(AssetGroupLoadTest, LettingGoDuringTheLoadWithdrawsThatUser) {
   // The last waiting user lets go: the asset is dropped on arrival, a new request starts afresh.
   red.UnloadAssetReference(&book, {});
   heard.clear();
-  red.LoadAssetReference(&shop, note("shop"));
-  red.UnloadAssetReference(&shop, note("released"));
-  red.LoadAssetReference(&book, note("book"));
+  red.LoadAssetReference(&shop, Note("shop"));
+  red.UnloadAssetReference(&shop, Note("released"));
+  red.LoadAssetReference(&book, Note("book"));
   Settle();
   EXPECT_EQ(heard, (std::vector<std::string>{"shop:fail", "released:ok", "book:ok"}));
   EXPECT_TRUE(red.text.IsLoaded());
