@@ -16,6 +16,7 @@
 
 #include "Engine/Save/SaveSettings.h"
 #include "Engine/Save/ZsvFormat.h"
+#include "Engine/Save/ZsvMath.h"
 #include "Engine/Save/ZsvRecord.h"
 
 namespace zeve {

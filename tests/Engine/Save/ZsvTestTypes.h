@@ -13,21 +13,9 @@ ZSV_ENUM(Job, 0, 2)
 enum class Tier { Beginner = -1, VeryEasy = 0, Extra03 = 7 };
 ZSV_ENUM(Tier, -1, 7)
 
-struct Vec3 {
-  float x = 0, y = 0, z = 0;
-  bool operator==(const Vec3&) const = default;
-};
-ZSV_RECORD(Vec3, x, y, z)
-struct Quat {
-  float x = 0, y = 0, z = 0, w = 1;
-  bool operator==(const Quat&) const = default;
-};
-ZSV_RECORD(Quat, x, y, z, w)
-struct Rgba32 {
-  uint8_t r = 0, g = 0, b = 0, a = 255;
-  bool operator==(const Rgba32&) const = default;
-};
-ZSV_RECORD(Rgba32, r, g, b, a)
+using Vec3 = zeve::Vector3;
+using Quat = zeve::Quaternion;
+using Rgba32 = zeve::Color32;
 struct Cell {
   int x = 0, y = 0;
   auto operator<=>(const Cell&) const = default;

@@ -186,7 +186,7 @@ TEST_F(ZsvValuesTest, WrongTypesAndBadValuesThrowSaveError) {
   ZSV::Save("big", int64_t{1} << 40, file);
   ZSV::SetEntry("enum", zeve::zsv::Json{{"type", "enum:Job"}, {"value", 9}}, file);
   ZSV::SetEntry("broken", zeve::zsv::Json{{"value", 1}}, file);
-  ZSV::SetEntry("badRecord", zeve::zsv::Json{{"type", "record:Vec3"}, {"value", {{"x", "left"}}}}, file);
+  ZSV::SetEntry("badRecord", zeve::zsv::Json{{"type", "record:Vector3"}, {"value", {{"x", "left"}}}}, file);
   Reopen();
   struct Bad {
     const char* name;
