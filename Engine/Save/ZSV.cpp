@@ -30,6 +30,7 @@ struct CachedFile {
   Json document = Json::object();
   std::string salt;         // kept so rewriting the file reuses its derived key
   uint32_t iterations = 0;
+  bool fromDisk = false;    // read from the file on disk, so storing may replace it freely
 };
 
 std::map<std::string, CachedFile>& Cache() {
@@ -51,6 +52,7 @@ std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
     throw SaveError(path.string() + ": " + zsv::ZsvFormat::Describe(decoded.status));
   }
   CachedFile file;
+  file.fromDisk = true;
   file.salt = std::move(decoded.salt);
   file.iterations = decoded.iterations;
   file.document = Json::parse(decoded.document, nullptr, false);
@@ -60,17 +62,24 @@ std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
   return file;
 }
 
+// The memory copy of a file. A file that was never read (or was dropped) is empty: a save
+// that follows SetNewSave-style clearing starts from nothing. File-location files are always
+// read afresh.
 CachedFile& Ensure(const SaveSettings& s) {
   auto& cache = Cache();
   const std::string key = CacheKey(s);
-  if (s.location == zsv::Location::File) cache.erase(key);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  std::optional<CachedFile> read = ReadFromDisk(s);
-  return cache.emplace(key, read ? std::move(*read) : CachedFile{}).first->second;
+  if (s.location == zsv::Location::File) {
+    std::optional<CachedFile> read = ReadFromDisk(s);
+    return cache.insert_or_assign(key, read ? std::move(*read) : CachedFile{}).first->second;
+  }
+  return cache[key];
 }
 
-void Store(const SaveSettings& s, const CachedFile& file) {
+void Store(const SaveSettings& s, CachedFile& file) {
+  if (!file.fromDisk && ZSV::FileExists(s)) {
+    // Replacing a file we never read: if it cannot be read either, keep it aside first.
+    if (ZSV::FileCheck check = ZSV::CheckFile(s); !check.readable) ZSV::KeepDamagedCopy(s, check.reason);
+  }
   zsv::EncodeOptions options;
   options.encrypt = s.encrypt;
   options.password = s.password;
@@ -80,6 +89,7 @@ void Store(const SaveSettings& s, const CachedFile& file) {
   const std::string text = file.document.dump(-1, ' ', false, Json::error_handler_t::replace);
   std::string error;
   if (!WriteFileAtomic(s.FullPath(), zsv::ZsvFormat::Encode(text, options), &error)) throw SaveError(error);
+  file.fromDisk = true;
 }
 
 bool CopyFileAtomic(const fs::path& from, const fs::path& to) {
@@ -152,6 +162,13 @@ bool ZSV::CreateBackup(const SaveSettings& settings) {
     return false;
   }
   return CopyFileAtomic(settings.FullPath(), settings.BackupPath());
+}
+
+bool ZSV::KeepDamagedCopy(const SaveSettings& settings, const std::string& reason) {
+  fs::path aside = settings.FullPath();
+  aside += ".damaged";
+  Log::Warning("[ZSV]Keeping the unreadable file as " + aside.string() + " (" + reason + ")");
+  return CopyFileAtomic(settings.FullPath(), aside);
 }
 
 bool ZSV::RestoreBackup(const SaveSettings& settings) {

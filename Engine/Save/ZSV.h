@@ -7,9 +7,11 @@
 //   int money = ZSV::Load("InventorySO-money", 0, file);
 //   ZSV::StoreCachedFile(file);                 // write the whole file to disk, atomically
 //
-// A file that is not in memory yet is read on first use. Loading a key of another type, or
-// from a file that cannot be decrypted or parsed, throws zsv::SaveError; a missing key leaves
-// the value unchanged. Main thread only.
+// A file that was not read into memory (or was dropped from it) is an empty file: reads find
+// nothing and the next store writes only what was saved since. Storing over a file on disk that
+// was never read and cannot be read keeps that file aside as "<name>.damaged" first.
+// Loading a key of another type, or reading a file that cannot be decrypted or parsed, throws
+// zsv::SaveError; a missing key leaves the value unchanged. Main thread only.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,6 +57,7 @@ class ZSV {
   // Whether the file is on disk (the memory copy does not count).
   static bool FileExists(const zsv::SaveSettings& settings);
   // Reads the file into memory, replacing any memory copy; a missing file gives an empty one.
+  // Throws (and leaves no memory copy) when the file cannot be read.
   static void CacheFile(const zsv::SaveSettings& settings);
   // Writes the memory copy to disk (temporary file, flush, rename).
   static void StoreCachedFile(const zsv::SaveSettings& settings);
@@ -68,6 +71,8 @@ class ZSV {
   // Copies the backup over the file and drops the memory copy; false without a backup.
   static bool RestoreBackup(const zsv::SaveSettings& settings);
   static bool BackupExists(const zsv::SaveSettings& settings);
+  // Copies the file to "<name>.damaged" (replacing an older one) and logs why.
+  static bool KeepDamagedCopy(const zsv::SaveSettings& settings, const std::string& reason);
   static void DeleteBackup(const zsv::SaveSettings& settings);
   // Deletes the file and its memory copy (not its backup).
   static void DeleteFile(const zsv::SaveSettings& settings);

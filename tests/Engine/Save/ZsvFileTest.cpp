@@ -133,13 +133,34 @@ TEST_F(ZsvFileTest, MemoryCopyIsWrittenOnlyWhenStored) {
   EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 20);
   ZSV::CacheFile(file);  // rereading drops what was not stored
   EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 10);
-  ZSV::RemoveCachedFile(file);
-  EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 10);  // read again on first use
+  ZSV::RemoveCachedFile(file);  // a dropped file is an empty one...
+  EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 0);
+  ZSV::Save("fresh", true, file);
+  ZSV::StoreCachedFile(file);  // ...so a store writes only what was saved since
+  EXPECT_EQ(ReadFresh(file), -1);
+  EXPECT_TRUE(ZSV::KeyExists("fresh", file));
 
   SaveSettings fresh{"SaveFile_1.zsv", "tulipbox"};
   ZSV::CacheFile(fresh);  // a missing file is an empty one
   EXPECT_FALSE(ZSV::FileExists(fresh));
   EXPECT_TRUE(ZSV::GetKeys(fresh).empty());
+}
+
+TEST_F(ZsvFileTest, StoringOverAnUnreadFileThatCannotBeReadKeepsItAside) {
+  Write(file, 5);
+  SaveSettings otherPassword = file;
+  otherPassword.password = "changed";
+  ZSV::ClearFilesFromCache();
+  zeve::LogCapture log;
+  Write(otherPassword, 6);  // never read under this password, and unreadable with it
+  EXPECT_TRUE(log.Contains("Keeping the unreadable file"));
+  ZSV::ClearFilesFromCache();
+  SaveSettings aside{(dir / "SaveFile_0.zsv.damaged").string(), "tulipbox"};
+  EXPECT_EQ(ReadFresh(aside), 5);
+  EXPECT_EQ(ReadFresh(otherPassword), 6);
+  log.Clear();
+  Write(otherPassword, 7);  // read back: no copy this time
+  EXPECT_FALSE(log.Contains("Keeping"));
 }
 
 TEST_F(ZsvFileTest, KeysAreDerivedOncePerPasswordAndSalt) {
