@@ -33,7 +33,6 @@ using zeve::Log;
 using zeve::ZSV;
 namespace fs = std::filesystem;
 
-
 // --- designer data and lifecycle ---
 
 void SaveSystem::Deserialize(const nlohmann::json& fields) {
