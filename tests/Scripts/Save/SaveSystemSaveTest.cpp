@@ -222,7 +222,9 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
       EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), c.saves ? 6 : 5);
       EXPECT_TRUE(log.Contains("Waiting for saving progress"));
       EXPECT_TRUE(log.Contains("Saving Complete"));
-      if (trigger == 0) EXPECT_GT(log.IndexOf("Save and quit"), log.IndexOf("Saving Complete"));
+      if (trigger == 0) {
+        EXPECT_GT(log.IndexOf("Save and quit"), log.IndexOf("Saving Complete"));
+      }
     }
   }
 }
