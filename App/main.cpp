@@ -18,6 +18,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/SdlInputAdapter.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Engine/Render/Graphics.h"
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
 
   Application::SetPlaying(true);
   AssetDatabase::LoadAll();  // scenes refer to data assets by name
+  InputSystem::AttachToFrameLoop();
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};
   int rc = 0;
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
   }
   auto pollToken = Runtime::PollHook().Add([] {
     Graphics::PollEvents([](const SDL_Event& e) {
+      SdlInputAdapter::HandleEvent(e);
       if (e.type == SDL_QUIT) Application::Quit();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);

@@ -241,7 +241,7 @@ void SaveSystem::NewGame() {
   for (const Section& s : Sections()) s.section->NewGameInitData();
   if (SetNewGame* reset = setNewGame.get()) reset->NewGameInit();
   if (CameraController::Instance) CameraController::Instance->SetMiddlePosition();
-  if (UI::UIPhone::Instance && UI::UIPhone::Instance->isFullscreenMode && CameraZoomForUI::Instance)
+  if (UIPhone::Instance && UIPhone::Instance->isFullscreenMode && CameraZoomForUI::Instance)
     CameraZoomForUI::Instance->InitValue();
 }
 
@@ -378,12 +378,12 @@ void SaveSystem::StartBackup() {
 
 bool SaveSystem::SaveConditionsHold(bool checkBuildingPanel) {
   if (IsTutorial()) return false;
-  if (checkBuildingPanel && UI::UIPhone::Instance) {
-    if (UI::UIBuilding* app = UI::UIPhone::Instance->uiBuilding(); app && app->IsPanelShown()) return false;
+  if (checkBuildingPanel && UIPhone::Instance) {
+    if (UI::UIBuilding* app = UIPhone::Instance->uiBuilding(); app && app->IsPanelShown()) return false;
   }
   if (Controller::GameState::Instance && Controller::GameState::Instance->currentState == Controller::State::Build)
     return false;
-  if (System::BuildingSystem::Instance && System::BuildingSystem::Instance->isOpen) return false;
+  if (BuildingSystem::Instance && BuildingSystem::Instance->isOpen) return false;
   return HaveSaveFileAndSameVersion();
 }
 
@@ -532,11 +532,11 @@ void SaveSystem::SetTileFromSave() {
 
 // --- helpers ---
 
-bool SaveSystem::IsVisiting() const { return UI::UIPhone::Instance && UI::UIPhone::Instance->isVisitZeve; }
+bool SaveSystem::IsVisiting() const { return UIPhone::IsVisitZeve(); }
 
 bool SaveSystem::IsTutorial() const {
-  if (!UI::UIPhone::Instance) return false;
-  const UI::UITutorial* tutorial = UI::UIPhone::Instance->tutorialUI();
+  if (!UIPhone::Instance) return false;
+  const UI::UITutorial* tutorial = UIPhone::Instance->tutorialUI();
   return tutorial && tutorial->IsTutorial;
 }
 
@@ -568,7 +568,7 @@ void SaveSystem::ShowSavingBell() {
 }
 
 void SaveSystem::SetSavingPanel(bool shown) {
-  if (UI::UIPhone::Instance) UI::UIPhone::Instance->SetSavingPanel(shown);
+  if (UIPhone::Instance) UIPhone::Instance->SetSavingPanel(shown);
 }
 
 // A listener that throws must not end the save or the load that raised the event.

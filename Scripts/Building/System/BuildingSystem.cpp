@@ -2,6 +2,4 @@
 
 #include "Engine/Core/ComponentFactory.h"
 
-namespace System {
 ZEVE_REGISTER_COMPONENT(BuildingSystem);
-}

@@ -1,12 +1,9 @@
 #pragma once
-// Building mode. So far only the flag the quit save reads.
+// Building mode. Only what world clicks, the cursor and the quit save read so far.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
-
-namespace System {
 
 class BuildingSystem : public Singleton<BuildingSystem> {
  public:
-  bool isOpen = false;  // building mode is open
+  bool isOpen = false;         // building mode is open
+  bool pointerOverUI = false;  // the pointer is over an interface element, refreshed each frame
 };
-
-}  // namespace System

@@ -5,6 +5,10 @@
 namespace Furniture::BaseClass {
 
 class FurnitureBase : public zeve::Behaviour {
+ public:
+  // The player clicked the piece (farm pieces collect a ready product).
+  virtual void OnClickFurniture() {}
+
  protected:
   FurnitureBase() = default;  // only kinds are placed
 };

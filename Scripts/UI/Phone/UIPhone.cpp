@@ -5,7 +5,6 @@
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 
-namespace UI {
 ZEVE_REGISTER_COMPONENT(UIPhone);
 
 namespace {
@@ -16,18 +15,16 @@ zeve::GameObject* FindByPath(const UIPhone& phone, const std::string& path) {
 }
 }  // namespace
 
-UITutorial* UIPhone::tutorialUI() const {
+UI::UITutorial* UIPhone::tutorialUI() const {
   zeve::GameObject* go = FindByPath(*this, tutorialUIPath);
-  return go ? go->GetComponent<UITutorial>() : nullptr;
+  return go ? go->GetComponent<UI::UITutorial>() : nullptr;
 }
 
-UIBuilding* UIPhone::uiBuilding() const {
+UI::UIBuilding* UIPhone::uiBuilding() const {
   zeve::GameObject* go = FindByPath(*this, uiBuildingPath);
-  return go ? go->GetComponent<UIBuilding>() : nullptr;
+  return go ? go->GetComponent<UI::UIBuilding>() : nullptr;
 }
 
 void UIPhone::SetSavingPanel(bool value) {
   if (zeve::GameObject* panel = FindByPath(*this, savingPanel)) panel->SetActive(value);
 }
-
-}  // namespace UI

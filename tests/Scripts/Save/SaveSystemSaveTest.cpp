@@ -100,7 +100,7 @@ TEST(SaveSystemSaveTest, NothingIsSavedWhileAFriendsCafeIsShown) {
   SaveWorld w;
   w.WriteSlot(0, 5);
   w.Start();
-  auto& phone = w.world->Create("Phone").AddComponent<UI::UIPhone>();
+  auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
   w.saves->LoadAsVisitZeve(SaveSystem::visitingZeveSlot);  // slot 7: nothing there, nothing loaded
   phone.isVisitZeve = true;
   w.money->value = 99;
@@ -125,7 +125,7 @@ TEST(SaveSystemSaveTest, QuittingDuringAVisitReturnsToTheOwnSlotAndDropsTheVisit
   EXPECT_EQ(w.money->value, 1000);
   EXPECT_EQ(SaveSystem::Slot, 7);
   EXPECT_EQ(SaveSystem::previousSlot, 1);
-  w.world->Create("Phone").AddComponent<UI::UIPhone>().isVisitZeve = true;
+  w.world->Create("Phone").AddComponent<UIPhone>().isVisitZeve = true;
   w.saves->OnApplicationFocus(false);
   EXPECT_EQ(SaveSystem::Slot, 1);
   EXPECT_EQ(StoredSlotPref(), 1);
@@ -184,14 +184,14 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
       {"plain play", [](SaveWorld&) {}, true},
       {"tutorial running",
        [](SaveWorld& w) {
-         auto& phone = w.world->Create("Phone").AddComponent<UI::UIPhone>();
+         auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
          w.world->Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
          phone.tutorialUIPath = "Tutorial";
        },
        false},
       {"building app shown",
        [](SaveWorld& w) {
-         auto& phone = w.world->Create("Phone").AddComponent<UI::UIPhone>();
+         auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
          auto& app = w.world->Create("Building", &phone.gameObject()).AddComponent<UI::UIBuilding>();
          w.world->Create("Panel", &app.gameObject());
          app.panel = "Panel";
@@ -199,7 +199,7 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
        },
        false},
       {"build state", [](SaveWorld& w) { w.world->Create("State").AddComponent<Controller::GameState>().currentState = Controller::State::Build; }, false},
-      {"building mode open", [](SaveWorld& w) { w.world->Create("Build").AddComponent<System::BuildingSystem>().isOpen = true; }, false},
+      {"building mode open", [](SaveWorld& w) { w.world->Create("Build").AddComponent<BuildingSystem>().isOpen = true; }, false},
   };
   for (const QuitCase& c : cases) {
     for (int trigger = 0; trigger < 3; ++trigger) {
@@ -251,7 +251,7 @@ TEST(SaveSystemSaveTest, TheLayoutSaveSkipsDuringTheTutorialAndWritesZones) {
   w.money->value = 8;
   w.saves->SaveFurniture();
   EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 8);
-  auto& phone = w.world->Create("Phone").AddComponent<UI::UIPhone>();
+  auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
   w.world->Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
   phone.tutorialUIPath = "Tutorial";
   w.money->value = 9;
