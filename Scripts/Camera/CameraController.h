@@ -1,6 +1,7 @@
 #pragma once
-// The world camera's controller. Only what world clicks and the input hub need so far: the
-// camera that touch positions are converted through, and the switch that allows panning.
+// The world camera's controller. Only what world clicks, the input hub and the save system need
+// so far: the camera that touch positions are converted through, the switch that allows panning,
+// and the centring after a load (nothing to centre on until the grid's zones exist).
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Camera.h"
@@ -13,6 +14,8 @@ class CameraController : public Singleton<CameraController> {
   ZEVE_FIELDS(canMoveCam)
 
   void SetCanMoveCam(bool value) { canMoveCam = value; }
+  // Puts the camera between the kitchen and the diner zones.
+  void SetMiddlePosition() {}
   // The camera to convert through, or null when the scene has none.
   zeve::Camera* camera() const;
 };

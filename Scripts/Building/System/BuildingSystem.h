@@ -1,5 +1,5 @@
 #pragma once
-// Building mode. Only what world clicks and the cursor read so far.
+// Building mode. Only what world clicks, the cursor and the quit save read so far.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class BuildingSystem : public Singleton<BuildingSystem> {

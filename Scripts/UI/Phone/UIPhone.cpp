@@ -1,5 +1,30 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 
 ZEVE_REGISTER_COMPONENT(UIPhone);
+
+namespace {
+zeve::GameObject* FindByPath(const UIPhone& phone, const std::string& path) {
+  if (path.empty()) return nullptr;
+  zeve::GameObject* go = phone.gameObject().FindChild(path);
+  return go ? go : zeve::GameObject::Find(path);
+}
+}  // namespace
+
+UI::UITutorial* UIPhone::tutorialUI() const {
+  zeve::GameObject* go = FindByPath(*this, tutorialUIPath);
+  return go ? go->GetComponent<UI::UITutorial>() : nullptr;
+}
+
+UI::UIBuilding* UIPhone::uiBuilding() const {
+  zeve::GameObject* go = FindByPath(*this, uiBuildingPath);
+  return go ? go->GetComponent<UI::UIBuilding>() : nullptr;
+}
+
+void UIPhone::SetSavingPanel(bool value) {
+  if (zeve::GameObject* panel = FindByPath(*this, savingPanel)) panel->SetActive(value);
+}
