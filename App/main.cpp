@@ -65,12 +65,25 @@ bool LimitReached(const CommandLine& cl) {
   return false;
 }
 
+// The end of a limited run quits as a player would, so quit-time work (the save) happens;
+// a quit that is held back gets at most this many more frames.
+constexpr int kQuitGraceFrames = 60 * 10;
+
 int RunHeadless(RunState& run) {
+  int grace = -1;
   for (;;) {
     Runtime::Step(kHeadlessStep);
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
-    if (Application::ConfirmQuit() || LimitReached(run.cl)) return 0;
+    if (Application::ConfirmQuit()) return 0;
+    if (grace < 0 && LimitReached(run.cl)) {
+      grace = kQuitGraceFrames;
+      Application::Quit();
+    }
+    if (grace >= 0 && grace-- == 0) {
+      Log::Warning("Quit was still held back when the run ended");
+      return 0;
+    }
   }
 }
 
