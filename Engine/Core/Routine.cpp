@@ -1,5 +1,6 @@
 #include "Engine/Core/Routine.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -119,9 +120,15 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 }
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::NextFrame); }
 void EndOfFrame::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::EndOfFrame); }
-void WaitUntil::await_suspend(Routine::Handle h) {
+void WaitUntil::await_suspend(Routine::Handle h) const {
   SetWait(h, WaitKind::Until);
-  h.promise().task->wait.pred = std::move(pred);
+  struct Copy {
+    alignas(std::max_align_t) unsigned char storage[sizeof(storage_)];
+    bool (*call)(const void*);
+  } copy;
+  std::memcpy(copy.storage, storage_, sizeof(storage_));
+  copy.call = call_;
+  h.promise().task->wait.pred = [copy] { return copy.call(copy.storage); };
 }
 
 RoutineHandle Routines::Start(Routine routine, Behaviour* owner) {

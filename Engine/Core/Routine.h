@@ -14,6 +14,9 @@
 // A routine runs at once up to its first wait; a wait never ends in the frame it began.
 // Routines are resumed by the frame loop after Update; never resume a handle yourself.
 #include <coroutine>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -108,11 +111,26 @@ struct EndOfFrame {
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
+// g++ 12 destroys resource-owning temporaries of a co_await expression twice, so the
+// predicate must capture by reference (coroutine locals live across the wait) or hold only
+// plain values: the static_assert below says so at compile time. The same caution applies to
+// arguments of a routine awaited inline: pass strings and shared pointers as named locals.
 struct WaitUntil {
-  std::function<bool()> pred;
+  template <class F>
+  WaitUntil(F f) {  // NOLINT: implicit so `co_await WaitUntil{[&] { ... }}` reads naturally
+    static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                  "WaitUntil: capture by reference ([&]) or plain values only");
+    static_assert(sizeof(F) <= sizeof(storage_) && alignof(F) <= alignof(std::max_align_t),
+                  "WaitUntil: predicate too large; capture fewer values");
+    new (storage_) F(f);
+    call_ = [](const void* p) { return static_cast<bool>((*static_cast<const F*>(p))()); };
+  }
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Handle h);
+  void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
+
+  alignas(std::max_align_t) unsigned char storage_[64];
+  bool (*call_)(const void*) = nullptr;
 };
 
 // The scheduler. The frame loop calls Tick; game code uses Start/Stop.

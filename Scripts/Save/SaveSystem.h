@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the save system until it lands: the debug switch and the calls the day cycle
-// makes, with nothing written.
+// The save-slot manager. Only the switches that start-up sets and the calls the day cycle
+// makes so far; the save system's own branch replaces this whole.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,9 @@ namespace Save {
 
 class SaveSystem : public Singleton<SaveSystem> {
  public:
-  static inline bool IsShowDebug = false;
+  static inline bool IsLoad = false;       // load the last slot on the first frame
+  static inline bool IsShowDebug = false;  // chatty log lines game-wide
+  static inline std::string saveVersion;   // the version a save must carry to be offered
 
   void Save(const std::vector<SaveName>& /*saveNames*/, bool /*isAutoSave*/) {}
   void SaveWithCloud() {}
