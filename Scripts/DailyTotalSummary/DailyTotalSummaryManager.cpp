@@ -68,7 +68,7 @@ void DailyTotalSummaryManager::EndDay() {
 }
 
 void DailyTotalSummaryManager::StartNewDay() {
-  if (BuildingSystem* building = BuildingSystem::Instance; building && !building->CheckCanClose()) return;
+  if (System::BuildingSystem* building = System::BuildingSystem::Instance; building && !building->CheckCanClose()) return;
   TimeCircleManager* circle = TimeCircle("starting a day");
   if (!circle) return;
   Banner("================= StartNewDay =================");

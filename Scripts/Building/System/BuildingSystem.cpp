@@ -2,4 +2,6 @@
 
 #include "Engine/Core/ComponentFactory.h"
 
+namespace System {
 ZEVE_REGISTER_COMPONENT(BuildingSystem);
+}

@@ -64,7 +64,7 @@ struct RecImpression : ImpressionRecordManager {
   void RecordTodayImpression() override { Note("ImpressionRecordManager.RecordTodayImpression"); }
   void ResetTodayImpressionList() override { Note("ImpressionRecordManager.ResetTodayImpressionList"); }
 };
-struct RecBuilding : BuildingSystem {
+struct RecBuilding : System::BuildingSystem {
   bool pass = true;
   bool CheckCanClose() override {
     Note(std::string("BuildingSystem.CheckCanClose -> ") + (pass ? "pass" : "fail"));
