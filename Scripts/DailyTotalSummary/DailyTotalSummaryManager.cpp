@@ -15,6 +15,7 @@
 #include "Scripts/Quest/QuestManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
+#include "Scripts/Utilities/Helper/RequireInstance.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 
 namespace DailyTotalSummary {
@@ -35,11 +36,7 @@ const std::vector<Save::SaveName>& EndDaySections() {
 }
 
 TimeCircleManager* TimeCircle(const char* step) {
-  TimeCircleManager* circle = TimeCircleManager::Instance;
-  if (!circle)
-    zeve::Log::Error(std::string("DailyTotalSummaryManager: ") + step +
-                     " needs a TimeCircleManager in the world scene; skipped");
-  return circle;
+  return RequireInstance<TimeCircleManager>("DailyTotalSummaryManager", step);
 }
 }  // namespace
 
@@ -54,12 +51,9 @@ void DailyTotalSummaryManager::EndDay() {
   if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::OpenZeveDays, 1);
   ImpressionRecordManager* impressions = ImpressionRecordManager::Instance;
   if (impressions) impressions->RecordReviewEndDay(currentDay);
-  if (Save::SaveSystem* save = Save::SaveSystem::Instance) {
+  if (Save::SaveSystem* save = RequireInstance<Save::SaveSystem>("DailyTotalSummaryManager", "saving the day")) {
     save->Save(EndDaySections(), true);
     save->SaveWithCloud();
-  } else {
-    zeve::Log::Error("DailyTotalSummaryManager: no SaveSystem in the world scene; day " +
-                     std::to_string(currentDay) + " was not saved");
   }
   if (impressions) impressions->RecordTodayImpression();
   if (InventoryManager* inventory = InventoryManager::Instance) inventory->SetDailySummary();

@@ -15,6 +15,7 @@
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
+#include "Scripts/Utilities/Helper/RequireInstance.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 
 ZEVE_REGISTER_COMPONENT(TimeCircleManager);
@@ -25,11 +26,7 @@ namespace {
 constexpr std::size_t kTimePeriodCount = 4;
 
 DailyTotalSummaryManager* Summary(const char* step) {
-  DailyTotalSummaryManager* summary = DailyTotalSummaryManager::Instance;
-  if (!summary)
-    zeve::Log::Error(std::string("TimeCircleManager: ") + step +
-                     " needs a DailyTotalSummaryManager in the world scene; skipped");
-  return summary;
+  return RequireInstance<DailyTotalSummaryManager>("TimeCircleManager", step);
 }
 }  // namespace
 
