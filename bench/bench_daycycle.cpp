@@ -22,7 +22,7 @@ void BM_CountdownStepDuringOpen(benchmark::State& state) {
   scene.CreateGameObject("BackgroundManager").AddComponent<BackgroundManager>();
   zeve::GameObject& phone = scene.CreateGameObject("UIPhone");
   scene.CreateGameObject("DayCircle", &phone).AddComponent<DayCircleUI>();
-  phone.AddComponent<UIPhone>();
+  phone.AddComponent<UI::UIPhone>();
   auto& circle = scene.CreateGameObject("TimeCircleManager").AddComponent<TimeCircleManager>();
   circle.timeType = TimeType::Open;
   circle.isTiming = true;

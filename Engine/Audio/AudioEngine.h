@@ -1,14 +1,16 @@
 #pragma once
-// The audio middleware's per-frame pump. Stand-in until the audio engine lands: the silent
-// layer needs no pump, so both calls do nothing.
+// The audio middleware's per-frame pump. Stand-in until the audio engine lands: no engine is
+// installed, so Current() is null and there is nothing to wake or render.
 namespace zeve {
 
 class AudioEngine {
  public:
-  // Resumes output after the platform suspended it (focus loss on some devices).
-  static void WakeupFromSuspend() {}
+  // Resumes output after the platform suspended it.
+  void WakeupFromSuspend() {}
   // Mixes the frame's audio and delivers finished-event reports on the main thread.
-  static void RenderAudio() {}
+  void RenderAudio() {}
+  // The engine the game talks to, or null.
+  static AudioEngine* Current() { return nullptr; }
 };
 
 }  // namespace zeve

@@ -47,8 +47,10 @@ void TimeCircleManager::Start() {
 
 void TimeCircleManager::Update() {
   ChangeTimer();
-  zeve::AudioEngine::WakeupFromSuspend();
-  zeve::AudioEngine::RenderAudio();
+  if (zeve::AudioEngine* audio = zeve::AudioEngine::Current()) {
+    audio->WakeupFromSuspend();
+    audio->RenderAudio();
+  }
 }
 
 void TimeCircleManager::ChangeTimer() {
@@ -81,7 +83,7 @@ void TimeCircleManager::PickTimeOfDay() {
 }
 
 void TimeCircleManager::SetDayCircleUI() {
-  if (UIPhone* phone = UIPhone::Instance)
+  if (UI::UIPhone* phone = UI::UIPhone::Instance)
     if (DayCircleUI* circle = phone->dayCircleUI.get()) circle->HalfCircleTimer(timer, openDuration);
 }
 
@@ -95,7 +97,7 @@ void TimeCircleManager::SetStartPreparationDuration() {
     duration = preparationDuration;
   } else {
     if (BackgroundManager* background = BackgroundManager::Instance) background->RandomSeason();
-    if (UIPhone* phone = UIPhone::Instance)
+    if (UI::UIPhone* phone = UI::UIPhone::Instance)
       if (DayCircleUI* circle = phone->dayCircleUI.get()) circle->ResetHandClock();
     if (CustomerManager* customers = CustomerManager::Instance) customers->SetTimerToSpawnCustomer();
     timeType = TimeType::Open;

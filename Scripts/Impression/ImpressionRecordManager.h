@@ -1,10 +1,13 @@
 #pragma once
-// Customers' impressions and reviews. For now only what the day cycle calls; the impressions
-// Part fills it in. Operations are virtual so tests can stand a recorder in its place.
+// Impressions and reviews. So far only what the new game without tutorial and the day cycle
+// call; the impressions Part fills it in. The day's steps are virtual so tests can stand a
+// recorder in its place.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class ImpressionRecordManager : public Singleton<ImpressionRecordManager> {
  public:
+  // Recomputes the style points from the furniture in the café.
+  void SetCurrentStylePoint() {}
   // Writes the day's reviews dated `dateAmount`. No customers yet: no reviews.
   virtual void RecordReviewEndDay(int /*dateAmount*/) {}
   // Appends the day's impression to the seven-day record. Nothing recorded yet.

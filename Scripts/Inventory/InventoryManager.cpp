@@ -7,6 +7,6 @@
 ZEVE_REGISTER_COMPONENT(InventoryManager);
 
 void InventoryManager::SetDailySummary() {
-  if (UIPhone* phone = UIPhone::Instance)
+  if (UI::UIPhone* phone = UI::UIPhone::Instance)
     if (DailyTotalSummaryUI* page = phone->dailyTotalSummaryUI.get()) page->ShowSummary();
 }

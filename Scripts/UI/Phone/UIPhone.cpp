@@ -2,13 +2,40 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 
+namespace UI {
 ZEVE_REGISTER_COMPONENT(UIPhone);
+
+namespace {
+zeve::GameObject* FindByPath(const UIPhone& phone, const std::string& path) {
+  if (path.empty()) return nullptr;
+  zeve::GameObject* go = phone.gameObject().FindChild(path);
+  return go ? go : zeve::GameObject::Find(path);
+}
+}  // namespace
 
 void UIPhone::Awake() {
   Singleton::Awake();
   if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
 }
+
+UITutorial* UIPhone::tutorialUI() const {
+  zeve::GameObject* go = FindByPath(*this, tutorialUIPath);
+  return go ? go->GetComponent<UITutorial>() : nullptr;
+}
+
+UIBuilding* UIPhone::uiBuilding() const {
+  zeve::GameObject* go = FindByPath(*this, uiBuildingPath);
+  return go ? go->GetComponent<UIBuilding>() : nullptr;
+}
+
+void UIPhone::SetSavingPanel(bool value) {
+  if (zeve::GameObject* panel = FindByPath(*this, savingPanel)) panel->SetActive(value);
+}
+
+}  // namespace UI

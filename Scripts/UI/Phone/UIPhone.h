@@ -1,17 +1,44 @@
 #pragma once
-// The phone. For now only its references to the HUD day circle and the summary page, which the
-// day cycle reaches through it; the phone's Part fills in the rest.
+// The phone shell. So far only what the save system and the day cycle read and call: the visit
+// and full-screen flags, the tutorial overlay, the building app, the saving panel, the HUD day
+// circle and the end-of-day summary page.
+#include <string>
+
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class DayCircleUI;
 class DailyTotalSummaryUI;
 
+namespace UI {
+
+class UITutorial;
+class UIBuilding;
+
 class UIPhone : public Singleton<UIPhone> {
  public:
-  // When not set by code, each is the first one among the phone object's children.
+  bool isVisitZeve = false;       // a friend's café is shown: nothing is saved
+  bool isFullscreenMode = false;  // the phone fills the screen
+  // Designer: paths of the tutorial overlay, the building app and the saving panel objects.
+  std::string tutorialUIPath;
+  std::string uiBuildingPath;
+  std::string savingPanel;
+  ZEVE_FIELDS(isFullscreenMode, tutorialUIPath, uiBuildingPath, savingPanel)
+
+  // The first of each among the phone object's children when it wakes, unless set by code.
+  // Held once: the day cycle reaches the day circle every frame.
   zeve::Ref<DayCircleUI> dayCircleUI;
   zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
 
   void Awake() override;
+
+  // Found at each call from the designer paths; null when absent.
+  UITutorial* tutorialUI() const;
+  UIBuilding* uiBuilding() const;
+
+  // Shows or hides the phone's saving panel; nothing else.
+  void SetSavingPanel(bool value);
 };
+
+}  // namespace UI

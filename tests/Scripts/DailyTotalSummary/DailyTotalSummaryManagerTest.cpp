@@ -36,6 +36,17 @@ TEST(DailyTotalSummaryManagerTest, EndDayRunsItsStepsInOrderAndStartsTheNextDayI
   EXPECT_EQ(w.Take(), (Transcript{
                           "QuestManager.CheckQuest(1, 1)",
                           "ImpressionRecordManager.RecordReviewEndDay(1)",
+                          "SaveSystem: InventorySo.Save(auto)",
+                          "SaveSystem: InventoryManager.Save(auto)",
+                          "SaveSystem: ImpressionRecordManager.Save(auto)",
+                          "SaveSystem: DailyTotalSummaryManager.Save(auto)",
+                          "SaveSystem: QuestManager.Save(auto)",
+                          "SaveSystem: DailyTotalSummaryManager.Save(full)",
+                          "SaveSystem: ImpressionRecordManager.Save(full)",
+                          "SaveSystem: InventoryManager.Save(full)",
+                          "SaveSystem: InventorySo.Save(full)",
+                          "SaveSystem: LocationManger.Save(full)",
+                          "SaveSystem: QuestManager.Save(full)",
                           "ImpressionRecordManager.RecordTodayImpression",
                           "InventoryManager.SetDailySummary",
                           "DailyTotalSummaryUI.ShowSummary",
@@ -50,6 +61,7 @@ TEST(DailyTotalSummaryManagerTest, EndDayRunsItsStepsInOrderAndStartsTheNextDayI
                           "CustomerManager.OpenRestaurant(true)",
                       }));
   EXPECT_EQ(w.summary->currentDay, 1);
+  EXPECT_EQ(w.StoredDay(), 1);
   EXPECT_EQ(w.circle->timeType, TimeType::Open);
   EXPECT_EQ(w.circle->timer, w.circle->openDuration);
   EXPECT_EQ(w.background->currentTimePeriod, w.background->timePeriodList[0]);
@@ -66,6 +78,7 @@ TEST(DailyTotalSummaryManagerTest, FailingBuildingCheckAfterEndDayLeavesTheCafeW
   EXPECT_EQ(t.back(), "BuildingSystem.CheckCanClose -> fail");
   EXPECT_NE(std::find(t.begin(), t.end(), "DailyTotalSummaryUI.ShowSummary"), t.end());
   EXPECT_EQ(w.summary->currentDay, 1);
+  EXPECT_EQ(w.StoredDay(), 1);
   EXPECT_EQ(w.circle->timeType, TimeType::Close);
   EXPECT_FALSE(w.circle->isTiming);
   EXPECT_FALSE(w.circle->isRealClose);
@@ -132,7 +145,10 @@ TEST(DailyTotalSummaryManagerTest, BannersOnlyWithTheDebugSwitch) {
                                          "================= StartNewDay =================\n"
                                          "================= CloseRestaurant ================="
                                        : "";
-    EXPECT_EQ(log.Text(), expected);
+    std::string banners;
+    for (const LogLine& line : log.Lines())
+      if (line.text.rfind("=================", 0) == 0) banners += (banners.empty() ? "" : "\n") + line.text;
+    EXPECT_EQ(banners, expected);
   }
 }
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/System/BuildingSystem.h"
@@ -25,6 +29,7 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace zeve::test {
@@ -118,13 +123,37 @@ struct RecDayCircle : DayCircleUI {
 struct RecSummaryPage : DailyTotalSummaryUI {
   void ShowSummary() override { Note("DailyTotalSummaryUI.ShowSummary"); }
 };
+// A saved section that notes each save; it forwards to a real section when given one.
+struct RecSection : Save::ISaveAndLoad {
+  RecSection(Save::SaveName n, Save::ISaveAndLoad* real = nullptr) : name(n), forward(real) {}
+  void NewGameInitData() override {
+    if (forward) forward->NewGameInitData();
+  }
+  void Save(bool isAutoSave) override {
+    Note("SaveSystem: " + std::string(Save::ToString(name)) + (isAutoSave ? ".Save(auto)" : ".Save(full)"));
+    if (forward) forward->Save(isAutoSave);
+  }
+  void Load() override {
+    if (forward) forward->Load();
+  }
+  Save::SaveName name;
+  Save::ISaveAndLoad* forward;
+};
 
 class DayCycleWorld {
  public:
   explicit DayCycleWorld(float step = 0.1f) : world(step) {
     g_transcript = &transcript;
+    Paths::SetSaveDir(dir / "saves");
+    std::filesystem::create_directories(dir / "saves");
+    Prefs::SetFile(dir / "prefs.json");
+    ZSV::ClearFilesFromCache();
+    Application::Reset();
+    Save::SaveSystem::IsLoad = false;
     Save::SaveSystem::IsShowDebug = false;
-    Add<Save::SaveSystem>("SaveSystem");
+    Save::SaveSystem::Slot = 0;
+    Save::SaveSystem::saveVersion = "1.0";
+    saves = &Add<Save::SaveSystem>("SaveSystem");
     building = &Add<RecBuilding>("BuildingSystem");
     Add<RecMenu>("MenuManager");
     Add<RecInventory>("InventoryManager");
@@ -139,14 +168,26 @@ class DayCycleWorld {
     GameObject& phoneObject = world.Create("UIPhone");
     dayCircle = &world.Create("DayCircle", &phoneObject).AddComponent<RecDayCircle>();
     world.Create("DailySummary", &phoneObject).AddComponent<RecSummaryPage>();
-    phoneObject.AddComponent<UIPhone>();
+    phoneObject.AddComponent<UI::UIPhone>();
     summary = &Add<DailyTotalSummary::DailyTotalSummaryManager>("DailyTotalSummaryManager");
     circle = &Add<TimeCircleManager>("TimeCircleManager");
+    using Save::SaveName;
+    sections.reserve(6);
+    for (SaveName n : {SaveName::DailyTotalSummaryManager, SaveName::ImpressionRecordManager, SaveName::InventoryManager,
+                       SaveName::InventorySo, SaveName::LocationManger, SaveName::QuestManager}) {
+      sections.emplace_back(n, n == SaveName::DailyTotalSummaryManager ? summary : nullptr);
+      saves->saveDic.emplace_back(n, Save::SaveSectionRef(&sections.back()));
+    }
     circle->endDayTimeAction.Add([] { Note("TimeCircleManager.endDayTimeAction"); });
     circle->nextDayTimeAction.Add([] { Note("TimeCircleManager.nextDayTimeAction"); });
   }
   ~DayCycleWorld() {
     g_transcript = nullptr;
+    Runtime::Reset();
+    ZSV::ClearFilesFromCache();
+    Application::Reset();
+    Prefs::SetFile({});
+    Paths::Reset();
     Save::SaveSystem::IsShowDebug = false;
   }
   DayCycleWorld(const DayCycleWorld&) = delete;
@@ -173,8 +214,22 @@ class DayCycleWorld {
     return StepUntil([&] { return circle->timeType == phase; }, maxFrames);
   }
 
+  // The current slot's day counter as stored on disk; -1 when the file or key is missing.
+  int StoredDay() const {
+    zsv::SaveSettings file((dir / "saves" / Save::SaveSystem::GetSaveFileName(Save::SaveSystem::Slot)).string(),
+                           "tulipbox");
+    try {
+      return ZSV::ReadDocument(file)[DailyTotalSummary::DailyTotalSummaryManager::CurrentDayKey()]["value"].get<int>();
+    } catch (...) {
+      return -1;
+    }
+  }
+
+  TempDir dir;  // before the world: its objects may write here while they die
   TestWorld world;
   Transcript transcript;
+  Save::SaveSystem* saves = nullptr;
+  std::vector<RecSection> sections;
   RecBuilding* building = nullptr;
   RecCustomer* customers = nullptr;
   RecWork* work = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// Preprocessor helpers for ZSV_RECORD / ZSV_ASSET: apply F(T, member) to up to 24 members.
+#define ZSV_EXPAND(x) x
+#define ZSV_CAT_(a, b) a##b
+#define ZSV_CAT(a, b) ZSV_CAT_(a, b)
+#define ZSV_FE_1(F, T, a) F(T, a)
+#define ZSV_FE_2(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_1(F, T, __VA_ARGS__))
+#define ZSV_FE_3(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_2(F, T, __VA_ARGS__))
+#define ZSV_FE_4(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_3(F, T, __VA_ARGS__))
+#define ZSV_FE_5(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_4(F, T, __VA_ARGS__))
+#define ZSV_FE_6(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_5(F, T, __VA_ARGS__))
+#define ZSV_FE_7(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_6(F, T, __VA_ARGS__))
+#define ZSV_FE_8(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_7(F, T, __VA_ARGS__))
+#define ZSV_FE_9(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_8(F, T, __VA_ARGS__))
+#define ZSV_FE_10(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_9(F, T, __VA_ARGS__))
+#define ZSV_FE_11(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_10(F, T, __VA_ARGS__))
+#define ZSV_FE_12(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_11(F, T, __VA_ARGS__))
+#define ZSV_FE_13(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_12(F, T, __VA_ARGS__))
+#define ZSV_FE_14(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_13(F, T, __VA_ARGS__))
+#define ZSV_FE_15(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_14(F, T, __VA_ARGS__))
+#define ZSV_FE_16(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_15(F, T, __VA_ARGS__))
+#define ZSV_FE_17(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_16(F, T, __VA_ARGS__))
+#define ZSV_FE_18(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_17(F, T, __VA_ARGS__))
+#define ZSV_FE_19(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_18(F, T, __VA_ARGS__))
+#define ZSV_FE_20(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_19(F, T, __VA_ARGS__))
+#define ZSV_FE_21(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_20(F, T, __VA_ARGS__))
+#define ZSV_FE_22(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_21(F, T, __VA_ARGS__))
+#define ZSV_FE_23(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_22(F, T, __VA_ARGS__))
+#define ZSV_FE_24(F, T, a, ...) F(T, a), ZSV_EXPAND(ZSV_FE_23(F, T, __VA_ARGS__))
+#define ZSV_GET_FE(_1,_2,_3,_4,_5,_6,_7,_8,_9,_10,_11,_12,_13,_14,_15,_16,_17,_18,_19,_20,_21,_22,_23,_24, NAME, ...) NAME
+#define ZSV_FOR_EACH(F, T, ...) ZSV_EXPAND(ZSV_GET_FE(__VA_ARGS__, ZSV_FE_24, ZSV_FE_23, ZSV_FE_22, ZSV_FE_21, ZSV_FE_20, ZSV_FE_19, ZSV_FE_18, ZSV_FE_17, ZSV_FE_16, ZSV_FE_15, ZSV_FE_14, ZSV_FE_13, ZSV_FE_12, ZSV_FE_11, ZSV_FE_10, ZSV_FE_9, ZSV_FE_8, ZSV_FE_7, ZSV_FE_6, ZSV_FE_5, ZSV_FE_4, ZSV_FE_3, ZSV_FE_2, ZSV_FE_1)(F, T, __VA_ARGS__))

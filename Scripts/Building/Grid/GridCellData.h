@@ -1,0 +1,20 @@
+#pragma once
+// One cell of the café grid. The cell refers to what stands on it but owns none of it.
+#include "Engine/Core/Math.h"
+#include "Scripts/Building/Grid/GridPosition.h"
+#include "Scripts/Building/Grid/GridType.h"
+
+namespace Grid {
+
+class GridCellData {
+ public:
+  GridType gridType = GridType::Floor;
+  GridPosition gridPosition;
+  zeve::Vector3 centerPosition;  // (-x * 0.48, y * 0.34, 0)
+  bool isHaveBuilding = false;   // a piece of furniture occupies the cell
+
+  // Usable as an interaction cell: a floor cell without a building.
+  bool CheckIsCanInteract() const { return gridType == GridType::Floor && !isHaveBuilding; }
+};
+
+}  // namespace Grid

@@ -1,0 +1,5 @@
+#include "Scripts/Camera/CameraController.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(CameraController);

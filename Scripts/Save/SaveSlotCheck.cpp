@@ -1,0 +1,95 @@
+#include "Scripts/Save/SaveSlotCheck.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Save/ZSV.h"
+#include "Scripts/Location/LocationManager.h"
+#include "Scripts/Save/SaveKeys.h"
+#include "Scripts/Save/SaveStep.h"
+#include "Scripts/Save/SaveSystem.h"
+
+namespace Save {
+
+using zeve::Log;
+using zeve::ZSV;
+
+bool SaveSlotCheck::IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password) {
+  zeve::zsv::SaveSettings file(filePath, password);
+  ZSV::FileCheck check = ZSV::CheckFile(file);
+  if (!check.exists || check.readable) return false;
+  Log::Warning("[SaveSystem]Cannot read " + filePath + ": " + check.reason);
+  if (!ZSV::BackupExists(file)) return true;
+  if (TrySaveStep([&] {
+        ZSV::KeepDamagedCopy(file, check.reason);
+        ZSV::RestoreBackup(file);
+      }))
+    return true;
+  return !ZSV::CheckFile(file).readable;
+}
+
+bool SaveSlotCheck::CheckVersion(SaveSystem& s, int slot) {
+  zeve::zsv::SaveSettings file(SaveSystem::GetSaveFileName(slot), s.encryptionPassword);
+  if (IsEncryptedOrCorrupted(file.FullPath().string(), s.encryptionPassword)) {
+    s.slotSameVersion_[slot] = false;
+    return false;
+  }
+  s.saveSettings.path = file.path;
+  s.isSaveSameVersion = true;
+  bool result = false;
+  if (auto error = TrySaveStep([&] {
+        s.ReadIntoMemory();
+        if (ZSV::FileExists(s.saveSettings)) {
+          const std::string stored = s.ReadVersion();
+          if (SaveSystem::IsShowDebug)
+            Log::Info("[SaveSystem][" + s.saveSettings.FullPath().string() + "] " + stored + " and " + SaveSystem::saveVersion);
+          result = s.isSaveSameVersion = stored == SaveSystem::saveVersion;
+        } else if (s.RestoreBackup()) {
+          // The restored file is on disk already; the current game is not written anywhere here.
+          s.ReadIntoMemory();
+          const std::string stored = s.ReadVersion();
+          Log::Info("[SaveSystem]" + stored + " and " + SaveSystem::saveVersion);
+          result = s.isSaveSameVersion = stored == SaveSystem::saveVersion;
+        } else {
+          Log::Warning("[SaveSystem]Don't have back up file");
+        }
+      })) {
+    Log::Error("[SaveSystem]Load back up failed: " + *error);
+    result = s.isSaveSameVersion = false;
+  }
+  s.slotSameVersion_[slot] = s.isSaveSameVersion;
+  s.PointAtCurrentSlot();
+  if (auto error = TrySaveStep([&] { s.ReadIntoMemory(); })) Log::Warning("[SaveSystem]Load failed: " + *error);
+  return result;
+}
+
+SaveSlotData SaveSlotCheck::Preview(SaveSystem& s, int slot) {
+  const int own = SaveSystem::Slot;
+  SaveSystem::Slot = slot;
+  s.PointAtCurrentSlot();
+  auto defaults = [] {
+    SaveSlotData d;
+    d.currentDay = -1;
+    d.lastExitDateTime = zeve::DateTime::Now();
+    return d;
+  };
+  SaveSlotData data = defaults();
+  std::string location;
+  if (auto error = TrySaveStep([&] {
+        s.ReadIntoMemory();
+        s.LoadData(SaveKeys::kCurrentDay, data.currentDay);
+        s.LoadData(SaveKeys::kCurrentLocation, location);
+        s.LoadData(SaveKeys::kLastExitDateTime, data.lastExitDateTime);
+        s.LoadData(SaveKeys::kMoney, data.money);
+        s.LoadData(SaveKeys::kStarPoint, data.starPoint);
+        s.LoadData(SaveKeys::kRestaurantName, data.restaurantName);
+      })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+    data = defaults();
+    location.clear();
+  }
+  SaveSystem::Slot = own;
+  s.PointAtCurrentSlot();
+  if (LocationManager::Instance) data.locationData = LocationManager::Instance->FindLocation(location);
+  return data;
+}
+
+}  // namespace Save

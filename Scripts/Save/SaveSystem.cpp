@@ -1,0 +1,580 @@
+#include "Scripts/Save/SaveSystem.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Camera/CameraZoomForUI.h"
+#include "Scripts/Controller/GameState.h"
+#include "Scripts/Impression/ImpressionRecordManager.h"
+#include "Scripts/Save/DeviceStoreWraper.h"
+#include "Scripts/Save/SaveFurnitureSystem.h"
+#include "Scripts/Save/SaveKeys.h"
+#include "Scripts/Save/SaveSlotCheck.h"
+#include "Scripts/Save/SaveStep.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+#include "Scripts/Tessarets/SetNewGame.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/Phone/UIBellScaleController.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+
+namespace Save {
+ZEVE_REGISTER_COMPONENT(SaveSystem);
+
+using zeve::Log;
+using zeve::ZSV;
+namespace fs = std::filesystem;
+
+
+// --- designer data and lifecycle ---
+
+void SaveSystem::Deserialize(const nlohmann::json& fields) {
+  zeve::ReadField(fields, "enableCloudSave", enableCloudSave);
+  zeve::ReadField(fields, "encryptionPassword", encryptionPassword);
+  zeve::ReadField(fields, "saveFurnitureSystem", saveFurnitureSystemPath);
+  if (auto it = fields.find("saveDic"); it != fields.end() && it->is_array()) {
+    saveDic.clear();
+    for (const auto& entry : *it) {
+      std::optional<SaveName> name;
+      if (entry.is_object() && entry.contains("key"))
+        name = SaveNameFromString(entry["key"].is_string() ? entry["key"].get<std::string>() : entry["key"].dump());
+      if (!name) {
+        Log::Error("[SaveSystem]A saveDic entry names no known section: " + entry.dump());
+        continue;
+      }
+      saveDic.emplace_back(*name, SaveSectionRef::FromJson(entry));
+    }
+  }
+  if (auto it = fields.find("resetManagerList"); it != fields.end() && it->is_array()) {
+    resetManagerList.clear();
+    for (const auto& entry : *it) resetManagerList.push_back(SaveSectionRef::FromJson(entry));
+  }
+}
+
+void SaveSystem::Awake() {
+  Singleton::Awake();
+  DeviceStoreWraper::LoadInt("Slot", Slot);
+  PointAtCurrentSlot();
+  tempSaveSettings = saveSettings;
+  saveFileNameList = ZSV::GetFiles(zeve::Paths::SaveDir());
+  OrderRegistry();
+  quitToken_ = zeve::Application::AddWantsToQuit([this] {
+    BeforeApplicationQuit();
+    return true;
+  });
+}
+
+void SaveSystem::OnDestroy() {
+  zeve::Application::RemoveWantsToQuit(quitToken_);
+  Singleton::OnDestroy();
+}
+
+// Dishes rebuild ingredient unlocks from the inventory and the stations, so those load first.
+void SaveSystem::OrderRegistry() {
+  auto index = [&](SaveName n) {
+    auto it = std::find_if(saveDic.begin(), saveDic.end(), [n](const auto& e) { return e.first == n; });
+    return it == saveDic.end() ? -1 : static_cast<int>(it - saveDic.begin());
+  };
+  const int menu = index(SaveName::MenuCollection);
+  const int last = std::max(index(SaveName::InventorySo), index(SaveName::CookingStation));
+  if (menu < 0 || last < menu) return;
+  Log::Warning("[SaveSystem]MenuCollection is registered before InventorySo or CookingStation; it loads after them");
+  auto entry = saveDic[menu];
+  saveDic.erase(saveDic.begin() + menu);
+  saveDic.insert(saveDic.begin() + last, entry);
+}
+
+// The start-up load, on the first frame.
+void SaveSystem::Start() {
+  if (!IsLoad) return;
+  isSaveSameVersion = true;
+  PointAtCurrentSlot();
+  if (IsEncryptedOrCorrupted(saveSettings.FullPath().string(), encryptionPassword)) {
+    RecordVersion(Slot, false);
+    return;
+  }
+  if (auto error = TrySaveStep([&] { ReadIntoMemory(); })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+    RecordVersion(Slot, false);
+    return;
+  }
+  if (ZSV::FileExists(saveSettings)) {
+    const std::string stored = ReadVersion();
+    if (IsShowDebug) Log::Info("[SaveSystem]" + stored + " and " + saveVersion);
+    RecordVersion(Slot, stored == saveVersion);
+    Load();
+  } else {
+    Log::Info("[SaveSystem] !ZSV.FileExists(saveSettings)");
+    if (RestoreBackup()) {
+      if (auto error = TrySaveStep([&] { ReadIntoMemory(); })) {
+        Log::Error("[SaveSystem]Load back up failed: " + *error);
+      } else {
+        const std::string stored = ReadVersion();
+        if (IsShowDebug) Log::Info("[SaveSystem]" + stored + " and " + saveVersion);
+        RecordVersion(Slot, stored == saveVersion);
+        Load();
+        Save(true);
+      }
+    } else {
+      Log::Warning("[SaveSystem]Don't have back up file");
+    }
+  }
+  if (CameraController::Instance) CameraController::Instance->SetMiddlePosition();
+}
+
+void SaveSystem::OnApplicationQuit() { Log::Info(isSaveThenQuit ? "Save and quit" : "Quit without save "); }
+void SaveSystem::OnApplicationPause(bool paused) {
+  if (paused) BeforeApplicationQuit();
+}
+void SaveSystem::OnApplicationFocus(bool focused) {
+  if (!focused) BeforeApplicationQuit();
+}
+
+// --- sections ---
+
+std::vector<SaveSystem::Section> SaveSystem::Sections() const {
+  std::vector<Section> out;
+  for (const auto& [name, ref] : saveDic) {
+    if (ISaveAndLoad* s = ref.Resolve()) {
+      out.push_back({name, s});
+    } else if (std::string what = ref.Describe(); std::find(warnedMissing_.begin(), warnedMissing_.end(), what) == warnedMissing_.end()) {
+      warnedMissing_.push_back(what);
+      Log::Warning("[SaveSystem]Saved section " + std::string(ToString(name)) + " not found: " + what);
+    }
+  }
+  return out;
+}
+
+std::vector<ISaveAndLoad*> SaveSystem::ResetList() const {
+  std::vector<ISaveAndLoad*> out;
+  for (const SaveSectionRef& ref : resetManagerList)
+    if (ISaveAndLoad* s = ref.Resolve()) out.push_back(s);
+  return out;
+}
+
+ISaveAndLoad* SaveSystem::GetSection(SaveName name) const {
+  for (const Section& s : Sections())
+    if (s.name == name) return s.section;
+  return nullptr;
+}
+
+SaveFurnitureSystem* SaveSystem::saveFurnitureSystem() const {
+  if (saveFurnitureSystemPath.empty()) return nullptr;
+  zeve::GameObject* go = zeve::GameObject::Find(saveFurnitureSystemPath);
+  return go ? go->GetComponent<SaveFurnitureSystem>() : nullptr;
+}
+
+void SaveSystem::ResetAndLoad(bool skipMail) {
+  for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
+  for (const Section& s : Sections()) {
+    if (skipMail && s.name == SaveName::MailMessageManager) continue;
+    s.section->Load();
+  }
+}
+
+// --- loading ---
+
+void SaveSystem::Load() {
+  if (auto error = TrySaveStep([&] { ResetAndLoad(false); })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+    if (RestoreBackup()) {
+      if (auto again = TrySaveStep([&] {
+            PointAtCurrentSlot();
+            ReadIntoMemory();
+            ResetAndLoad(false);
+          })) {
+        Log::Error("[SaveSystem]Load back up failed: " + *again);
+      } else {
+        Save(true);
+      }
+    } else {
+      Log::Warning("[SaveSystem]Don't have back up file");
+    }
+  }
+  RaiseSafely(OnLoadSucess, "OnLoadSucess");
+  if (AchievementManager::Instance) AchievementManager::Instance->CheckAchievement();
+}
+
+// Reads the current file into memory; a damaged one is replaced by its backup (kept aside first).
+bool SaveSystem::ReadOrRestore() {
+  auto error = TrySaveStep([&] { ReadIntoMemory(); });
+  if (!error) return true;
+  Log::Warning("[SaveSystem]Load failed: " + *error);
+  TrySaveStep([&] { ZSV::KeepDamagedCopy(saveSettings, *error); });
+  if (!RestoreBackup()) {
+    Log::Warning("[SaveSystem]Don't have back up file");
+    return false;
+  }
+  if (auto again = TrySaveStep([&] { ReadIntoMemory(); })) {
+    Log::Error("[SaveSystem]Load back up failed: " + *again);
+    return false;
+  }
+  return true;
+}
+
+void SaveSystem::LoadSaveSlot(int slot) {
+  Slot = slot;
+  PointAtCurrentSlot();
+  if (ReadOrRestore()) Load();
+}
+
+void SaveSystem::LoadAsVisitZeve(int slot) {
+  previousSlot = Slot;
+  Slot = slot;
+  PointAtCurrentSlot();
+  ReadIntoMemory();
+  ResetAndLoad(true);  // the own mail state stays in place during a visit
+  RaiseSafely(OnLoadSucess, "OnLoadSucess");
+  if (AchievementManager::Instance) AchievementManager::Instance->CheckAchievement();
+}
+
+void SaveSystem::NewGame() {
+  for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
+  for (const Section& s : Sections()) s.section->NewGameInitData();
+  if (setNewGame) setNewGame->NewGameInit();
+  if (CameraController::Instance) CameraController::Instance->SetMiddlePosition();
+  if (UI::UIPhone::Instance && UI::UIPhone::Instance->isFullscreenMode && CameraZoomForUI::Instance)
+    CameraZoomForUI::Instance->InitValue();
+}
+
+void SaveSystem::SetSkipTutorialFurniture() {
+  for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
+  if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->NewGameSkipData();
+  if (ImpressionRecordManager::Instance) ImpressionRecordManager::Instance->SetCurrentStylePoint();
+}
+
+void SaveSystem::TestRestoreBackUp() {
+  RestoreBackup();
+  if (auto error = TrySaveStep([&] {
+        ReadIntoMemory();
+        ResetAndLoad(false);
+      })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+  }
+}
+
+// --- saving ---
+
+void SaveSystem::Save(bool skipBackup) {
+  if (IsVisiting()) return;
+  isSaving = true;
+  ShowSavingBell();
+  PointAtCurrentSlot();
+  SetSavingPanel(true);
+  auto error = TrySaveStep([&] {
+    if (!skipBackup) StartBackup();
+    SaveData(SaveKeys::SaveVersionKey(), saveVersion);
+    for (const Section& s : Sections()) s.section->Save(false);
+    ZSV::StoreCachedFile(saveSettings);
+  });
+  if (error) AfterFailedSave(*error);
+  FinishSaveBookkeeping();
+  if (!error) {
+    if (IsShowDebug) Log::Info("[SaveSystem]Save Done");
+    RaiseSafely(OnSaveSucess, "OnSaveSucess");
+  }
+  isSaving = false;
+  SetSavingPanel(false);
+}
+
+void SaveSystem::Save(SaveName saveName, bool isAutoSave) { Save(std::vector<SaveName>{saveName}, isAutoSave); }
+
+void SaveSystem::Save(const std::vector<SaveName>& saveNames, bool isAutoSave) {
+  if (IsVisiting()) return;
+  isSaving = true;
+  PointAtCurrentSlot();
+  auto error = TrySaveStep([&] {
+    StartBackup();
+    for (SaveName n : saveNames)
+      if (ISaveAndLoad* s = GetSection(n)) s->Save(isAutoSave);
+    ZSV::StoreCachedFile(saveSettings);
+  });
+  if (error) {
+    AfterFailedSave(*error);
+  } else if (IsShowDebug) {
+    Log::Info("[SaveSystem]Save Done");
+  }
+  isSaving = false;
+}
+
+void SaveSystem::SaveWithCloud() { SaveWithCloudImpl(nullptr, false); }
+void SaveSystem::SaveWithCloud(const std::vector<SaveName>& saveNames, bool isAutoSave) {
+  SaveWithCloudImpl(&saveNames, isAutoSave);
+}
+
+// All sections (saveNames null) or the listed ones, then the online copy.
+void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool isAutoSave) {
+  if (IsVisiting()) return;
+  isSaving = true;
+  ShowSavingBell();
+  PointAtCurrentSlot();
+  auto error = TrySaveStep([&] {
+    StartBackup();
+    SaveData(SaveKeys::SaveVersionKey(), saveVersion);
+    if (saveNames) {
+      for (SaveName n : *saveNames)
+        if (ISaveAndLoad* s = GetSection(n)) s->Save(isAutoSave);
+    } else {
+      for (const Section& s : Sections()) s.section->Save(false);
+    }
+    ZSV::StoreCachedFile(saveSettings);
+  });
+  if (error) AfterFailedSave(*error);
+  FinishSaveBookkeeping();
+  if (!error) {
+    SaveDataToCloud();
+    if (saveNames)
+      Log::Info("[SaveSystem]SaveWithCloud Done");
+    else if (IsShowDebug)
+      Log::Info("[SaveSystem]Save Done");
+    RaiseSafely(OnSaveSucess, "OnSaveSucess");
+  }
+  isSaving = false;
+}
+
+void SaveSystem::SaveFurniture() {
+  if (IsVisiting() || IsTutorial()) return;
+  PointAtCurrentSlot();
+  if (auto error = TrySaveStep([&] {
+        StartBackup();
+        if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->Save(false);
+        if (ISaveAndLoad* zones = GetSection(SaveName::ZoneSystem)) zones->Save(false);
+        ZSV::StoreCachedFile(saveSettings);
+      })) {
+    AfterFailedSave(*error);
+  }
+}
+
+// A failed save must not leave its half-written state in memory for the next save to store.
+void SaveSystem::AfterFailedSave(const std::string& message) {
+  Log::Error("[SaveSystem]Save failed: " + message);
+  if (TrySaveStep([&] { ReadIntoMemory(); })) ZSV::RemoveCachedFile(saveSettings);
+}
+
+void SaveSystem::FinishSaveBookkeeping() {
+  DeviceStoreWraper::SaveInt("Slot", Slot);
+  const std::string name = GetSaveFileName(Slot);
+  if (ZSV::FileExists(saveSettings) &&
+      std::find(saveFileNameList.begin(), saveFileNameList.end(), name) == saveFileNameList.end())
+    saveFileNameList.push_back(name);
+}
+
+// Copies the file on disk to its backup before anything is written.
+void SaveSystem::StartBackup() {
+  if (auto error = TrySaveStep([&] { ZSV::CreateBackup(saveSettings); })) {
+    Log::Warning("[SaveSystem]SaveBackUp failed: " + *error);
+    return;
+  }
+  Log::Info("[SaveSystem]SaveBackUp Done");
+}
+
+bool SaveSystem::SaveConditionsHold(bool checkBuildingPanel) {
+  if (IsTutorial()) return false;
+  if (checkBuildingPanel && UI::UIPhone::Instance) {
+    if (UI::UIBuilding* app = UI::UIPhone::Instance->uiBuilding(); app && app->IsPanelShown()) return false;
+  }
+  if (Controller::GameState::Instance && Controller::GameState::Instance->currentState == Controller::State::Build)
+    return false;
+  if (System::BuildingSystem::Instance && System::BuildingSystem::Instance->isOpen) return false;
+  return HaveSaveFileAndSameVersion();
+}
+
+// Quitting during a visit goes back to the own slot and drops the friend's café, unsaved.
+void SaveSystem::LeaveVisitOnQuit() {
+  Slot = previousSlot;
+  DeleteSaveSlot(visitingZeveSlot);
+  DeviceStoreWraper::SaveInt("Slot", Slot);
+  PointAtCurrentSlot();
+}
+
+void SaveSystem::SaveWithCondition() {
+  if (IsVisiting()) return LeaveVisitOnQuit();
+  if (SaveConditionsHold(true)) Save(false);
+  if (zeve::Application::isMobilePlatform()) SaveToGoogleCloud();
+}
+
+void SaveSystem::CloudSaveWithCondition() {
+  if (IsVisiting()) return LeaveVisitOnQuit();
+  if (SaveConditionsHold(false)) SaveWithCloud();
+}
+
+void SaveSystem::BeforeApplicationQuit() {
+  if (!isSaving) SaveWithCondition();
+  StartCoroutine(WaitForSaving());
+}
+
+zeve::Routine SaveSystem::WaitForSaving() {
+  Log::Info("Waiting for saving progress");
+  float timer = 0;
+  while (isSaving && timer < kQuitWaitLimit) {
+    timer += zeve::Time::unscaledDeltaTime;  // real time: a paused game must not stall the quit
+    co_await zeve::NextFrame{};
+  }
+  isSaveThenQuit = timer < kQuitWaitLimit;
+  Log::Info(isSaveThenQuit ? "Saving Complete" : "Saving take too long. Skip saving");
+}
+
+// The online store and the phone platform are not part of this build: nothing to copy to.
+void SaveSystem::SaveDataToCloud() {}
+void SaveSystem::SaveToGoogleCloud() {}
+
+// --- slots and files ---
+
+SaveSlotData SaveSystem::LoadSaveSlotData(int slot) { return SaveSlotCheck::Preview(*this, slot); }
+bool SaveSystem::HaveSaveFileAndSameVersion(int slot) { return SaveSlotCheck::CheckVersion(*this, slot); }
+bool SaveSystem::IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password) {
+  return SaveSlotCheck::IsEncryptedOrCorrupted(filePath, password);
+}
+
+bool SaveSystem::HaveSaveFileAndSameVersion() {
+  PointAtCurrentSlot();
+  if (auto error = TrySaveStep([&] { ReadIntoMemory(); })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+    return false;
+  }
+  return ZSV::FileExists(saveSettings) && SlotHasSameVersion(Slot);
+}
+
+
+std::string SaveSystem::GetSaveFileName(int slot) { return "SaveFile_" + std::to_string(slot) + ".zsv"; }
+
+bool SaveSystem::SlotHasSameVersion(int slot) const {
+  auto it = slotSameVersion_.find(slot);
+  return it != slotSameVersion_.end() && it->second;
+}
+
+void SaveSystem::RecordVersion(int slot, bool same) {
+  isSaveSameVersion = same;
+  slotSameVersion_[slot] = same;
+}
+
+bool SaveSystem::HasSaveFile(int slot) const {
+  return std::find(saveFileNameList.begin(), saveFileNameList.end(), GetSaveFileName(slot)) != saveFileNameList.end();
+}
+
+int SaveSystem::GetHasSaveAmount() const {
+  int count = 0;
+  for (int slot = 0; slot <= 2; ++slot) count += HasSaveFile(slot) ? 1 : 0;
+  return count;
+}
+
+void SaveSystem::DeleteSaveSlot(int indexSlot) { DeleteSaveSlot(GetSaveFileName(indexSlot)); }
+
+// Deletes the file and its backup, so a deleted save does not come back from the backup.
+void SaveSystem::DeleteSaveSlot(const std::string& saveName) {
+  const fs::path path(saveName);
+  const bool inSaveFolder = path.is_absolute() ? path.parent_path().lexically_normal() == zeve::Paths::SaveDir().lexically_normal()
+                                               : !path.has_parent_path() && path != "." && path != "..";
+  if (!inSaveFolder) {
+    Log::Error("[SaveSystem]Not a file of the save folder, not deleted: " + saveName);
+    return;
+  }
+  zeve::zsv::SaveSettings file(saveName, encryptionPassword);
+  ZSV::DeleteFile(file);
+  ZSV::DeleteBackup(file);
+  DropSaveFileName(path.filename().string());
+  RaiseSafely(OnDeleteSaveSlot, "OnDeleteSaveSlot");
+}
+
+void SaveSystem::DropSaveFileName(const std::string& name) { std::erase(saveFileNameList, name); }
+
+void SaveSystem::SetNewSave() { ZSV::ClearFilesFromCache(); }
+
+void SaveSystem::StartMainSaveFromCache() {
+  ZSV::ClearFilesFromCache();
+  PointAtCurrentSlot();
+  if (auto error = TrySaveStep([&] {
+        ReadIntoMemory();
+        SaveData(SaveKeys::SaveVersionKey(), saveVersion);
+        ZSV::StoreCachedFile(saveSettings);
+      })) {
+    AfterFailedSave(*error);
+    return;
+  }
+  StartBackup();
+}
+
+void SaveSystem::CacheFile() {
+  PointAtCurrentSlot();
+  if (auto error = TrySaveStep([&] { ReadIntoMemory(); })) Log::Warning("[SaveSystem]Load failed: " + *error);
+}
+
+void SaveSystem::StoreCachedFile() {
+  if (auto error = TrySaveStep([&] { ZSV::StoreCachedFile(saveSettings); })) AfterFailedSave(*error);
+}
+
+void SaveSystem::CreateBackup() { StartBackup(); }
+
+bool SaveSystem::RestoreBackup() {
+  Log::Warning("[SaveSystem]RestoreBackup : " + saveSettings.FullPath().string());
+  bool restored = false;
+  if (auto error = TrySaveStep([&] { restored = ZSV::RestoreBackup(saveSettings); }))
+    Log::Error("[SaveSystem]RestoreBackup failed: " + *error);
+  return restored;
+}
+
+bool SaveSystem::KeyExists(const std::string& key) { return ZSV::KeyExists(key, saveSettings); }
+
+void SaveSystem::AddSaveFurnitureData() {
+  if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->AddSaveFurnitureData();
+}
+void SaveSystem::SetTileFromSave() {
+  if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->SetTileFromSave();
+}
+
+// --- helpers ---
+
+bool SaveSystem::IsVisiting() const { return UI::UIPhone::Instance && UI::UIPhone::Instance->isVisitZeve; }
+
+bool SaveSystem::IsTutorial() const {
+  if (!UI::UIPhone::Instance) return false;
+  const UI::UITutorial* tutorial = UI::UIPhone::Instance->tutorialUI();
+  return tutorial && tutorial->IsTutorial;
+}
+
+void SaveSystem::PointAtCurrentSlot() {
+  saveSettings.path = GetSaveFileName(Slot);
+  saveSettings.password = encryptionPassword;
+}
+
+void SaveSystem::PointOtherSlot(int slot) {
+  tempSaveSettings.path = GetSaveFileName(slot);
+  tempSaveSettings.password = encryptionPassword;
+}
+
+void SaveSystem::ReadIntoMemory() { ZSV::CacheFile(saveSettings); }
+
+// The stored version, empty when absent or unreadable.
+std::string SaveSystem::ReadVersion() {
+  std::string stored;
+  if (auto error = TrySaveStep([&] { LoadData(SaveKeys::SaveVersionKey(), stored); })) {
+    Log::Warning("[SaveSystem]Load failed: " + *error);
+    stored.clear();
+  }
+  return stored;
+}
+
+void SaveSystem::ShowSavingBell() {
+  if (!CameraZoomForUI::Instance) return;
+  if (UI::UIBellScaleController* bell = CameraZoomForUI::Instance->uiBellScaleController()) bell->ShowSavingUI();
+}
+
+void SaveSystem::SetSavingPanel(bool shown) {
+  if (UI::UIPhone::Instance) UI::UIPhone::Instance->SetSavingPanel(shown);
+}
+
+// A listener that throws must not end the save or the load that raised the event.
+void SaveSystem::RaiseSafely(zeve::Action<>& event, const char* name) {
+  if (auto error = TrySaveStep([&] { event.Invoke(); })) Log::Error(std::string("[SaveSystem]") + name + " listener failed: " + *error);
+}
+
+}  // namespace Save

@@ -1,0 +1,5 @@
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(AchievementManager);

@@ -1,0 +1,14 @@
+#pragma once
+// The tutorial overlay. Only the flag other parts of the game read exists so far.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+
+namespace UI {
+
+class UITutorial : public zeve::Behaviour {
+ public:
+  bool IsTutorial = false;  // true while the tutorial runs: saves on quit and layout saves skip
+  ZEVE_FIELDS(IsTutorial)
+};
+
+}  // namespace UI

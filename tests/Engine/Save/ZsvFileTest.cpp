@@ -1,0 +1,199 @@
+// Save files on disk: damage detection, backups, atomic writes, the plain copy and the cache.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvCrypto.h"
+#include "support/TempDir.h"
+
+using zeve::ZSV;
+using zeve::zsv::SaveSettings;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZsvFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeve::Paths::SetSaveDir(dir.path());
+    ZSV::ClearFilesFromCache();
+  }
+  void TearDown() override {
+    ZSV::ClearFilesFromCache();
+    zeve::Paths::Reset();
+  }
+  void Write(const SaveSettings& s, int money) {
+    ZSV::Save("InventorySO-money", money, s);
+    ZSV::Save("Save.SaveSystem-saveVersion", std::string("0.1.0"), s);
+    ZSV::StoreCachedFile(s);
+  }
+  int ReadFresh(const SaveSettings& s) {
+    ZSV::ClearFilesFromCache();
+    ZSV::CacheFile(s);
+    return ZSV::Load("InventorySO-money", -1, s);
+  }
+  std::string Bytes(const fs::path& p) {
+    std::string b;
+    zeve::ReadFileBytes(p, b);
+    return b;
+  }
+  void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
+
+  zeve::test::TempDir dir;
+  SaveSettings file{"SaveFile_0.zsv", "tulipbox"};
+};
+
+TEST_F(ZsvFileTest, FileIsEncryptedAndStartsWithItsHeader) {
+  Write(file, 1234);
+  std::string bytes = Bytes(dir / "SaveFile_0.zsv");
+  EXPECT_EQ(bytes.substr(0, 4), "ZSV1");
+  EXPECT_EQ(bytes.find("InventorySO-money"), std::string::npos);
+  EXPECT_EQ(ReadFresh(file), 1234);
+}
+
+TEST_F(ZsvFileTest, DamagedFilesAreDetectedAndTheBackupRestoresThem) {
+  Write(file, 100);
+  ASSERT_TRUE(ZSV::CreateBackup(file));
+  Write(file, 200);
+  const std::string good = Bytes(dir / "SaveFile_0.zsv");
+  struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> apply;
+    std::string password = "tulipbox";
+  };
+  auto flip = [](size_t at) { return [at](std::string b) { b[at < b.size() ? at : b.size() / 2] ^= 0x20; return b; }; };
+  std::vector<Damage> damages = {
+      {"truncated", [](std::string b) { return b.substr(0, b.size() / 2); }},
+      {"cut to the header", [](std::string b) { return b.substr(0, 5); }},
+      {"flipped byte in the body", flip(good.size() / 2)},
+      {"flipped byte in the salt", flip(12)},
+      {"flipped byte in the tag", flip(good.size() - 1)},
+      {"flipped version byte", flip(4)},
+      {"empty", [](std::string) { return std::string(); }},
+      {"garbage", [](std::string) { return zeve::zsv::ZsvCrypto::RandomBytes(500); }},
+      {"garbage after the magic", [](std::string) { return "ZSV1" + zeve::zsv::ZsvCrypto::RandomBytes(500); }},
+      {"wrong password", [](std::string b) { return b; }, "not-the-password"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    Put(dir / "SaveFile_0.zsv", d.apply(good));
+    SaveSettings opened = file;
+    opened.password = d.password;
+    ZSV::FileCheck check = ZSV::CheckFile(opened);
+    EXPECT_TRUE(check.exists);
+    EXPECT_FALSE(check.readable);
+    EXPECT_FALSE(check.reason.empty());
+    EXPECT_THROW(ZSV::CacheFile(opened), zeve::zsv::SaveError);
+    EXPECT_FALSE(ZSV::IsCached(opened));
+    // The damaged file must not overwrite the good backup...
+    EXPECT_FALSE(ZSV::CreateBackup(opened));
+    // ...which brings the last good state back.
+    ASSERT_TRUE(ZSV::RestoreBackup(opened));
+    EXPECT_EQ(ReadFresh(file), 100);
+  }
+}
+
+TEST_F(ZsvFileTest, AWriteInterruptedAfterTheTemporaryFileLeavesTheOldFileReadable) {
+  Write(file, 100);
+  // A crash after the temporary file was written (whole or in part) but before the rename.
+  const fs::path tmp = dir / "SaveFile_0.zsv.tmp";
+  for (const std::string& leftover : {std::string("ZSV1\x01\x01partial"), Bytes(dir / "SaveFile_0.zsv")}) {
+    Put(tmp, leftover);
+    EXPECT_EQ(ReadFresh(file), 100);
+    EXPECT_EQ(ZSV::GetFiles(dir.path()), (std::vector<std::string>{"SaveFile_0.zsv"}));
+  }
+  Write(file, 300);  // the next save replaces the leftover
+  EXPECT_EQ(ReadFresh(file), 300);
+  EXPECT_FALSE(fs::exists(tmp));
+}
+
+TEST_F(ZsvFileTest, BackupRestoreAndDelete) {
+  EXPECT_FALSE(ZSV::CreateBackup(file));  // nothing to back up yet
+  EXPECT_FALSE(ZSV::RestoreBackup(file));
+  Write(file, 1);
+  EXPECT_TRUE(ZSV::CreateBackup(file));
+  EXPECT_TRUE(ZSV::BackupExists(file));
+  ZSV::DeleteFile(file);
+  EXPECT_FALSE(ZSV::FileExists(file));
+  EXPECT_FALSE(ZSV::IsCached(file));
+  EXPECT_TRUE(ZSV::BackupExists(file));  // deleting a file keeps its backup
+  EXPECT_EQ(ZSV::GetFiles(dir.path()), (std::vector<std::string>{"SaveFile_0.zsv.bak"}));
+  EXPECT_TRUE(ZSV::RestoreBackup(file));
+  EXPECT_EQ(ReadFresh(file), 1);
+  ZSV::DeleteBackup(file);
+  EXPECT_FALSE(ZSV::BackupExists(file));
+}
+
+TEST_F(ZsvFileTest, MemoryCopyIsWrittenOnlyWhenStored) {
+  Write(file, 10);
+  ZSV::Save("InventorySO-money", 20, file);
+  EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 20);
+  ZSV::CacheFile(file);  // rereading drops what was not stored
+  EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 10);
+  ZSV::RemoveCachedFile(file);  // a dropped file is an empty one...
+  EXPECT_EQ(ZSV::Load("InventorySO-money", 0, file), 0);
+  ZSV::Save("fresh", true, file);
+  ZSV::StoreCachedFile(file);  // ...so a store writes only what was saved since
+  EXPECT_EQ(ReadFresh(file), -1);
+  EXPECT_TRUE(ZSV::KeyExists("fresh", file));
+
+  SaveSettings fresh{"SaveFile_1.zsv", "tulipbox"};
+  ZSV::CacheFile(fresh);  // a missing file is an empty one
+  EXPECT_FALSE(ZSV::FileExists(fresh));
+  EXPECT_TRUE(ZSV::GetKeys(fresh).empty());
+}
+
+TEST_F(ZsvFileTest, StoringOverAnUnreadFileThatCannotBeReadKeepsItAside) {
+  Write(file, 5);
+  SaveSettings otherPassword = file;
+  otherPassword.password = "changed";
+  ZSV::ClearFilesFromCache();
+  zeve::LogCapture log;
+  Write(otherPassword, 6);  // never read under this password, and unreadable with it
+  EXPECT_TRUE(log.Contains("Keeping the unreadable file"));
+  ZSV::ClearFilesFromCache();
+  SaveSettings aside{(dir / "SaveFile_0.zsv.damaged").string(), "tulipbox"};
+  EXPECT_EQ(ReadFresh(aside), 5);
+  EXPECT_EQ(ReadFresh(otherPassword), 6);
+  log.Clear();
+  Write(otherPassword, 7);  // read back: no copy this time
+  EXPECT_FALSE(log.Contains("Keeping"));
+}
+
+TEST_F(ZsvFileTest, KeysAreDerivedOncePerPasswordAndSalt) {
+  Write(file, 1);
+  ReadFresh(file);
+  const int before = zeve::zsv::ZsvCrypto::DerivationCount();
+  for (int i = 0; i < 3; ++i) {
+    Write(file, i);
+    ReadFresh(file);
+  }
+  EXPECT_EQ(zeve::zsv::ZsvCrypto::DerivationCount(), before);
+  SaveSettings other = file;
+  other.password = "another";
+  Write(other, 5);
+  EXPECT_EQ(ReadFresh(other), 5);
+  EXPECT_EQ(zeve::zsv::ZsvCrypto::DerivationCount(), before + 1);
+}
+
+TEST_F(ZsvFileTest, PlainCopyIsReadableWithoutPasswordAndStillChecked) {
+  SaveSettings plain{"SaveFile_8.zsv", "", false, zeve::zsv::Location::File};
+  ZSV::Save("InventorySO-money", 42, plain);  // a file-location write goes to disk at once
+  std::string bytes = Bytes(dir / "SaveFile_8.zsv");
+  EXPECT_NE(bytes.find("InventorySO-money"), std::string::npos);
+  SaveSettings withPassword{"SaveFile_8.zsv", "tulipbox"};
+  EXPECT_EQ(ReadFresh(withPassword), 42);  // the container says it is plain
+  bytes[bytes.find("42")] = '7';
+  Put(dir / "SaveFile_8.zsv", bytes);
+  EXPECT_FALSE(ZSV::CheckFile(plain).readable);
+  // Raw bytes travel unchanged.
+  SaveSettings copy{"SaveFile_7.zsv", "tulipbox"};
+  Write(file, 9);
+  ZSV::SaveRaw(ZSV::LoadRawBytes(file), copy);
+  EXPECT_EQ(ReadFresh(copy), 9);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Every value type survives a save, a store to disk and a fresh read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Save/ZSV.h"
+#include "support/TempDir.h"
+#include "tests/Engine/Save/ZsvTestTypes.h"
+
+using namespace zsvtest;
+using zeve::DateTime;
+using zeve::ZSV;
+using zeve::zsv::SaveSettings;
+
+namespace {
+
+class ZsvValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeve::Paths::SetSaveDir(dir.path());
+    ZSV::ClearFilesFromCache();
+    ResetAssets();
+  }
+  void TearDown() override {
+    ZSV::ClearFilesFromCache();
+    zeve::Paths::Reset();
+  }
+  // Store, forget the memory copy and read the file again, as a restart would.
+  void Reopen() {
+    ZSV::StoreCachedFile(file);
+    ZSV::ClearFilesFromCache();
+    ZSV::CacheFile(file);
+  }
+  zeve::test::TempDir dir;
+  SaveSettings file{"SaveFile_0.zsv", "tulipbox"};
+};
+
+struct Case {
+  const char* name;
+  std::function<void(const SaveSettings&)> save;
+  std::function<void(const SaveSettings&)> check;
+};
+
+template <class T>
+Case Same(const char* key, T value) {
+  return {key, [=](const SaveSettings& f) { ZSV::Save(key, value, f); },
+          [=](const SaveSettings& f) { EXPECT_EQ(ZSV::Load(key, T{}, f), value) << key; }};
+}
+
+TEST_F(ZsvValuesTest, EveryValueTypeRoundTrips) {
+  const DateTime when = DateTime::FromParts(2024, 5, 1, 9, 30, 15);
+  std::vector<Case> cases = {
+      Same("bool", true),
+      Same("int", -123456),
+      Same("intMax", std::numeric_limits<int>::max()),
+      Same("long", int64_t{9'000'000'000'123}),
+      Same("float", 0.1f),
+      Same("double", 1.0 / 3.0),
+      Same("string", std::string("Café ☕ \"quoted\"\n")),
+      Same("emptyString", std::string()),
+      Same("datetime", when),
+      Same("enum", Job::Farmer),
+      Same("negativeEnum", Tier::Beginner),
+      Same("listOfInt", std::vector<int>{3, 1, 2}),
+      Same("listOfFloat", std::vector<float>{1.5f, -2.25f}),
+      Same("emptyList", std::vector<std::string>{}),
+      Same("listOfBool", std::vector<bool>{true, false, true}),
+      Same("array", std::array<int, 3>{7, 8, 9}),
+      Same("mapIntKey", std::map<int, std::vector<std::string>>{{3, {"a"}}, {1, {"b", "c"}}}),
+      Same("mapCellKey", std::map<Cell, Rgba32>{{{1, 2}, {1, 2, 3, 4}}, {{0, 7}, {}}}),
+      Same("mapEnumKey", std::map<Tier, std::vector<int>>{{Tier::Beginner, {1}}, {Tier::Extra03, {2, 3}}}),
+      Same("pairs", std::vector<std::pair<int64_t, DateTime>>{{42, when}}),
+      Same("triples", std::vector<std::tuple<std::string, DateTime, int>>{{"friend", when, 3}}),
+      Same("vector3", Vec3{1.5f, -2.0f, 0.25f}),
+      Same("quaternion", Quat{0, 0, 0.7071068f, 0.7071068f}),
+      Same("color32", Rgba32{255, 128, 0, 64}),
+      {"specialFloats",
+       [](const SaveSettings& f) {
+         ZSV::Save("specialFloats", std::vector<float>{NAN, INFINITY, -INFINITY}, f);
+       },
+       [](const SaveSettings& f) {
+         auto v = ZSV::Load("specialFloats", std::vector<float>{}, f);
+         ASSERT_EQ(v.size(), 3u);
+         EXPECT_TRUE(std::isnan(v[0]));
+         EXPECT_EQ(v[1], INFINITY);
+         EXPECT_EQ(v[2], -INFINITY);
+       }},
+      {"recordWithRefs",
+       [](const SaveSettings& f) {
+         Placed p{Kinds()["001_Chair"].get(), {1, 2, 0}, {0, 0, 1, 0}, {9, 8, 7, 6}, &Dishes()["Tea"], Job::Cook};
+         ZSV::Save("recordWithRefs", std::vector<Placed>{p, Placed{}}, f);
+         Dishes()["Tea"].level = 5;  // a reference carries no members
+       },
+       [](const SaveSettings& f) {
+         auto v = ZSV::Load("recordWithRefs", std::vector<Placed>{}, f);
+         ASSERT_EQ(v.size(), 2u);
+         EXPECT_EQ(v[0].kind, Kinds()["001_Chair"].get());
+         EXPECT_EQ(v[0].dish, &Dishes()["Tea"]);
+         EXPECT_EQ(Dishes()["Tea"].level, 5);
+         EXPECT_EQ(v[0].position, (Vec3{1, 2, 0}));
+         EXPECT_EQ(v[0].job, Job::Cook);
+         EXPECT_EQ(v[1], Placed{});  // empty references stay empty
+       }},
+      {"assetsWithMembers",
+       [](const SaveSettings& f) {
+         Dishes()["Salad"].level = 4;
+         Dishes()["Salad"].isUnlock = true;
+         ZSV::Save("assetsWithMembers", std::vector<Dish*>{&Dishes()["Salad"], &Dishes()["Soup"]}, f);
+         Dishes()["Salad"] = Dish{"Salad", 1, false, 99};  // new game reset, new designer price
+       },
+       [](const SaveSettings& f) {
+         auto v = ZSV::Load("assetsWithMembers", std::vector<Dish*>{}, f);
+         ASSERT_EQ(v.size(), 2u);
+         EXPECT_EQ(v[0], &Dishes()["Salad"]);  // the live asset itself
+         EXPECT_EQ(Dishes()["Salad"].level, 4);
+         EXPECT_TRUE(Dishes()["Salad"].isUnlock);
+         EXPECT_EQ(Dishes()["Salad"].basePrice, 99);  // not a saved member
+       }},
+      {"kindsByOwnWriter",
+       [](const SaveSettings& f) {
+         Kinds()["001_Chair"]->isUnlock = true;
+         Kinds()["050_Counter"]->isUnlock = true;
+         ZSV::Save("kindsByOwnWriter", std::vector<Kind*>{Kinds()["001_Chair"].get(), Kinds()["050_Counter"].get()}, f);
+         Kinds()["001_Chair"]->isUnlock = false;
+         Kinds()["050_Counter"]->isUnlock = false;
+       },
+       [](const SaveSettings& f) {
+         auto v = ZSV::Load("kindsByOwnWriter", std::vector<Kind*>{}, f);
+         ASSERT_EQ(v.size(), 2u);
+         EXPECT_TRUE(Kinds()["001_Chair"]->isUnlock);     // chairs save isUnlock
+         EXPECT_FALSE(Kinds()["050_Counter"]->isUnlock);  // counters are identity only
+       }},
+      {"mapEnumToAssets",
+       [](const SaveSettings& f) {
+         Dishes()["Cake"].level = 3;
+         ZSV::Save("mapEnumToAssets", std::map<Job, std::vector<Dish*>>{{Job::Cook, {&Dishes()["Cake"]}}}, f);
+         Dishes()["Cake"].level = 1;
+       },
+       [](const SaveSettings& f) {
+         auto m = ZSV::Load("mapEnumToAssets", std::map<Job, std::vector<Dish*>>{}, f);
+         ASSERT_EQ(m[Job::Cook].size(), 1u);
+         EXPECT_EQ(Dishes()["Cake"].level, 3);
+       }},
+      {"mapAssetKey",
+       [](const SaveSettings& f) {
+         Dishes()["Pie"].level = 6;
+         ZSV::Save("mapAssetKey", std::map<Dish*, int>{{&Dishes()["Pie"], 2}}, f);
+         Dishes()["Pie"].level = 1;
+       },
+       [](const SaveSettings& f) {
+         auto m = ZSV::Load("mapAssetKey", std::map<Dish*, int>{}, f);
+         EXPECT_EQ(m[&Dishes()["Pie"]], 2);
+         EXPECT_EQ(Dishes()["Pie"].level, 1);  // a key is identity only
+       }},
+  };
+  for (auto& c : cases) c.save(file);
+  Reopen();
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(file);
+  }
+}
+
+TEST_F(ZsvValuesTest, MissingKeyLeavesValueAndKeysKeepTheirOrder) {
+  ZSV::Save("b", 1, file);
+  ZSV::Save("a", 2, file);
+  ZSV::Save("b", 3, file);  // rewriting keeps its place
+  Reopen();
+  int value = 77;
+  EXPECT_FALSE(ZSV::LoadInto("missing", value, file));
+  EXPECT_EQ(value, 77);
+  EXPECT_EQ(ZSV::Load("missing", std::string("dflt"), file), "dflt");
+  EXPECT_EQ(ZSV::GetKeys(file), (std::vector<std::string>{"b", "a"}));
+  EXPECT_TRUE(ZSV::KeyExists("a", file));
+  EXPECT_TRUE(ZSV::DeleteKey("a", file));
+  EXPECT_FALSE(ZSV::KeyExists("a", file));
+}
+
+// What a stored value cannot become: each must be reported, never crash or half-load.
+TEST_F(ZsvValuesTest, WrongTypesAndBadValuesThrowSaveError) {
+  ZSV::Save("int", 5, file);
+  ZSV::Save("list", std::vector<int>{1, 2}, file);
+  ZSV::Save("big", int64_t{1} << 40, file);
+  ZSV::SetEntry("enum", zeve::zsv::Json{{"type", "enum:Job"}, {"value", 9}}, file);
+  ZSV::SetEntry("broken", zeve::zsv::Json{{"value", 1}}, file);
+  ZSV::SetEntry("badRecord", zeve::zsv::Json{{"type", "record:Vector3"}, {"value", {{"x", "left"}}}}, file);
+  Reopen();
+  struct Bad {
+    const char* name;
+    std::function<void()> load;
+    const char* message;
+  };
+  std::vector<Bad> bad = {
+      {"int as string", [&] { ZSV::Load("int", std::string(), file); }, "holds int, not string"},
+      {"list as int", [&] { ZSV::Load("list", 0, file); }, "holds list<int>, not int"},
+      {"long as int", [&] { ZSV::Load("big", 0, file); }, "holds long, not int"},
+      {"enum out of range", [&] { ZSV::Load("enum", Job::Waiter, file); }, "out of range for Job"},
+      {"entry without type", [&] { ZSV::Load("broken", 0, file); }, "is damaged"},
+      {"member of wrong type", [&] { ZSV::Load("badRecord", Vec3{}, file); }, "x: expected a number"},
+  };
+  for (auto& b : bad) {
+    SCOPED_TRACE(b.name);
+    try {
+      b.load();
+      ADD_FAILURE() << "no error";
+    } catch (const zeve::zsv::SaveError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ZsvValuesTest, UnknownAssetsAreSkippedWithAWarning) {
+  Dishes()["Gone"] = Dish{"Gone"};
+  ZSV::Save("dishes", std::vector<Dish*>{&Dishes()["Gone"], &Dishes()["Soup"]}, file);
+  ZSV::Save("placed", std::vector<Placed>{{nullptr, {}, {}, {}, &Dishes()["Gone"], Job::Cook}, Placed{}}, file);
+  ZSV::Save("one", &Dishes()["Gone"], file);
+  Reopen();
+  Dishes().erase("Gone");  // removed from the game since
+  zeve::LogCapture log;
+  EXPECT_EQ(ZSV::Load("dishes", std::vector<Dish*>{}, file), (std::vector<Dish*>{&Dishes()["Soup"]}));
+  EXPECT_EQ(ZSV::Load("placed", std::vector<Placed>{}, file).size(), 1u);
+  Dish* keep = &Dishes()["Salad"];
+  EXPECT_FALSE(ZSV::LoadInto("one", keep, file));
+  EXPECT_EQ(keep, &Dishes()["Salad"]);
+  EXPECT_EQ(log.Count("does not have, skipped: Gone"), 3);
+}
+
+}  // namespace

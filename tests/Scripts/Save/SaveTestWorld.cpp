@@ -1,0 +1,7 @@
+#include "tests/Scripts/Save/SaveTestWorld.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+namespace savetest {
+ZEVE_REGISTER_COMPONENT(CounterSection);
+}
