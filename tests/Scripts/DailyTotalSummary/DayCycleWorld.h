@@ -3,6 +3,7 @@
 // each call they receive into one transcript (per-frame calls are left out).
 #include <utility>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ struct RecSection : Save::ISaveAndLoad {
 
 class DayCycleWorld {
  public:
-  explicit DayCycleWorld(float step = 0.1f) : world(step) {
+  explicit DayCycleWorld(float step = 0.1f) : step_(step) {
     g_transcript = &transcript;
     Paths::SetSaveDir(dir / "saves");
     std::filesystem::create_directories(dir / "saves");
@@ -153,6 +154,22 @@ class DayCycleWorld {
     Save::SaveSystem::IsShowDebug = false;
     Save::SaveSystem::Slot = 0;
     Save::SaveSystem::saveVersion = "1.0";
+    Build();
+  }
+  // A fresh run of the game over the same save folder; the save system loads the current slot
+  // on the first frame, which has run when this returns.
+  void Restart() {
+    world.reset();
+    sections.clear();
+    ZSV::ClearFilesFromCache();
+    Application::Reset();
+    Save::SaveSystem::IsLoad = true;
+    Build();
+    Step();
+  }
+
+  void Build() {
+    world = std::make_unique<TestWorld>(step_);
     saves = &Add<Save::SaveSystem>("SaveSystem");
     building = &Add<RecBuilding>("BuildingSystem");
     Add<RecMenu>("MenuManager");
@@ -165,9 +182,9 @@ class DayCycleWorld {
     work = &Add<RecWork>("WorkManager");
     background = &Add<RecBackground>("BackgroundManager");
     transition = &Add<TransitionUI>("TransitionUI");
-    GameObject& phoneObject = world.Create("UIPhone");
-    dayCircle = &world.Create("DayCircle", &phoneObject).AddComponent<RecDayCircle>();
-    world.Create("DailySummary", &phoneObject).AddComponent<RecSummaryPage>();
+    GameObject& phoneObject = world->Create("UIPhone");
+    dayCircle = &world->Create("DayCircle", &phoneObject).AddComponent<RecDayCircle>();
+    world->Create("DailySummary", &phoneObject).AddComponent<RecSummaryPage>();
     phoneObject.AddComponent<UI::UIPhone>();
     summary = &Add<DailyTotalSummary::DailyTotalSummaryManager>("DailyTotalSummaryManager");
     circle = &Add<TimeCircleManager>("TimeCircleManager");
@@ -183,7 +200,8 @@ class DayCycleWorld {
   }
   ~DayCycleWorld() {
     g_transcript = nullptr;
-    Runtime::Reset();
+    world.reset();
+    Save::SaveSystem::IsLoad = false;
     ZSV::ClearFilesFromCache();
     Application::Reset();
     Prefs::SetFile({});
@@ -195,17 +213,17 @@ class DayCycleWorld {
 
   template <class T>
   T& Add(const std::string& name) {
-    return world.Create(name).AddComponent<T>();
+    return world->Create(name).AddComponent<T>();
   }
 
   Transcript Take() { return std::exchange(transcript, {}); }
-  void Step(int frames = 1) { world.Step(frames); }
-  void StepSeconds(float seconds, float dt = -1) { world.StepSeconds(seconds, dt); }
+  void Step(int frames = 1) { world->Step(frames); }
+  void StepSeconds(float seconds, float dt = -1) { world->StepSeconds(seconds, dt); }
   // Steps frames until pred holds; false when it did not within maxFrames.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 100000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (pred()) return true;
-      world.Step();
+      world->Step();
     }
     return pred();
   }
@@ -226,7 +244,8 @@ class DayCycleWorld {
   }
 
   TempDir dir;  // before the world: its objects may write here while they die
-  TestWorld world;
+  float step_;
+  std::unique_ptr<TestWorld> world;
   Transcript transcript;
   Save::SaveSystem* saves = nullptr;
   std::vector<RecSection> sections;

@@ -312,3 +312,22 @@ TEST(TimeCircleManagerTest, NegativeTimeScaleIsRefused) {
   EXPECT_EQ(Time::timeScale, 2);
   EXPECT_EQ(log.Count("is not a time scale"), 2);
 }
+
+TEST(TimeCircleManagerTest, ALoadedCafeStartsReallyClosedWhateverItsPhaseWhenSaved) {
+  DayCycleWorld w(kFrame);
+  w.circle->preparationDuration = 1;
+  w.circle->openDuration = 2;
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntil([&] { return w.summary->currentDay == 2; }));
+  ASSERT_EQ(w.circle->timeType, TimeType::Open);
+  w.saves->Save(false);  // as the quit save does while the café is open
+
+  w.Restart();
+  EXPECT_EQ(w.summary->currentDay, 2);
+  EXPECT_EQ(w.circle->timeType, TimeType::Close);
+  EXPECT_TRUE(w.circle->isRealClose);
+  EXPECT_FALSE(w.circle->isTiming);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+  w.summary->StartNewDay();
+  EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
+}
