@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Engine/Save/SaveSettings.h"
+#include "Engine/Save/ZsvAssets.h"
 #include "Engine/Save/ZsvFormat.h"
 #include "Engine/Save/ZsvMath.h"
 #include "Engine/Save/ZsvRecord.h"

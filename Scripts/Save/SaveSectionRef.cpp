@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Data/AssetDatabase.h"
 
 namespace Save {
 
@@ -26,10 +27,7 @@ ISaveAndLoad* SaveSectionRef::Resolve() const {
       if (auto* s = dynamic_cast<ISaveAndLoad*>(c.get()); s && !c->IsDestroying()) return s;
     return nullptr;
   }
-  if (!asset.empty()) {
-    auto it = Assets().find(asset);
-    return it == Assets().end() ? nullptr : it->second;
-  }
+  if (!asset.empty()) return dynamic_cast<ISaveAndLoad*>(zeve::AssetDatabase::FindAny(asset));
   return nullptr;
 }
 
@@ -37,13 +35,5 @@ std::string SaveSectionRef::Describe() const {
   if (direct) return "(set in code)";
   return !object.empty() ? "object " + object : "asset " + asset;
 }
-
-std::map<std::string, ISaveAndLoad*>& SaveSectionRef::Assets() {
-  static std::map<std::string, ISaveAndLoad*> assets;
-  return assets;
-}
-
-void SaveSectionRef::RegisterAsset(const std::string& name, ISaveAndLoad* section) { Assets()[name] = section; }
-void SaveSectionRef::UnregisterAsset(const std::string& name) { Assets().erase(name); }
 
 }  // namespace Save

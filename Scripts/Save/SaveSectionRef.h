@@ -4,7 +4,6 @@
 // point at a section directly.
 //
 // Scene-file form: {"object": "Managers/DailyTotalSummaryManager"} or {"asset": "InventorySO"}.
-#include <map>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,13 +25,6 @@ class SaveSectionRef {
   // The section at this moment, or null when its object or asset is not there.
   ISaveAndLoad* Resolve() const;
   std::string Describe() const;
-
-  // Data-asset sections announce themselves under their asset name while they are loaded.
-  static void RegisterAsset(const std::string& name, ISaveAndLoad* section);
-  static void UnregisterAsset(const std::string& name);
-
- private:
-  static std::map<std::string, ISaveAndLoad*>& Assets();
 };
 
 }  // namespace Save

@@ -22,7 +22,6 @@
 #include "Scripts/Save/SaveSlotCheck.h"
 #include "Scripts/Save/SaveStep.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
-#include "Scripts/Tessarets/SetNewGame.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -34,13 +33,13 @@ using zeve::Log;
 using zeve::ZSV;
 namespace fs = std::filesystem;
 
-
 // --- designer data and lifecycle ---
 
 void SaveSystem::Deserialize(const nlohmann::json& fields) {
   zeve::ReadField(fields, "enableCloudSave", enableCloudSave);
   zeve::ReadField(fields, "encryptionPassword", encryptionPassword);
   zeve::ReadField(fields, "saveFurnitureSystem", saveFurnitureSystemPath);
+  zeve::ReadField(fields, "setNewGame", setNewGame);
   if (auto it = fields.find("saveDic"); it != fields.end() && it->is_array()) {
     saveDic.clear();
     for (const auto& entry : *it) {
@@ -240,7 +239,7 @@ void SaveSystem::LoadAsVisitZeve(int slot) {
 void SaveSystem::NewGame() {
   for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
   for (const Section& s : Sections()) s.section->NewGameInitData();
-  if (setNewGame) setNewGame->NewGameInit();
+  if (SetNewGame* reset = setNewGame.get()) reset->NewGameInit();
   if (CameraController::Instance) CameraController::Instance->SetMiddlePosition();
   if (UI::UIPhone::Instance && UI::UIPhone::Instance->isFullscreenMode && CameraZoomForUI::Instance)
     CameraZoomForUI::Instance->InitValue();

@@ -14,14 +14,15 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Data/AssetRef.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Save/SaveName.h"
 #include "Scripts/Save/SaveSectionRef.h"
+#include "Scripts/Save/SaveWriters.h"
+#include "Scripts/Tessarets/SetNewGame.h"
 #include "Scripts/UI/MainMenu/SaveSlotData.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
-
-class SetNewGame;
 
 namespace Save {
 
@@ -41,7 +42,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   static inline std::string saveVersion;   // the version a file must carry to count as a save
 
   bool isSaveSameVersion = false;  // outcome of the most recent version check, whichever slot
-  SetNewGame* setNewGame = nullptr;
+  zeve::AssetRef<SetNewGame> setNewGame;  // designer: the new-game reset asset
   bool isSaving = false;
   bool isSaveThenQuit = false;
   // Designer data: the saved sections in load order, and the objects reset before every load.

@@ -1,9 +1,11 @@
 #pragma once
-// The new-game reset. Its steps arrive with the catalogue's data assets; until then it resets
-// nothing.
-class SetNewGame {
+// The new-game reset asset. Its steps arrive with the catalogue's data assets; until then it
+// resets nothing.
+#include "Engine/Data/DataAsset.h"
+
+class SetNewGame : public zeve::DataAsset {
  public:
-  virtual ~SetNewGame() = default;
+  ZEVE_ASSET_NO_FIELDS()
   // Puts every data asset back to its new-game state.
   virtual void NewGameInit() {}
 };
