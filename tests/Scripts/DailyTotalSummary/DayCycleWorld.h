@@ -45,10 +45,6 @@ inline const char* Name(TimePeriod p) {
   static const char* names[] = {"Dawn", "Day", "Dusk", "Night"};
   return names[static_cast<int>(p)];
 }
-inline const char* Name(TimeType t) {
-  static const char* names[] = {"Preparation", "Open", "Close"};
-  return names[static_cast<int>(t)];
-}
 
 struct RecMenu : MenuManager {
   void SetAllMenu() override { Note("MenuManager.SetAllMenu"); }
