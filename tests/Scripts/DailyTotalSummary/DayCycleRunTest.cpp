@@ -7,20 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Prefs/Prefs.h"
-#include "Engine/Save/ZSV.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
-#include "Scripts/Save/SaveSystem.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
-#include "support/TempDir.h"
+#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
 #include "support/TestWorld.h"
 
 using namespace zeve;
@@ -80,28 +76,12 @@ void WriteScenes(const std::filesystem::path& root) {
   std::ofstream(root / "Data/Scenes/UIScene.json") << ui.dump(1);
 }
 
-int StoredDay(const std::filesystem::path& saves) {
-  zsv::SaveSettings file((saves / Save::SaveSystem::GetSaveFileName(Save::SaveSystem::Slot)).string(), "tulipbox");
-  try {
-    return ZSV::ReadDocument(file)[DailyTotalSummary::DailyTotalSummaryManager::CurrentDayKey()]["value"].get<int>();
-  } catch (...) {
-    return -1;
-  }
-}
-
 }  // namespace
 
 TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEachSeventh) {
-  test::TempDir dir;
-  WriteScenes(dir / "game");
-  Paths::SetResourceRoot(dir / "game");
-  Paths::SetSaveDir(dir / "saves");
-  std::filesystem::create_directories(dir / "saves");
-  Prefs::SetFile(dir / "prefs.json");
-  ZSV::ClearFilesFromCache();
-  Application::Reset();
-  Save::SaveSystem::IsLoad = false;
-  Save::SaveSystem::Slot = 0;
+  test::IsolatedSaves saveFolder;
+  WriteScenes(saveFolder.dir / "game");
+  Paths::SetResourceRoot(saveFolder.dir / "game");
 
   std::vector<int> counted, stored;
   int restarts = 0, closes = 0;
@@ -122,7 +102,7 @@ TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEach
     EXPECT_EQ(circle->openDuration, 4);
     circle->endDayTimeAction.Add([&] {
       counted.push_back(summary->currentDay);
-      stored.push_back(StoredDay(dir / "saves"));
+      stored.push_back(saveFolder.StoredDay());
     });
     circle->closeRestaurantButtonAction.Add([&] { closes++; });
     circle->nextDayTimeAction.Add([&] { restarts += circle->timeType == TimeType::Preparation; });
@@ -138,10 +118,6 @@ TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEach
     for (const LogLine& line : log.Lines()) errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 0) << log.Text();
   }
-  Paths::Reset();
-  Prefs::SetFile({});
-  ZSV::ClearFilesFromCache();
-  Application::Reset();
 
   ASSERT_GT(counted.size(), 7u);
   for (size_t i = 0; i < counted.size(); ++i) {

@@ -9,9 +9,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Paths.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Prefs/Prefs.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
@@ -30,7 +28,7 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "support/TempDir.h"
+#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
 #include "support/TestWorld.h"
 
 namespace zeve::test {
@@ -141,15 +139,6 @@ class DayCycleWorld {
  public:
   explicit DayCycleWorld(float step = 0.1f) : step_(step) {
     g_transcript = &transcript;
-    Paths::SetSaveDir(dir / "saves");
-    std::filesystem::create_directories(dir / "saves");
-    Prefs::SetFile(dir / "prefs.json");
-    ZSV::ClearFilesFromCache();
-    Application::Reset();
-    Save::SaveSystem::IsLoad = false;
-    Save::SaveSystem::IsShowDebug = false;
-    Save::SaveSystem::Slot = 0;
-    Save::SaveSystem::saveVersion = "1.0";
     Build();
   }
   // A fresh run of the game over the same save folder; the save system loads the current slot
@@ -197,12 +186,6 @@ class DayCycleWorld {
   ~DayCycleWorld() {
     g_transcript = nullptr;
     world.reset();
-    Save::SaveSystem::IsLoad = false;
-    ZSV::ClearFilesFromCache();
-    Application::Reset();
-    Prefs::SetFile({});
-    Paths::Reset();
-    Save::SaveSystem::IsShowDebug = false;
   }
   DayCycleWorld(const DayCycleWorld&) = delete;
   DayCycleWorld& operator=(const DayCycleWorld&) = delete;
@@ -228,18 +211,9 @@ class DayCycleWorld {
     return StepUntil([&] { return circle->timeType == phase; }, maxFrames);
   }
 
-  // The current slot's day counter as stored on disk; -1 when the file or key is missing.
-  int StoredDay() const {
-    zsv::SaveSettings file((dir / "saves" / Save::SaveSystem::GetSaveFileName(Save::SaveSystem::Slot)).string(),
-                           "tulipbox");
-    try {
-      return ZSV::ReadDocument(file)[DailyTotalSummary::DailyTotalSummaryManager::CurrentDayKey()]["value"].get<int>();
-    } catch (...) {
-      return -1;
-    }
-  }
+  int StoredDay() const { return saveFolder.StoredDay(); }
 
-  TempDir dir;  // before the world: its objects may write here while they die
+  IsolatedSaves saveFolder;  // before the world: its objects may write there while they die
   float step_;
   std::unique_ptr<TestWorld> world;
   Transcript transcript;

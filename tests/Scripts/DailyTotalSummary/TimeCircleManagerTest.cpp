@@ -48,6 +48,14 @@ class DayLog {
   TimeCircleManager& circle_;
 };
 
+// Short days from a really closed café until `days` have ended; the next day is then Open.
+void RunShortDays(DayCycleWorld& w, int days) {
+  w.circle->preparationDuration = 1;
+  w.circle->openDuration = 2;
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntil([&] { return w.summary->currentDay == days; }));
+}
+
 }  // namespace
 
 TEST(TimeCircleManagerTest, SceneStartsReallyClosedWithNothingStored) {
@@ -219,11 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, StreakLimitTest,
 
 TEST(TimeCircleManagerTest, PlayersCloseResetsTheStreak) {
   DayCycleWorld w(kFrame);
-  w.circle->preparationDuration = 1;
-  w.circle->openDuration = 2;
   DayLog days(*w.circle);
-  w.summary->StartNewDay();
-  ASSERT_TRUE(w.StepUntil([&] { return days.Count("end") == 6; }));
+  RunShortDays(w, 6);
   EXPECT_EQ(w.circle->opening_streak, 6);
   w.summary->CloseRestaurant(false);
   EXPECT_EQ(w.circle->opening_streak, 0);
@@ -287,10 +292,7 @@ TEST(TimeCircleManagerTest, TimePeriodListWithoutFourEntriesIsReportedAndSkipped
 
 TEST(TimeCircleManagerTest, NewGameClosesWithNothingStoredAndKeepsTheStreak) {
   DayCycleWorld w(kFrame);
-  w.circle->preparationDuration = 1;
-  w.circle->openDuration = 2;
-  w.summary->StartNewDay();
-  ASSERT_TRUE(w.StepUntil([&] { return w.summary->currentDay == 2; }));
+  RunShortDays(w, 2);
   w.circle->closeRestaurantButtonDuration = 1;
   w.circle->SetTimeCircleNewGame();
   EXPECT_EQ(w.circle->timeType, TimeType::Close);
@@ -315,10 +317,7 @@ TEST(TimeCircleManagerTest, NegativeTimeScaleIsRefused) {
 
 TEST(TimeCircleManagerTest, ALoadedCafeStartsReallyClosedWhateverItsPhaseWhenSaved) {
   DayCycleWorld w(kFrame);
-  w.circle->preparationDuration = 1;
-  w.circle->openDuration = 2;
-  w.summary->StartNewDay();
-  ASSERT_TRUE(w.StepUntil([&] { return w.summary->currentDay == 2; }));
+  RunShortDays(w, 2);
   ASSERT_EQ(w.circle->timeType, TimeType::Open);
   w.saves->Save(false);  // as the quit save does while the café is open
 
