@@ -4,6 +4,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Furniture/ClickInteractManager.h"
+#include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 
 ZEVE_REGISTER_COMPONENT(MainMenuUI);
 
@@ -25,4 +27,8 @@ void MainMenuUI::OpenFirst() {
 void MainMenuUI::Continue() {
   isOpen = false;
   if (zeve::GameObject* page = FindPage(*this)) page->SetActive(false);
+  // A café left really closed opens for the day; StartNewDay makes the building check itself
+  // and, when it fails, leaves the day to the player's Open button.
+  if (TimeCircleManager* circle = TimeCircleManager::Instance; circle && circle->isRealClose)
+    if (auto* summary = DailyTotalSummary::DailyTotalSummaryManager::Instance) summary->StartNewDay();
 }

@@ -15,6 +15,7 @@ class MainMenuUI : public Singleton<MainMenuUI> {
 
   // Called once by the start-up loader: marks the title open and shows its main page.
   void OpenFirst();
-  // Leaves the title screen for the café behind it.
+  // Leaves the title screen for the café behind it and, when the café is really closed and
+  // its layout allows opening, starts a new day.
   void Continue();
 };

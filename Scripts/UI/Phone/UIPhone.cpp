@@ -3,6 +3,8 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
+#include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 
 ZEVE_REGISTER_COMPONENT(UIPhone);
@@ -14,6 +16,12 @@ zeve::GameObject* FindByPath(const UIPhone& phone, const std::string& path) {
   return go ? go : zeve::GameObject::Find(path);
 }
 }  // namespace
+
+void UIPhone::Awake() {
+  Singleton::Awake();
+  if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
+  if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
+}
 
 UI::UITutorial* UIPhone::tutorialUI() const {
   zeve::GameObject* go = FindByPath(*this, tutorialUIPath);

@@ -1,10 +1,15 @@
 #pragma once
-// The phone shell. Only what world clicks and the save system read and call so far: the visit
-// and full-screen flags, the tutorial overlay, the building app and the saving panel.
+// The phone shell. So far only what world clicks, the save system and the day cycle read and
+// call: the visit and full-screen flags, the tutorial overlay, the building app, the saving
+// panel, the HUD day circle and the end-of-day summary page.
 #include <string>
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class DayCircleUI;
+class DailyTotalSummaryUI;
 
 namespace UI {
 class UITutorial;
@@ -23,6 +28,13 @@ class UIPhone : public Singleton<UIPhone> {
 
   // True while a friend's café is visited (false without a phone).
   static bool IsVisitZeve() { return Instance && Instance->isVisitZeve; }
+
+  // The first of each among the phone object's children when it wakes, unless set by code.
+  // Held once: the day cycle reaches the day circle every frame.
+  zeve::Ref<DayCircleUI> dayCircleUI;
+  zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
+
+  void Awake() override;
 
   // Found at each call from the designer paths; null when absent.
   UI::UITutorial* tutorialUI() const;

@@ -1,0 +1,7 @@
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+namespace Data {
+ZEVE_REGISTER_COMPONENT(FurnitureDataManager);
+}

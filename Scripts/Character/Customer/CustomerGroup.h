@@ -1,0 +1,6 @@
+#pragma once
+// The customers who came together. Only the group id so far; the customers' Part adds members,
+// dishes, waiter and table.
+struct CustomerGroup {
+  int id = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Customer spawning and the customer pool. For now only what the day cycle calls; the
+// customers' Part fills it in. Operations are virtual so tests can stand a recorder in its place.
+#include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class CustomerManager : public Singleton<CustomerManager> {
+ public:
+  bool isOpenRestaurant = false;  // the café takes customers; the spawn timers run only then
+
+  // Arms the spawn timer unless no table is free or no dish can be sold, which is always the
+  // case until furniture and dishes exist.
+  virtual void SetTimerToSpawnCustomer() {}
+  virtual void OpenRestaurant(bool isOpen) { isOpenRestaurant = isOpen; }
+  // Sends every customer home. The pool is empty yet.
+  virtual void ReturnCustomerToPool() {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Employees coming into the café and the employee pool. For now only what the day cycle
+// calls; the employees' Part fills it in. Operations are virtual so tests can stand a recorder in.
+#include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class EmployeeManager : public Singleton<EmployeeManager> {
+ public:
+  // Brings the team in one by one when Preparation starts. No team yet: nobody to bring.
+  virtual void StartTimerSpawnEmployee() {}
+  // Sends every employee home when the café closes. Nobody is in the café yet.
+  virtual void ReturnEmployeeToPool() {}
+};

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "tests/Scripts/DailyTotalSummary/DayCycleWorld.h"
+
+using namespace zeve;
+using namespace zeve::test;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One entry per raise of endDayTimeAction / nextDayTimeAction, with the game time and phase.
+struct DayEvent {
+  std::string what;
+  double at;
+  TimeType phase;
+  float timer;
+};
+
+class DayLog {
+ public:
+  explicit DayLog(TimeCircleManager& c) : circle_(c) {
+    circle_.endDayTimeAction.Add([this] { Push("end"); });
+    circle_.nextDayTimeAction.Add([this] { Push("next"); });
+    circle_.closeRestaurantButtonAction.Add([this] { Push("close"); });
+  }
+  std::vector<DayEvent> events;
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& e : events) n += e.what == what;
+    return n;
+  }
+  const DayEvent* Last(const std::string& what) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->what == what) return &*it;
+    return nullptr;
+  }
+
+ private:
+  void Push(const char* what) { events.push_back({what, Time::time, circle_.timeType, circle_.timer}); }
+  TimeCircleManager& circle_;
+};
+
+// Short days from a really closed café until `days` have ended; the next day is then Open.
+void RunShortDays(DayCycleWorld& w, int days) {
+  w.circle->preparationDuration = 1;
+  w.circle->openDuration = 2;
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntil([&] { return w.summary->currentDay == days; }));
+}
+
+}  // namespace
+
+TEST(TimeCircleManagerTest, SceneStartsReallyClosedWithNothingStored) {
+  DayCycleWorld w(kFrame);
+  w.Step(3);
+  EXPECT_EQ(w.circle->timeType, TimeType::Close);
+  EXPECT_TRUE(w.circle->isRealClose);
+  EXPECT_FALSE(w.circle->isTiming);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+  EXPECT_EQ(w.circle->preparationDuration, 30);
+  EXPECT_EQ(w.circle->openDuration, 600);
+  EXPECT_EQ(w.circle->opening_streak_limit, 7);
+}
+
+TEST(TimeCircleManagerTest, BackdropMovesAtEachQuarterExactlyOnce) {
+  DayCycleWorld w(kFrame);
+  w.background->currentTimePeriod = TimePeriod::Dawn;  // as after a new game
+  w.summary->StartNewDay();
+  ASSERT_EQ(w.circle->timeType, TimeType::Preparation);
+  w.Take();
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  EXPECT_EQ(w.circle->timer, 600);
+  // Run the whole Open phase up to the frame that ends it.
+  ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
+  EXPECT_EQ(w.Take(), (Transcript{"CustomerManager.SetTimerToSpawnCustomer", "BackgroundManager.PlayChangeBackground(Day)",
+                                  "BackgroundManager.PlayChangeBackground(Dusk)",
+                                  "BackgroundManager.PlayChangeBackground(Night)"}));
+  const float limits[] = {450, 300, 150};
+  ASSERT_EQ(w.background->changes.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(w.background->changes[i].second, limits[i]);
+    EXPECT_GE(w.background->changes[i].second, limits[i] - kFrame * 1.01f);
+  }
+  EXPECT_EQ(w.summary->currentDay, 0);
+}
+
+TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPreparation) {
+  DayCycleWorld w(kFrame);
+  w.transition->inAnimationDuration = 0.5f;
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  ASSERT_TRUE(w.StepUntil([&] { return w.circle->timer <= 200; }));
+  w.Take();
+
+  // The HUD's Close: nothing changes until the screen is covered.
+  w.summary->CloseRestaurant(true);
+  EXPECT_TRUE(w.summary->isClosingRestaurant);
+  const float atClose = w.circle->timer;
+  w.Step(10);
+  EXPECT_EQ(w.circle->timeType, TimeType::Open);
+  EXPECT_TRUE(w.customers->isOpenRestaurant);
+  EXPECT_LT(w.circle->timer, atClose);
+  ASSERT_TRUE(w.StepUntil([&] { return !w.summary->isClosingRestaurant; }));
+  EXPECT_EQ(w.Take(), (Transcript{"InventoryManager.RefundReserveIngredient", "CustomerManager.ReturnCustomerToPool",
+                                  "WorkManager.ResetWorkListExceptFarm", "FurnitureDataManager.RestInteractFurniture",
+                                  "EmployeeManager.ReturnEmployeeToPool", "CustomerManager.OpenRestaurant(false)"}));
+  EXPECT_EQ(w.circle->timeType, TimeType::Close);
+  EXPECT_TRUE(w.circle->isRealClose);
+  EXPECT_FALSE(w.circle->isTiming);
+  EXPECT_FALSE(w.work->isCanAddWorkToEmployee);
+  const float stored = w.circle->closeRestaurantButtonDuration;
+  EXPECT_NEAR(stored, atClose - 0.5f, 2.5 * kFrame);
+  EXPECT_EQ(w.background->currentTimePeriod, TimePeriod::Dusk);
+
+  // The Open button: a full Preparation, then an Open phase of the stored length.
+  w.background->changes.clear();
+  w.summary->StartNewDay();
+  EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
+  EXPECT_TRUE(w.work->isCanAddWorkToEmployee);
+  const double prepStart = Time::time;
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  EXPECT_NEAR(Time::time - prepStart, 30, 2.5 * kFrame);
+  EXPECT_EQ(w.circle->timer, stored);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+  const double openStart = Time::time;
+  ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
+  EXPECT_NEAR(Time::time - openStart, stored, 2.5 * kFrame);
+  EXPECT_EQ(w.summary->currentDay, 0);
+  ASSERT_EQ(w.background->changes.size(), 1u);  // stays Dusk until below 150 s
+  EXPECT_EQ(w.background->changes[0].first, TimePeriod::Night);
+  EXPECT_LT(w.background->changes[0].second, 150);
+  for (const std::string& line : w.Take()) EXPECT_EQ(line.find("RandomSeason"), std::string::npos) << line;
+  w.Step();
+  EXPECT_EQ(w.summary->currentDay, 1);
+}
+
+TEST(TimeCircleManagerTest, CloseDuringPreparationForgetsTheStoredOpenTime) {
+  DayCycleWorld w(kFrame);
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  ASSERT_TRUE(w.StepUntil([&] { return w.circle->timer <= 200; }));
+  w.summary->CloseRestaurant(false);
+  ASSERT_GT(w.circle->closeRestaurantButtonDuration, 0);
+
+  w.summary->StartNewDay();
+  w.StepSeconds(5);
+  ASSERT_EQ(w.circle->timeType, TimeType::Preparation);
+  w.summary->CloseRestaurant(false);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+
+  w.summary->StartNewDay();
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  EXPECT_EQ(w.circle->timer, 600);
+}
+
+// The seventh completed day in a row closes the café at the transition's midpoint and starts
+// a Preparation 0.5 s after the day ended, or 1 s when the midpoint comes later, or at the
+// close itself when it comes later still (slow transition, high time scale).
+struct StreakCase {
+  const char* name;
+  float coverSeconds;  // real seconds until the transition covers the screen
+  float timeScale;
+  double restartAfter;  // game seconds from the seventh day's end to the Preparation
+};
+
+void PrintTo(const StreakCase& c, std::ostream* os) { *os << c.name; }
+
+class StreakLimitTest : public ::testing::TestWithParam<StreakCase> {};
+
+TEST_P(StreakLimitTest, ClosesAtTheMidpointAndRestartsWithTheInterruptedDay) {
+  const StreakCase& c = GetParam();
+  DayCycleWorld w(kFrame);
+  Save::SaveSystem::IsShowDebug = true;
+  LogCapture log;
+  w.circle->preparationDuration = 1;
+  w.circle->openDuration = 4;
+  w.transition->inAnimationDuration = c.coverSeconds;
+  Time::timeScale = c.timeScale;
+  DayLog days(*w.circle);
+  w.summary->StartNewDay();
+
+  ASSERT_TRUE(w.StepUntil([&] { return days.Count("end") == 7; }));
+  const DayEvent seventhEnd = *days.Last("end");
+  const DayEvent* next = days.Last("next");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->phase, TimeType::Open);  // the next day has started at once
+  EXPECT_EQ(days.Count("close"), 0);
+  EXPECT_TRUE(w.summary->isClosingRestaurant);
+  EXPECT_EQ(w.circle->opening_streak, 7);
+
+  ASSERT_TRUE(w.StepUntil([&] { return w.circle->timeType == TimeType::Preparation; }, 2000));
+  const DayEvent* close = days.Last("close");
+  ASSERT_NE(close, nullptr);
+  const DayEvent* prep = days.Last("next");
+  ASSERT_EQ(prep->phase, TimeType::Preparation);
+  const double frame = kFrame * c.timeScale;
+  EXPECT_NEAR(prep->at - seventhEnd.at, c.restartAfter, 2.5 * frame);
+  EXPECT_NEAR(close->at - seventhEnd.at, c.coverSeconds * c.timeScale, 2.5 * frame);
+  const float stored = w.circle->closeRestaurantButtonDuration;
+  EXPECT_NEAR(stored, 4 - (close->at - seventhEnd.at), 2.5 * frame);
+  EXPECT_EQ(w.circle->opening_streak, 0);
+  EXPECT_FALSE(w.circle->auto_reopen);
+
+  ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+  EXPECT_NEAR(Time::time - prep->at, 1, 2.5 * frame);
+  EXPECT_EQ(w.circle->timer, stored);
+  EXPECT_EQ(log.Count("Restart Zeve"), 1);
+  EXPECT_EQ(days.Count("close"), 1);
+  EXPECT_EQ(w.summary->currentDay, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, StreakLimitTest,
+                         ::testing::Values(StreakCase{"CoveredWithinHalfASecond", 0.3f, 1, 0.5},
+                                           StreakCase{"CoveredWithinOneSecond", 0.7f, 1, 1.0},
+                                           StreakCase{"CoveredAfterOneSecond", 1.6f, 1, 1.6},
+                                           StreakCase{"UnscaledTransitionAtTimeScaleFour", 0.4f, 4, 1.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeCircleManagerTest, PlayersCloseResetsTheStreak) {
+  DayCycleWorld w(kFrame);
+  DayLog days(*w.circle);
+  RunShortDays(w, 6);
+  EXPECT_EQ(w.circle->opening_streak, 6);
+  w.summary->CloseRestaurant(false);
+  EXPECT_EQ(w.circle->opening_streak, 0);
+  w.summary->StartNewDay();
+
+  ASSERT_TRUE(w.StepUntil([&] { return days.Count("end") == 12; }));
+  EXPECT_FALSE(w.summary->isClosingRestaurant);
+  EXPECT_EQ(days.Count("close"), 1);
+  ASSERT_TRUE(w.StepUntil([&] { return days.Count("end") == 13; }));
+  EXPECT_TRUE(w.summary->isClosingRestaurant);
+  ASSERT_TRUE(w.StepUntil([&] { return days.Count("close") == 2; }, 600));
+}
+
+TEST(TimeCircleManagerTest, ZeroCrossingFrameStillTurnsTheHandAndTheDayEndsOnTheNext) {
+  DayCycleWorld w(kFrame);
+  w.summary->StartNewDay();
+  w.summary->StartNewDay();  // no longer really closed: straight into Open
+  ASSERT_EQ(w.circle->timeType, TimeType::Open);
+  w.circle->timer = 0.01f;
+  const int handUpdates = w.dayCircle->handUpdates;
+  w.Step();
+  EXPECT_LT(w.circle->timer, 0);
+  EXPECT_EQ(w.circle->timeType, TimeType::Open);
+  EXPECT_EQ(w.dayCircle->handUpdates, handUpdates + 1);
+  EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, w.circle->timer * 180 / 600 - 90);
+  EXPECT_EQ(w.background->currentTimePeriod, TimePeriod::Night);
+  EXPECT_EQ(w.summary->currentDay, 0);
+  w.Step();
+  EXPECT_EQ(w.summary->currentDay, 1);
+  EXPECT_EQ(w.dayCircle->handUpdates, handUpdates + 1);
+}
+
+TEST(TimeCircleManagerTest, PreparationLeavesTheHandAndTheBackdropAlone) {
+  DayCycleWorld w(kFrame);
+  w.summary->StartNewDay();
+  w.Take();
+  w.StepSeconds(29);
+  EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
+  EXPECT_EQ(w.dayCircle->handUpdates, 0);
+  EXPECT_TRUE(w.Take().empty());
+}
+
+TEST(TimeCircleManagerTest, TimePeriodListWithoutFourEntriesIsReportedAndSkipped) {
+  for (size_t size : {0u, 3u, 5u}) {
+    SCOPED_TRACE(size);
+    LogCapture log;
+    DayCycleWorld w(kFrame);
+    w.circle->openDuration = 4;
+    w.circle->preparationDuration = 0.5f;
+    w.background->timePeriodList.assign(size, TimePeriod::Dusk);
+    w.background->timePeriodList.shrink_to_fit();
+    w.Step();
+    EXPECT_EQ(log.Count("timePeriodList holds " + std::to_string(size) + " entries"), 1);
+    w.summary->StartNewDay();
+    ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
+    ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
+    EXPECT_TRUE(w.background->changes.empty());
+    EXPECT_EQ(log.Count("timePeriodList"), 1);
+  }
+}
+
+TEST(TimeCircleManagerTest, NewGameClosesWithNothingStoredAndKeepsTheStreak) {
+  DayCycleWorld w(kFrame);
+  RunShortDays(w, 2);
+  w.circle->closeRestaurantButtonDuration = 1;
+  w.circle->SetTimeCircleNewGame();
+  EXPECT_EQ(w.circle->timeType, TimeType::Close);
+  EXPECT_TRUE(w.circle->isRealClose);
+  EXPECT_FALSE(w.circle->isTiming);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+  EXPECT_EQ(w.circle->opening_streak, 2);
+  w.StepSeconds(5);
+  EXPECT_EQ(w.summary->currentDay, 2);
+}
+
+TEST(TimeCircleManagerTest, NegativeTimeScaleIsRefused) {
+  DayCycleWorld w(kFrame);
+  LogCapture log;
+  w.circle->SetTimeScale(2);
+  EXPECT_EQ(Time::timeScale, 2);
+  w.circle->SetTimeScale(-1);
+  w.circle->SetTimeScale(std::nanf(""));
+  EXPECT_EQ(Time::timeScale, 2);
+  EXPECT_EQ(log.Count("is not a time scale"), 2);
+}
+
+TEST(TimeCircleManagerTest, ALoadedCafeStartsReallyClosedWhateverItsPhaseWhenSaved) {
+  DayCycleWorld w(kFrame);
+  RunShortDays(w, 2);
+  ASSERT_EQ(w.circle->timeType, TimeType::Open);
+  w.saves->Save(false);  // as the quit save does while the café is open
+
+  w.Restart();
+  EXPECT_EQ(w.summary->currentDay, 2);
+  EXPECT_EQ(w.circle->timeType, TimeType::Close);
+  EXPECT_TRUE(w.circle->isRealClose);
+  EXPECT_FALSE(w.circle->isTiming);
+  EXPECT_EQ(w.circle->closeRestaurantButtonDuration, 0);
+  w.summary->StartNewDay();
+  EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
+}
