@@ -1,2 +1,178 @@
+// zeve: starts the game through its start-up scene, windowed, headless or offscreen.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
-int main() { std::puts("zeve"); return 0; }
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/CommandLine.h"
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/ScenesLoader/InitializationLoader.h"
+#include "Scripts/UI/MainMenu/MainMenuUI.h"
+#if __has_include("Engine/Render/Graphics.h")
+#include "Engine/Render/Graphics.h"
+#define ZEVE_HAS_GRAPHICS 1
+#endif
+
+using namespace zeve;
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path(argv0) : p;
+}
+
+struct RunState {
+  const CommandLine& cl;
+  bool continued = false;
+  bool reportedOverrides = false;
+};
+
+// Per-frame checks of the run itself (not the game): --continue, unused overrides.
+void AfterFrame(RunState& run) {
+  if (!ScenesLoader::InitializationLoader::Finished()) return;
+  if (!run.reportedOverrides) {
+    run.reportedOverrides = true;
+    for (const std::string& s : ComponentFactory::UnusedOverrides())
+      Log::Warning("--set " + s + ": no component of that type in the loaded scenes");
+  }
+  if (run.cl.continueGame && !run.continued) {
+    run.continued = true;
+    if (MainMenuUI::Instance)
+      MainMenuUI::Instance->Continue();
+    else
+      Log::Warning("--continue: there is no title screen to continue from");
+  }
+}
+
+bool LimitReached(const CommandLine& cl) {
+  if (cl.frames && Time::frameCount >= *cl.frames) return true;
+  if (cl.seconds && Time::time >= *cl.seconds) return true;
+  return false;
+}
+
+int RunHeadless(RunState& run) {
+  for (;;) {
+    Runtime::Step(kHeadlessStep);
+    if (ScenesLoader::InitializationLoader::Failed()) return 1;
+    AfterFrame(run);
+    if (Application::ConfirmQuit() || LimitReached(run.cl)) return 0;
+  }
+}
+
+#ifdef ZEVE_HAS_GRAPHICS
+int RunWindowed(RunState& run) {
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Runtime::Step(dt);
+    if (ScenesLoader::InitializationLoader::Failed()) return 1;
+    AfterFrame(run);
+    if (Application::ConfirmQuit() || LimitReached(run.cl)) break;
+  }
+  return 0;
+}
+
+// Offscreen: the same fixed step as headless, drawing every frame; the last frame is written out.
+int RunScreenshot(RunState& run) {
+  long frames = run.cl.frames.value_or(run.cl.seconds ? 0 : 30);
+  for (;;) {
+    Runtime::Step(kHeadlessStep);
+    if (ScenesLoader::InitializationLoader::Failed()) return 1;
+    AfterFrame(run);
+    if (Application::ConfirmQuit()) break;
+    if (run.cl.seconds ? Time::time >= *run.cl.seconds : Time::frameCount >= frames) break;
+  }
+  if (!Graphics::SaveScreenshot(run.cl.screenshot)) {
+    Log::Error("Cannot write the screenshot " + run.cl.screenshot);
+    return 1;
+  }
+  Log::Info("Screenshot written to " + run.cl.screenshot);
+  return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine cl;
+  std::string error;
+  if (!CommandLine::Parse(args, cl, error)) {
+    std::fprintf(stderr, "zeve: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(CommandLine::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("zeve %s\n", ZEVE_VERSION);
+    return 0;
+  }
+
+  Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));
+  Log::SetFile(Paths::SaveDir() / "Logs" / "zeve.log");
+  Random::Seed(cl.seed ? *cl.seed
+                       : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  for (const std::string& s : cl.sets) {
+    if (!ComponentFactory::ParseOverride(s, &error)) {
+      std::fprintf(stderr, "zeve: --set %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  Application::SetPlaying(true);
+  SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
+  RunState run{cl};
+  int rc = 0;
+#ifdef ZEVE_HAS_GRAPHICS
+  GraphicsMode mode = !cl.screenshot.empty() ? GraphicsMode::Offscreen : (cl.headless ? GraphicsMode::None : GraphicsMode::Windowed);
+  if (!Graphics::Init(mode)) {
+    Log::Error("Cannot start the display; try --headless");
+    return 1;
+  }
+  auto pollToken = Runtime::PollHook().Add([] {
+    Graphics::PollEvents([](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) Application::Quit();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+    });
+  });
+  auto renderToken = Runtime::RenderHook().Add([] { Graphics::RenderFrame(); });
+  if (mode == GraphicsMode::Offscreen)
+    rc = RunScreenshot(run);
+  else if (mode == GraphicsMode::Windowed)
+    rc = RunWindowed(run);
+  else
+    rc = RunHeadless(run);
+  Runtime::PollHook().Remove(pollToken);
+  Runtime::RenderHook().Remove(renderToken);
+  Runtime::Reset();
+  Graphics::Shutdown();
+#else
+  rc = RunHeadless(run);
+  Runtime::Reset();
+#endif
+  Application::SetPlaying(false);
+  if (rc != 0) Log::Error("Zeve stopped because start-up failed");
+  return rc;
+}

@@ -1,0 +1,82 @@
+#include "Engine/Core/ComponentFactory.h"
+
+#include <map>
+#include <set>
+
+#include "Engine/Core/Log.h"
+
+namespace zeve {
+namespace {
+std::map<std::string, ComponentFactory::Maker>& Makers() {
+  static std::map<std::string, ComponentFactory::Maker> m;
+  return m;
+}
+struct Overrides {
+  std::map<std::string, nlohmann::json> byType;  // type -> object of field values
+  std::set<std::string> used;
+};
+Overrides& O() {
+  static Overrides o;
+  return o;
+}
+}  // namespace
+
+bool ComponentFactory::Register(const char* typeName, Maker maker) {
+  Makers()[typeName] = maker;
+  return true;
+}
+
+bool ComponentFactory::Has(const std::string& typeName) { return Makers().count(typeName) > 0; }
+
+Component* ComponentFactory::Create(const std::string& typeName, GameObject& go) {
+  auto it = Makers().find(typeName);
+  if (it == Makers().end()) {
+    Log::Error("Unknown component type '" + typeName + "' on " + go.Path() +
+               " (register it with ZEVE_REGISTER_COMPONENT)");
+    return nullptr;
+  }
+  return &it->second(go);
+}
+
+void ComponentFactory::SetOverride(const std::string& typeName, const std::string& field, nlohmann::json value) {
+  O().byType[typeName][field] = std::move(value);
+}
+
+bool ComponentFactory::ParseOverride(const std::string& assignment, std::string* error) {
+  auto eq = assignment.find('=');
+  auto dot = assignment.find('.');
+  if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
+    if (error) *error = "expected Type.field=value, got '" + assignment + "'";
+    return false;
+  }
+  std::string type = assignment.substr(0, dot);
+  std::string field = assignment.substr(dot + 1, eq - dot - 1);
+  std::string text = assignment.substr(eq + 1);
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  if (value.is_discarded()) value = text;
+  SetOverride(type, field, std::move(value));
+  return true;
+}
+
+void ComponentFactory::ApplyOverrides(const std::string& typeName, nlohmann::json& fields) {
+  auto it = O().byType.find(typeName);
+  if (it == O().byType.end()) return;
+  O().used.insert(typeName);
+  if (!fields.is_object()) fields = nlohmann::json::object();
+  for (auto& [k, v] : it->second.items()) fields[k] = v;
+}
+
+std::vector<std::string> ComponentFactory::UnusedOverrides() {
+  std::vector<std::string> out;
+  for (auto& [type, fields] : O().byType)
+    if (!O().used.count(type))
+      for (auto& [k, v] : fields.items()) out.push_back(type + "." + k);
+  return out;
+}
+
+void ComponentFactory::ClearOverrides() {
+  O().byType.clear();
+  O().used.clear();
+}
+
+}  // namespace zeve

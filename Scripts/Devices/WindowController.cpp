@@ -1,0 +1,5 @@
+#include "Scripts/Devices/WindowController.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(WindowController);

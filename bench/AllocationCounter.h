@@ -1,0 +1,21 @@
+#pragma once
+// Counts heap allocations of the whole program, so a benchmark can show a steady state allocates
+// nothing. Include from exactly one .cpp of a benchmark program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace zeve::bench {
+inline std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  zeve::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/SceneManager.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+using namespace zeve;
+using zeve::test::TempDir;
+using zeve::test::TestWorld;
+
+namespace {
+
+std::vector<std::string> g_awake;
+
+class Marker : public Behaviour {
+ public:
+  float speed = 1;
+  std::string label = "none";
+  int count = 0;
+  ZEVE_FIELDS(speed, label, count)
+  void Awake() override { g_awake.push_back(gameObject().name() + ":" + label); }
+};
+ZEVE_REGISTER_COMPONENT(Marker);
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_awake.clear();
+    std::filesystem::create_directories(dir / "Data/Scenes");
+    std::filesystem::create_directories(dir / "Data/Templates");
+    Paths::SetResourceRoot(dir.path());
+    Write("Data/Scenes/A.json", R"({"objects":[{"name":"One","components":[{"type":"Marker","fields":{"label":"a1","speed":2}}],
+      "children":[{"name":"Kid","active":false,"components":[{"type":"Marker"}]}]}]})");
+    Write("Data/Scenes/B.json", R"({"objects":[{"name":"Two","position":[1,2,0],"components":[{"type":"Marker","fields":{"label":"b"}}]}]})");
+    Write("Data/Scenes/Bad.json", R"({"objects":[{"name":"X","components":[{"type":"NoSuchThing"}]}]})");
+    Write("Data/Templates/Coin.json", R"({"name":"Coin","components":[{"type":"Marker","fields":{"label":"coin","count":3}}]})");
+  }
+  void TearDown() override { Paths::Reset(); }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  TempDir dir;
+};
+
+TEST_F(SceneTest, TwoLoadsRunTogetherAndWakeOnlyWhenBuilt) {
+  TestWorld w;
+  auto a = SceneManager::LoadSceneAsync("A");
+  auto b = SceneManager::LoadSceneAsync("B");
+  w.Step();
+  EXPECT_FALSE(a->isDone);
+  EXPECT_FALSE(b->isDone);
+  EXPECT_GT(a->progress, 0.0f);
+  EXPECT_GT(b->progress, 0.0f) << "both loads are under way at the same time";
+  EXPECT_TRUE(g_awake.empty());
+  w.Step();
+  EXPECT_TRUE(a->isDone && b->isDone);
+  EXPECT_EQ(g_awake, (std::vector<std::string>{"One:a1", "Two:b"})) << "the inactive child does not wake";
+  GameObject* one = GameObject::Find("One");
+  ASSERT_NE(one, nullptr);
+  EXPECT_FLOAT_EQ(one->GetComponent<Marker>()->speed, 2.0f);
+  EXPECT_EQ(GameObject::Find("Two")->transform().position(), Vector3(1, 2, 0));
+  EXPECT_NE(GameObject::Find("One/Kid"), nullptr);
+}
+
+TEST_F(SceneTest, UnloadDestroysTheSceneButNotWhatSurvivesLoads) {
+  TestWorld w;
+  SceneManager::LoadSceneAsync("A");
+  w.Step(2);
+  GameObject* one = GameObject::Find("One");
+  SceneManager::DontDestroyOnLoad(*one);
+  auto& extra = SceneManager::GetSceneByName("A")->CreateGameObject("Extra");
+  Ref<GameObject> extraRef(&extra);
+  auto op = SceneManager::UnloadSceneAsync("A");
+  w.Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(SceneManager::GetSceneByName("A"), nullptr);
+  EXPECT_FALSE(extraRef);
+  EXPECT_EQ(GameObject::Find("One"), one);
+}
+
+TEST_F(SceneTest, OverridesAndBadData) {
+  TestWorld w;
+  ASSERT_TRUE(ComponentFactory::ParseOverride("Marker.speed=7.5"));
+  ASSERT_TRUE(ComponentFactory::ParseOverride("Marker.label=hello"));
+  ASSERT_TRUE(ComponentFactory::ParseOverride("Nobody.x=1"));
+  EXPECT_FALSE(ComponentFactory::ParseOverride("Marker=3"));
+  LogCapture log;
+  SceneManager::LoadSceneAsync("B");
+  auto missing = SceneManager::LoadSceneAsync("Missing");
+  SceneManager::LoadSceneAsync("Bad");
+  w.Step(2);
+  auto* m = GameObject::Find("Two")->GetComponent<Marker>();
+  EXPECT_FLOAT_EQ(m->speed, 7.5f);
+  EXPECT_EQ(m->label, "hello");
+  EXPECT_TRUE(missing->isDone && missing->failed);
+  EXPECT_TRUE(log.Contains("Scene 'Missing' not found"));
+  EXPECT_TRUE(log.Contains("Unknown component type 'NoSuchThing'"));
+  EXPECT_EQ(ComponentFactory::UnusedOverrides(), (std::vector<std::string>{"Nobody.x"}));
+}
+
+TEST_F(SceneTest, InstantiateATemplateAndACloneOfIt) {
+  TestWorld w;
+  auto& parent = w.Create("Pool");
+  const nlohmann::json* coin = SceneManager::Template("Coin");
+  ASSERT_NE(coin, nullptr);
+  GameObject* first = SceneManager::Instantiate(*coin, &parent);
+  ASSERT_NE(first, nullptr);
+  first->GetComponent<Marker>()->count = 99;  // live state is not part of a clone
+  GameObject* second = SceneManager::Instantiate(*first, &parent);
+  EXPECT_EQ(parent.children().size(), 2u);
+  EXPECT_EQ(second->GetComponent<Marker>()->count, 3);
+  EXPECT_EQ(g_awake, (std::vector<std::string>{"Coin:coin", "Coin:coin"}));
+  EXPECT_EQ(SceneManager::Template("Nope"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "Scripts/ScenesLoader/InitializationLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Core/Paths.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+using namespace zeve;
+using ScenesLoader::InitializationLoader;
+
+namespace {
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (Scene* s : SceneManager::LoadedScenes()) names.push_back(s->name());
+  return names;
+}
+
+void RunStartUp(test::TestWorld& w) {
+  InitializationLoader::ResetStatus();
+  SceneManager::LoadSceneAsync(InitializationLoader::kSceneName);
+  for (int i = 0; i < 20 && !InitializationLoader::Finished() && !InitializationLoader::Failed(); ++i) w.Step();
+}
+
+TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItself) {
+  test::TestWorld w;
+  Save::SaveSystem::IsLoad = false;
+  ComponentFactory::ParseOverride("InitializationLoader.isDebug=true");
+  ComponentFactory::ParseOverride("InitializationLoader.saveVersion=\"9.9\"");
+  LogCapture log;
+  RunStartUp(w);
+  ASSERT_TRUE(InitializationLoader::Finished());
+  int start = log.IndexOf("Start loading main scene");
+  int done = log.IndexOf("Complete loading main scene");
+  ASSERT_GE(start, 0);
+  EXPECT_GT(done, start);
+  EXPECT_TRUE(Save::SaveSystem::IsLoad);
+  EXPECT_TRUE(Save::SaveSystem::IsShowDebug);
+  EXPECT_EQ(Save::SaveSystem::saveVersion, "9.9");
+  auto names = SceneNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MainScene", "Test", "UIScene"}));
+  ASSERT_NE(MainMenuUI::Instance, nullptr);
+  EXPECT_TRUE(MainMenuUI::Instance->isOpen);
+  EXPECT_EQ(log.Count("error"), 0);
+}
+
+TEST(InitializationLoaderTest, AMissingSceneFailsStartUpWithAnError) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "Data/Scenes");
+  std::ofstream(dir / "Data/Scenes/InitializationScene.json")
+      << R"({"objects":[{"name":"L","components":[{"type":"InitializationLoader",
+            "fields":{"mainSceneReference":"Data/Scenes/Gone.json","uiSceneReference":"Data/Scenes/Ui.json"}}]}]})";
+  std::ofstream(dir / "Data/Scenes/Ui.json") << R"({"objects":[]})";
+  Paths::SetResourceRoot(dir.path());
+  test::TestWorld w;
+  LogCapture log;
+  RunStartUp(w);
+  Paths::Reset();
+  EXPECT_TRUE(InitializationLoader::Failed());
+  EXPECT_FALSE(InitializationLoader::Finished());
+  EXPECT_TRUE(log.Contains("Scene 'Gone' not found"));
+  EXPECT_EQ(log.IndexOf("Complete loading main scene"), -1);
+}
+
+TEST(InitializationLoaderTest, SceneNameIsTheFileStem) {
+  EXPECT_EQ(InitializationLoader::SceneName("Data/Scenes/MainScene.json"), "MainScene");
+  EXPECT_EQ(InitializationLoader::SceneName("UIScene"), "UIScene");
+}
+
+}  // namespace
