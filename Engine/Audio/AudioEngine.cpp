@@ -73,6 +73,9 @@ void AudioEngine::UnregisterEmitter(EmitterId emitter) {
     CancelCallbacks(id);
     Stop(instances_.at(id), 0);
   }
+  // Reports already queued for the emitter (an event stopped just before) go too.
+  std::erase_if(reports_, [emitter](const Report& r) { return r.info.emitter == emitter; });
+  cancelledEmitters_.push_back(emitter);
   Record(AudioCall::Kind::UnregisterEmitter, "", 0, 0, {}, emitter);
   controls_.ForgetEmitter(emitter);
   emitters_.erase(emitter);
@@ -362,11 +365,14 @@ void AudioEngine::RenderAudio() {
   std::vector<Report> batch;
   batch.swap(reports_);
   cancelled_.clear();
+  cancelledEmitters_.clear();
   for (Report& r : batch) {
     if (std::find(cancelled_.begin(), cancelled_.end(), r.info.playingId) != cancelled_.end()) continue;
+    if (std::find(cancelledEmitters_.begin(), cancelledEmitters_.end(), r.info.emitter) != cancelledEmitters_.end()) continue;
     if (r.callback) r.callback(r.info);
   }
   cancelled_.clear();
+  cancelledEmitters_.clear();
 }
 
 void AudioEngine::WakeupFromSuspend() {

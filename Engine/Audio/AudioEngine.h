@@ -9,8 +9,8 @@
 //   once per frame (RenderAudioFrame() below does it for the installed engine).
 // - Every posted event that stops, by itself or by Stop, a bank unload or an action event,
 //   gives exactly one end report to a poster that asked for it; stopping an event that has
-//   already ended does nothing. Unregistering an emitter stops its events without reports
-//   (their owner is going away), and CancelCallbacks drops the reports of one event.
+//   already ended does nothing. Unregistering an emitter stops its events and drops every
+//   report still owed to it (its owner is going away); CancelCallbacks drops one event's.
 // - Bad names are logged and answered with kInvalidPlayingId or false; nothing throws.
 #include <filesystem>
 #include <map>
@@ -133,6 +133,7 @@ class AudioEngine {
   std::map<SoftMixer::VoiceId, PlayingId> voiceOwner_;
   std::vector<Report> reports_;
   std::vector<PlayingId> cancelled_;  // reports dropped while a batch is being delivered
+  std::vector<EmitterId> cancelledEmitters_;
   PlayingId lastId_ = 0;
   std::mt19937 rng_;  // sound variations; kept apart from the game's generator
 };

@@ -185,6 +185,8 @@ TEST(AudioEngine, UnregisteringAnEmitterStopsItsEventsWithoutReports) {
   Reports reports;
   r.engine->RegisterEmitter(9, "Radio");
   PlayingId id = r.engine->PostEvent("Play_Hum", 9, kAudioEndOfEvent, reports.Listener());
+  PlayingId stopped = r.engine->PostEvent("Play_Beep", 9, kAudioEndOfEvent, reports.Listener());
+  r.engine->StopPlayingId(stopped);  // its report is queued when the owner goes away
   r.engine->UnregisterEmitter(9);
   r.Frame(100);
   EXPECT_FALSE(r.engine->IsPlaying(id));
