@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Audio/Synth/Dsp.h"
+#include "Engine/Audio/SdlMixerBackend.h"
 #include "Engine/Audio/SilentAudioBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -402,6 +403,18 @@ void AudioEngine::Record(AudioCall::Kind kind, const std::string& name, PlayingI
   call.detail = std::move(detail);
   call.emitter = EmitterName(emitter);
   backend_->Record(call);
+}
+
+AudioEngine& AudioEngine::InstallDefault(bool headless) {
+  std::unique_ptr<AudioBackend> backend;
+  if (headless)
+    backend = std::make_unique<SilentAudioBackend>();
+  else
+    backend = std::make_unique<SdlMixerBackend>();
+  auto engine = std::make_unique<AudioEngine>(std::move(backend));
+  engine->Initialize();
+  Slot() = std::move(engine);
+  return *Slot();
 }
 
 void AudioEngine::Install(std::unique_ptr<AudioEngine> engine) { Slot() = std::move(engine); }

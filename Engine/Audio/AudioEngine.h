@@ -85,6 +85,9 @@ class AudioEngine {
   const AudioControls& Controls() const { return controls_; }
 
   // The engine the game talks to. Get() makes a silent one over Data/Audio when none is installed.
+  // InstallDefault is the game's start-up call: the sound card through SDL2_mixer, or the silent
+  // back end for headless runs and whenever the card cannot be opened. Uninstall before SDL_Quit.
+  static AudioEngine& InstallDefault(bool headless);
   static void Install(std::unique_ptr<AudioEngine> engine);
   static AudioEngine& Get();
   static AudioEngine* Current();
