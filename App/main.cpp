@@ -1,4 +1,5 @@
 // zeve: starts the game through its start-up scene, windowed, headless or offscreen.
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,12 +17,12 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/SdlInputAdapter.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
-#if __has_include("Engine/Render/Graphics.h")
 #include "Engine/Render/Graphics.h"
-#define ZEVE_HAS_GRAPHICS 1
-#endif
 
 using namespace zeve;
 
@@ -73,7 +74,6 @@ int RunHeadless(RunState& run) {
   }
 }
 
-#ifdef ZEVE_HAS_GRAPHICS
 int RunWindowed(RunState& run) {
   auto last = std::chrono::steady_clock::now();
   for (;;) {
@@ -105,7 +105,6 @@ int RunScreenshot(RunState& run) {
   Log::Info("Screenshot written to " + run.cl.screenshot);
   return 0;
 }
-#endif
 
 }  // namespace
 
@@ -139,10 +138,11 @@ int main(int argc, char** argv) {
   }
 
   Application::SetPlaying(true);
+  AssetDatabase::LoadAll();  // scenes refer to data assets by name
+  InputSystem::AttachToFrameLoop();
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};
   int rc = 0;
-#ifdef ZEVE_HAS_GRAPHICS
   GraphicsMode mode = !cl.screenshot.empty() ? GraphicsMode::Offscreen : (cl.headless ? GraphicsMode::None : GraphicsMode::Windowed);
   if (!Graphics::Init(mode)) {
     Log::Error("Cannot start the display; try --headless");
@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
   }
   auto pollToken = Runtime::PollHook().Add([] {
     Graphics::PollEvents([](const SDL_Event& e) {
+      SdlInputAdapter::HandleEvent(e);
       if (e.type == SDL_QUIT) Application::Quit();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
@@ -168,10 +169,6 @@ int main(int argc, char** argv) {
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();
   Graphics::Shutdown();
-#else
-  rc = RunHeadless(run);
-  Runtime::Reset();
-#endif
   Application::SetPlaying(false);
   if (rc != 0) Log::Error("Zeve stopped because start-up failed");
   return rc;

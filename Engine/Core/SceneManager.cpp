@@ -84,9 +84,15 @@ void Finish(PendingOp& p, bool failed) {
   p.op->completed.Invoke();
 }
 
-void WakeRoots(Scene& scene, size_t firstRoot) {
-  for (size_t i = firstRoot; i < scene.roots().size(); ++i) SceneBuilder::MakeLive(*scene.roots()[i]);
-  for (size_t i = firstRoot; i < scene.roots().size(); ++i) Runtime::Activate(*scene.roots()[i]);
+void WakeRoots(Scene& scene) {
+  // A root may move itself to another scene (DontDestroyOnLoad) or destroy one while waking,
+  // so wake from a snapshot of the built roots.
+  std::vector<Ref<GameObject>> built;
+  built.reserve(scene.roots().size());
+  for (const auto& r : scene.roots()) built.emplace_back(r.get());
+  for (auto& r : built) SceneBuilder::MakeLive(*r);
+  for (auto& r : built)
+    if (GameObject* go = r.get()) Runtime::Activate(*go);
 }
 
 bool StepLoad(PendingOp& p) {
@@ -116,7 +122,7 @@ bool StepLoad(PendingOp& p) {
   if (auto it = p.document.find("objects"); it != p.document.end() && it->is_array())
     for (const json& obj : *it) SceneBuilder::Build(ref, obj, nullptr);
   SceneBuilder::SetLoaded(ref, true);
-  WakeRoots(ref, 0);
+  WakeRoots(ref);
   Finish(p, false);
   return true;
 }

@@ -13,8 +13,18 @@ inline std::string DottedTypeName(const std::type_info& info) {
   char* raw = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
   std::string name = (status == 0 && raw) ? raw : info.name();
   std::free(raw);
-  for (size_t pos; (pos = name.find("::")) != std::string::npos;) name.replace(pos, 2, ".");
-  return name;
+  // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on replace() here.
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "::") == 0) {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Furniture/ClickInteractManager.h"
 
 ZEVE_REGISTER_COMPONENT(MainMenuUI);
 
@@ -17,6 +18,7 @@ zeve::GameObject* FindPage(MainMenuUI& menu) {
 
 void MainMenuUI::OpenFirst() {
   isOpen = true;
+  if (ClickInteractManager::Instance) ClickInteractManager::Instance->SetCanInteract(false);
   if (zeve::GameObject* page = FindPage(*this)) page->SetActive(true);
 }
 

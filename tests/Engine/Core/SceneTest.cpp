@@ -116,3 +116,23 @@ TEST_F(SceneTest, InstantiateATemplateAndACloneOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class Mover : public Behaviour {
+ public:
+  void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
+};
+ZEVE_REGISTER_COMPONENT(Mover);
+
+TEST_F(SceneTest, ARootThatMovesItselfWhileWakingDoesNotSkipTheNext) {
+  Write("Data/Scenes/Moving.json", R"({"objects":[{"name":"Keeper","components":[{"type":"Mover"}]},
+    {"name":"After","components":[{"type":"Marker","fields":{"label":"after"}}]}]})");
+  TestWorld w;
+  SceneManager::LoadSceneAsync("Moving");
+  w.Step(2);
+  EXPECT_EQ(g_awake, (std::vector<std::string>{"After:after"}));
+  EXPECT_EQ(GameObject::Find("Keeper")->scene()->name(), SceneManager::kDontDestroyOnLoad);
+}
+
+}  // namespace

@@ -44,7 +44,8 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   EXPECT_EQ(Save::SaveSystem::saveVersion, "9.9");
   auto names = SceneNames();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"MainScene", "Test", "UIScene"}));
+  // The asset manager alone moves itself to the scene that outlives unloads.
+  EXPECT_EQ(names, (std::vector<std::string>{"DontDestroyOnLoad", "MainScene", "Test", "UIScene"}));
   ASSERT_NE(MainMenuUI::Instance, nullptr);
   EXPECT_TRUE(MainMenuUI::Instance->isOpen);
   EXPECT_EQ(log.Count("error"), 0);

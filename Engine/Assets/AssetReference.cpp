@@ -1,0 +1,49 @@
+#include "Engine/Assets/AssetReference.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Paths.h"
+
+namespace zeve {
+namespace {
+bool Fail(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+  return false;
+}
+}  // namespace
+
+bool AssetReference::IsValidKey(std::string_view key, std::string* why) {
+  if (key.empty()) return Fail(why, "the key is empty");
+  if (key.find('\0') != std::string_view::npos) return Fail(why, "the key holds a NUL byte");
+  if (key.find('\\') != std::string_view::npos) return Fail(why, "use '/' between folders, not '\\'");
+  if (key.front() == '/') return Fail(why, "the key must be relative to the game's folder");
+  if (!key.starts_with("Data/") && !key.starts_with("Assets/"))
+    return Fail(why, "the key must start with \"Data/\" or \"Assets/\"");
+  size_t start = 0;
+  while (start <= key.size()) {
+    size_t end = key.find('/', start);
+    if (end == std::string_view::npos) end = key.size();
+    std::string_view part = key.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..")
+      return Fail(why, "the key may not hold empty, \".\" or \"..\" parts");
+    start = end + 1;
+  }
+  return true;
+}
+
+std::filesystem::path AssetReference::Resolve(std::string_view key) {
+  if (!IsValidKey(key)) return {};
+  return Paths::ResourceRoot() / std::filesystem::path(std::string(key));
+}
+
+void from_json(const nlohmann::json& j, AssetReference& ref) {
+  if (j.is_null()) {
+    ref = AssetReference();
+    return;
+  }
+  ref = AssetReference(j.get<std::string>());
+}
+
+void to_json(nlohmann::json& j, const AssetReference& ref) { j = ref.key(); }
+
+}  // namespace zeve

@@ -1,0 +1,93 @@
+#pragma once
+// AssetDatabase: every data asset of the game, loaded from JSON under Data/Assets/ (all
+// sub-folders, files ending in .json, read in path order). A file holds one asset
+//
+//   {"type": "MenuData", "name": "Pancake", "fields": {"level": 1, "mainIngredient": "Flour"}}
+//
+// or several: {"assets": [ {...}, {...} ]}. Names are unique across all types.
+//
+// Loading reports every problem as an error and goes on: a file that is not JSON is skipped, an
+// entry without type or name, of an unregistered type or reusing a name is skipped, and an
+// AssetRef naming no asset or an asset of the wrong type is reported with the asset and field
+// that named it (the reference then reads null). Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/TypeName.h"
+#include "Engine/Data/DataAsset.h"
+
+namespace zeve {
+
+class AssetDatabase {
+ public:
+  using Maker = std::unique_ptr<DataAsset> (*)();
+  static bool RegisterType(const char* typeName, Maker maker);
+  static bool HasType(const std::string& typeName);
+
+  // Replaces every loaded asset with those under Paths::DataPath("Assets").
+  // Returns the number of problems reported (0: clean).
+  static int LoadAll();
+  static int LoadFrom(const std::filesystem::path& folder);
+  // Same as loading files, from documents already parsed; `source` names each in messages.
+  static int LoadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& documents);
+  static int LoadJson(const nlohmann::json& document) { return LoadDocuments({{"<memory>", document}}); }
+  // Drops every asset (AssetRefs then read null).
+  static void Clear();
+
+  // The asset of that name when it is a T (or derives from T); null otherwise. Find is quiet,
+  // Get logs an error naming what was found instead.
+  template <class T>
+  static T* Find(const std::string& name) {
+    static_assert(std::is_base_of_v<DataAsset, T>, "AssetDatabase::Find<T>: T must derive from zeve::DataAsset");
+    return dynamic_cast<T*>(FindAny(name));
+  }
+  template <class T>
+  static T* Get(const std::string& name) {
+    static_assert(std::is_base_of_v<DataAsset, T>, "AssetDatabase::Get<T>: T must derive from zeve::DataAsset");
+    DataAsset* any = FindAny(name);
+    T* typed = dynamic_cast<T*>(any);
+    if (!typed) ReportMissing(name, any, DottedTypeName<T>());
+    return typed;
+  }
+  static DataAsset* FindAny(const std::string& name);
+
+  // Every T in load order (file path, then position in the file). Builds a list: keep it rather
+  // than calling this each frame.
+  template <class T>
+  static std::vector<T*> All() {
+    std::vector<T*> out;
+    for (DataAsset* a : AllAssets())
+      if (T* t = dynamic_cast<T*>(a)) out.push_back(t);
+    return out;
+  }
+  static std::vector<DataAsset*> AllAssets();
+  static size_t Count();
+
+  // The "fields" object the asset was loaded from; null for an asset this database does not hold.
+  static const nlohmann::json* DesignerFields(const DataAsset& asset);
+  // Puts the designer values back into a live asset (a new game uses it). Members the type's
+  // ZEVE_ASSET_FIELDS does not list keep their values. False (and logged) for an unknown asset.
+  static bool ResetToDesigner(DataAsset& asset);
+  static void ResetAllToDesigner();
+
+  // Changes with every load or clear; AssetRef uses it to drop what it had resolved.
+  static std::uint32_t Generation() { return generation_; }
+
+ private:
+  static void ReportMissing(const std::string& name, const DataAsset* found, const std::string& wanted);
+  static inline std::uint32_t generation_ = 1;
+};
+
+}  // namespace zeve
+
+#define ZEVE_REGISTER_ASSET(Type)                                                                          \
+  static_assert(!std::is_abstract_v<Type>,                                                                 \
+                #Type " is abstract: list its designer members with ZEVE_ASSET_FIELDS(...) "               \
+                      "(or ZEVE_ASSET_NO_FIELDS())");                                                      \
+  [[maybe_unused]] static const bool zeve_asset_registered_##Type = ::zeve::AssetDatabase::RegisterType(  \
+      #Type, []() -> std::unique_ptr<::zeve::DataAsset> { return std::make_unique<Type>(); })

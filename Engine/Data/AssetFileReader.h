@@ -1,0 +1,19 @@
+#pragma once
+// Finds and parses the asset files of a folder: every *.json below it, in path order.
+// A file that cannot be read or parsed is reported and left out.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zeve {
+
+class AssetFileReader {
+ public:
+  // Documents with the file's path relative to the folder; `problems` counts what was reported.
+  static std::vector<std::pair<std::string, nlohmann::json>> Read(const std::filesystem::path& folder,
+                                                                  int& problems);
+};
+
+}  // namespace zeve

@@ -1,0 +1,125 @@
+#include "Engine/Render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "Engine/Core/Paths.h"
+
+namespace zeve {
+namespace detail {
+
+// Copies any surface into the bitmap as RGBA32 and frees the surface (also used by FontRaster).
+bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error) {
+  if (!surface) {
+    if (error) *error = IMG_GetError();
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+}  // namespace detail
+
+void Bitmap::Resize(int w, int h, Color32 fill) {
+  width = w < 0 ? 0 : w;
+  height = h < 0 ? 0 : h;
+  pixels.resize(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = fill.r;
+    pixels[i + 1] = fill.g;
+    pixels[i + 2] = fill.b;
+    pixels[i + 3] = fill.a;
+  }
+}
+
+Color32 Bitmap::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  const std::uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Bitmap::Set(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * 4;
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+bool Bitmap::FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std::string* error) {
+  if (w <= 0 || h <= 0) {
+    if (error) *error = "size must be positive";
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!detail::TakeSurface(s, out, error)) return false;
+  if (out.width != w || out.height != h) {
+    // The rasteriser may round one side; keep the size we asked for so callers can rely on it.
+    Bitmap fitted;
+    fitted.Resize(w, h);
+    for (int y = 0; y < h && y < out.height; ++y)
+      for (int x = 0; x < w && x < out.width; ++x) fitted.Set(x, y, out.At(x, y));
+    out = std::move(fitted);
+  }
+  return true;
+}
+
+bool Bitmap::FromPng(const std::string& bytes, Bitmap& out, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return detail::TakeSurface(s, out, error);
+}
+
+bool Bitmap::LoadPng(const std::filesystem::path& path, Bitmap& out, std::string* error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    if (error) *error = "cannot read " + path.string();
+    return false;
+  }
+  return FromPng(bytes, out, error);
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& path, std::string* error) const {
+  if (empty()) {
+    if (error) *error = "the picture is empty";
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                                      width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    if (error) *error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeve

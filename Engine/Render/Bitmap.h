@@ -1,0 +1,31 @@
+#pragma once
+// Bitmap: RGBA pixels (8 bits a channel, not premultiplied) owned by the engine. Decoders fill
+// it and the render device turns it into a texture, so only the device needs SDL.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace zeve {
+
+class Bitmap {
+ public:
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, rows top to bottom
+
+  void Resize(int w, int h, Color32 fill = {0, 0, 0, 0});
+  bool empty() const { return width <= 0 || height <= 0; }
+  Color32 At(int x, int y) const;
+  void Set(int x, int y, Color32 c);
+
+  // Rasterises SVG text at exactly w x h pixels (the picture is scaled to fit, keeping its shape).
+  static bool FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std::string* error = nullptr);
+  static bool FromPng(const std::string& bytes, Bitmap& out, std::string* error = nullptr);
+  static bool LoadPng(const std::filesystem::path& path, Bitmap& out, std::string* error = nullptr);
+  bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
+};
+
+}  // namespace zeve

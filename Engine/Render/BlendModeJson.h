@@ -1,0 +1,13 @@
+#pragma once
+// Names of blend modes in designer data.
+#include <nlohmann/json.hpp>
+
+#include "Engine/Render/RenderDevice.h"
+
+namespace zeve {
+NLOHMANN_JSON_SERIALIZE_ENUM(BlendMode, {{BlendMode::Alpha, "Alpha"},
+                                         {BlendMode::Additive, "Additive"},
+                                         {BlendMode::Multiply, "Multiply"},
+                                         {BlendMode::Modulate, "Modulate"},
+                                         {BlendMode::None, "None"}})
+}  // namespace zeve

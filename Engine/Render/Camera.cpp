@@ -1,0 +1,104 @@
+#include "Engine/Render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Graphics.h"
+
+namespace zeve {
+namespace {
+std::vector<Camera*>& List() {
+  static std::vector<Camera*> list;
+  return list;
+}
+std::uint64_t g_sequence = 0;
+}  // namespace
+
+void from_json(const nlohmann::json& j, ViewportRect& r) {
+  if (j.is_array() && j.size() == 4) {
+    r = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+    return;
+  }
+  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected [x, y, width, height]", &j);
+  r.x = j.value("x", r.x);
+  r.y = j.value("y", r.y);
+  r.width = j.value("width", r.width);
+  r.height = j.value("height", r.height);
+}
+
+Camera::~Camera() { Camera::OnDisable(); }
+
+void Camera::OnEnable() {
+  if (sequence_ == 0) sequence_ = ++g_sequence;
+  auto& list = List();
+  if (std::find(list.begin(), list.end(), this) != list.end()) return;
+  auto at = std::upper_bound(list.begin(), list.end(), this, [](const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
+  });
+  list.insert(at, this);
+}
+
+void Camera::OnDisable() { std::erase(List(), this); }
+
+const std::vector<Camera*>& Camera::allCameras() {
+  // Depth may change after enabling; keep the order right without allocating.
+  auto& list = List();
+  for (size_t i = 1; i < list.size(); ++i)
+    for (size_t k = i; k > 0; --k) {
+      Camera* a = list[k - 1];
+      Camera* b = list[k];
+      bool inOrder = a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
+      if (inOrder) break;
+      std::swap(list[k - 1], list[k]);
+    }
+  return list;
+}
+
+Camera* Camera::main() {
+  const auto& list = allCameras();
+  for (Camera* c : list)
+    if (c->gameObject().tag == "MainCamera") return c;
+  return list.empty() ? nullptr : list.front();
+}
+
+RectI Camera::PixelRect(int sw, int sh) const {
+  float x0 = std::clamp(rect.x, 0.0f, 1.0f), x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f);
+  float y0 = std::clamp(rect.y, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
+  int left = static_cast<int>(std::lround(x0 * sw));
+  int right = static_cast<int>(std::lround(x1 * sw));
+  int top = static_cast<int>(std::lround((1 - y1) * sh));
+  int bottom = static_cast<int>(std::lround((1 - y0) * sh));
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+float Camera::PixelsPerUnit(int sw, int sh) const {
+  RectI r = PixelRect(sw, sh);
+  return orthographicSize > 0 ? r.h / (2 * orthographicSize) : 0;
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world, int sw, int sh) const {
+  RectI r = PixelRect(sw, sh);
+  float ppu = PixelsPerUnit(sw, sh);
+  Vector3 c = transform().position();
+  return {r.x + r.w * 0.5f + (world.x - c.x) * ppu, r.y + r.h * 0.5f - (world.y - c.y) * ppu};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 screen, int sw, int sh) const {
+  RectI r = PixelRect(sw, sh);
+  float ppu = PixelsPerUnit(sw, sh);
+  Vector3 c = transform().position();
+  if (ppu <= 0) return {c.x, c.y, 0};
+  return {c.x + (screen.x - r.x - r.w * 0.5f) / ppu, c.y - (screen.y - r.y - r.h * 0.5f) / ppu, 0};
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
+  return WorldToScreenPoint(world, Graphics::ScreenWidth(), Graphics::ScreenHeight());
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  return ScreenToWorldPoint(screen, Graphics::ScreenWidth(), Graphics::ScreenHeight());
+}
+
+}  // namespace zeve

@@ -1,0 +1,76 @@
+#include "Engine/Render/FontRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "Engine/Core/Paths.h"
+
+namespace zeve {
+namespace detail {
+bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error);  // Bitmap.cpp
+}
+namespace {
+
+std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
+  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  return fonts;
+}
+
+std::string Resolve(const std::string& path) {
+  if (path.empty()) return FontRaster::DefaultFontPath();
+  std::filesystem::path p(path);
+  if (p.is_absolute()) return path;
+  return Paths::AssetPath(path).string();
+}
+
+TTF_Font* Open(const std::string& path, int size, std::string* error) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (error) *error = std::string("cannot start the font library: ") + TTF_GetError();
+    return nullptr;
+  }
+  auto key = std::make_pair(path, size);
+  auto& fonts = Fonts();
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  if (!f) {
+    if (error) *error = "cannot open font " + path + ": " + TTF_GetError();
+    return nullptr;
+  }
+  fonts[key] = f;
+  return f;
+}
+
+}  // namespace
+
+const std::string& FontRaster::DefaultFontPath() {
+  static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  return path;
+}
+
+bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline, TextAlignment align,
+                        const std::string& text, Bitmap& out, std::string* error) {
+  if (text.empty()) {
+    out = Bitmap();
+    return true;
+  }
+  TTF_Font* font = Open(Resolve(fontPath), pixelSize < 1 ? 1 : pixelSize, error);
+  if (!font) return false;
+  TTF_SetFontOutline(font, outline > 0 ? outline : 0);
+  TTF_SetFontWrappedAlign(font, align == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+  TTF_SetFontOutline(font, 0);
+  return detail::TakeSurface(s, out, error);
+}
+
+void FontRaster::CloseAll() {
+  for (auto& [key, f] : Fonts()) TTF_CloseFont(f);
+  Fonts().clear();
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+}  // namespace zeve

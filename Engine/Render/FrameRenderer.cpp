@@ -1,0 +1,87 @@
+#include "Engine/Render/FrameRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/LightMap.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SortingLayers.h"
+
+namespace zeve {
+namespace {
+
+struct Item {
+  int layer;
+  int order;
+  float z;
+  std::uint64_t sequence;
+  Renderer* renderer;
+};
+
+bool Before(const Item& a, const Item& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.z != b.z) return a.z > b.z;  // farther first
+  return a.sequence < b.sequence;
+}
+
+struct State {
+  std::vector<Item> items;
+  size_t drawn = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void Collect(const Camera& cam, std::vector<Item>& items) {
+  items.clear();
+  for (Renderer* r : Renderer::All()) {
+    if (!cam.Sees(r->gameObject().layer)) continue;
+    items.push_back({r->sortingLayerIndex(), r->sortingOrder, r->transform().position().z, r->sequence(), r});
+  }
+  std::sort(items.begin(), items.end(), Before);
+}
+
+}  // namespace
+
+void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
+  State& s = S();
+  s.drawn = 0;
+  device.SetTarget(0);
+  device.ResetViewport();
+  device.Clear({0, 0, 0, 255});
+  const int firstUnlit = SortingLayers::FirstUnlitIndex();
+  for (Camera* cam : Camera::allCameras()) {
+    RectI vp = cam->PixelRect(sw, sh);
+    if (vp.w <= 0 || vp.h <= 0 || cam->orthographicSize <= 0) continue;
+    Vector3 c = cam->transform().position();
+    RenderView view{&device, vp, {c.x, c.y}, cam->PixelsPerUnit(sw, sh)};
+    device.SetViewport(vp);
+    if (cam->clearFlags == CameraClearFlags::SolidColor)
+      device.FillRect({0, 0, vp.w, vp.h}, Color32::From(cam->backgroundColor), BlendMode::None);
+
+    Collect(*cam, s.items);
+    bool lit = cam->useLighting && LightMap::HasLights(*cam);
+    bool lightApplied = false;
+    for (const Item& it : s.items) {
+      if (lit && !lightApplied && it.layer >= firstUnlit) {
+        LightMap::Apply(*cam, view);
+        lightApplied = true;
+      }
+      it.renderer->Render(view);
+    }
+    if (lit && !lightApplied) LightMap::Apply(*cam, view);
+    s.drawn += s.items.size();
+  }
+  device.ResetViewport();
+}
+
+void FrameRenderer::ReleaseDeviceResources(RenderDevice& device) { LightMap::Release(device); }
+
+size_t FrameRenderer::LastDrawCount() { return S().drawn; }
+
+}  // namespace zeve

@@ -1,0 +1,139 @@
+#include "Engine/Render/Graphics.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/FontRaster.h"
+#include "Engine/Render/FrameRenderer.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/SpriteTextures.h"
+
+namespace zeve {
+
+namespace detail {
+void RegisterRenderComponents();  // RenderComponents.cpp
+}
+
+namespace {
+struct State {
+  GraphicsMode mode = GraphicsMode::None;
+  int width = 1280, height = 720;
+  RenderDevice device;
+  std::uint64_t frames = 0;
+};
+
+State& S() {
+  static State* s = new State();  // outlives static teardown of objects that hold textures
+  return *s;
+}
+
+void Draw() {
+  State& s = S();
+  int w = 0, h = 0;
+  s.device.OutputSize(w, h);
+  FrameRenderer::Draw(s.device, w, h);
+}
+}  // namespace
+
+bool Graphics::Init(GraphicsMode mode, int width, int height) {
+  detail::RegisterRenderComponents();
+  State& s = S();
+  if (s.device.isOpen()) Shutdown();
+  s.width = width > 0 ? width : 1280;
+  s.height = height > 0 ? height : 720;
+  s.mode = GraphicsMode::None;
+  if (mode == GraphicsMode::None) return true;
+  std::string error;
+  bool ok = mode == GraphicsMode::Windowed ? s.device.OpenWindow("Zeve", s.width, s.height, &error)
+                                           : s.device.OpenOffscreen(s.width, s.height, &error);
+  if (!ok) {
+    Log::Error("Graphics: " + error);
+    return false;
+  }
+  s.mode = mode;
+  return true;
+}
+
+void Graphics::Shutdown() {
+  State& s = S();
+  FrameRenderer::ReleaseDeviceResources(s.device);
+  SpriteTextures::Clear();
+  s.device.Close();
+  s.mode = GraphicsMode::None;
+  FontRaster::CloseAll();
+}
+
+bool Graphics::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
+  State& s = S();
+  if (s.mode != GraphicsMode::Windowed) return true;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+    if (handler) handler(e);
+  }
+  return open;
+}
+
+void Graphics::RenderFrame() {
+  State& s = S();
+  if (s.mode == GraphicsMode::None) return;
+  Draw();
+  s.device.Present();
+  SpriteTextures::EndFrame(s.device);
+  s.frames++;
+}
+
+bool Graphics::ReadPixels(Bitmap& out) {
+  State& s = S();
+  if (s.mode == GraphicsMode::None) return false;
+  if (s.mode == GraphicsMode::Windowed) Draw();  // a presented window's buffer is undefined
+  bool ok = s.device.ReadPixels(out);
+  if (s.mode == GraphicsMode::Windowed) s.device.Present();
+  return ok;
+}
+
+bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
+  if (S().mode == GraphicsMode::None) {
+    Log::Error("Screenshot " + png.string() + " not written: nothing is drawn in headless mode");
+    return false;
+  }
+  Bitmap bmp;
+  if (!ReadPixels(bmp)) return false;
+  std::string error;
+  if (!bmp.SavePng(png, &error)) {
+    Log::Error("Screenshot " + png.string() + " not written: " + error);
+    return false;
+  }
+  return true;
+}
+
+GraphicsMode Graphics::Mode() { return S().mode; }
+
+int Graphics::ScreenWidth() {
+  State& s = S();
+  if (s.mode == GraphicsMode::None) return s.width;
+  int w = 0, h = 0;
+  s.device.OutputSize(w, h);
+  return w;
+}
+
+int Graphics::ScreenHeight() {
+  State& s = S();
+  if (s.mode == GraphicsMode::None) return s.height;
+  int w = 0, h = 0;
+  s.device.OutputSize(w, h);
+  return h;
+}
+
+RenderDevice* Graphics::Device() {
+  State& s = S();
+  return s.mode == GraphicsMode::None ? nullptr : &s.device;
+}
+
+std::uint64_t Graphics::FramesRendered() { return S().frames; }
+
+}  // namespace zeve

@@ -1,0 +1,54 @@
+#pragma once
+// Graphics: the drawing service the app starts once.
+//
+//   Windowed   an SDL window titled "Zeve" (resizable) with an accelerated renderer,
+//              falling back to software drawing
+//   Offscreen  SDL's software renderer on a memory surface: no window and no video driver
+//              (for --screenshot)
+//   None       headless: nothing is drawn and no SDL video call is made
+//
+//   Graphics::Init(GraphicsMode::Windowed);
+//   Runtime::RenderHook().Add([] { Graphics::RenderFrame(); });
+//   while (Graphics::PollEvents(handler)) Runtime::Step(dt);
+//   Graphics::Shutdown();
+//
+// RenderFrame draws every enabled Camera (by depth) with the renderers it sees, then shows the
+// frame. Main thread only. This is the one engine header that names an SDL type.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+union SDL_Event;
+
+namespace zeve {
+
+class Bitmap;
+class RenderDevice;
+
+enum class GraphicsMode { Windowed, Offscreen, None };
+
+class Graphics {
+ public:
+  // False (logged) when the window or renderer cannot be made; the mode is then None.
+  static bool Init(GraphicsMode mode, int width = 1280, int height = 720);
+  static void Shutdown();
+  // Hands every pending SDL event to the handler; false once the window was asked to close.
+  // Offscreen and headless there are no events and it returns true.
+  static bool PollEvents(const std::function<void(const SDL_Event&)>& handler);
+  static void RenderFrame();
+  // Writes the last frame as PNG (a window is drawn once more to read it). False (logged) when
+  // nothing is drawn (headless) or the file cannot be written.
+  static bool SaveScreenshot(const std::filesystem::path& png);
+  static GraphicsMode Mode();
+
+  // Drawing area in pixels (the window's current size; the size given to Init when headless).
+  static int ScreenWidth();
+  static int ScreenHeight();
+  // The last drawn frame's pixels (offscreen), or the window's after drawing it again.
+  static bool ReadPixels(Bitmap& out);
+  // The device, or null when nothing is drawn.
+  static RenderDevice* Device();
+  static std::uint64_t FramesRendered();
+};
+
+}  // namespace zeve

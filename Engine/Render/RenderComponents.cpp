@@ -1,0 +1,19 @@
+// The drawing components scene files may name. The engine library is linked piecemeal, so
+// Graphics::Init calls RegisterRenderComponents to make sure this file (and its registrations)
+// is part of every program that draws or runs headless.
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextRenderer.h"
+
+namespace zeve {
+
+ZEVE_REGISTER_COMPONENT(Camera);
+ZEVE_REGISTER_COMPONENT(SpriteRenderer);
+ZEVE_REGISTER_COMPONENT(TextRenderer);
+
+namespace detail {
+void RegisterRenderComponents() {}
+}  // namespace detail
+
+}  // namespace zeve

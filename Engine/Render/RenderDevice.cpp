@@ -1,0 +1,256 @@
+#include "Engine/Render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Engine/Core/Log.h"
+
+namespace zeve {
+namespace {
+std::uint32_t g_epoch = 1;
+
+SDL_BlendMode ToSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Modulate: return SDL_BLENDMODE_MOD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+struct RenderDevice::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen target
+  SDL_Renderer* renderer = nullptr;
+  bool videoInit = false;
+  std::vector<SDL_Texture*> textures{nullptr};  // index = TextureId; slot 0 unused
+  std::vector<TextureId> freeIds;
+  std::vector<SDL_Vertex> scratch;
+
+  SDL_Texture* Get(TextureId id) const { return id < textures.size() ? textures[id] : nullptr; }
+  TextureId Store(SDL_Texture* t) {
+    if (!freeIds.empty()) {
+      TextureId id = freeIds.back();
+      freeIds.pop_back();
+      textures[id] = t;
+      return id;
+    }
+    textures.push_back(t);
+    return static_cast<TextureId>(textures.size() - 1);
+  }
+};
+
+RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
+RenderDevice::~RenderDevice() { Close(); }
+
+std::uint32_t RenderDevice::Epoch() { return g_epoch; }
+
+bool RenderDevice::OpenWindow(const char* title, int width, int height, std::string* error) {
+  Close();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  impl_->videoInit = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE);
+  if (!impl_->window) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                              SDL_RENDERER_TARGETTEXTURE);
+  if (!impl_->renderer) {
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!impl_->renderer) {
+    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  g_epoch++;
+  return true;
+}
+
+bool RenderDevice::OpenOffscreen(int width, int height, std::string* error) {
+  Close();
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!impl_->surface) {
+    if (error) *error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  g_epoch++;
+  return true;
+}
+
+void RenderDevice::Close() {
+  if (!impl_) return;
+  bool wasOpen = impl_->renderer != nullptr;
+  for (SDL_Texture*& t : impl_->textures)
+    if (t) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  impl_->textures.assign(1, nullptr);
+  impl_->freeIds.clear();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+  if (impl_->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  impl_->renderer = nullptr;
+  impl_->window = nullptr;
+  impl_->surface = nullptr;
+  impl_->videoInit = false;
+  if (wasOpen) g_epoch++;
+}
+
+bool RenderDevice::isOpen() const { return impl_->renderer != nullptr; }
+bool RenderDevice::isWindow() const { return impl_->window != nullptr; }
+void* RenderDevice::NativeWindow() const { return impl_->window; }
+
+void RenderDevice::OutputSize(int& width, int& height) const {
+  width = height = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+}
+
+TextureId RenderDevice::CreateTexture(const Bitmap& bitmap) {
+  if (!impl_->renderer || bitmap.empty()) return 0;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                     bitmap.height);
+  if (!t) {
+    Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return impl_->Store(t);
+}
+
+TextureId RenderDevice::CreateTarget(int width, int height) {
+  if (!impl_->renderer || width <= 0 || height <= 0) return 0;
+  SDL_Texture* t =
+      SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    Log::Error(std::string("Cannot create a render target: ") + SDL_GetError());
+    return 0;
+  }
+  return impl_->Store(t);
+}
+
+void RenderDevice::DestroyTexture(TextureId id) {
+  SDL_Texture* t = impl_->Get(id);
+  if (!t) return;
+  SDL_DestroyTexture(t);
+  impl_->textures[id] = nullptr;
+  impl_->freeIds.push_back(id);
+}
+
+bool RenderDevice::TextureSize(TextureId id, int& width, int& height) const {
+  SDL_Texture* t = impl_->Get(id);
+  if (!t) return false;
+  return SDL_QueryTexture(t, nullptr, nullptr, &width, &height) == 0;
+}
+
+size_t RenderDevice::TextureCount() const { return impl_->textures.size() - 1 - impl_->freeIds.size(); }
+
+void RenderDevice::SetTarget(TextureId target) {
+  if (impl_->renderer) SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
+}
+
+void RenderDevice::SetViewport(const RectI& rect) {
+  if (!impl_->renderer) return;
+  SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderSetViewport(impl_->renderer, &r);
+}
+
+void RenderDevice::ResetViewport() {
+  if (impl_->renderer) SDL_RenderSetViewport(impl_->renderer, nullptr);
+}
+
+void RenderDevice::Clear(Color32 c) {
+  if (!impl_->renderer) return;
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(impl_->renderer);
+}
+
+void RenderDevice::FillRect(const RectI& rect, Color32 c, BlendMode blend) {
+  if (!impl_->renderer) return;
+  SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRect(impl_->renderer, &r);
+}
+
+void RenderDevice::Draw(const DrawQuad& q) {
+  SDL_Texture* t = impl_->Get(q.texture);
+  if (!t || !impl_->renderer) return;
+  SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
+  SDL_SetTextureAlphaMod(t, q.tint.a);
+  SDL_SetTextureBlendMode(t, ToSdl(q.blend));
+  SDL_FRect dst{q.x, q.y, q.w, q.h};
+  SDL_FPoint centre{q.cx, q.cy};
+  int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (q.angle == 0 && flip == 0)
+    SDL_RenderCopyF(impl_->renderer, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(impl_->renderer, t, nullptr, &dst, q.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, const int* idx, int ni,
+                                 BlendMode blend) {
+  if (!impl_->renderer || n <= 0) return;
+  auto& s = impl_->scratch;
+  if (s.size() < static_cast<size_t>(n)) s.resize(static_cast<size_t>(n));  // grows once, then reused
+  for (int i = 0; i < n; ++i)
+    s[i] = SDL_Vertex{{v[i].x, v[i].y}, {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a}, {v[i].u, v[i].v}};
+  SDL_Texture* t = impl_->Get(texture);
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, ToSdl(blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
+  }
+  SDL_RenderGeometry(impl_->renderer, t, s.data(), n, idx, ni);
+}
+
+void RenderDevice::Present() {
+  if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer);
+  if (impl_->renderer && impl_->surface) SDL_RenderFlush(impl_->renderer);
+}
+
+bool RenderDevice::ReadPixels(Bitmap& out) {
+  if (!impl_->renderer) return false;
+  SDL_RenderFlush(impl_->renderer);
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  SDL_Texture* target = SDL_GetRenderTarget(impl_->renderer);
+  if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  out.width = w;
+  out.height = h;
+  out.pixels.resize(static_cast<size_t>(w) * h * 4);
+  SDL_RenderSetViewport(impl_->renderer, nullptr);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), w * 4) != 0) {
+    Log::Error(std::string("Cannot read the rendered picture: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeve

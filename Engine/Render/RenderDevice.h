@@ -1,0 +1,83 @@
+#pragma once
+// RenderDevice: the one place that talks to SDL's renderer. It owns the window (or the offscreen
+// surface), the textures and the draw calls; everything above it speaks in engine types.
+// Main thread only. Textures die with the device: holders compare Epoch() to know.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Bitmap.h"
+
+namespace zeve {
+
+using TextureId = std::uint32_t;  // 0 is no texture
+
+enum class BlendMode { Alpha, Additive, Multiply, Modulate, None };
+
+struct RectI {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct DrawQuad {
+  TextureId texture = 0;
+  float x = 0, y = 0, w = 0, h = 0;  // destination in pixels of the current target
+  float angle = 0;                   // degrees clockwise on screen, about (cx, cy)
+  float cx = 0, cy = 0;              // rotation centre, relative to (x, y)
+  bool flipX = false, flipY = false;
+  Color32 tint{255, 255, 255, 255};
+  BlendMode blend = BlendMode::Alpha;
+};
+
+struct DrawVertex {
+  float x = 0, y = 0;  // pixels
+  Color32 color{255, 255, 255, 255};
+  float u = 0, v = 0;
+};
+
+class RenderDevice {
+ public:
+  RenderDevice();
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  // A resizable window with an accelerated renderer (software when none is available).
+  bool OpenWindow(const char* title, int width, int height, std::string* error);
+  // A software renderer drawing into memory: no window, no video driver.
+  bool OpenOffscreen(int width, int height, std::string* error);
+  void Close();
+  bool isOpen() const;
+  bool isWindow() const;
+  // Bumped by every open and close; a TextureId from another epoch is dead.
+  static std::uint32_t Epoch();
+
+  void OutputSize(int& width, int& height) const;
+
+  TextureId CreateTexture(const Bitmap& bitmap);  // 0 (logged) on failure
+  TextureId CreateTarget(int width, int height);  // a texture that can be drawn into
+  void DestroyTexture(TextureId id);
+  bool TextureSize(TextureId id, int& width, int& height) const;
+  size_t TextureCount() const;
+
+  void SetTarget(TextureId target);  // 0: the screen (or offscreen surface)
+  void SetViewport(const RectI& rect);
+  void ResetViewport();
+  void Clear(Color32 color);
+  void FillRect(const RectI& rect, Color32 color, BlendMode blend);
+  void Draw(const DrawQuad& quad);
+  void DrawTriangles(TextureId texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                     int indexCount, BlendMode blend);
+  void Present();
+  // The current target's pixels (call after drawing, before Present for a window).
+  bool ReadPixels(Bitmap& out);
+
+  // The native handle for the platform layer's event pump (SDL_Window*); null offscreen.
+  void* NativeWindow() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zeve

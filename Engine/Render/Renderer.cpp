@@ -1,0 +1,52 @@
+#include "Engine/Render/Renderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Render/SortingLayers.h"
+
+namespace zeve {
+namespace {
+std::vector<Renderer*>& List() {
+  static std::vector<Renderer*> list;
+  return list;
+}
+std::uint64_t g_sequence = 0;
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::All() { return List(); }
+
+Renderer::~Renderer() { Renderer::OnDisable(); }
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+  if (name == sortingLayerName_ && sortingLayerIndex_ >= 0) return;
+  sortingLayerName_ = name;
+  sortingLayerIndex_ = SortingLayers::IndexOf(name);
+}
+
+void Renderer::Deserialize(const nlohmann::json& fields) {
+  std::string layer = sortingLayerName_;
+  ReadField(fields, "sortingLayerName", layer);
+  sortingLayerName_ = layer;
+  sortingLayerIndex_ = -1;
+  ReadField(fields, "sortingOrder", sortingOrder);
+}
+
+void Renderer::OnEnable() {
+  if (sortingLayerIndex_ < 0) sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
+  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (listIndex_ >= 0) return;
+  listIndex_ = static_cast<int>(List().size());
+  List().push_back(this);
+}
+
+void Renderer::OnDisable() {
+  if (listIndex_ < 0) return;
+  auto& list = List();
+  Renderer* last = list.back();
+  list[listIndex_] = last;
+  last->listIndex_ = listIndex_;
+  list.pop_back();
+  listIndex_ = -1;
+}
+
+}  // namespace zeve

@@ -1,0 +1,45 @@
+#pragma once
+// Renderer: base of everything drawn in the world (sprites, world text, particles). It holds the
+// sorting layer and order, and keeps itself in the list the frame renderer draws while it is
+// enabled on an active object. Subclasses that override OnEnable/OnDisable call these first.
+//
+// Draw order: sorting layer (Data/Settings/SortingLayers.json), then sortingOrder, then the
+// farther z first, then the order renderers were first enabled.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Render/RenderView.h"
+
+namespace zeve {
+
+class Renderer : public Behaviour {
+ public:
+  int sortingOrder = 0;
+
+  ~Renderer() override;
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(const std::string& name);
+  int sortingLayerIndex() const { return sortingLayerIndex_; }
+  std::uint64_t sequence() const { return sequence_; }
+
+  // Draws for one camera. Called only while enabled on an active object.
+  virtual void Render(const RenderView& view) = 0;
+
+  // Enabled renderers on active objects, in no particular order.
+  static const std::vector<Renderer*>& All();
+
+  void Deserialize(const nlohmann::json& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::string sortingLayerName_ = "Default";
+  int sortingLayerIndex_ = -1;  // resolved on first enable
+  std::uint64_t sequence_ = 0;
+  int listIndex_ = -1;
+};
+
+}  // namespace zeve

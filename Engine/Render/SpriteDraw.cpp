@@ -1,0 +1,44 @@
+#include "Engine/Render/SpriteDraw.h"
+
+#include <cmath>
+
+#include "Engine/Render/SpriteTextures.h"
+
+namespace zeve {
+
+void DrawSprite(const RenderView& view, const Sprite& sprite, Vector3 position, Vector3 scale, float rotation,
+                bool flipX, bool flipY, Color color, BlendMode blend) {
+  if (scale.x == 0 || scale.y == 0) return;
+  const float unitsToPixels = view.pixelsPerUnit / sprite.pixelsPerUnit();
+  const float w = sprite.width() * std::fabs(scale.x) * unitsToPixels;
+  const float h = sprite.height() * std::fabs(scale.y) * unitsToPixels;
+  if (w < 0.05f || h < 0.05f) return;
+  const bool fx = flipX != (scale.x < 0);
+  const bool fy = flipY != (scale.y < 0);
+  Vector2 pivot = sprite.pivot();
+  if (fx) pivot.x = 1 - pivot.x;
+  if (fy) pivot.y = 1 - pivot.y;
+  const Vector2 at = view.ToPixel(position);
+  // Cull on the circle around the pivot that holds the picture whatever its rotation.
+  const float reach = std::sqrt(w * w + h * h);
+  if (!view.Touches(at, reach, reach)) return;
+
+  SpriteTexture tex = SpriteTextures::Get(*view.device, sprite, std::fmax(w / sprite.width(), h / sprite.height()));
+  if (!tex.texture) return;
+  DrawQuad q;
+  q.texture = tex.texture;
+  q.cx = pivot.x * w;
+  q.cy = (1 - pivot.y) * h;
+  q.x = at.x - q.cx;
+  q.y = at.y - q.cy;
+  q.w = w;
+  q.h = h;
+  q.angle = -rotation;
+  q.flipX = fx;
+  q.flipY = fy;
+  q.tint = Color32::From(color);
+  q.blend = blend;
+  view.device->Draw(q);
+}
+
+}  // namespace zeve

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Grid {
+
+// Row kind: rows 0-3 are Floor, rows 4-7 Wall. Both is only a furniture kind's placement
+// (pieces on the top floor row against the wall); no cell is Both.
+enum class GridType { Floor = 0, Wall = 1, Both = 2 };
+
+}  // namespace Grid

@@ -1,0 +1,12 @@
+#pragma once
+// A piece with one worker slot.
+#include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+
+namespace Furniture::BaseClass {
+
+class SingleInteractFurniture : public InteractFurnitureBase {
+ protected:
+  SingleInteractFurniture() = default;
+};
+
+}  // namespace Furniture::BaseClass

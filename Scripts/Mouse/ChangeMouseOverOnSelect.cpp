@@ -1,0 +1,5 @@
+#include "Scripts/Mouse/ChangeMouseOverOnSelect.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(ChangeMouseOverOnSelect);

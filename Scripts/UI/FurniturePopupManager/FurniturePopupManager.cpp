@@ -1,0 +1,16 @@
+#include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
+
+ZEVE_REGISTER_COMPONENT(FurniturePopupManager);
+
+void FurniturePopupManager::CloseAllHoldPopup() {
+  if (!farmFurniturePopup.farmFurniture) return;
+  zeve::Log::Info("2.1 CloseAllHoldPopup");
+  farmFurniturePopup.farmFurniture.reset();
+}
+
+void FurniturePopupManager::OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) {
+  farmFurniturePopup.farmFurniture = piece;
+}

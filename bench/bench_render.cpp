@@ -1,0 +1,77 @@
+// Offscreen frames of 1,000 sprites and some world text; a steady frame allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextRenderer.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace zeve;
+
+void BuildScene(bool offscreen) {
+  Runtime::Reset();
+  Graphics::Init(offscreen ? GraphicsMode::Offscreen : GraphicsMode::None, 1280, 720);
+  Scene& scene = SceneManager::CreateScene("Bench");
+  auto& cam = scene.CreateGameObject("Camera").AddComponent<Camera>();
+  cam.orthographicSize = 3.6f;
+  const Sprite* cell = Sprite::FromSvgText(
+      "bench-cell", R"(<svg width="48" height="34"><rect width="48" height="34" rx="4" fill="#c08050"/></svg>)");
+  const char* layers[] = {"Funiture1", "Character2", "FrontFurniture3", "Funiture4"};
+  for (int i = 0; i < 1000; ++i) {
+    GameObject& go = scene.CreateGameObject("Sprite");
+    go.transform().localPosition = {-6.0f + (i % 25) * 0.48f, -3.0f + (i / 25) * 0.17f, 0};
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.sprite = cell;
+    sr.SetSortingLayerName(layers[i % 4]);
+    sr.sortingOrder = i % 7;
+  }
+  auto& text = scene.CreateGameObject("Text").AddComponent<TextRenderer>();
+  text.text = "+120";
+  for (int i = 0; i < 3; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+}
+
+void Frame(benchmark::State& state, bool offscreen) {
+  BuildScene(offscreen);
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_frame"] = static_cast<double>(worst);
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+void BM_Frame1000SpritesOffscreen(benchmark::State& state) { Frame(state, true); }
+void BM_Frame1000SpritesHeadless(benchmark::State& state) { Frame(state, false); }
+BENCHMARK(BM_Frame1000SpritesOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame1000SpritesHeadless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

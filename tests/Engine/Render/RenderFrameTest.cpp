@@ -1,0 +1,329 @@
+// Offscreen frames of tiny scenes, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/FrameRenderer.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteTextures.h"
+#include "Engine/Render/TextRenderer.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace zeve {
+namespace {
+
+// A w x h picture of one colour; its left half is `left` when given (to see flips).
+std::string SquareSvg(int w, int h, const char* fill, const char* left = nullptr, const char* extra = "") {
+  std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                  std::to_string(h) + "\" " + extra + "><rect width=\"" + std::to_string(w) + "\" height=\"" +
+                  std::to_string(h) + "\" fill=\"" + fill + "\"/>";
+  if (left) s += "<rect width=\"" + std::to_string(w / 2) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + left + "\"/>";
+  return s + "</svg>";
+}
+
+bool Near(Color32 a, Color32 b, int tol = 6) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+::testing::AssertionResult PixelIs(const Bitmap& bmp, int x, int y, Color32 want) {
+  Color32 got = bmp.At(x, y);
+  if (Near(got, want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g)
+                                       << "," << int(got.b) << " not " << int(want.r) << "," << int(want.g) << ","
+                                       << int(want.b);
+}
+
+const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 128, 0, 255}, kSky{40, 60, 90, 255};
+
+class RenderFrame : public ::testing::Test {
+ protected:
+  // 100 x 80 pixels, camera at the origin seeing 8 world units high: 10 pixels a unit.
+  void SetUp() override {
+    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+    GameObject& camGo = world.Create("Camera");
+    cam = &camGo.AddComponent<Camera>();
+    cam->orthographicSize = 4;
+    cam->backgroundColor = kSky.ToColor();
+  }
+  void TearDown() override { Graphics::Shutdown(); }
+
+  SpriteRenderer& AddSprite(const std::string& name, const Sprite* sprite, Vector3 pos, const char* layer = "Default",
+                            int order = 0) {
+    GameObject& go = world.Create(name);
+    go.transform().localPosition = pos;
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.sprite = sprite;
+    sr.SetSortingLayerName(layer);
+    sr.sortingOrder = order;
+    return sr;
+  }
+  Bitmap Frame() {
+    world.Step();
+    Graphics::RenderFrame();
+    Bitmap bmp;
+    EXPECT_TRUE(Graphics::ReadPixels(bmp));
+    return bmp;
+  }
+
+  test::TestWorld world;
+  Camera* cam = nullptr;
+};
+
+TEST_F(RenderFrame, EmptySceneShowsTheCameraBackground) {
+  Bitmap bmp = Frame();
+  ASSERT_EQ(bmp.width, 100);
+  ASSERT_EQ(bmp.height, 80);
+  EXPECT_TRUE(PixelIs(bmp, 0, 0, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 99, 79, kSky));
+}
+
+TEST_F(RenderFrame, SpriteCoversItsWorldRectAroundThePivot) {
+  // 100 x 100 picture pixels at 100 per unit: one world unit, ten screen pixels.
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  AddSprite("Red", red, {2, 1, 0});
+  Bitmap bmp = Frame();
+  // World (2, 1) is pixel (70, 30); the square spans 65..75 x 25..35.
+  EXPECT_TRUE(PixelIs(bmp, 70, 30, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 66, 26, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 74, 34, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 63, 30, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 70, 37, kSky));
+}
+
+TEST_F(RenderFrame, PivotAndPixelsPerUnitComeFromTheSvg) {
+  const Sprite* s = Sprite::FromSvgText("pivot", SquareSvg(20, 20, "#ff0000", nullptr,
+                                                           "data-pivot=\"0 0\" data-pixels-per-unit=\"10\""));
+  AddSprite("P", s, {0, 0, 0});
+  Bitmap bmp = Frame();
+  // Two world units from the origin (pixel 50, 40) to the right and up.
+  EXPECT_TRUE(PixelIs(bmp, 52, 38, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 68, 22, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 48, 38, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 52, 42, kSky));
+}
+
+struct OrderCase {
+  const char* name;
+  const char* layerA;
+  int orderA;
+  float zA;
+  const char* layerB;
+  int orderB;
+  float zB;
+  bool aOnTop;
+};
+
+class RenderOrder : public RenderFrame, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RenderOrder, DecidesWhichSpriteIsOnTop) {
+  const OrderCase& c = GetParam();
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  const Sprite* blue = Sprite::FromSvgText("blue", SquareSvg(100, 100, "#0000ff"));
+  AddSprite("A", red, {0, 0, c.zA}, c.layerA, c.orderA);
+  AddSprite("B", blue, {0, 0, c.zB}, c.layerB, c.orderB);
+  Bitmap bmp = Frame();
+  EXPECT_TRUE(PixelIs(bmp, 50, 40, c.aOnTop ? kRed : kBlue)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderOrder,
+    ::testing::Values(OrderCase{"later layer wins", "Character2", 0, 0, "Funiture2", 50, 0, true},
+                      OrderCase{"earlier layer loses", "BackgroundSky", 99, 0, "UI", -5, 0, false},
+                      OrderCase{"row 1 furniture under row 1 characters", "Funiture1", 0, 0, "Character1", 0, 0, false},
+                      OrderCase{"front furniture over characters of its row", "FrontFurniture3", 0, 0, "Character3", 0,
+                                0, true},
+                      OrderCase{"higher order in a layer wins", "Default", 3, 0, "Default", 2, 0, true},
+                      OrderCase{"nearer z wins a tie", "Default", 0, -1, "Default", 0, 1, true},
+                      OrderCase{"first enabled loses a full tie", "Default", 0, 0, "Default", 0, 0, false}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(RenderFrame, FlipsAndNegativeScaleMirrorThePicture) {
+  // Left half blue, right half red.
+  const Sprite* s = Sprite::FromSvgText("half", SquareSvg(200, 100, "#ff0000", "#0000ff"));
+  struct Case {
+    bool flipX;
+    float scaleX;
+    Color32 leftPixel;
+  } cases[] = {{false, 1, kBlue}, {true, 1, kRed}, {false, -1, kRed}, {true, -1, kBlue}};
+  for (const Case& c : cases) {
+    SpriteRenderer& sr = AddSprite("S", s, {0, 0, 0});
+    sr.flipX = c.flipX;
+    sr.transform().localScale = {c.scaleX, 1, 1};
+    Bitmap bmp = Frame();
+    EXPECT_TRUE(PixelIs(bmp, 43, 40, c.leftPixel)) << "flipX " << c.flipX << " scale " << c.scaleX;
+    Object::Destroy(&sr.gameObject());
+    world.Step();
+  }
+}
+
+TEST_F(RenderFrame, TintMultipliesThePicture) {
+  const Sprite* white = Sprite::FromSvgText("white", SquareSvg(100, 100, "#ffffff"));
+  AddSprite("W", white, {0, 0, 0}).color = Color{0, 0.5f, 0, 1};
+  EXPECT_TRUE(PixelIs(Frame(), 50, 40, kGreen));
+}
+
+TEST_F(RenderFrame, InactiveDisabledAndCulledRenderersAreNotDrawn) {
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  AddSprite("Hidden", red, {-3, 0, 0}).gameObject().SetActive(false);
+  AddSprite("Disabled", red, {3, 0, 0}).SetEnabled(false);
+  SpriteRenderer& other = AddSprite("OtherLayer", red, {0, 0, 0});
+  other.gameObject().layer = 5;
+  cam->cullingMask = ~(1 << 5);
+  Bitmap bmp = Frame();
+  EXPECT_TRUE(PixelIs(bmp, 20, 40, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 80, 40, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 50, 40, kSky));
+  EXPECT_EQ(FrameRenderer::LastDrawCount(), 0u);
+}
+
+TEST_F(RenderFrame, CamerasDrawByDepthIntoTheirViewports) {
+  // A second camera on the right half, drawn after the first, clearing to its own colour.
+  GameObject& go = world.Create("Right");
+  auto& right = go.AddComponent<Camera>();
+  right.orthographicSize = 4;
+  right.rect = {0.5f, 0, 0.5f, 1};
+  right.depth = 1;
+  right.backgroundColor = kBlue.ToColor();
+  Bitmap bmp = Frame();
+  EXPECT_TRUE(PixelIs(bmp, 25, 40, kSky));
+  EXPECT_TRUE(PixelIs(bmp, 75, 40, kBlue));
+  right.depth = -1;  // now the full-screen camera draws over it
+  EXPECT_TRUE(PixelIs(Frame(), 75, 40, kSky));
+}
+
+TEST_F(RenderFrame, WorldTextIsDrawnCentredOnItsTransform) {
+  GameObject& go = world.Create("Title");
+  auto& text = go.AddComponent<TextRenderer>();
+  text.text = "Zeve";
+  text.fontSize = 2;
+  text.color = Color::White();
+  Bitmap bmp = Frame();
+  int lit = 0, left = 0, right = 0;
+  for (int y = 0; y < bmp.height; ++y)
+    for (int x = 0; x < bmp.width; ++x)
+      if (bmp.At(x, y).r > 200) {
+        ++lit;
+        (x < 50 ? left : right)++;
+      }
+  EXPECT_GT(lit, 60);
+  EXPECT_NEAR(left, right, lit * 0.3);  // roughly balanced about x = 50
+}
+
+TEST_F(RenderFrame, SvgIsRasterisedPerSizeStepAndReused) {
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  AddSprite("Red", red, {0, 0, 0});
+  Frame();
+  Frame();
+  EXPECT_EQ(SpriteTextures::Count(), 1u);
+  cam->orthographicSize = 2;  // zoom in twice
+  Frame();
+  EXPECT_EQ(SpriteTextures::Count(), 2u);
+  EXPECT_EQ(SpriteTextures::StepFor(1.0f), 0);
+  EXPECT_EQ(SpriteTextures::StepFor(1.1f), 1);
+  EXPECT_EQ(SpriteTextures::StepFor(2.0f), 4);
+  EXPECT_EQ(SpriteTextures::StepFor(0.5f), -4);
+}
+
+TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrame) {
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  AddSprite("Red", red, {0, 0, 0});
+  Frame();
+  test::TempDir dir;
+  ASSERT_TRUE(Graphics::SaveScreenshot(dir / "shots/frame.png"));
+  Bitmap back;
+  ASSERT_TRUE(Bitmap::LoadPng(dir / "shots/frame.png", back));
+  EXPECT_EQ(back.width, 100);
+  EXPECT_TRUE(PixelIs(back, 50, 40, kRed));
+  EXPECT_TRUE(PixelIs(back, 5, 5, kSky));
+}
+
+TEST_F(RenderFrame, ScenesBuiltFromJsonDraw) {
+  test::TempDir root;
+  std::filesystem::create_directories(root / "Assets/Test");
+  ASSERT_TRUE(WriteFileAtomic(root / "Assets/Test/red.svg", SquareSvg(100, 100, "#ff0000")));
+  Paths::SetResourceRoot(root.path());
+  auto templ = nlohmann::json::parse(R"({"name": "Thing", "position": [0, 0, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "Test/red.svg", "sortingLayerName": "UI", "sortingOrder": 2,
+                                            "color": "#FFFFFF", "flipY": true}}]})");
+  GameObject* go = SceneManager::Instantiate(templ);
+  ASSERT_NE(go, nullptr);
+  auto* sr = go->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_EQ(sr->sortingLayerName(), "UI");
+  EXPECT_EQ(sr->sortingOrder, 2);
+  EXPECT_TRUE(sr->flipY);
+  Bitmap bmp = Frame();
+  Paths::Reset();
+  EXPECT_TRUE(PixelIs(bmp, 50, 40, kRed));
+}
+
+TEST(GraphicsHeadless, DrawsNothingAndKeepsTheConfiguredSize) {
+  test::TestWorld world;
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::None, 640, 360));
+  EXPECT_EQ(Graphics::Mode(), GraphicsMode::None);
+  EXPECT_EQ(Graphics::Device(), nullptr);
+  EXPECT_EQ(Graphics::ScreenWidth(), 640);
+  EXPECT_EQ(Graphics::ScreenHeight(), 360);
+  auto before = Graphics::FramesRendered();
+  world.Create("Camera").AddComponent<Camera>();
+  Graphics::RenderFrame();
+  EXPECT_EQ(Graphics::FramesRendered(), before);
+  EXPECT_TRUE(Graphics::PollEvents(nullptr));
+  Bitmap bmp;
+  EXPECT_FALSE(Graphics::ReadPixels(bmp));
+  LogCapture log;
+  EXPECT_FALSE(Graphics::SaveScreenshot("/tmp/never.png"));
+  EXPECT_TRUE(log.Contains("headless"));
+  Graphics::Shutdown();
+}
+
+}  // namespace
+}  // namespace zeve
+
+// Tests run with SDL's dummy video driver, which gives a window without a screen.
+#include <SDL.h>
+
+namespace zeve {
+namespace {
+
+TEST(GraphicsWindowed, OpensTitledWindowDrawsAndReportsClose) {
+  test::TestWorld world;
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::Windowed, 160, 90));
+  ASSERT_EQ(Graphics::Mode(), GraphicsMode::Windowed);
+  auto* window = static_cast<SDL_Window*>(Graphics::Device()->NativeWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Zeve");
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE);
+  auto& cam = world.Create("Cam").AddComponent<Camera>();
+  cam.backgroundColor = Color{0, 0, 1, 1};
+  world.Step();
+  Graphics::RenderFrame();
+  Bitmap bmp;
+  ASSERT_TRUE(Graphics::ReadPixels(bmp));
+  EXPECT_EQ(bmp.width, 160);
+  EXPECT_TRUE(PixelIs(bmp, 80, 45, kBlue));
+
+  int seen = 0;
+  EXPECT_TRUE(Graphics::PollEvents([&](const SDL_Event&) { ++seen; }));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(Graphics::PollEvents([&](const SDL_Event&) { ++seen; }));
+  EXPECT_GE(seen, 1);
+  Graphics::Shutdown();
+  EXPECT_EQ(Graphics::Mode(), GraphicsMode::None);
+}
+
+}  // namespace
+}  // namespace zeve

@@ -1,0 +1,47 @@
+#pragma once
+// A world with a running AssetryManager over a temporary resource folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Core/Paths.h"
+#include "Scripts/Assetry/AssetryManager.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace zeve::test {
+
+class AssetryFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Paths::SetResourceRoot(dir.path());
+    Write("Data/Looks/Red.txt", "red");
+    Write("Data/Looks/Blue.txt", "blue");
+    Write("Data/Looks/Green.txt", "green");
+    Write("Data/Table.json", R"({"name": "Cup"})");
+    manager = &world.Create("Assetry").AddComponent<AssetryManager>();
+  }
+  void TearDown() override { Paths::Reset(); }
+
+  void Write(const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories((dir / rel).parent_path());
+    std::ofstream(dir / rel, std::ios::binary) << text;
+  }
+  // Lets the worker finish and the next frame hand its results over.
+  void Settle() {
+    if (manager->assetLoader()) manager->assetLoader()->WaitIdle();
+    world.Step();
+  }
+  // Start, then the loader's start-up answer.
+  void MakeReady() {
+    world.Step();
+    Settle();
+    ASSERT_TRUE(manager->ready());
+  }
+
+  TempDir dir;
+  TestWorld world;
+  AssetryManager* manager = nullptr;
+};
+
+}  // namespace zeve::test

@@ -1,0 +1,296 @@
+#include "Scripts/Furniture/ClickInteractManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routine.h"
+#include "Scripts/Bubble/VisitZeveBubble.h"
+#include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/Furniture/OnClickThisGrid.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/FridgeOpenStorage.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/UI/FurniturePopupManager/ClickCookingCounterPopup.h"
+#include "Scripts/UI/FurniturePopupManager/ClickFarmPopup.h"
+#include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
+#include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
+#include "support/ClickWorld.h"
+
+namespace {
+
+using zeve::test::NoteClick;
+using zeve::test::TakeClicks;
+
+struct FakeCustomer : CustomerBehavior {
+  void ClickOnCustomer() override { NoteClick("customer:" + gameObject().name()); }
+};
+struct FakeBubble : VisitZeveBubble {
+  void OnClickPopBubble() override { NoteClick("bubble"); }
+};
+struct FakeFridge : FridgeOpenStorage {
+  void OnClickFridge() override { NoteClick("fridge:" + gameObject().name()); }
+};
+struct FakeRadio : JunkOpenRadio {
+  void OnClickRadio() override { NoteClick("radio"); }
+};
+struct FakeDish : DishOnTable {
+  void OnClick() override { NoteClick("dish"); }
+};
+struct FakeCookingPopup : ClickCookingCounterPopup {
+  void OnClick() override { NoteClick("cookingPopup"); }
+};
+
+// Watering hides the marker and collecting uses up the product, as the real pieces do, unless
+// told to stay thirsty.
+template <class Base>
+struct FakeFarmPiece : Base {
+  bool stayThirsty = false;
+  void OnClickWaterFeedFarm() override {
+    NoteClick("water:" + this->gameObject().name());
+    if (!stayThirsty) this->clickWaterFeedFarmObject->gameObject().SetActive(false);
+  }
+  void OnClickFurniture() override {
+    NoteClick("collect:" + this->gameObject().name());
+    this->isCanClick = false;
+  }
+};
+
+struct ClickScene {
+  zeve::test::ClickWorld w;
+
+  // The world clicks all land on (0, 0.1); props are boxes around it at different heights.
+  void Customer(const char* name, float y, bool clickable) {
+    w.Prop(name, ClickInteractManager::kCustomerLayer, "", {0, y}).AddComponent<FakeCustomer>().isCanClick = clickable;
+  }
+  template <class T>
+  void PropWith(const char* name, const char* tag, float y, int layer = ClickInteractManager::kPropLayer) {
+    w.Prop(name, layer, tag, {0, y}).AddComponent<T>();
+  }
+  void Bare(const char* name, const char* tag, float y) { w.Prop(name, ClickInteractManager::kPropLayer, tag, {0, y}); }
+};
+
+class ClickInteractManagerTest : public ::testing::Test, public ClickScene {};
+
+TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
+  struct Case {
+    const char* name;
+    std::function<void(ClickScene&)> setup;
+    const char* expected;
+    bool panning;  // camera panning allowed while the press is held
+  };
+  using T = ClickScene;
+  const Case cases[] = {
+      {"nothing there", [](T&) {}, "hideReward closeClick", true},
+      {"the lowest object wins",
+       [](T& t) {
+         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+         t.Customer("Ann", 0.3f, true);
+       },
+       "hideReward fridge:Fridge closeClick", false},
+      {"a customer in front of a fridge",
+       [](T& t) {
+         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.3f);
+         t.Customer("Ann", 0.0f, true);
+       },
+       "hideReward customer:Ann closeClick", false},
+      {"an unclickable customer falls through",
+       [](T& t) {
+         t.Customer("Ann", 0.0f, false);
+         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.3f);
+       },
+       "hideReward fridge:Fridge closeClick", false},
+      {"a tag without its component falls through",
+       [](T& t) {
+         t.Bare("Empty", "Fridge", 0.0f);
+         t.PropWith<FakeRadio>("Radio", "Radio", 0.2f);
+       },
+       "hideReward radio closeClick", false},
+      {"only layer 13 props count",
+       [](T& t) { t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f, 5); }, "hideReward closeClick", true},
+      {"a dish keeps the popups", [](T& t) { t.PropWith<FakeDish>("Dish", "DishOnTable", 0.0f); }, "hideReward dish",
+       false},
+      {"a station popup keeps panning",
+       [](T& t) { t.PropWith<FakeCookingPopup>("Stove", "PopupCookingCounter", 0.0f); },
+       "hideReward cookingPopup", true},
+      {"a farm marker waits for the held click",
+       [](T& t) { t.PropWith<ClickWaterFeedFarm>("Marker", "ClickWaterFeedFarm", 0.0f); }, "hideReward closeClick",
+       false},
+      {"a visit keeps only bubbles",
+       [](T& t) {
+         t.w.phone->isVisitZeve = true;
+         t.Customer("Ann", -0.3f, true);
+         t.PropWith<FakeFridge>("Fridge", "Fridge", -0.2f);
+         t.PropWith<FakeRadio>("Radio", "Radio", -0.1f);
+         t.PropWith<FakeCookingPopup>("Stove", "PopupCookingCounter", 0.0f);
+         t.PropWith<ClickWaterFeedFarm>("Marker", "ClickWaterFeedFarm", 0.1f);
+         t.PropWith<FakeBubble>("Bubble", "Bubble", 0.2f);
+       },
+       "hideReward bubble closeClick", false},
+      {"and dishes",
+       [](T& t) {
+         t.w.phone->isVisitZeve = true;
+         t.PropWith<FakeFridge>("Fridge", "Fridge", -0.2f);
+         t.PropWith<FakeDish>("Dish", "DishOnTable", 0.0f);
+       },
+       "hideReward dish", false},
+      {"building mode ignores clicks",
+       [](T& t) {
+         t.w.gameState->ChangeStateGame(Controller::State::Build);
+         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+       },
+       "", true},
+      {"over the interface only the popups close",
+       [](T& t) {
+         t.w.building->pointerOverUI = true;
+         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+       },
+       "closeClick", true},
+      {"world clicks off", [](T& t) { t.w.clicks->SetCanInteract(false); }, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickScene t;  // a fresh café per case
+    c.setup(t);
+    zeve::LogCapture log;
+    t.w.PointAt({0, 0.1f});
+    t.w.Press();
+    t.w.world.Step();
+    EXPECT_EQ(TakeClicks(), c.expected);
+    EXPECT_EQ(t.w.cameraController->canMoveCam, c.panning);
+    EXPECT_TRUE(log.Contains("Left Click On Started"));
+    t.w.Release();
+    t.w.world.Step();
+    EXPECT_TRUE(t.w.cameraController->canMoveCam);
+    EXPECT_FALSE(t.w.clicks->isHolding);
+  }
+}
+
+class SweepTest : public ClickInteractManagerTest {
+ protected:
+  // A farm piece standing on cell (x, 0), thirsty or with a ready product.
+  template <class Base>
+  FakeFarmPiece<Base>& Piece(const char* name, int x, bool thirsty, bool ready) {
+    zeve::GameObject& go = w.world.Create(name);
+    go.transform().localPosition = {-x * 0.48f, 0, 0};
+    auto& piece = go.AddComponent<FakeFarmPiece<Base>>();
+    zeve::GameObject& marker = w.world.Create(std::string(name) + " marker", &go);
+    auto& water = marker.AddComponent<ClickWaterFeedFarm>();
+    water.farmInteractFurniture = &piece;
+    piece.clickWaterFeedFarmObject = &water;
+    marker.SetActive(thirsty);
+    piece.isCanClick = ready;
+    Grid::GridCellData& cell = w.grid->gridCellDataDictionary[{x, 0}];
+    cell.gridPosition = {x, 0};
+    cell.building = &piece;
+    return piece;
+  }
+  void Cell(int x) { w.PointAt({-x * 0.48f, 0}); }
+  void Sweep(std::initializer_list<int> cells) {
+    bool first = true;
+    for (int x : cells) {
+      Cell(x);
+      if (first) w.Press();
+      first = false;
+      w.world.Step();
+    }
+    w.Release();
+    w.world.Step();
+  }
+  void SetUpFarm() {
+    Piece<Furniture::SingleInteract::PlantPlotFurniture>("A", 0, true, false);
+    Piece<Furniture::SingleInteract::PlantPlotFurniture>("B", 1, false, true);
+    Piece<Furniture::SingleInteract::AnimalStableFurniture>("C", 2, true, false);
+    Piece<Furniture::SingleInteract::AnimalStableFurniture>("D", 3, false, true);
+    w.grid->gridCellDataDictionary[{4, 0}].gridPosition = {4, 0};  // an empty cell
+  }
+};
+
+TEST_F(SweepTest, TheFirstPieceFixesWhatASweepDoes) {
+  SetUpFarm();
+  Sweep({0, 1, 2, 3, 4});
+  EXPECT_EQ(TakeClicks(), "hideReward closeClick water:A water:C");
+}
+
+TEST_F(SweepTest, ASweepStartingOnAReadyProductOnlyCollects) {
+  SetUpFarm();
+  Sweep({1, 2, 3, 0});
+  EXPECT_EQ(TakeClicks(), "hideReward closeClick collect:B collect:D");
+}
+
+TEST_F(SweepTest, MovingOntoTheInterfaceEndsTheSweep) {
+  SetUpFarm();
+  Cell(0);
+  w.Press();
+  w.world.Step();
+  w.building->pointerOverUI = true;
+  w.world.Step();
+  EXPECT_FALSE(w.clicks->isHolding);
+  w.building->pointerOverUI = false;
+  Cell(2);
+  w.world.Step(3);
+  EXPECT_EQ(TakeClicks(), "hideReward closeClick water:A");
+}
+
+TEST_F(SweepTest, PressReleasePressInOneFrameStartsOneSweep) {
+  auto& plot = Piece<Furniture::SingleInteract::PlantPlotFurniture>("A", 0, true, false);
+  plot.stayThirsty = true;  // every step of every sweep waters it again
+  Cell(0);
+  w.Press();
+  w.Release();
+  w.Press();
+  w.world.Step();
+  TakeClicks();
+  w.world.Step(3);
+  EXPECT_EQ(TakeClicks(), "water:A water:A water:A");
+  EXPECT_EQ(zeve::Routines::Count(), 1u);
+}
+
+TEST_F(ClickInteractManagerTest, HoverOpensTheFarmPopupOncePerPiece) {
+  w.clicks->interactableLayers = zeve::LayerMask::Of({13});
+  auto piece = [&](const char* name, float x) {
+    zeve::GameObject& go = w.world.Create(name);
+    auto& plot = go.AddComponent<Furniture::SingleInteract::PlantPlotFurniture>();
+    zeve::GameObject& area = w.Prop(std::string(name) + " area", 13, "PopupFarm", {x, 0});
+    area.AddComponent<ClickFarmPopup>().farmInteractFurniture = &plot;
+  };
+  piece("A", 0);
+  piece("B", 2);
+  w.Prop("Other layer", 4, "PopupFarm", {4, 0}).AddComponent<ClickFarmPopup>();
+  for (float x : {0.0f, 0.1f, 0.2f, 2.0f, 4.0f, 4.1f, 0.0f}) {
+    w.PointAt({x, 0});
+    w.world.Step();
+  }
+  EXPECT_EQ(TakeClicks(), "openFarm:A openFarm:B closeHold openFarm:A");
+
+  w.gameState->ChangeStateGame(Controller::State::Build);
+  w.PointAt({2, 0});
+  w.world.Step();
+  w.building->pointerOverUI = true;
+  w.world.Step();
+  EXPECT_EQ(TakeClicks(), "closeHold");
+}
+
+TEST_F(ClickInteractManagerTest, OnClickThisGridRelaysTheClick) {
+  zeve::GameObject& go = w.world.Create("Sign");
+  auto& relay = go.AddComponent<OnClickThisGrid>();
+  int calls = 0;
+  relay.OnClickEvent.Add([&] { calls++; });
+  relay.ClickThisGrid();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ClickInteractManagerTest, SwitchingWorldClicksOffEndsAHeldClick) {
+  w.PointAt({0, 0});
+  w.Press();
+  w.world.Step();
+  EXPECT_TRUE(w.clicks->isHolding);
+  w.clicks->SetCanInteract(false);
+  EXPECT_FALSE(w.clicks->isHolding);
+  w.world.Step(2);
+  EXPECT_EQ(zeve::Routines::Count(), 0u);
+}
+
+}  // namespace

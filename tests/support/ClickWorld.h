@@ -1,0 +1,109 @@
+#pragma once
+// A small café for world-click and cursor tests: the input hub, a main camera at the origin
+// showing 100 pixels a world unit on the headless 1280x720 screen, the game state, the building system,
+// the phone, the popups and a grid, with fakes that write what they were asked to do.
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Input/InputTestFeeder.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Controller/GameState.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Furniture/ClickInteractManager.h"
+#include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
+#include "Scripts/UI/Phone/Friend/VisitZeveUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "support/TestWorld.h"
+
+namespace zeve::test {
+
+// What the fakes were asked to do, as "what:object" words.
+inline std::string& ClickLog() {
+  static std::string log;
+  return log;
+}
+inline void NoteClick(const std::string& what) { ClickLog() += (ClickLog().empty() ? "" : " ") + what; }
+inline std::string TakeClicks() {
+  std::string out;
+  out.swap(ClickLog());
+  return out;
+}
+
+struct FakePopups : FurniturePopupManager {
+  void CloseAllClickPopup() override { NoteClick("closeClick"); }
+  void CloseAllHoldPopup() override {
+    if (farmFurniturePopup.farmFurniture) NoteClick("closeHold");
+    FurniturePopupManager::CloseAllHoldPopup();
+  }
+  void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) override {
+    NoteClick("openFarm:" + (piece ? piece->gameObject().name() : std::string("none")));
+    FurniturePopupManager::OpenFarmPopup(piece);
+  }
+};
+
+struct FakeVisitZeveUI : VisitZeveUI {
+  void HideRewardPanelUI() override { NoteClick("hideReward"); }
+};
+
+class ClickWorld {
+ public:
+  ClickWorld() : world(1.0f / 16) {
+    ClickLog().clear();
+    Graphics::Init(GraphicsMode::None, 1280, 720);
+    GameObject& cam = world.Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>().orthographicSize = 3.6f;
+    cameraController = &cam.AddComponent<CameraController>();
+    GameObject& managers = world.Create("Managers");
+    hub = &managers.AddComponent<Controller::PlayerInputManager>();
+    gameState = &managers.AddComponent<Controller::GameState>();
+    building = &managers.AddComponent<BuildingSystem>();
+    phone = &managers.AddComponent<UIPhone>();
+    popups = &managers.AddComponent<FakePopups>();
+    managers.AddComponent<FakeVisitZeveUI>();
+    grid = &managers.AddComponent<Grid::GridSystem>();
+    clicks = &managers.AddComponent<ClickInteractManager>();
+    world.Step();  // Start: the click manager takes LeftClick
+    clicks->SetCanInteract(true);
+  }
+
+  // A box of `size` world units at a world position, on a layer with a tag.
+  GameObject& Prop(const std::string& name, int layer, const std::string& tag, Vector2 at, Vector2 size = {1, 1}) {
+    GameObject& go = world.Create(name);
+    go.layer = layer;
+    go.tag = tag;
+    go.transform().localPosition = {at.x, at.y, 0};
+    go.AddComponent<BoxCollider2D>().size = size;
+    return go;
+  }
+
+  static Vector2 ScreenOf(Vector2 world) { return {640 + world.x * 100, 360 - world.y * 100}; }
+  void PointAt(Vector2 worldPoint) { feeder.MouseMove(ScreenOf(worldPoint)); }
+  void Press() { feeder.MouseDown(MouseButton::Left); }
+  void Release() { feeder.MouseUp(MouseButton::Left); }
+  void ClickAt(Vector2 worldPoint) {
+    PointAt(worldPoint);
+    Press();
+    world.Step();
+    Release();
+    world.Step();
+  }
+
+  TestWorld world;
+  InputTestFeeder feeder{InputTestFeeder::Clock::FrameLoop};
+  CameraController* cameraController = nullptr;
+  Controller::PlayerInputManager* hub = nullptr;
+  Controller::GameState* gameState = nullptr;
+  BuildingSystem* building = nullptr;
+  UIPhone* phone = nullptr;
+  FakePopups* popups = nullptr;
+  Grid::GridSystem* grid = nullptr;
+  ClickInteractManager* clicks = nullptr;
+};
+
+}  // namespace zeve::test
