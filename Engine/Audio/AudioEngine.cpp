@@ -407,8 +407,8 @@ void AudioEngine::Record(AudioCall::Kind kind, const std::string& name, PlayingI
 
 AudioEngine& AudioEngine::InstallDefault(bool headless) {
   std::unique_ptr<AudioBackend> backend;
-  if (headless)
-    backend = std::make_unique<SilentAudioBackend>();
+  if (headless)  // a headless run steps faster than real time: its sound follows the frames
+    backend = std::make_unique<SilentAudioBackend>(SilentAudioBackend::Clock::Frame);
   else
     backend = std::make_unique<SdlMixerBackend>();
   auto engine = std::make_unique<AudioEngine>(std::move(backend));

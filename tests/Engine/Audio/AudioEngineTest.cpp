@@ -3,7 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Audio/SilentAudioBackend.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "tests/Engine/Audio/AudioTestProject.h"
 
 namespace zeve::test {
@@ -220,6 +222,32 @@ TEST(AudioEngine, TranscriptNamesEmittersAndIds) {
   r.engine->LoadBank("Song");
   EXPECT_EQ(r.backend->Transcript(), "register Speaker\npost Play_Hum on Speaker #" + std::to_string(id) + "\nstop #" +
                                          std::to_string(id) + " fade 250\nload bank Song");
+}
+
+}  // namespace
+}  // namespace zeve::test
+
+namespace zeve::test {
+namespace {
+
+TEST(SilentAudioBackend, TheFrameClockMovesVoicesWithTheGamesRealTime) {
+  auto engine = std::make_unique<AudioEngine>(std::make_unique<SilentAudioBackend>(SilentAudioBackend::Clock::Frame));
+  AudioProject project;
+  project.LoadTexts(kTestProject, {kTestBank});
+  ClipLibrary library;
+  library.AddPatchText(kTestSounds);
+  engine->Initialize(std::move(project), std::move(library));
+  const double start = Time::unscaledTime;
+  int ends = 0;
+  engine->PostEvent("Play_Beep", kGlobalEmitter, kAudioEndOfEvent, [&](const AudioCallbackInfo&) { ends++; });
+  Time::unscaledTime = start + 0.6;
+  engine->RenderAudio();
+  engine->RenderAudio();  // a second render in the same frame adds no time
+  EXPECT_EQ(ends, 0);
+  Time::unscaledTime = start + 1.05;
+  engine->RenderAudio();
+  EXPECT_EQ(ends, 1);
+  Time::unscaledTime = start;
 }
 
 }  // namespace
