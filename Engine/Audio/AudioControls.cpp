@@ -90,9 +90,7 @@ float AudioControls::BusGain(const std::string& bus) const {
     const AudioBusDef* def = project_->FindBus(name);
     if (!def) break;
     gain *= def->volume;
-    for (const AudioParameterDef& p : project_->parameters)
-      for (const AudioParameterTarget& t : p.targets)
-        if (t.kind == AudioParameterTarget::Kind::BusGain && t.name == name) gain *= MapValue(t.map, values_.at(p.name));
+    ForTargets(AudioParameterTarget::Kind::BusGain, name, [&](float v) { gain *= v; });
     name = def->parent;
   }
   return gain;
@@ -100,20 +98,22 @@ float AudioControls::BusGain(const std::string& bus) const {
 
 float AudioControls::EventGain(const std::string& event) const {
   float gain = 1.0f;
-  if (!project_) return gain;
-  for (const AudioParameterDef& p : project_->parameters)
-    for (const AudioParameterTarget& t : p.targets)
-      if (t.kind == AudioParameterTarget::Kind::EventGain && t.name == event) gain *= MapValue(t.map, values_.at(p.name));
+  ForTargets(AudioParameterTarget::Kind::EventGain, event, [&](float v) { gain *= v; });
   return gain;
 }
 
 float AudioControls::EventPitch(const std::string& event) const {
   float st = 0;
-  if (!project_) return st;
+  ForTargets(AudioParameterTarget::Kind::EventPitch, event, [&](float v) { st += v; });
+  return st;
+}
+
+void AudioControls::ForTargets(AudioParameterTarget::Kind kind, const std::string& name,
+                               const std::function<void(float)>& use) const {
+  if (!project_) return;
   for (const AudioParameterDef& p : project_->parameters)
     for (const AudioParameterTarget& t : p.targets)
-      if (t.kind == AudioParameterTarget::Kind::EventPitch && t.name == event) st += MapValue(t.map, values_.at(p.name));
-  return st;
+      if (t.kind == kind && t.name == name) use(MapValue(t.map, values_.at(p.name)));
 }
 
 }  // namespace zeve

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's knobs: bus gains, game parameters mapped onto buses and events, global states
 // and per-emitter switches. Pure bookkeeping: the engine asks it for gains and pitches.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class AudioControls {
   static float MapValue(const std::vector<std::pair<float, float>>& map, float x);
 
  private:
+  // Calls `use` with the mapped value of every parameter that moves this property of `name`.
+  void ForTargets(AudioParameterTarget::Kind kind, const std::string& name, const std::function<void(float)>& use) const;
+
   const AudioProject* project_ = nullptr;
   std::map<std::string, float> values_;
   std::map<std::string, std::string> states_;

@@ -233,19 +233,14 @@ void AudioEngine::End(PlayingId id) {
   instances_.erase(it);
 }
 
-bool AudioEngine::Pause(PlayingId id) {
-  auto it = instances_.find(id);
-  if (it == instances_.end()) return false;
-  Record(AudioCall::Kind::Pause, it->second.def->name, id);
-  for (SoftMixer::VoiceId v : it->second.voices) mixer_->SetPaused(v, true);
-  return true;
-}
+bool AudioEngine::Pause(PlayingId id) { return SetPaused(id, true); }
+bool AudioEngine::Resume(PlayingId id) { return SetPaused(id, false); }
 
-bool AudioEngine::Resume(PlayingId id) {
+bool AudioEngine::SetPaused(PlayingId id, bool paused) {
   auto it = instances_.find(id);
   if (it == instances_.end()) return false;
-  Record(AudioCall::Kind::Resume, it->second.def->name, id);
-  for (SoftMixer::VoiceId v : it->second.voices) mixer_->SetPaused(v, false);
+  Record(paused ? AudioCall::Kind::Pause : AudioCall::Kind::Resume, it->second.def->name, id);
+  for (SoftMixer::VoiceId v : it->second.voices) mixer_->SetPaused(v, paused);
   return true;
 }
 

@@ -113,6 +113,7 @@ class AudioEngine {
   PlayingId NewInstance(const AudioEventDef& def, EmitterId emitter, std::uint32_t flags, AudioCallback cb);
   void RunAction(const AudioEventDef& def, EmitterId emitter);
   void Stop(Instance& inst, int fadeMs);
+  bool SetPaused(PlayingId id, bool paused);
   void End(PlayingId id);  // queues the end report and forgets the instance
   void ApplyGains();
   float VoiceRate(const Instance& inst) const;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Engine/Audio/AudioJson.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -98,16 +99,7 @@ AudioParameterTarget ReadTarget(const json& j) {
 
 bool AudioProject::ReadProject(const std::string& text, const std::string& where) {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const std::exception& e) {
-    Log::Error("Audio: cannot read " + where + ": " + e.what());
-    return false;
-  }
-  if (!j.is_object()) {
-    Log::Error("Audio: " + where + " must hold a JSON object");
-    return false;
-  }
+  if (!AudioJson::ParseObject(text, where, j)) return false;
   sampleRate = j.value("sampleRate", 44100);
   for (const json& b : j.value("buses", json::array())) {
     try {
@@ -139,13 +131,8 @@ bool AudioProject::ReadProject(const std::string& text, const std::string& where
 
 void AudioProject::ReadBank(const std::string& text, const std::string& where) {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const std::exception& e) {
-    Log::Error("Audio: cannot read bank file " + where + ": " + e.what());
-    return;
-  }
-  if (j.is_object() && j.contains("banks")) {  // a file may hold several small banks
+  if (!AudioJson::ParseObject(text, "bank file " + where, j)) return;
+  if (j.contains("banks")) {  // a file may hold several small banks
     for (const json& b : j["banks"]) ReadBankObject(b, where);
     return;
   }

@@ -65,33 +65,20 @@ void SonavoPlaySound::Play(const std::string& soundName) {
   if (id != zeve::kInvalidPlayingId) isPlaying = true;
 }
 
-void SonavoPlaySound::Play(SoundUI sound) {
-  if (sound != SoundUI::None) Play(SoundKey(sound));
+template <class E>
+void SonavoPlaySound::PlayUnlessNone(E sound) {
+  if (sound != E::None) Play(SoundKey(sound));
 }
-void SonavoPlaySound::Play(SoundMaterial sound) {
-  if (sound != SoundMaterial::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundDiner sound) {
-  if (sound != SoundDiner::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundKitchen sound) {
-  if (sound != SoundKitchen::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundFarm sound) {
-  if (sound != SoundFarm::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundAnimalFeed sound) {
-  if (sound != SoundAnimalFeed::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundAnimalReady sound) {
-  if (sound != SoundAnimalReady::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundAnimalCollect sound) {
-  if (sound != SoundAnimalCollect::None) Play(SoundKey(sound));
-}
-void SonavoPlaySound::Play(SoundAlert sound) {
-  if (sound != SoundAlert::None) Play(SoundKey(sound));
-}
+
+void SonavoPlaySound::Play(SoundUI sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundMaterial sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundDiner sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundKitchen sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundFarm sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundAnimalFeed sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundAnimalReady sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundAnimalCollect sound) { PlayUnlessNone(sound); }
+void SonavoPlaySound::Play(SoundAlert sound) { PlayUnlessNone(sound); }
 
 void SonavoPlaySound::PlayPomodoroSound(int soundIndex) {
   if (IsDefinedSound<SoundPomodoro>(soundIndex)) Play(SoundKey(static_cast<SoundPomodoro>(soundIndex)));

@@ -54,4 +54,6 @@ class SonavoPlaySound : public Singleton<SonavoPlaySound> {
   void BuildTable();
   template <class E>
   void AddEntries(const std::vector<AudioPlay<E>>& entries);
+  template <class E>
+  void PlayUnlessNone(E sound);
 };

@@ -94,6 +94,23 @@ AmbientVolumeKey* SonavoVolume::KeyFor(AmbientSound a) {
   return nullptr;
 }
 
+// A value outside the enumeration is the caller's mistake: logged, and the call does nothing.
+VolumeKey* SonavoVolume::NeedKey(SoundType soundType, const char* operation) {
+  VolumeKey* key = KeyFor(soundType);
+  if (!key)
+    zeve::Log::Error(std::string("SonavoVolume.") + operation + ": soundType " +
+                     std::to_string(static_cast<int>(soundType)) + " is out of range");
+  return key;
+}
+
+AmbientVolumeKey* SonavoVolume::NeedKey(AmbientSound ambientSound, const char* operation) {
+  AmbientVolumeKey* key = KeyFor(ambientSound);
+  if (!key)
+    zeve::Log::Error(std::string("SonavoVolume.") + operation + ": ambientSound " +
+                     std::to_string(static_cast<int>(ambientSound)) + " is out of range");
+  return key;
+}
+
 float SonavoVolume::GetVolume(SoundType soundType) const {
   const VolumeKey* k = const_cast<SonavoVolume*>(this)->KeyFor(soundType);
   return k ? static_cast<float>(k->volume) : 0.0f;
@@ -132,23 +149,16 @@ void SonavoVolume::Apply(VolumeKey& key) {
 }
 
 void SonavoVolume::SetVolume(SoundType soundType, float volume) {
-  VolumeKey* key = KeyFor(soundType);
-  if (!key) {
-    zeve::Log::Error("SonavoVolume.SetVolume: soundType " + std::to_string(static_cast<int>(soundType)) + " is out of range");
-    return;
-  }
+  VolumeKey* key = NeedKey(soundType, "SetVolume");
+  if (!key) return;
   key->volume = std::clamp(RoundHalfToEven(volume), 0, 100);
   key->isMute = key->volume == 0;
   Apply(*key);
 }
 
 void SonavoVolume::SetVolume(AmbientSound ambientSound, float volume) {
-  AmbientVolumeKey* key = KeyFor(ambientSound);
-  if (!key) {
-    zeve::Log::Error("SonavoVolume.SetVolume: ambientSound " + std::to_string(static_cast<int>(ambientSound)) +
-                     " is out of range");
-    return;
-  }
+  AmbientVolumeKey* key = NeedKey(ambientSound, "SetVolume");
+  if (!key) return;
   key->volume = std::clamp(RoundHalfToEven(volume), 0, 100);
   key->isMute = key->volume == 0;
   if (key->volume != 0)
@@ -159,11 +169,8 @@ void SonavoVolume::SetVolume(AmbientSound ambientSound, float volume) {
 }
 
 void SonavoVolume::SetMute(SoundType soundType, const Slider& slider) {
-  VolumeKey* key = KeyFor(soundType);
-  if (!key) {
-    zeve::Log::Error("SonavoVolume.SetMute: soundType " + std::to_string(static_cast<int>(soundType)) + " is out of range");
-    return;
-  }
+  VolumeKey* key = NeedKey(soundType, "SetMute");
+  if (!key) return;
   if (key->isMute) {
     key->isMute = false;
     if (slider) slider(static_cast<float>(key->muteValue));
@@ -176,12 +183,8 @@ void SonavoVolume::SetMute(SoundType soundType, const Slider& slider) {
 }
 
 void SonavoVolume::SetMute(AmbientSound ambientSound, const Slider& slider) {
-  AmbientVolumeKey* key = KeyFor(ambientSound);
-  if (!key) {
-    zeve::Log::Error("SonavoVolume.SetMute: ambientSound " + std::to_string(static_cast<int>(ambientSound)) +
-                     " is out of range");
-    return;
-  }
+  AmbientVolumeKey* key = NeedKey(ambientSound, "SetMute");
+  if (!key) return;
   if (key->isMute) {
     key->isMute = false;
     if (slider) slider(static_cast<float>(key->muteValue));

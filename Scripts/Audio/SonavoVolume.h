@@ -55,6 +55,8 @@ class SonavoVolume : public Singleton<SonavoVolume> {
  private:
   VolumeKey* KeyFor(SoundType soundType);
   AmbientVolumeKey* KeyFor(AmbientSound ambientSound);
+  VolumeKey* NeedKey(SoundType soundType, const char* operation);
+  AmbientVolumeKey* NeedKey(AmbientSound ambientSound, const char* operation);
   void StartLayer(AmbientVolumeKey& key);
   void StopLayer(AmbientVolumeKey& key);
   void Apply(VolumeKey& key);  // the feedback sound, the preferences and the game parameter

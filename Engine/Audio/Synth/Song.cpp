@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Engine/Audio/AudioJson.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
@@ -94,16 +95,7 @@ Song ReadSong(const std::string& name, const json& j) {
 
 void SongBook::AddText(const std::string& text, const std::string& where) {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const std::exception& e) {
-    Log::Error("Audio: cannot read song file " + where + ": " + e.what());
-    return;
-  }
-  if (!j.is_object()) {
-    Log::Error("Audio: song file " + where + " must map song names to descriptions");
-    return;
-  }
+  if (!AudioJson::ParseObject(text, "song file " + where, j)) return;
   for (auto& [name, body] : j.items()) {
     if (songs_.count(name)) {
       Log::Error("Audio: song \"" + name + "\" is described twice (" + where + "); the second is skipped");

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "Engine/Audio/AudioJson.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
@@ -211,16 +212,7 @@ void SynthPatch::Transpose(float semitones) {
 
 void SynthPatchBook::AddText(const std::string& text, const std::string& where) {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const std::exception& e) {
-    Log::Error("Audio: cannot read sound file " + where + ": " + e.what());
-    return;
-  }
-  if (!j.is_object()) {
-    Log::Error("Audio: sound file " + where + " must map sound names to descriptions");
-    return;
-  }
+  if (!AudioJson::ParseObject(text, "sound file " + where, j)) return;
   for (auto& [name, body] : j.items()) {
     if (patches_.count(name) || pending_.count(name)) {
       Log::Error("Audio: sound \"" + name + "\" is described twice (" + where + "); the second is skipped");
