@@ -1,6 +1,8 @@
 #include "Engine/Audio/Synth/Instrument.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 namespace zeve {
@@ -18,6 +20,23 @@ bool Instrument::ParseWave(const std::string& n, Wave& out) {
       return true;
     }
   return false;
+}
+
+void Instrument::Read(const nlohmann::json& j, Instrument& ins) {
+  if (j.contains("wave") && !Instrument::ParseWave(j["wave"].get<std::string>(), ins.wave))
+    throw std::runtime_error("unknown wave \"" + j["wave"].get<std::string>() + "\"");
+  ins.env.attack = j.value("attack", ins.env.attack);
+  ins.env.decay = j.value("decay", ins.env.decay);
+  ins.env.sustain = j.value("sustain", ins.env.sustain);
+  ins.env.release = j.value("release", ins.env.release);
+  ins.fmRatio = j.value("fmRatio", ins.fmRatio);
+  ins.fmIndex = j.value("fmIndex", ins.fmIndex);
+  ins.fmDecay = j.value("fmDecay", ins.fmDecay);
+  ins.vibratoRate = j.value("vibratoRate", ins.vibratoRate);
+  ins.vibratoDepth = j.value("vibratoDepth", ins.vibratoDepth);
+  ins.cutoff = j.value("lowpass", ins.cutoff);
+  ins.q = j.value("q", ins.q);
+  ins.detune = j.value("detune", ins.detune);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // One playable voice shape for the synth: a waveform with its envelope, and the note renderer
 // shared by sound patches and songs.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "Engine/Audio/Synth/Dsp.h"
@@ -18,6 +19,10 @@ struct Instrument {
 
   // False for an unknown wave name (the wave is left as it was).
   static bool ParseWave(const std::string& name, Wave& out);
+  // Reads "wave", the envelope ("attack", "decay", "sustain", "release"), "fmRatio", "fmIndex",
+  // "fmDecay", "vibratoRate", "vibratoDepth", "lowpass", "q" and "detune"; missing keys keep
+  // the current values. Throws on an unknown wave (callers log and skip the entry).
+  static void Read(const nlohmann::json& j, Instrument& ins);
 };
 
 struct NoteSpec {

@@ -44,19 +44,8 @@ SongPart ReadPart(const json& j) {
   auto r = kRoles.find(role);
   if (r == kRoles.end()) throw std::runtime_error("unknown role \"" + role + "\"");
   p.role = r->second;
-  if (j.contains("wave") && !Instrument::ParseWave(j["wave"].get<std::string>(), p.ins.wave))
-    throw std::runtime_error("unknown wave \"" + j["wave"].get<std::string>() + "\"");
-  p.ins.env.attack = j.value("attack", 0.01f);
-  p.ins.env.decay = j.value("decay", 0.3f);
-  p.ins.env.sustain = j.value("sustain", 0.6f);
-  p.ins.env.release = j.value("release", 0.3f);
-  p.ins.fmRatio = j.value("fmRatio", p.ins.fmRatio);
-  p.ins.fmIndex = j.value("fmIndex", p.ins.fmIndex);
-  p.ins.fmDecay = j.value("fmDecay", p.ins.fmDecay);
-  p.ins.cutoff = j.value("lowpass", 0.0f);
-  p.ins.detune = j.value("detune", 0.0f);
-  p.ins.vibratoRate = j.value("vibratoRate", 0.0f);
-  p.ins.vibratoDepth = j.value("vibratoDepth", 0.0f);
+  p.ins.env = {0.01f, 0.3f, 0.6f, 0.3f};  // a song part's notes are longer than a sound's
+  Instrument::Read(j, p.ins);
   p.pattern = j.value("pattern", "");
   p.octave = j.value("octave", p.octave);
   p.gain = j.value("gain", p.gain);

@@ -51,23 +51,6 @@ E Pick(const json& j, const char* key, std::initializer_list<std::pair<const cha
   throw std::runtime_error(std::string("unknown ") + key + " \"" + v + "\"");
 }
 
-void ReadInstrument(const json& j, Instrument& ins) {
-  if (j.contains("wave") && !Instrument::ParseWave(j["wave"].get<std::string>(), ins.wave))
-    throw std::runtime_error("unknown wave \"" + j["wave"].get<std::string>() + "\"");
-  ins.env.attack = j.value("attack", ins.env.attack);
-  ins.env.decay = j.value("decay", ins.env.decay);
-  ins.env.sustain = j.value("sustain", ins.env.sustain);
-  ins.env.release = j.value("release", ins.env.release);
-  ins.fmRatio = j.value("fmRatio", ins.fmRatio);
-  ins.fmIndex = j.value("fmIndex", ins.fmIndex);
-  ins.fmDecay = j.value("fmDecay", ins.fmDecay);
-  ins.vibratoRate = j.value("vibratoRate", ins.vibratoRate);
-  ins.vibratoDepth = j.value("vibratoDepth", ins.vibratoDepth);
-  ins.cutoff = j.value("lowpass", ins.cutoff);
-  ins.q = j.value("q", ins.q);
-  ins.detune = j.value("detune", ins.detune);
-}
-
 SynthLayer ReadLayer(const json& j) {
   SynthLayer l;
   l.type = Pick<SynthLayer::Type>(j, "type",
@@ -76,7 +59,7 @@ SynthLayer ReadLayer(const json& j) {
                                    {"notes", SynthLayer::Type::Notes},
                                    {"scatter", SynthLayer::Type::Scatter}},
                                   SynthLayer::Type::Tone);
-  ReadInstrument(j, l.ins);
+  Instrument::Read(j, l.ins);
   if (j.contains("freq")) l.freq = Pitch(j["freq"]);
   if (j.contains("to")) l.toFreq = Pitch(j["to"]);
   if (j.contains("notes"))
