@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/CommandLine.h"
 #include "Engine/Core/ComponentFactory.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     Log::Error("Cannot start the display; try --headless");
     return 1;
   }
+  AudioEngine::InstallDefault(mode != GraphicsMode::Windowed);
   auto pollToken = Runtime::PollHook().Add([] {
     Graphics::PollEvents([](const SDL_Event& e) {
       SdlInputAdapter::HandleEvent(e);
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
   Runtime::PollHook().Remove(pollToken);
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();
+  AudioEngine::Uninstall();
   Graphics::Shutdown();
   Application::SetPlaying(false);
   if (rc != 0) Log::Error("Zeve stopped because start-up failed");

@@ -1,0 +1,60 @@
+#pragma once
+// The season's background ambience. A season change fades the ambience parameter out, swaps
+// the season's bank and loop, then lets the parameter rise toward its target again.
+//
+// The backdrop calls AmbientPlay with its season (same numbers) when the season changes.
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/Routine.h"
+#include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class SonavoAmbientController : public Singleton<SonavoAmbientController> {
+ public:
+  enum class Season : std::int32_t { Fall = 0, Rainy = 1, Summer = 2, Winter = 3 };
+  struct SeasonEventPair {
+    Season season = Season::Summer;
+    std::string ambientEvent;
+    std::string soundBank;  // may be empty
+  };
+
+  Season startSeason = Season::Summer;
+  std::vector<SeasonEventPair> seasonEvents = {{Season::Fall, "Play_Season_Fall", "Season_Fall"},
+                                               {Season::Rainy, "Play_Season_Rainy", "Season_Rainy"},
+                                               {Season::Summer, "Play_Season_Summer", "Season_Summer"},
+                                               {Season::Winter, "Play_Season_Winter", "Season_Winter"}};
+  std::string ambientRTPC = "GC_Season_Ambient";
+  float rtpcLerpSpeed = 1;  // parameter units per second
+  float rtpcExitSpeed = 4;  // parameter units per second, fading out before a switch
+  std::map<Season, SeasonEventPair> seasonMap;
+  float currentRTPC = 0;
+  float targetRTPC = 1;  // designer value; only SetTargetRTPC changes it
+  std::uint32_t currentPlayingID = 0;
+  bool canUpdateRTPC = true;
+  std::string currentBank;
+  ZEVE_FIELDS(startSeason, seasonEvents, ambientRTPC, rtpcLerpSpeed, rtpcExitSpeed, targetRTPC)
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void AmbientPlay(Season season);
+  void SetTargetRTPC(float value) { targetRTPC = value; }
+
+  static const char* SeasonName(Season season);
+
+ private:
+  zeve::Routine Switch(Season season);
+  void SetParameter();
+};
+
+NLOHMANN_JSON_SERIALIZE_ENUM(SonavoAmbientController::Season, {{SonavoAmbientController::Season::Fall, "Fall"},
+                                                               {SonavoAmbientController::Season::Rainy, "Rainy"},
+                                                               {SonavoAmbientController::Season::Summer, "Summer"},
+                                                               {SonavoAmbientController::Season::Winter, "Winter"}})
+void from_json(const nlohmann::json& j, SonavoAmbientController::SeasonEventPair& p);

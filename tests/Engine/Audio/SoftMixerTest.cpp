@@ -1,0 +1,105 @@
+#include "Engine/Audio/SoftMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zeve {
+namespace {
+
+// A clip whose left sample is its frame index / 100 and right the negative, so mixed output
+// shows which frame played.
+ClipData Ramp(int frames) {
+  ClipData c;
+  c.name = "ramp";
+  c.frames = frames;
+  for (int i = 0; i < frames; ++i) {
+    c.pcm.push_back(static_cast<float>(i) / 100.0f);
+    c.pcm.push_back(-static_cast<float>(i) / 100.0f);
+  }
+  return c;
+}
+
+TEST(SoftMixer, MixesFramesWithGainAndFinishesOnce) {
+  SoftMixer m(1000);
+  auto clip = m.AddClip(Ramp(10));
+  VoiceStart s;
+  s.gain = 0.5f;
+  auto v = m.Start(clip, s);
+  std::vector<float> out(16 * 2);
+  m.Mix(out.data(), 16);
+  EXPECT_FLOAT_EQ(out[3 * 2], 0.015f);
+  EXPECT_FLOAT_EQ(out[3 * 2 + 1], -0.015f);
+  EXPECT_FLOAT_EQ(out[12 * 2], 0.0f);  // ended after ten frames
+  EXPECT_EQ(m.TakeFinished(), std::vector<SoftMixer::VoiceId>{v});
+  EXPECT_TRUE(m.TakeFinished().empty());
+  EXPECT_FALSE(m.IsPlaying(v));
+}
+
+TEST(SoftMixer, LoopsWrapAndSeekLandsInsideTheLoop) {
+  SoftMixer m(1000);
+  auto clip = m.AddClip(Ramp(10));
+  VoiceStart s;
+  s.loop = true;
+  auto v = m.Start(clip, s);
+  std::vector<float> out(25 * 2);
+  m.Mix(out.data(), 25);
+  EXPECT_FLOAT_EQ(out[22 * 2], 0.02f);  // third pass, frame 2
+  m.Seek(v, 37);
+  double pos = 0;
+  ASSERT_TRUE(m.Position(v, pos));
+  EXPECT_DOUBLE_EQ(pos, 7);
+  m.Advance(1000);
+  EXPECT_TRUE(m.IsPlaying(v));
+}
+
+TEST(SoftMixer, StopFadesOutThenFinishes) {
+  SoftMixer m(1000);
+  ClipData flat;
+  flat.frames = 1000;
+  flat.pcm.assign(2000, 1.0f);
+  auto v = m.Start(m.AddClip(std::move(flat)), {});
+  m.Stop(v, 100);
+  std::vector<float> out(200 * 2);
+  m.Mix(out.data(), 200);
+  EXPECT_NEAR(out[0], 1.0f, 0.02f);
+  EXPECT_NEAR(out[50 * 2], 0.5f, 0.02f);
+  EXPECT_FLOAT_EQ(out[120 * 2], 0.0f);
+  EXPECT_EQ(m.TakeFinished().size(), 1u);
+}
+
+TEST(SoftMixer, VoicesOfAPendingClipWaitForTheirSamples) {
+  SoftMixer m(1000);
+  auto clip = m.AddPendingClip("late", 10);
+  auto v = m.Start(clip, {});
+  m.Advance(500);
+  double pos = -1;
+  ASSERT_TRUE(m.Position(v, pos));
+  EXPECT_EQ(pos, 0);
+  ClipData r = Ramp(10);
+  m.SetClipSamples(clip, std::move(r.pcm));
+  std::vector<float> out(4 * 2);
+  m.Mix(out.data(), 4);
+  EXPECT_FLOAT_EQ(out[2 * 2], 0.02f);
+}
+
+TEST(SoftMixer, RemovingAClipKeepsAFadeThatIsUnderWay) {
+  SoftMixer m(1000);
+  ClipData flat;
+  flat.frames = 1000;
+  flat.pcm.assign(2000, 1.0f);
+  auto clip = m.AddClip(std::move(flat));
+  auto fading = m.Start(clip, {});
+  auto plain = m.Start(clip, {});
+  m.Stop(fading, 500);
+  m.RemoveClip(clip);
+  m.Advance(100);
+  EXPECT_FALSE(m.IsPlaying(plain));  // cut with a short fade
+  EXPECT_TRUE(m.IsPlaying(fading));  // still fading out
+  m.Advance(500);
+  EXPECT_EQ(m.VoiceCount(), 0);
+  EXPECT_EQ(m.ClipFrames(clip), 0);  // the data went with the last voice
+}
+
+}  // namespace
+}  // namespace zeve
