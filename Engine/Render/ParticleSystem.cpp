@@ -40,6 +40,8 @@ void ParticleSystem::Play() {
   playing_ = true;
   emitting_ = true;
   Emit(burstCount);
+  if (prewarm && looping)
+    for (float t = 0; t < duration; t += 1.0f / 30) Simulate(1.0f / 30);
 }
 
 void ParticleSystem::Stop(bool clear) {

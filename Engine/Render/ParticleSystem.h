@@ -1,6 +1,7 @@
 #pragma once
 // ParticleSystem: small sprite particles (rain, snow, sparkles). Designer fields:
 //   "sprite", "duration" (seconds of emission), "looping", "playOnAwake" (play when shown),
+//   "prewarm" (a looping system starts full, as if it had run one duration),
 //   "startLifetime", "startSpeed", "startSize", "startRotation" (a number or [min, max]),
 //   "startColor", "gravity" (world units/s² downwards), "emissionRate" (per second),
 //   "burstCount" (at once when playback starts), "shape" (Circle | Box) with "shapeRadius" or
@@ -34,6 +35,7 @@ class ParticleSystem : public Renderer {
   float duration = 1;
   bool looping = false;
   bool playOnAwake = true;
+  bool prewarm = false;  // a looping system starts as if it had run one full duration
   FloatRange startLifetime{1, 1};
   FloatRange startSpeed{1, 1};
   FloatRange startSize{1, 1};
@@ -53,7 +55,7 @@ class ParticleSystem : public Renderer {
   int maxParticles = 100;
   bool worldSpace = true;
   BlendMode blendMode = BlendMode::Alpha;
-  ZEVE_FIELDS_WITH_BASE(Renderer, sprite, duration, looping, playOnAwake, startLifetime, startSpeed, startSize,
+  ZEVE_FIELDS_WITH_BASE(Renderer, sprite, duration, looping, playOnAwake, prewarm, startLifetime, startSpeed, startSize,
                         startRotation, startColor, gravity, emissionRate, burstCount, shape, shapeRadius, shapeBox,
                         direction, spread, endSize, endAlpha, spin, maxParticles, worldSpace, blendMode)
 

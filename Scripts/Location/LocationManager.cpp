@@ -1,0 +1,20 @@
+#include "Scripts/Location/LocationManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+const BackgroundSprite* LocationManager::GetBackgroundSprite(Season season, TimePeriod timePeriod) const {
+  const LocationDataSO* loc = currentLocation.get();
+  if (!loc) return nullptr;
+  const std::vector<BackgroundSprite>* list = nullptr;
+  switch (timePeriod) {
+    case TimePeriod::Dawn: list = &loc->dawnBackgrounds; break;
+    case TimePeriod::Day: list = &loc->dayBackgrounds; break;
+    case TimePeriod::Dusk: list = &loc->duskBackgrounds; break;
+    case TimePeriod::Night: list = &loc->nightBackgrounds; break;
+  }
+  int i = static_cast<int>(season);
+  if (!list || i < 0 || i >= static_cast<int>(list->size())) return nullptr;
+  return &(*list)[static_cast<size_t>(i)];
+}
+
+ZEVE_REGISTER_COMPONENT(LocationManager);

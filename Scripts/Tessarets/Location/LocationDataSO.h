@@ -1,0 +1,20 @@
+#pragma once
+// LocationDataSO: a café location. Only the backdrop's fields are here; the location data
+// (customers, price, name term) arrives with the locations.
+#include <string>
+#include <vector>
+
+#include "Engine/Data/DataAsset.h"
+#include "Engine/Render/Sprite.h"
+#include "Scripts/Tessarets/Location/BackgroundSprite.h"
+
+class LocationDataSO : public zeve::DataAsset {
+ public:
+  std::string locationName;
+  // Per time of day, one entry per season in the order Fall, Rainy, Summer, Winter.
+  std::vector<BackgroundSprite> dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds;
+  const zeve::Sprite* moreLand1 = nullptr;
+  const zeve::Sprite* moreLand2 = nullptr;
+  ZEVE_ASSET_FIELDS(locationName, dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds, moreLand1,
+                    moreLand2)
+};
