@@ -90,7 +90,10 @@ void Graphics::RenderFrame() {
 bool Graphics::ReadPixels(Bitmap& out) {
   State& s = S();
   if (s.mode == GraphicsMode::None) return false;
-  if (s.mode == GraphicsMode::Windowed) Draw();  // a presented window's buffer is undefined
+  // Drawn again once every picture asked for is made: pictures still being made, or made since
+  // the last frame, would be missing, and a presented window's buffer is undefined.
+  SpriteTextures::Finish(s.device);
+  Draw();
   bool ok = s.device.ReadPixels(out);
   if (s.mode == GraphicsMode::Windowed) s.device.Present();
   return ok;
