@@ -5,13 +5,19 @@
 #include <cstdlib>
 #include <new>
 
+#include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Background/BackgroundManager.h"
+#include "tests/Scripts/Background/BackdropRig.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -66,6 +72,39 @@ void Frame(benchmark::State& state, bool offscreen) {
   Runtime::Reset();
   Graphics::Shutdown();
 }
+
+// The title backdrop (rain falling, parallax each frame) offscreen: a steady frame allocates nothing.
+void BM_BackdropFrameOffscreen(benchmark::State& state) {
+  Runtime::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  SceneManager::CreateScene("Bench");
+  AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location"));
+  ComponentFactory::SetOverride("BackgroundManager", "currentSeason", "Rainy");
+  for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
+  Bitmap warm;
+  Runtime::Step(1.0f / 60);
+  Graphics::ReadPixels(warm);  // waits for the big pictures
+  float x = 0;
+  for (int i = 0; i < 3; ++i) {
+    BackgroundManager::Instance->ParallaxBackground(x += 0.01f);
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    BackgroundManager::Instance->ParallaxBackground(x += 0.01f);
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_frame"] = static_cast<double>(worst);
+  Runtime::Reset();
+  Graphics::Shutdown();
+  AssetDatabase::Clear();
+  ComponentFactory::ClearOverrides();
+}
+BENCHMARK(BM_BackdropFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_Frame1000SpritesOffscreen(benchmark::State& state) { Frame(state, true); }
 void BM_Frame1000SpritesHeadless(benchmark::State& state) { Frame(state, false); }

@@ -90,10 +90,10 @@ void Graphics::RenderFrame() {
 bool Graphics::ReadPixels(Bitmap& out) {
   State& s = S();
   if (s.mode == GraphicsMode::None) return false;
-  // Drawn again once every picture asked for is made: pictures still being made, or made since
-  // the last frame, would be missing, and a presented window's buffer is undefined.
-  SpriteTextures::Finish(s.device);
+  // Drawn now (a presented window's buffer is undefined), and again once the pictures this
+  // frame asked for are made, so none is missing.
   Draw();
+  if (SpriteTextures::Finish(s.device)) Draw();
   bool ok = s.device.ReadPixels(out);
   if (s.mode == GraphicsMode::Windowed) s.device.Present();
   return ok;

@@ -111,6 +111,9 @@ void Forget(State& s) {
   s.pixels = 0;
   s.pending = 0;
   s.generation++;
+  std::lock_guard<std::mutex> lock(s.worker.mutex);
+  s.worker.jobs.clear();  // nobody waits for them any more
+  s.worker.results.clear();
 }
 
 void Sync() {
