@@ -59,11 +59,13 @@ void BuildScene(bool offscreen) {
   }
 }
 
-void Frame(benchmark::State& state, bool offscreen) {
-  BuildScene(offscreen);
+// Times steady frames and reports the most allocations any one of them made.
+template <class BeforeStep>
+void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
   long worst = 0;
   for (auto _ : state) {
     long before = g_allocations.load();
+    beforeStep();
     Runtime::Step(1.0f / 60);
     Graphics::RenderFrame();
     worst = std::max(worst, g_allocations.load() - before);
@@ -71,6 +73,11 @@ void Frame(benchmark::State& state, bool offscreen) {
   state.counters["allocations_per_frame"] = static_cast<double>(worst);
   Runtime::Reset();
   Graphics::Shutdown();
+}
+
+void Frame(benchmark::State& state, bool offscreen) {
+  BuildScene(offscreen);
+  MeasureFrames(state, [] {});
 }
 
 // The title backdrop (rain falling, parallax each frame) offscreen: a steady frame allocates nothing.
@@ -85,22 +92,13 @@ void BM_BackdropFrameOffscreen(benchmark::State& state) {
   Runtime::Step(1.0f / 60);
   Graphics::ReadPixels(warm);  // waits for the big pictures
   float x = 0;
+  auto pan = [&x] { BackgroundManager::Instance->ParallaxBackground(x += 0.01f); };
   for (int i = 0; i < 3; ++i) {
-    BackgroundManager::Instance->ParallaxBackground(x += 0.01f);
+    pan();
     Runtime::Step(1.0f / 60);
     Graphics::RenderFrame();
   }
-  long worst = 0;
-  for (auto _ : state) {
-    long before = g_allocations.load();
-    BackgroundManager::Instance->ParallaxBackground(x += 0.01f);
-    Runtime::Step(1.0f / 60);
-    Graphics::RenderFrame();
-    worst = std::max(worst, g_allocations.load() - before);
-  }
-  state.counters["allocations_per_frame"] = static_cast<double>(worst);
-  Runtime::Reset();
-  Graphics::Shutdown();
+  MeasureFrames(state, pan);
   AssetDatabase::Clear();
   ComponentFactory::ClearOverrides();
 }

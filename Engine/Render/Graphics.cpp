@@ -116,19 +116,24 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
 
 GraphicsMode Graphics::Mode() { return S().mode; }
 
-int Graphics::ScreenWidth() {
+namespace {
+void ScreenSize(int& w, int& h) {
   State& s = S();
-  if (s.mode == GraphicsMode::None) return s.width;
-  int w = 0, h = 0;
-  s.device.OutputSize(w, h);
+  w = s.width;
+  h = s.height;
+  if (s.mode != GraphicsMode::None) s.device.OutputSize(w, h);
+}
+}  // namespace
+
+int Graphics::ScreenWidth() {
+  int w, h;
+  ScreenSize(w, h);
   return w;
 }
 
 int Graphics::ScreenHeight() {
-  State& s = S();
-  if (s.mode == GraphicsMode::None) return s.height;
-  int w = 0, h = 0;
-  s.device.OutputSize(w, h);
+  int w, h;
+  ScreenSize(w, h);
   return h;
 }
 

@@ -82,14 +82,7 @@ bool RenderDevice::OpenWindow(const char* title, int width, int height, std::str
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!impl_->renderer) {
-    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
-    Close();
-    return false;
-  }
-  impl_->ResetView();
-  g_epoch++;
-  return true;
+  return Opened("cannot create a renderer: ", error);
 }
 
 bool RenderDevice::OpenOffscreen(int width, int height, std::string* error) {
@@ -101,8 +94,12 @@ bool RenderDevice::OpenOffscreen(int width, int height, std::string* error) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  return Opened("cannot make a software renderer: ", error);
+}
+
+bool RenderDevice::Opened(const char* failure, std::string* error) {
   if (!impl_->renderer) {
-    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    if (error) *error = failure + std::string(SDL_GetError());
     Close();
     return false;
   }

@@ -10,6 +10,7 @@
 #include "Engine/Render/Light2D.h"
 #include "Engine/Render/LightShapes.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "support/RenderFrame.h"
 #include "support/TestWorld.h"
 
 namespace zeve {
@@ -42,13 +43,7 @@ class LightMapTest : public ::testing::Test {
     l.intensity = intensity;
     return l;
   }
-  Bitmap Frame() {
-    world.Step();
-    Graphics::RenderFrame();
-    Bitmap b;
-    EXPECT_TRUE(Graphics::ReadPixels(b));
-    return b;
-  }
+  Bitmap Frame() { return test::StepAndRead(world); }
   test::TestWorld world;
   Camera* cam = nullptr;
   SpriteRenderer* effect = nullptr;

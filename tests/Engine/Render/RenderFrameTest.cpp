@@ -14,6 +14,7 @@
 #include "Engine/Render/SpriteTextures.h"
 #include "Engine/Render/TextRenderer.h"
 #include "support/TempDir.h"
+#include "support/RenderFrame.h"
 #include "support/TestWorld.h"
 
 namespace zeve {
@@ -64,13 +65,7 @@ class RenderFrame : public ::testing::Test {
     sr.sortingOrder = order;
     return sr;
   }
-  Bitmap Frame() {
-    world.Step();
-    Graphics::RenderFrame();
-    Bitmap bmp;
-    EXPECT_TRUE(Graphics::ReadPixels(bmp));
-    return bmp;
-  }
+  Bitmap Frame() { return test::StepAndRead(world); }
 
   test::TestWorld world;
   Camera* cam = nullptr;
