@@ -72,14 +72,17 @@ void BackgroundManager::PlayChangeBackground(TimePeriod timePeriod) {
 }
 
 void BackgroundManager::PlayChangeBackground() {
-  if (const BackgroundSprite* pair = PairFor(currentSeason, currentTimePeriod)) {
-    if (BothLayersShown()) {
+  const BackgroundSprite* pair = PairFor(currentSeason, currentTimePeriod);
+  if (BothLayersShown()) {
+    if (pair) {
       backgroundSprite = *pair;
       CopyToTransitionLayers();
       PutOnLayers(*pair);
       PlayAnimation();
-    } else {
-      ChangeLight(currentTimePeriod);
+    }
+  } else {
+    ChangeLight(currentTimePeriod);
+    if (pair) {
       CopyToTransitionLayers();
       PutOnLayers(*pair);
     }
@@ -128,8 +131,9 @@ void BackgroundManager::SetActiveBackGround(int closeBackgroundStage) {
     if (LightManager::Instance) LightManager::Instance->SetWeatherFilter(on);
   };
   if (closeBackgroundStage == 0) {
-    if (const BackgroundSprite* pair = PairFor(currentSeason, currentTimePeriod)) {
-      ChangeLight(currentTimePeriod);
+    const BackgroundSprite* pair = PairFor(currentSeason, currentTimePeriod);
+    ChangeLight(currentTimePeriod);
+    if (pair) {
       CopyToTransitionLayers();
       PutOnLayers(*pair);
     }

@@ -245,6 +245,8 @@ TEST_F(BackgroundTest, MissingPicturesAreLoggedAndTheShownOnesKept) {
   EXPECT_EQ(Shown(front), "Summer-Day-front");
   EXPECT_GE(log.Count("no backdrop for Summer Dusk"), 2);
   EXPECT_FALSE(player->isPlaying());
+  Settle();  // showing the backdrop still applies the period's light
+  EXPECT_EQ(overlay->color, LightManager::Instance->weatherColorList[static_cast<size_t>(TimePeriod::Dusk)]);
 }
 
 TEST_F(BackgroundTest, ExtraLandAndSigns) {
