@@ -1,5 +1,9 @@
 #include "Engine/Core/SceneRef.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "Engine/Core/Log.h"
 
 namespace zeve::detail {
@@ -16,8 +20,12 @@ GameObject* ResolveScenePath(const std::string& path, const Component& owner) {
   return go;
 }
 
-void ReportMissingComponent(const std::string& path, const Component& owner, const std::string& type) {
-  Log::Error("Reference '" + path + "' from " + owner.gameObject().Path() + " names an object without a " + type);
+void ReportMissingComponent(const std::string& path, const Component& owner, const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  Log::Error("Reference '" + path + "' from " + owner.gameObject().Path() + " names an object without a " +
+             (status == 0 && name ? name : type.name()));
+  std::free(name);
 }
 
 }  // namespace zeve::detail

@@ -13,16 +13,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/TypeName.h"
 
 namespace zeve {
 
 namespace detail {
 // The object a path names from `owner`; null (logged with the owner's path and `field`) when none.
 GameObject* ResolveScenePath(const std::string& path, const Component& owner);
-void ReportMissingComponent(const std::string& path, const Component& owner, const std::string& type);
+void ReportMissingComponent(const std::string& path, const Component& owner, const std::type_info& type);
 }  // namespace detail
 
 template <class T>
@@ -72,7 +72,7 @@ class SceneRef {
       holder_ = go;
     } else {
       holder_ = go->GetComponent<T>();
-      if (!holder_) detail::ReportMissingComponent(path_, owner, DottedTypeName<T>());
+      if (!holder_) detail::ReportMissingComponent(path_, owner, typeid(T));
     }
   }
 
