@@ -5,18 +5,26 @@
 #include <cstdlib>
 #include <new>
 
+#include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Background/BackgroundManager.h"
+#include "tests/Scripts/Background/BackdropRig.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
 }
 
+// Counting replacements of the global allocator (GCC cannot see that they pair up).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -53,11 +61,13 @@ void BuildScene(bool offscreen) {
   }
 }
 
-void Frame(benchmark::State& state, bool offscreen) {
-  BuildScene(offscreen);
+// Times steady frames and reports the most allocations any one of them made.
+template <class BeforeStep>
+void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
   long worst = 0;
   for (auto _ : state) {
     long before = g_allocations.load();
+    beforeStep();
     Runtime::Step(1.0f / 60);
     Graphics::RenderFrame();
     worst = std::max(worst, g_allocations.load() - before);
@@ -66,6 +76,35 @@ void Frame(benchmark::State& state, bool offscreen) {
   Runtime::Reset();
   Graphics::Shutdown();
 }
+
+void Frame(benchmark::State& state, bool offscreen) {
+  BuildScene(offscreen);
+  MeasureFrames(state, [] {});
+}
+
+// The title backdrop (rain falling, parallax each frame) offscreen: a steady frame allocates nothing.
+void BM_BackdropFrameOffscreen(benchmark::State& state) {
+  Runtime::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  SceneManager::CreateScene("Bench");
+  AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location"));
+  ComponentFactory::SetOverride("BackgroundManager", "currentSeason", "Rainy");
+  for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
+  Bitmap warm;
+  Runtime::Step(1.0f / 60);
+  Graphics::ReadPixels(warm);  // waits for the big pictures
+  float x = 0;
+  auto pan = [&x] { BackgroundManager::Instance->ParallaxBackground(x += 0.01f); };
+  for (int i = 0; i < 3; ++i) {
+    pan();
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  MeasureFrames(state, pan);
+  AssetDatabase::Clear();
+  ComponentFactory::ClearOverrides();
+}
+BENCHMARK(BM_BackdropFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_Frame1000SpritesOffscreen(benchmark::State& state) { Frame(state, true); }
 void BM_Frame1000SpritesHeadless(benchmark::State& state) { Frame(state, false); }

@@ -90,7 +90,10 @@ void Graphics::RenderFrame() {
 bool Graphics::ReadPixels(Bitmap& out) {
   State& s = S();
   if (s.mode == GraphicsMode::None) return false;
-  if (s.mode == GraphicsMode::Windowed) Draw();  // a presented window's buffer is undefined
+  // Drawn now (a presented window's buffer is undefined), and again once the pictures this
+  // frame asked for are made, so none is missing.
+  Draw();
+  if (SpriteTextures::Finish(s.device)) Draw();
   bool ok = s.device.ReadPixels(out);
   if (s.mode == GraphicsMode::Windowed) s.device.Present();
   return ok;
@@ -113,19 +116,24 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
 
 GraphicsMode Graphics::Mode() { return S().mode; }
 
-int Graphics::ScreenWidth() {
+namespace {
+void ScreenSize(int& w, int& h) {
   State& s = S();
-  if (s.mode == GraphicsMode::None) return s.width;
-  int w = 0, h = 0;
-  s.device.OutputSize(w, h);
+  w = s.width;
+  h = s.height;
+  if (s.mode != GraphicsMode::None) s.device.OutputSize(w, h);
+}
+}  // namespace
+
+int Graphics::ScreenWidth() {
+  int w, h;
+  ScreenSize(w, h);
   return w;
 }
 
 int Graphics::ScreenHeight() {
-  State& s = S();
-  if (s.mode == GraphicsMode::None) return s.height;
-  int w = 0, h = 0;
-  s.device.OutputSize(w, h);
+  int w, h;
+  ScreenSize(w, h);
   return h;
 }
 

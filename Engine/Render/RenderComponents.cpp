@@ -3,6 +3,9 @@
 // is part of every program that draws or runs headless.
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Render/Light2D.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
 
@@ -11,6 +14,9 @@ namespace zeve {
 ZEVE_REGISTER_COMPONENT(Camera);
 ZEVE_REGISTER_COMPONENT(SpriteRenderer);
 ZEVE_REGISTER_COMPONENT(TextRenderer);
+ZEVE_REGISTER_COMPONENT(ClipPlayer);
+ZEVE_REGISTER_COMPONENT(ParticleSystem);
+ZEVE_REGISTER_COMPONENT(Light2D);
 
 namespace detail {
 void RegisterRenderComponents() {}

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -30,6 +32,16 @@ struct RenderDevice::Impl {
   std::vector<SDL_Texture*> textures{nullptr};  // index = TextureId; slot 0 unused
   std::vector<TextureId> freeIds;
   std::vector<SDL_Vertex> scratch;
+  RectI view;  // the area drawn into, in the current target
+
+  void ResetView() {
+    int w = 0, h = 0;
+    if (SDL_Texture* t = SDL_GetRenderTarget(renderer))
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    else if (renderer)
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+    view = {0, 0, w, h};
+  }
 
   SDL_Texture* Get(TextureId id) const { return id < textures.size() ? textures[id] : nullptr; }
   TextureId Store(SDL_Texture* t) {
@@ -70,13 +82,7 @@ bool RenderDevice::OpenWindow(const char* title, int width, int height, std::str
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!impl_->renderer) {
-    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
-    Close();
-    return false;
-  }
-  g_epoch++;
-  return true;
+  return Opened("cannot create a renderer: ", error);
 }
 
 bool RenderDevice::OpenOffscreen(int width, int height, std::string* error) {
@@ -88,11 +94,16 @@ bool RenderDevice::OpenOffscreen(int width, int height, std::string* error) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  return Opened("cannot make a software renderer: ", error);
+}
+
+bool RenderDevice::Opened(const char* failure, std::string* error) {
   if (!impl_->renderer) {
-    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    if (error) *error = failure + std::string(SDL_GetError());
     Close();
     return false;
   }
+  impl_->ResetView();
   g_epoch++;
   return true;
 }
@@ -169,17 +180,22 @@ bool RenderDevice::TextureSize(TextureId id, int& width, int& height) const {
 size_t RenderDevice::TextureCount() const { return impl_->textures.size() - 1 - impl_->freeIds.size(); }
 
 void RenderDevice::SetTarget(TextureId target) {
-  if (impl_->renderer) SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
+  if (!impl_->renderer) return;
+  SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
+  impl_->ResetView();
 }
 
 void RenderDevice::SetViewport(const RectI& rect) {
   if (!impl_->renderer) return;
   SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderSetViewport(impl_->renderer, &r);
+  impl_->view = rect;
 }
 
 void RenderDevice::ResetViewport() {
-  if (impl_->renderer) SDL_RenderSetViewport(impl_->renderer, nullptr);
+  if (!impl_->renderer) return;
+  SDL_RenderSetViewport(impl_->renderer, nullptr);
+  impl_->ResetView();
 }
 
 void RenderDevice::Clear(Color32 c) {
@@ -196,19 +212,58 @@ void RenderDevice::FillRect(const RectI& rect, Color32 c, BlendMode blend) {
   SDL_RenderFillRect(impl_->renderer, &r);
 }
 
+namespace {
+// The part of one axis of a quad inside [0, limit]: the source pixels [s0, s1) that cover it and
+// where they land. A quad reaching past the target makes the software renderer scale the whole
+// picture into a temporary copy every frame, so unrotated quads are cut to what is seen.
+bool ClipAxis(float pos, float size, int texSize, bool flipped, float limit, int& s0, int& s1, float& d0,
+              float& d1) {
+  float v0 = std::max(pos, 0.0f), v1 = std::min(pos + size, limit);
+  if (v1 <= v0) return false;
+  float u0 = (v0 - pos) / size * texSize, u1 = (v1 - pos) / size * texSize;
+  if (flipped) {
+    float a = texSize - u1, b = texSize - u0;
+    u0 = a;
+    u1 = b;
+  }
+  s0 = std::clamp(static_cast<int>(std::floor(u0)), 0, texSize);
+  s1 = std::clamp(static_cast<int>(std::ceil(u1)), 0, texSize);
+  if (s1 <= s0) return false;
+  float a = static_cast<float>(flipped ? texSize - s1 : s0), b = static_cast<float>(flipped ? texSize - s0 : s1);
+  // Whole source pixels reach a little past the edge; the sliver is squeezed in, unseen.
+  d0 = std::max(pos + a / texSize * size, 0.0f);
+  d1 = std::min(pos + b / texSize * size, limit);
+  return d1 > d0;
+}
+}  // namespace
+
 void RenderDevice::Draw(const DrawQuad& q) {
   SDL_Texture* t = impl_->Get(q.texture);
-  if (!t || !impl_->renderer) return;
+  if (!t || !impl_->renderer || q.w <= 0 || q.h <= 0) return;
   SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
   SDL_SetTextureAlphaMod(t, q.tint.a);
   SDL_SetTextureBlendMode(t, ToSdl(q.blend));
-  SDL_FRect dst{q.x, q.y, q.w, q.h};
-  SDL_FPoint centre{q.cx, q.cy};
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (q.angle == 0 && flip == 0)
-    SDL_RenderCopyF(impl_->renderer, t, nullptr, &dst);
-  else
+  if (q.angle != 0) {
+    SDL_FRect dst{q.x, q.y, q.w, q.h};
+    SDL_FPoint centre{q.cx, q.cy};
     SDL_RenderCopyExF(impl_->renderer, t, nullptr, &dst, q.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  int sx0, sx1, sy0, sy1;
+  float dx0, dx1, dy0, dy1;
+  const RectI& v = impl_->view;
+  if (!ClipAxis(q.x, q.w, tw, q.flipX, static_cast<float>(v.w), sx0, sx1, dx0, dx1) ||
+      !ClipAxis(q.y, q.h, th, q.flipY, static_cast<float>(v.h), sy0, sy1, dy0, dy1))
+    return;  // nothing of it is seen
+  SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  SDL_FRect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
+  if (flip == 0)
+    SDL_RenderCopyF(impl_->renderer, t, &src, &dst);
+  else
+    SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, const int* idx, int ni,
@@ -245,7 +300,7 @@ bool RenderDevice::ReadPixels(Bitmap& out) {
   out.width = w;
   out.height = h;
   out.pixels.resize(static_cast<size_t>(w) * h * 4);
-  SDL_RenderSetViewport(impl_->renderer, nullptr);
+  ResetViewport();
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), w * 4) != 0) {
     Log::Error(std::string("Cannot read the rendered picture: ") + SDL_GetError());
     return false;

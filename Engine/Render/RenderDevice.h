@@ -76,6 +76,8 @@ class RenderDevice {
   void* NativeWindow() const;
 
  private:
+  // Finishes an open: false (closing again) when no renderer was made.
+  bool Opened(const char* failure, std::string* error);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

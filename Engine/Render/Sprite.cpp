@@ -1,5 +1,6 @@
 #include "Engine/Render/Sprite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +123,8 @@ bool Sprite::ReadSvgHeader(const std::string& text, Sprite& s, std::string& erro
     float py = std::strtof(end, nullptr);
     s.pivot_ = {px, py};
   }
+  if (std::string limit = Attribute(tag, "data-raster-limit"); !limit.empty())
+    s.rasterLimit_ = std::max(0, std::atoi(limit.c_str()));
   if (std::string ppu = Attribute(tag, "data-pixels-per-unit"); !ppu.empty()) {
     float v = std::strtof(ppu.c_str(), nullptr);
     if (v > 0) s.pixelsPerUnit_ = v;

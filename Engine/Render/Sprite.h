@@ -9,6 +9,8 @@
 // SVG roots may carry two optional attributes:
 //   data-pivot="0.5 0"            pivot in 0..1 of width and height, from the bottom-left
 //   data-pixels-per-unit="100"    how many picture pixels make one world unit
+//   data-raster-limit="8"         never rasterise wider or taller than this (flat colour fills
+//                                 stretched over the screen need no detail)
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -33,6 +35,7 @@ class Sprite {
   float height() const { return height_; }  // picture pixels
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  int rasterLimit() const { return rasterLimit_; }  // 0: none
   // Size in world units at scale 1.
   Vector2 worldSize() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
   // The file's bytes (kept so other raster sizes need no disk read).
@@ -54,6 +57,7 @@ class Sprite {
   float width_ = 0, height_ = 0;
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;
+  int rasterLimit_ = 0;
 };
 
 // Designer fields name sprites by asset path; "" or null is no sprite.

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -24,6 +29,62 @@ struct KeyHash {
 struct Entry {
   SpriteTexture tex;
   std::uint64_t lastUse = 0;
+  bool pending = false;
+};
+
+struct Job {
+  Key key;
+  std::string bytes;  // a copy: the sprite may be dropped while the worker runs
+  std::string path;
+  bool png = false;
+  int width = 0, height = 0;
+  std::uint64_t generation = 0;
+};
+struct Result {
+  Key key;
+  Bitmap bitmap;
+  std::string path, error;
+  bool ok = false;
+  std::uint64_t generation = 0;
+};
+
+// One worker thread for large rasters. It lives for the process (the state is never freed).
+struct Worker {
+  std::mutex mutex;
+  std::condition_variable wake, done;
+  std::deque<Job> jobs;
+  std::vector<Result> results;
+  int busy = 0;
+  bool started = false;
+
+  void Submit(Job job) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!started) {
+      started = true;
+      std::thread([this] { Run(); }).detach();
+    }
+    jobs.push_back(std::move(job));
+    wake.notify_one();
+  }
+  void Run() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [&] { return !jobs.empty(); });
+        job = std::move(jobs.front());
+        jobs.pop_front();
+        busy++;
+      }
+      Result r{job.key, {}, job.path, {}, false, job.generation};
+      r.ok = job.png ? Bitmap::FromPng(job.bytes, r.bitmap, &r.error)
+                     : Bitmap::FromSvg(job.bytes, job.width, job.height, r.bitmap, &r.error);
+      std::lock_guard<std::mutex> lock(mutex);
+      results.push_back(std::move(r));
+      busy--;
+      done.notify_all();
+    }
+  }
 };
 
 struct State {
@@ -33,42 +94,85 @@ struct State {
   std::uint64_t frame = 0;
   std::uint64_t pixels = 0;
   std::uint64_t budget = 64ull * 1024 * 1024;  // pixels (256 MB of RGBA)
+  std::uint64_t asyncThreshold = 512ull * 512;
+  std::uint64_t generation = 1;  // results of an older generation are dropped
+  size_t pending = 0;
+  Worker worker;
+  std::vector<Result> drained;
 };
 
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();
+  return *s;
+}
+
+void Forget(State& s) {
+  s.entries.clear();
+  s.pixels = 0;
+  s.pending = 0;
+  s.generation++;
+  std::lock_guard<std::mutex> lock(s.worker.mutex);
+  s.worker.jobs.clear();  // nobody waits for them any more
+  s.worker.results.clear();
 }
 
 void Sync() {
   State& s = S();
   if (s.epoch != RenderDevice::Epoch()) {
-    s.entries.clear();
-    s.pixels = 0;
+    Forget(s);
     s.epoch = RenderDevice::Epoch();
   }
 }
 
-bool Make(RenderDevice& device, const Sprite& sprite, int step, SpriteTexture& out) {
-  Bitmap bmp;
-  std::string error;
-  bool ok;
-  if (sprite.format() == Sprite::Format::Png) {
-    ok = Bitmap::FromPng(sprite.bytes(), bmp, &error);
-  } else {
-    float scale = std::pow(2.0f, step / 4.0f);
-    int w = std::clamp(static_cast<int>(std::ceil(sprite.width() * scale - 1e-3f)), 1, kMaxSide);
-    int h = std::clamp(static_cast<int>(std::ceil(sprite.height() * scale - 1e-3f)), 1, kMaxSide);
-    ok = Bitmap::FromSvg(sprite.bytes(), w, h, bmp, &error);
+void ReportFailure(std::uint32_t spriteId, const std::string& path, const std::string& error) {
+  if (S().failed.insert(spriteId).second) Log::Error("Cannot draw sprite '" + path + "': " + error);
+}
+
+void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
+  e.pending = false;
+  e.tex.texture = device.CreateTexture(bmp);
+  e.tex.width = bmp.width;
+  e.tex.height = bmp.height;
+  S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
+}
+
+void RasterSize(const Sprite& sprite, int step, int& w, int& h) {
+  float scale = std::pow(2.0f, step / 4.0f);
+  w = std::clamp(static_cast<int>(std::ceil(sprite.width() * scale - 1e-3f)), 1, kMaxSide);
+  h = std::clamp(static_cast<int>(std::ceil(sprite.height() * scale - 1e-3f)), 1, kMaxSide);
+}
+
+// Uploads what the worker finished; results of an older device or cache are dropped.
+void Drain(RenderDevice& device) {
+  State& s = S();
+  {
+    std::lock_guard<std::mutex> lock(s.worker.mutex);
+    if (s.worker.results.empty()) return;
+    s.drained.swap(s.worker.results);
   }
-  if (!ok) {
-    if (S().failed.insert(sprite.id()).second) Log::Error("Cannot draw sprite '" + sprite.path() + "': " + error);
-    return false;
+  for (Result& r : s.drained) {
+    if (r.generation != s.generation) continue;
+    auto it = s.entries.find(r.key);
+    if (it == s.entries.end() || !it->second.pending) continue;
+    s.pending--;
+    if (!r.ok) {
+      ReportFailure(r.key.sprite, r.path, r.error);
+      s.entries.erase(it);
+      continue;
+    }
+    Store(device, it->second, r.bitmap);
   }
-  out.texture = device.CreateTexture(bmp);
-  out.width = bmp.width;
-  out.height = bmp.height;
-  return out.texture != 0;
+  s.drained.clear();
+}
+
+// The nearest ready step of the same sprite, to draw while the wanted one is made.
+const Entry* Nearest(const State& s, Key key) {
+  for (int d = 1; d <= 24; ++d)
+    for (int sign : {-1, 1}) {
+      auto it = s.entries.find({key.sprite, key.step + sign * d});
+      if (it != s.entries.end() && !it->second.pending && it->second.tex.texture) return &it->second;
+    }
+  return nullptr;
 }
 
 }  // namespace
@@ -82,33 +186,54 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
   Sync();
   State& s = S();
   if (s.failed.count(sprite.id())) return {};
-  Key key{sprite.id(), sprite.format() == Sprite::Format::Png ? kPngStep : StepFor(pixelsPerSpritePixel)};
-  if (key.step != kPngStep) {
+  const bool png = sprite.format() == Sprite::Format::Png;
+  Key key{sprite.id(), png ? kPngStep : StepFor(pixelsPerSpritePixel)};
+  if (!png) {
     // No picture wider than the limit, however far the camera zooms.
-    float maxScale = kMaxSide / std::max(sprite.width(), sprite.height());
-    key.step = std::min(key.step, StepFor(maxScale));
-    key.step = std::max(key.step, -40);
+    float side = std::max(sprite.width(), sprite.height());
+    float limit = sprite.rasterLimit() > 0 ? std::min<float>(sprite.rasterLimit(), kMaxSide) : kMaxSide;
+    int maxStep = static_cast<int>(std::floor(std::log2(limit / side) * 4.0f + 1e-4f));
+    key.step = std::clamp(key.step, -40, std::max(-40, maxStep));
   }
   auto it = s.entries.find(key);
   if (it == s.entries.end()) {
-    SpriteTexture tex;
-    if (!Make(device, sprite, key.step, tex)) return {};
-    it = s.entries.emplace(key, Entry{tex, s.frame}).first;
-    s.pixels += static_cast<std::uint64_t>(tex.width) * tex.height;
+    int w = static_cast<int>(sprite.width()), h = static_cast<int>(sprite.height());
+    if (!png) RasterSize(sprite, key.step, w, h);
+    it = s.entries.emplace(key, Entry{}).first;
+    if (s.asyncThreshold > 0 && static_cast<std::uint64_t>(w) * h > s.asyncThreshold) {
+      it->second.pending = true;
+      s.pending++;
+      s.worker.Submit(Job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation});
+    } else {
+      Bitmap bmp;
+      std::string error;
+      bool ok = png ? Bitmap::FromPng(sprite.bytes(), bmp, &error) : Bitmap::FromSvg(sprite.bytes(), w, h, bmp, &error);
+      if (!ok) {
+        s.entries.erase(it);
+        ReportFailure(sprite.id(), sprite.path(), error);
+        return {};
+      }
+      Store(device, it->second, bmp);
+    }
   }
   it->second.lastUse = s.frame;
-  return it->second.tex;
+  if (!it->second.pending) return it->second.tex;
+  const Entry* near = Nearest(s, key);
+  return near ? near->tex : SpriteTexture{};
 }
 
+void SpriteTextures::SetAsyncThreshold(std::uint64_t pixels) { S().asyncThreshold = pixels; }
 void SpriteTextures::SetPixelBudget(std::uint64_t pixels) { S().budget = pixels; }
 
 void SpriteTextures::EndFrame(RenderDevice& device) {
+  Sync();
   State& s = S();
+  Drain(device);
   s.frame++;
   if (s.pixels <= s.budget) return;
   std::vector<std::pair<std::uint64_t, Key>> byAge;
   for (auto& [k, e] : s.entries)
-    if (e.lastUse + 1 < s.frame) byAge.push_back({e.lastUse, k});
+    if (!e.pending && e.lastUse + 1 < s.frame) byAge.push_back({e.lastUse, k});
   std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [age, k] : byAge) {
     if (s.pixels <= s.budget) break;
@@ -119,13 +244,31 @@ void SpriteTextures::EndFrame(RenderDevice& device) {
   }
 }
 
-void SpriteTextures::Clear() {
+bool SpriteTextures::Finish(RenderDevice& device) {
+  Sync();
   State& s = S();
-  s.entries.clear();
-  s.failed.clear();
-  s.pixels = 0;
+  if (s.pending == 0) return false;
+  {
+    std::unique_lock<std::mutex> lock(s.worker.mutex);
+    s.worker.done.wait(lock, [&] { return s.worker.jobs.empty() && s.worker.busy == 0; });
+  }
+  Drain(device);
+  return true;
 }
 
-size_t SpriteTextures::Count() { return S().entries.size(); }
+void SpriteTextures::Clear() {
+  State& s = S();
+  Forget(s);
+  s.failed.clear();
+}
+
+size_t SpriteTextures::Count() {
+  size_t n = 0;
+  for (auto& [k, e] : S().entries)
+    if (!e.pending) ++n;
+  return n;
+}
+
+size_t SpriteTextures::Pending() { return S().pending; }
 
 }  // namespace zeve

@@ -3,8 +3,11 @@
 // (rounded up to a step of a quarter octave, so a zoom or a scale tween does not rasterise every
 // frame) and kept per step; a PNG is one texture at its own size. Least recently drawn rasters
 // go first when the cache passes its pixel budget.
+//
+// Small pictures are made at once. Large ones (backdrops) are rasterised on a worker thread:
+// until one is ready the nearest step already made is drawn instead, or nothing. Textures are
+// always created on the main thread. Finish() waits for the worker (screenshots, tests).
 #include <cstdint>
-#include <unordered_map>
 
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Sprite.h"
@@ -19,14 +22,20 @@ struct SpriteTexture {
 class SpriteTextures {
  public:
   // The texture for drawing `sprite` with `pixelsPerSpritePixel` screen pixels per picture pixel.
-  // Returns an empty result when the picture cannot be made (logged once per sprite).
+  // Empty when nothing can be drawn yet, or the picture is unreadable (logged once per sprite).
   static SpriteTexture Get(RenderDevice& device, const Sprite& sprite, float pixelsPerSpritePixel);
   // Raster step used for a scale (exposed for tests): 2^(step/4) >= scale.
   static int StepFor(float pixelsPerSpritePixel);
+  // Rasters above this many pixels go to the worker (0: everything is made at once).
+  static void SetAsyncThreshold(std::uint64_t pixels);
   static void SetPixelBudget(std::uint64_t pixels);
-  static void EndFrame(RenderDevice& device);  // evicts over budget; called once per frame
-  static void Clear();                        // forget all (the device closed)
+  // Uploads finished rasters and evicts over budget; called once per frame.
+  static void EndFrame(RenderDevice& device);
+  // Waits until every raster asked for is ready and uploaded. True when any was waiting.
+  static bool Finish(RenderDevice& device);
+  static void Clear();  // forget all (the device closed); work in flight is dropped
   static size_t Count();
+  static size_t Pending();
 };
 
 }  // namespace zeve

@@ -21,16 +21,6 @@ void from_json(const nlohmann::json& j, SonavoAmbientController::SeasonEventPair
   p.soundBank = j.value("soundBank", "");
 }
 
-const char* SonavoAmbientController::SeasonName(Season season) {
-  switch (season) {
-    case Season::Fall: return "Fall";
-    case Season::Rainy: return "Rainy";
-    case Season::Summer: return "Summer";
-    case Season::Winter: return "Winter";
-  }
-  return "Unknown";
-}
-
 void SonavoAmbientController::Awake() {
   Singleton::Awake();
   SonavoEmitter::Register(gameObject());

@@ -2,7 +2,7 @@
 // The season's background ambience. A season change fades the ambience parameter out, swaps
 // the season's bank and loop, then lets the parameter rise toward its target again.
 //
-// The backdrop calls AmbientPlay with its season (same numbers) when the season changes.
+// The backdrop calls AmbientPlay with its season when the season changes.
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,11 +11,12 @@
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Routine.h"
+#include "Scripts/Background/Season.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class SonavoAmbientController : public Singleton<SonavoAmbientController> {
  public:
-  enum class Season : std::int32_t { Fall = 0, Rainy = 1, Summer = 2, Winter = 3 };
+  using Season = ::Season;
   struct SeasonEventPair {
     Season season = Season::Summer;
     std::string ambientEvent;
@@ -43,18 +44,13 @@ class SonavoAmbientController : public Singleton<SonavoAmbientController> {
   void Update() override;
   void OnDestroy() override;
 
-  void AmbientPlay(Season season);
+  // Virtual so tests of the backdrop can watch the call.
+  virtual void AmbientPlay(Season season);
   void SetTargetRTPC(float value) { targetRTPC = value; }
-
-  static const char* SeasonName(Season season);
 
  private:
   zeve::Routine Switch(Season season);
   void SetParameter();
 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(SonavoAmbientController::Season, {{SonavoAmbientController::Season::Fall, "Fall"},
-                                                               {SonavoAmbientController::Season::Rainy, "Rainy"},
-                                                               {SonavoAmbientController::Season::Summer, "Summer"},
-                                                               {SonavoAmbientController::Season::Winter, "Winter"}})
 void from_json(const nlohmann::json& j, SonavoAmbientController::SeasonEventPair& p);

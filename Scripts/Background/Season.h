@@ -1,11 +1,8 @@
 #pragma once
-// The café's season; the backdrop's pictures, weather and ambience follow it.
-#include <cstdint>
+// The café's season. Designer data names it ("Winter") or numbers it (3).
 #include <nlohmann/json.hpp>
 
-enum class Season : std::int32_t { Fall = 0, Rainy = 1, Summer = 2, Winter = 3 };
+enum class Season : int { Fall = 0, Rainy = 1, Summer = 2, Winter = 3 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Season, {{Season::Fall, "Fall"},
-                                      {Season::Rainy, "Rainy"},
-                                      {Season::Summer, "Summer"},
-                                      {Season::Winter, "Winter"}})
+const char* SeasonName(Season season);  // "Fall", "Rainy", "Summer", "Winter"; "" for others
+void from_json(const nlohmann::json& j, Season& season);

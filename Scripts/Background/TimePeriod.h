@@ -1,11 +1,8 @@
 #pragma once
-// A time of day of the backdrop; an Open phase walks through the four of them.
-#include <cstdint>
+// The time of day the backdrop shows. Designer data names it ("Night") or numbers it (3).
 #include <nlohmann/json.hpp>
 
-enum class TimePeriod : std::int32_t { Dawn = 0, Day = 1, Dusk = 2, Night = 3 };
+enum class TimePeriod : int { Dawn = 0, Day = 1, Dusk = 2, Night = 3 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(TimePeriod, {{TimePeriod::Dawn, "Dawn"},
-                                          {TimePeriod::Day, "Day"},
-                                          {TimePeriod::Dusk, "Dusk"},
-                                          {TimePeriod::Night, "Night"}})
+const char* TimePeriodName(TimePeriod period);  // "Dawn", "Day", "Dusk", "Night"; "" for others
+void from_json(const nlohmann::json& j, TimePeriod& period);

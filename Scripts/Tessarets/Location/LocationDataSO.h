@@ -1,11 +1,20 @@
 #pragma once
-// A café location. So far only its name, by which saves refer to it.
+// LocationDataSO: a café location. So far its name (saves refer to it by name) and the backdrop's
+// fields; the rest of the location data (customers, price, name term) arrives with the locations.
 #include <string>
+#include <vector>
 
 #include "Engine/Data/DataAsset.h"
+#include "Engine/Render/Sprite.h"
+#include "Scripts/Tessarets/Location/BackgroundSprite.h"
 
 class LocationDataSO : public zeve::DataAsset {
  public:
   std::string locationName;
-  ZEVE_ASSET_FIELDS(locationName)
+  // Per time of day, one entry per season in the order Fall, Rainy, Summer, Winter.
+  std::vector<BackgroundSprite> dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds;
+  const zeve::Sprite* moreLand1 = nullptr;
+  const zeve::Sprite* moreLand2 = nullptr;
+  ZEVE_ASSET_FIELDS(locationName, dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds, moreLand1,
+                    moreLand2)
 };

@@ -9,10 +9,12 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SpriteTextures.h"
 #include "Engine/Render/TextRenderer.h"
 #include "support/TempDir.h"
+#include "support/RenderFrame.h"
 #include "support/TestWorld.h"
 
 namespace zeve {
@@ -63,13 +65,7 @@ class RenderFrame : public ::testing::Test {
     sr.sortingOrder = order;
     return sr;
   }
-  Bitmap Frame() {
-    world.Step();
-    Graphics::RenderFrame();
-    Bitmap bmp;
-    EXPECT_TRUE(Graphics::ReadPixels(bmp));
-    return bmp;
-  }
+  Bitmap Frame() { return test::StepAndRead(world); }
 
   test::TestWorld world;
   Camera* cam = nullptr;
@@ -323,6 +319,82 @@ TEST(GraphicsWindowed, OpensTitledWindowDrawsAndReportsClose) {
   EXPECT_GE(seen, 1);
   Graphics::Shutdown();
   EXPECT_EQ(Graphics::Mode(), GraphicsMode::None);
+}
+
+}  // namespace
+}  // namespace zeve
+
+namespace zeve {
+namespace {
+
+TEST_F(RenderFrame, PicturesReachingPastTheViewAreCutWithoutShifting) {
+  // 40 world units wide, 4 high: left half blue, right half red; the view shows 10 x 8.
+  const Sprite* wide = Sprite::FromSvgText(
+      "wide", R"(<svg width="400" height="40" data-pixels-per-unit="10"><rect width="400" height="40" fill="#ff0000"/><rect width="200" height="40" fill="#0000ff"/></svg>)");
+  struct Case {
+    float x;
+    bool flip;
+    Color32 left, right;  // at pixels 2 and 97 of row 40
+  } cases[] = {
+      {0, false, kBlue, kRed},    // the seam at the centre
+      {10, false, kBlue, kBlue},  // only the blue half is seen
+      {-10, false, kRed, kRed},
+      {0, true, kRed, kBlue},
+      {10, true, kRed, kRed},
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer& sr = AddSprite("Wide", wide, {c.x, 0, 0});
+    sr.flipX = c.flip;
+    Bitmap bmp = Frame();
+    EXPECT_TRUE(PixelIs(bmp, 2, 40, c.left)) << c.x << " flip " << c.flip;
+    EXPECT_TRUE(PixelIs(bmp, 97, 40, c.right)) << c.x << " flip " << c.flip;
+    if (c.x == 0) {
+      EXPECT_TRUE(PixelIs(bmp, c.flip ? 52 : 48, 40, kBlue));  // the seam stays at x = 50
+      EXPECT_TRUE(PixelIs(bmp, c.flip ? 48 : 52, 40, kRed));
+    }
+    EXPECT_TRUE(PixelIs(bmp, 50, 10, kSky));  // above the picture
+    Object::Destroy(&sr.gameObject());
+    world.Step();
+  }
+}
+
+TEST_F(RenderFrame, BlendModesMixWithWhatIsBelow) {
+  const Sprite* white = Sprite::FromSvgText("white", SquareSvg(1000, 800, "#ffffff"));
+  const Sprite* grey = Sprite::FromSvgText("grey", SquareSvg(100, 100, "#808080"));
+  AddSprite("Wall", white, {0, 0, 0}, "Default").color = Color{0.5f, 1, 1, 1};
+  struct Case {
+    BlendMode mode;
+    Color32 want;
+  } cases[] = {{BlendMode::Multiply, {64, 128, 128, 255}}, {BlendMode::Additive, {255, 255, 255, 255}},
+               {BlendMode::Alpha, {128, 128, 128, 255}}};
+  for (const Case& c : cases) {
+    SpriteRenderer& top = AddSprite("Top", grey, {0, 0, 0}, "UI");
+    top.blendMode = c.mode;
+    EXPECT_TRUE(PixelIs(Frame(), 50, 40, c.want)) << static_cast<int>(c.mode);
+    Object::Destroy(&top.gameObject());
+    world.Step();
+  }
+}
+
+TEST_F(RenderFrame, LargePicturesAreMadeOnTheWorkerAndShownOnceReady) {
+  SpriteTextures::SetAsyncThreshold(16);  // everything goes to the worker
+  const Sprite* red = Sprite::FromSvgText("red", SquareSvg(100, 100, "#ff0000"));
+  AddSprite("Red", red, {0, 0, 0});
+  world.Step();
+  Graphics::RenderFrame();  // asked for, not ready: nothing drawn yet, and no wait
+  Bitmap drawn;
+  ASSERT_TRUE(Graphics::Device()->ReadPixels(drawn));
+  EXPECT_TRUE(PixelIs(drawn, 50, 40, kSky));
+  EXPECT_TRUE(PixelIs(Frame(), 50, 40, kRed));  // reading a frame waits for the worker
+  EXPECT_EQ(SpriteTextures::Pending(), 0u);
+  cam->orthographicSize = 2;  // a new size: the old one stands in while it is made
+  world.Step();
+  Graphics::RenderFrame();
+  ASSERT_TRUE(Graphics::Device()->ReadPixels(drawn));
+  EXPECT_TRUE(PixelIs(drawn, 45, 40, kRed));
+  SpriteTextures::SetAsyncThreshold(512 * 512);
+  EXPECT_TRUE(PixelIs(Frame(), 50, 40, kRed));
+  EXPECT_EQ(SpriteTextures::Count(), 2u);
 }
 
 }  // namespace

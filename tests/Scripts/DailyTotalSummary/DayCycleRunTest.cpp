@@ -12,6 +12,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
@@ -85,6 +86,7 @@ TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEach
   test::IsolatedSaves saveFolder;
   WriteScenes(saveFolder.dir / "game");
   Paths::SetResourceRoot(saveFolder.dir / "game");
+  AssetDatabase::LoadAll();  // as the app does before the start-up scene
 
   std::vector<int> counted, stored;
   int restarts = 0, closes = 0;

@@ -1,0 +1,67 @@
+#pragma once
+// ClipPlayer: plays a Clip on its object and the children the clip names, raising the clip's
+// named events as playback passes them and an end report when a clip that does not loop ends.
+// Designer fields: "clip" (name under Data/Clips/), "playOnEnable" (restart whenever the object
+// is shown), "speed", "unscaledTime".
+//
+// Listeners may restart, stop or hide the player from inside an event; the rest of that frame's
+// events are then dropped. Playing allocates only the first time a clip is bound.
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Action.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextRenderer.h"
+#include "Engine/Render/Clip.h"
+
+namespace zeve {
+
+class ClipPlayer : public Behaviour {
+ public:
+  const Clip* clip = nullptr;
+  bool playOnEnable = true;
+  float speed = 1;
+  bool unscaledTime = false;
+  ZEVE_FIELDS(clip, playOnEnable, speed, unscaledTime)
+
+  Action<const std::string&> onEvent;
+  Action<> onEnd;
+
+  // Plays from the start (null stops).
+  void Play(const Clip* c);
+  void Play(const std::string& clipName) { Play(Clip::Load(clipName)); }
+  void Restart() { Play(clip); }
+  // Stops where it is, with no end report.
+  void Stop() { playing_ = false; }
+  bool isPlaying() const { return playing_; }
+  float time() const { return time_; }
+  // Poses the targets as the clip has them at a time; raises nothing.
+  void Sample(float t);
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  struct Binding {
+    const ClipTrack* track = nullptr;
+    Ref<GameObject> target;
+    Ref<SpriteRenderer> sprite;
+    Ref<TextRenderer> text;
+  };
+  void Bind();
+  // Raises events with from < time <= to; false when a listener restarted or stopped playback.
+  bool Raise(float from, float to);
+
+  std::vector<Binding> bindings_;
+  const Clip* bound_ = nullptr;
+  Ref<SpriteRenderer> frameTarget_;
+  float time_ = 0;
+  bool playing_ = false;
+  bool fresh_ = false;  // no step yet: events at time 0 are still due
+  unsigned playId_ = 0;
+};
+
+}  // namespace zeve

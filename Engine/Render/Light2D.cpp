@@ -1,0 +1,42 @@
+#include "Engine/Render/Light2D.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/LightShapes.h"
+
+namespace zeve {
+namespace {
+std::vector<Light2D*>& List() {
+  static std::vector<Light2D*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Light2D*>& Light2D::All() { return List(); }
+
+Light2D::~Light2D() { Light2D::OnDisable(); }
+
+void Light2D::OnEnable() {
+  auto& list = List();
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Light2D::OnDisable() { std::erase(List(), this); }
+
+const Light2D::FreeformMesh& Light2D::freeformMesh() {
+  if (meshPath_ == shapePath && meshFalloff_ == shapeLightFalloffSize) return mesh_;
+  meshPath_ = shapePath;
+  meshFalloff_ = shapeLightFalloffSize;
+  mesh_.inner.clear();
+  mesh_.triangles.clear();
+  for (const Vector3& p : shapePath) mesh_.inner.push_back({p.x, p.y});
+  mesh_.valid = Triangulate(mesh_.inner, mesh_.triangles);
+  if (!mesh_.valid)
+    Log::Warning("Freeform light on " + gameObject().Path() + " has no usable shape (3 or more points, not crossing)");
+  OffsetPolygon(mesh_.inner, shapeLightFalloffSize, mesh_.outer);
+  return mesh_;
+}
+
+}  // namespace zeve

@@ -1,0 +1,11 @@
+#include "Scripts/Effect/AnimationPoolingObject.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+void AnimationPoolingObject::OnEnable() {
+  zeve::ClipPlayer* player = clipPlayer.Get(*this);
+  ReturnOnClipEvent(player);
+  if (player) player->Play(animation);
+}
+
+ZEVE_REGISTER_COMPONENT(AnimationPoolingObject);

@@ -1,0 +1,32 @@
+#include "Scripts/Effect/EffectPoolingObject.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Effect/EffectPoolingManager.h"
+
+void EffectPoolingObject::ReturnToPool() {
+  if (EffectPoolingManager::Instance) {
+    EffectPoolingManager::Instance->ReturnToPool(key, this);
+    return;
+  }
+  zeve::Log::Warning("[EffectPoolingObject] no EffectPoolingManager to take back " + gameObject().Path() +
+                     "; hiding it");
+  gameObject().SetActive(false);
+}
+
+void EffectPoolingObject::ReturnOnClipEvent(zeve::ClipPlayer* player) {
+  if (!player || listening_.get() == player) return;
+  if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
+  listening_ = player;
+  token_ = player->onEvent.Add([this](const std::string& name) {
+    if (name == "ReturnToPool") ReturnToPool();
+  });
+}
+
+void EffectPoolingObject::OnDestroy() {
+  if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
+  listening_.reset();
+}
+
+ZEVE_REGISTER_COMPONENT(EffectPoolingObject);

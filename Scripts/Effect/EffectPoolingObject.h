@@ -1,0 +1,26 @@
+#pragma once
+// EffectPoolingObject: base of the pooled world effects. `key` names the pool it goes back to.
+// ReturnToPool gives the effect back (deactivating it); kinds return themselves when their
+// animation raises "ReturnToPool" or their particles stop.
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Render/ClipPlayer.h"
+
+class EffectPoolingObject : public zeve::Behaviour {
+ public:
+  std::string key;
+  ZEVE_FIELDS(key)
+
+  virtual void ReturnToPool();
+  void OnDestroy() override;
+
+ protected:
+  // Gives the effect back when the player raises the clip event "ReturnToPool".
+  void ReturnOnClipEvent(zeve::ClipPlayer* player);
+
+ private:
+  zeve::Ref<zeve::ClipPlayer> listening_;
+  zeve::Action<const std::string&>::Token token_ = 0;
+};

@@ -1,0 +1,7 @@
+#include "Scripts/Tessarets/Glow2D/GlobalLightSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+namespace Tessarets::Glow2D {
+ZEVE_REGISTER_ASSET(GlobalLightSO);
+}

@@ -1,0 +1,5 @@
+#include "Scripts/UI/CustomUI/CustomButton.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(CustomButton);

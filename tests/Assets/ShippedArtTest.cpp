@@ -1,0 +1,94 @@
+// The art, clips and effect templates the game ships: each one reads and draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Clip.h"
+#include "Engine/Render/Graphics.h"
+#include "Scripts/Tessarets/Location/LocationDataSO.h"
+#include "support/TestWorld.h"
+
+namespace zeve {
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<fs::path> FilesUnder(const fs::path& root, const char* ext) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Relative(const fs::path& p, const fs::path& root) {
+  std::string r = fs::relative(p, root).generic_string();
+  return r.substr(0, r.size() - p.extension().string().size());
+}
+
+TEST(ShippedArt, EverySvgDrawsSomething) {
+  const fs::path root = Paths::AssetPath("");
+  auto files = FilesUnder(root, ".svg");
+  ASSERT_GE(files.size(), 40u);
+  for (const fs::path& file : files) {
+    std::string rel = fs::relative(file, root).generic_string();
+    const Sprite* s = Sprite::Load(rel);
+    ASSERT_NE(s, nullptr) << rel;
+    // A small raster keeps this quick; the shapes are the same at any size.
+    float k = std::min(1.0f, 256.0f / std::max(s->width(), s->height()));
+    Bitmap bmp;
+    std::string error;
+    ASSERT_TRUE(Bitmap::FromSvg(s->bytes(), std::max(1, int(s->width() * k)), std::max(1, int(s->height() * k)), bmp,
+                                &error))
+        << rel << ": " << error;
+    int opaque = 0;
+    for (int y = 0; y < bmp.height; ++y)
+      for (int x = 0; x < bmp.width; ++x) opaque += bmp.At(x, y).a > 32;
+    EXPECT_GT(opaque, bmp.width * bmp.height / 50) << rel << " is nearly empty";
+  }
+}
+
+TEST(ShippedArt, LocationListsAPairForEverySeasonAndTimeOfDay) {
+  LogCapture log;
+  EXPECT_EQ(AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location")), 0);
+  auto* loc = AssetDatabase::Get<LocationDataSO>("Hillside");
+  ASSERT_NE(loc, nullptr);
+  for (auto* list : {&loc->dawnBackgrounds, &loc->dayBackgrounds, &loc->duskBackgrounds, &loc->nightBackgrounds}) {
+    ASSERT_EQ(list->size(), 4u);
+    for (const BackgroundSprite& pair : *list) {
+      EXPECT_NE(pair.frontSprite, nullptr);
+      EXPECT_NE(pair.rearSprite, nullptr);
+    }
+  }
+  EXPECT_NE(loc->moreLand1, nullptr);
+  EXPECT_NE(loc->moreLand2, nullptr);
+  for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+  AssetDatabase::Clear();
+}
+
+TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {
+  test::TestWorld world;
+  Graphics::Init(GraphicsMode::None);
+  LogCapture log;
+  const fs::path clips = Paths::DataPath("Clips");
+  for (const fs::path& file : FilesUnder(clips, ".json")) {
+    std::string name = Relative(file, clips);
+    EXPECT_NE(Clip::Load(name), nullptr) << name;
+  }
+  const fs::path templates = Paths::DataPath("Templates");
+  for (const fs::path& file : FilesUnder(templates, ".json")) {
+    std::string name = Relative(file, templates);
+    const nlohmann::json* t = SceneManager::Template(name);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_NE(SceneManager::Instantiate(*t), nullptr) << name;
+  }
+  world.Step();
+  for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+}
+
+}  // namespace
+}  // namespace zeve

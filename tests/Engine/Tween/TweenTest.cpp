@@ -1,0 +1,137 @@
+#include "Engine/Tween/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "support/TestWorld.h"
+
+namespace zeve {
+namespace {
+
+class TweenTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Tween::KillAll(); }
+  test::TestWorld world{0.1f};
+};
+
+TEST_F(TweenTest, ColourMovesFromItsCurrentValueToTheEndOverTheDuration) {
+  auto& sr = world.Create("S").AddComponent<SpriteRenderer>();
+  sr.color = {1, 1, 1, 1};
+  bool done = false;
+  Tween::Color(sr, {0, 0.5f, 1, 1}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  sr.color = {1, 0, 0, 1};  // the start is read on the first step
+  world.Step(5);
+  EXPECT_NEAR(sr.color.r, 0.5f, 1e-4);
+  EXPECT_NEAR(sr.color.g, 0.25f, 1e-4);
+  EXPECT_FALSE(done);
+  world.Step(5);
+  EXPECT_EQ(sr.color, (Color{0, 0.5f, 1, 1}));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+  float v = 0;
+  Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+  world.Step(5);
+  EXPECT_NEAR(v, Evaluate(Ease::OutQuad, 0.5f), 1e-4);
+  EXPECT_NEAR(v, 0.75f, 1e-4);
+}
+
+TEST_F(TweenTest, GameTimeStopsAtTimeScaleZeroUnlessUnscaled) {
+  float scaled = 0, unscaled = 0;
+  Tween::To([&] { return scaled; }, [&](float x) { scaled = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+  Tween::To([&] { return unscaled; }, [&](float x) { unscaled = x; }, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+  Time::timeScale = 0;
+  world.Step(5);
+  EXPECT_FLOAT_EQ(scaled, 0);
+  EXPECT_NEAR(unscaled, 0.5f, 1e-4);
+}
+
+TEST_F(TweenTest, DelayWaitsBeforeReadingTheStart) {
+  float v = 0;
+  Tween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+  world.Step(3);
+  EXPECT_FLOAT_EQ(v, 0);
+  v = 5;
+  world.Step(5);  // 0.5 s delay, then 0.3 s of tween from 5
+  EXPECT_NEAR(v, 5 + 5 * 0.3f, 1e-3);
+}
+
+TEST_F(TweenTest, KillStopsOrCompletesAndStaleHandlesDoNothing) {
+  float v = 0;
+  int completes = 0;
+  auto h = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnComplete([&] { ++completes; });
+  world.Step(2);
+  float at = v;
+  h.Kill();
+  world.Step(5);
+  EXPECT_FLOAT_EQ(v, at);
+  EXPECT_EQ(completes, 0);
+  EXPECT_FALSE(h.IsActive());
+  auto h2 = Tween::To([&] { return v; }, [&](float x) { v = x; }, 3.0f, 1.0f).OnComplete([&] { ++completes; });
+  h.Kill(true);  // stale: must not touch the new tween in the reused slot
+  EXPECT_TRUE(h2.IsActive());
+  h2.Kill(true);
+  EXPECT_FLOAT_EQ(v, 3);
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TweenTest, TweensDieWithTheirTarget) {
+  auto& go = world.Create("S");
+  auto& sr = go.AddComponent<SpriteRenderer>();
+  Tween::Color(sr, Color::Black(), 1.0f);
+  world.Step();
+  Object::Destroy(&go);
+  world.Step(2);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
+  float a = 0, b = 0;
+  TweenHandle second;
+  auto first = Tween::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.2f);
+  first.OnComplete([&] {
+    second = Tween::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.2f).SetEase(Ease::Linear);
+  });
+  first.OnUpdate([&] { first.Kill(); first.Kill(); });  // killing itself mid-update is safe
+  world.Step();
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_FALSE(second.IsActive());  // killed without completing
+  auto third = Tween::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.1f);
+  third.OnComplete([&] {
+    second = Tween::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.2f).SetEase(Ease::Linear);
+  });
+  world.Step();
+  EXPECT_TRUE(second.IsActive());
+  world.Step(2);
+  EXPECT_FLOAT_EQ(b, 1);
+}
+
+TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
+  float v = 0, y = 0;
+  Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(2);
+  Tween::To([&] { return y; }, [&](float x) { y = x; }, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  world.Step(3);
+  EXPECT_NEAR(v, 0.5f, 1e-4);  // second run, half way
+  EXPECT_NEAR(y, 0.5f, 1e-4);  // coming back, half way
+  world.Step();
+  EXPECT_NEAR(v, 1, 1e-4);
+  EXPECT_NEAR(y, 0, 1e-4);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
+  for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
+                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack, Ease::OutBack}) {
+    EXPECT_NEAR(Evaluate(e, 0), 0, 1e-5) << static_cast<int>(e);
+    EXPECT_NEAR(Evaluate(e, 1), 1, 1e-5) << static_cast<int>(e);
+  }
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f);
+  EXPECT_NEAR(Evaluate(Ease::InOutQuad, 0.5f), 0.5f, 1e-5);
+}
+
+}  // namespace
+}  // namespace zeve
