@@ -9,6 +9,8 @@ namespace zeve::bench {
 inline std::atomic<long> g_allocations{0};
 }
 
+// Counting replacements of the global allocator (GCC cannot see that they pair up).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   zeve::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
