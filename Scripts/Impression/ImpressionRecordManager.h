@@ -1,6 +1,6 @@
 #pragma once
 // Impressions and reviews. So far only what the new game without tutorial and the day cycle
-// call; the impressions Part fills it in. The day's steps are virtual so tests can stand a
+// call; the impressions fill it in later. The day's steps are virtual so tests can stand a
 // recorder in its place.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The café's locations. So far the list the slot preview looks names up in and the backdrop
-// lookup of the current location; customers, saving and moving the café come with their Part.
+// lookup of the current location; customers, saving and moving the café come later.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The player's quests. For now only what the day cycle calls; the quest Part fills it in.
+// The player's quests. For now only what the day cycle calls; the quests fill it in later.
 // Operations are virtual so tests can stand a recorder in its place.
 #include "Scripts/Quest/QuestType.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"

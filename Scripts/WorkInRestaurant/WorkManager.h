@@ -1,5 +1,5 @@
 #pragma once
-// The work board. For now only what the day cycle reads and calls; the work Part fills it in.
+// The work board. For now only what the day cycle reads and calls; the work board fills it in later.
 // Operations are virtual so tests can stand a recorder in its place.
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Customer spawning and the customer pool. For now only what the day cycle calls; the
-// customers' Part fills it in. Operations are virtual so tests can stand a recorder in its place.
+// customers fill it in later. Operations are virtual so tests can stand a recorder in its place.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class CustomerManager : public Singleton<CustomerManager> {

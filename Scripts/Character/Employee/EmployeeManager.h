@@ -1,6 +1,6 @@
 #pragma once
 // Employees coming into the café and the employee pool. For now only what the day cycle
-// calls; the employees' Part fills it in. Operations are virtual so tests can stand a recorder in.
+// calls; the employees fill it in later. Operations are virtual so tests can stand a recorder in.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class EmployeeManager : public Singleton<EmployeeManager> {
