@@ -41,12 +41,18 @@ State& S() {
   return *s;
 }
 
-void Call(Behaviour& b, void (Behaviour::*fn)(), const char* what) {
+// A callback that throws is logged with its object's path; the frame goes on.
+template <class F>
+void Guarded(Behaviour& b, const char* what, F&& f) {
   try {
-    (b.*fn)();
+    f();
   } catch (const std::exception& e) {
     Log::Error(std::string(what) + " of " + b.gameObject().Path() + " failed: " + e.what());
   }
+}
+
+void Call(Behaviour& b, void (Behaviour::*fn)(), const char* what) {
+  Guarded(b, what, [&] { (b.*fn)(); });
 }
 
 template <class F>
@@ -305,22 +311,10 @@ void Runtime::SendQuit() {
   Broadcast([](Behaviour& b) { Call(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit"); });
 }
 void Runtime::SendPause(bool paused) {
-  Broadcast([paused](Behaviour& b) {
-    try {
-      b.OnApplicationPause(paused);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("OnApplicationPause failed: ") + e.what());
-    }
-  });
+  Broadcast([paused](Behaviour& b) { Guarded(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 void Runtime::SendFocus(bool focused) {
-  Broadcast([focused](Behaviour& b) {
-    try {
-      b.OnApplicationFocus(focused);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("OnApplicationFocus failed: ") + e.what());
-    }
-  });
+  Broadcast([focused](Behaviour& b) { Guarded(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 size_t Runtime::BehaviourCount() { return S().behaviours.size() - S().deadBehaviours; }
