@@ -1,6 +1,13 @@
 #include "Scripts/Camera/CameraController.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Background/BackgroundManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Controller/PlayerInputManager.h"
 
 ZEVE_REGISTER_COMPONENT(CameraController);
 
@@ -8,4 +15,64 @@ zeve::Camera* CameraController::camera() const {
   if (zeve::Camera* c = cam.get()) return c;
   if (zeve::Camera* own = gameObject().GetComponent<zeve::Camera>()) return own;
   return zeve::Camera::main();
+}
+
+void CameraController::Start() {
+  playerInput = std::make_unique<PlayerInput>();
+  mouse = playerInput->PlayerActionMaps.Drag;
+  dragDir = playerInput->PlayerActionMaps.DragDir;
+  playerInput->Enable();
+  if (Controller::PlayerInputManager::Instance) moveDir = Controller::PlayerInputManager::Instance->moveDir;
+}
+
+void CameraController::OnDestroy() {
+  if (playerInput) playerInput->Disable();
+  Singleton::OnDestroy();
+}
+
+float CameraController::ClampX(float x) const {
+  if (!hasLimits_) return x;
+  // Limits written the wrong way round still give a range rather than an assertion.
+  float lo = std::min(limitCameraXPosition.x, limitCameraXPosition.y);
+  float hi = std::max(limitCameraXPosition.x, limitCameraXPosition.y);
+  return std::clamp(x, lo, hi);
+}
+
+void CameraController::Update() {
+  if ((BuildingSystem::Instance && BuildingSystem::Instance->pointerOverUI) || !canMoveCam) return;
+  zeve::Camera* c = camera();
+  if (!c) return;
+  if (!moveDir && Controller::PlayerInputManager::Instance) moveDir = Controller::PlayerInputManager::Instance->moveDir;
+  zeve::Transform& t = c->gameObject().transform();
+  float change = 0;
+  bool pan = false;
+  if (mouse && mouse->IsPressed()) {
+    change = (dragDir ? dragDir->ReadVector2().x : 0) * dragSpeed * -0.005f;
+    pan = true;
+  } else if (moveDir && moveDir->IsPressed() && normalizedScale != 0) {
+    // Per frame, not per second.
+    change = c->orthographicSize * moveDir->ReadVector2().x * dragSpeed / normalizedScale;
+    pan = true;
+  }
+  if (pan) {
+    currentPos = t.position();
+    currentPos.x = ClampX(currentPos.x + change);
+    t.SetPosition(currentPos);
+    onCameraMove.Invoke();
+  }
+  if (BackgroundManager::Instance) BackgroundManager::Instance->ParallaxBackground(t.position().x);
+}
+
+void CameraController::SetCurrentPosition(int amount) {
+  zeve::Camera* c = camera();
+  if (!c) return;
+  zeve::Transform& t = c->gameObject().transform();
+  currentPos = t.position();
+  currentPos.x = ClampX(currentPos.x - Grid::GridSystem::GetCellSize().x * static_cast<float>(amount));
+  t.SetPosition(currentPos);
+}
+
+void CameraController::SetCameraLimitXPosition(zeve::Vector2 limitX) {
+  limitCameraXPosition = limitX;
+  hasLimits_ = true;
 }

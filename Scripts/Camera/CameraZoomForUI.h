@@ -1,20 +1,76 @@
 #pragma once
-// The interface scale manager. So far only what the save system reaches through it.
+// The interface scale: the phone interface's size on screen (stored preference "uiScale"), its
+// limits, and the fit test against the world zoom and the task-bar offset:
+//   initStepToZoom × 136 + requested scale × 333 + saved task-bar offset × 0.5 < 1080.
+// A refused request changes nothing. Panels are designer paths of interface objects; their
+// scale follows the interface scale (uiCanvas) or the world zoom (uiCanvasNotPosition).
 #include <string>
+#include <vector>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 namespace UI {
 class UIBellScaleController;
 }
+#include "Scripts/Devices/WindowController.h"
 
 class CameraZoomForUI : public Singleton<CameraZoomForUI> {
  public:
+  static constexpr float kDefaultUIScale = 1.5f;
+  static constexpr float defaultScreenRatio = 1.7777778f;  // 16 / 9
+
   std::string uiBellScaleControllerPath;  // designer: object holding the HUD indicators
-  ZEVE_FIELDS(uiBellScaleControllerPath)
+  std::vector<std::string> uiCanvas;             // designer: panels sized by the interface scale
+  std::vector<std::string> uiCanvasNotPosition;  // designer: panels sized by the world zoom
+  float minUIBellSize = 0.5f;
+  float maxUIBellSize = 2;
+  float uiScale = kDefaultUIScale;
+  float DEFAULT_UI_SCALE = kDefaultUIScale;
+  float defaultMinUISize = 0.5f;
+  float defaultMaxUISize = 2;
+  float minUISize = 0.5f;
+  float maxUISize = 2;
+  bool isInitialize = false;
+  bool isVerticalScreen = false;
+  ZEVE_FIELDS(uiBellScaleControllerPath, uiCanvas, uiCanvasNotPosition, minUIBellSize, maxUIBellSize,
+              defaultMinUISize, defaultMaxUISize)
+
+  zeve::Action<> OnUIScaleChange;
+
+  void Awake() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   UI::UIBellScaleController* uiBellScaleController() const;
-  // Re-initialises the interface scale values (after a new game in full-screen mode).
-  void InitValue() {}
+  // Logs, then resets the scale to DEFAULT_UI_SCALE through the fit test (after a new game).
+  void InitValue();
+  // The fit test, then the clamp into minUISize..maxUISize; OnUIScaleChange when accepted.
+  // Returns whether the request was accepted.
+  bool SetUIScale(float amount);
+  void SetUIScaleToSaved() { OnUIScaleChange.Invoke(); }
+  float GetUIScale() const { return uiScale; }
+  void SetUIDefaultScale(float scale) { DEFAULT_UI_SCALE = scale; }
+  // Portrait screens: both limits become (width ÷ height) × 1920 ÷ 1225 ÷ 16:9.
+  void SetNewScreenRatio(float height, float width);
+  void SetDefaultUIsize();
+  void UpdateUIScale();
+  void SetPanelsScale();
+
+  void Save();
+  void Load();
+
+ private:
+  // The window controller may wake after this manager; it is listened to once it exists.
+  void ListenToWindow();
+  void StopListening();
+  zeve::Ref<WindowController> listenedWindow_;
+  bool hasListenedWindow_ = false;
+  zeve::Action<>::Token zoomToken_ = 0, taskbarToken_ = 0, ownToken_ = 0;
+  bool listening_ = false;
 };

@@ -9,4 +9,6 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   virtual void StartTimerSpawnEmployee() {}
   // Sends every employee home when the café closes. Nobody is in the café yet.
   virtual void ReturnEmployeeToPool() {}
+  // Shows or hides every employee's name tag as the window preference says. Nobody yet.
+  virtual void SetActiveEmployeeNameTag() {}
 };
