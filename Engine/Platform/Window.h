@@ -45,6 +45,7 @@ class Window {
   static void SetTargetFrameRate(int framesPerSecond);
   static void SetVsync(bool on);
   static bool SetBlackTransparent(bool on);
+  static bool BlackTransparencyAvailable() { return false; }
 
   static const WindowRequests& requests();
   // Tests: stand in a display list (empty: back to the default); forget the requests.

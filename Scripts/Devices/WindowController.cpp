@@ -54,7 +54,9 @@ void WindowController::AwakeSteps() {
   ChangeFPS(currentFPS);
   displays.clear();
   monitors.clear();
-  if (zeve::Camera* cam = camera()) cam->backgroundColor = {0, 0, 0, 1};
+  // Black only pays off where it shows the desktop through; elsewhere the designer colour stays.
+  if (zeve::Window::BlackTransparencyAvailable())
+    if (zeve::Camera* cam = camera()) cam->backgroundColor = {0, 0, 0, 1};
   isAwake = true;
   savedInitStepToZoom = initStepToZoom;
 }
