@@ -27,6 +27,16 @@ float CurrentUIScale() {
 
 bool PhoneFullscreen() { return UIPhone::Instance && UIPhone::Instance->isFullscreenMode; }
 
+Devices::DisplayInfo InfoOf(const zeve::DisplayDesc& d) {
+  Devices::DisplayInfo info;
+  info.Availability = "0";
+  info.ScreenWidth = std::to_string(d.bounds.width);
+  info.ScreenHeight = std::to_string(d.bounds.height);
+  info.MonitorArea = {d.bounds.x, d.bounds.y, d.bounds.x + d.bounds.width, d.bounds.y + d.bounds.height};
+  info.WorkArea = {d.usable.x, d.usable.y, d.usable.x + d.usable.width, d.usable.y + d.usable.height};
+  return info;
+}
+
 int ParseInt(const std::string& text) {
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);
@@ -47,8 +57,9 @@ void WindowController::Awake() {
 }
 
 void WindowController::AwakeSteps() {
+  // The window is placed over a whole monitor only by the monitor switch: a borderless window
+  // at its opening size would leave the player without a frame to move it by.
   isFullscreen = true;
-  zeve::Window::SetBorderless(true);
   Load();
   if (initStepToZoom <= static_cast<float>(minStepToZoom)) SetInitStepToZoom(static_cast<float>(minStepToZoom));
   ChangeFPS(currentFPS);
@@ -73,12 +84,7 @@ void WindowController::BuildDisplayList() {
   std::vector<zeve::DisplayDesc> found = zeve::Window::Displays();
   for (size_t i = 0; i < found.size(); ++i) {
     const zeve::DisplayDesc& d = found[i];
-    Devices::DisplayInfo info;
-    info.ScreenWidth = std::to_string(d.bounds.width);
-    info.ScreenHeight = std::to_string(d.bounds.height);
-    info.MonitorArea = {d.bounds.x, d.bounds.y, d.bounds.x + d.bounds.width, d.bounds.y + d.bounds.height};
-    info.WorkArea = {d.usable.x, d.usable.y, d.usable.x + d.usable.width, d.usable.y + d.usable.height};
-    displays.push_back(info);
+    displays.push_back(InfoOf(d));
     monitors.emplace_back(d.usable.x, d.usable.y, static_cast<int>(i), d.bounds.height, d.bounds.width);
   }
   if (currentMonitor < 0 || currentMonitor >= static_cast<int>(monitors.size())) currentMonitor = 0;
@@ -361,8 +367,9 @@ void WindowController::SetIsShowStaffName() {
 }
 
 void WindowController::SetAlwaysOnTop(bool value) {
-  // The stored flag takes effect on the next placement, as the monitor switch applies it.
+  // Applied at once so the settings toggle takes effect; the monitor switch applies it again.
   alwaysOnTop = value;
+  zeve::Window::SetAlwaysOnTop(value);
 }
 
 void WindowController::MinimizeWindow() {
@@ -375,15 +382,7 @@ void WindowController::MinimizeWindow() {
 
 Devices::DisplayInfoCollection WindowController::QueryDisplayDevices() {
   Devices::DisplayInfoCollection out;
-  for (const zeve::DisplayDesc& d : zeve::Window::Displays()) {
-    Devices::DisplayInfo info;
-    info.ScreenWidth = std::to_string(d.bounds.width);
-    info.ScreenHeight = std::to_string(d.bounds.height);
-    info.MonitorArea = {d.bounds.x, d.bounds.y, d.bounds.x + d.bounds.width, d.bounds.y + d.bounds.height};
-    info.WorkArea = {d.usable.x, d.usable.y, d.usable.x + d.usable.width, d.usable.y + d.usable.height};
-    info.Availability = "0";
-    out.push_back(info);
-  }
+  for (const zeve::DisplayDesc& d : zeve::Window::Displays()) out.push_back(InfoOf(d));
   return out;
 }
 

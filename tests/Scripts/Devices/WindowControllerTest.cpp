@@ -188,8 +188,9 @@ TEST(WindowControllerDisplay, FrameRateAndVsyncReachTheWindow) {
   }
   w.window->SetVsync(true);
   EXPECT_TRUE(Window::requests().vsync);
-  w.window->MinimizeWindow();
-  EXPECT_EQ(Window::requests().minimises, 1);
+  w.window->SetAlwaysOnTop(true);
+  EXPECT_TRUE(Window::requests().alwaysOnTop);
+  EXPECT_TRUE(w.window->alwaysOnTop);
 }
 
 TEST(WindowControllerPrefs, StoredPreferencesSurviveARestart) {
@@ -221,4 +222,18 @@ TEST(WindowControllerPrefs, LoadReadsTheKeysAndLeavesTheTaskBarAlone) {
   EXPECT_FALSE(w.window->isShowStaffName);
   EXPECT_FLOAT_EQ(w.window->taskbarHeight, 47);
   EXPECT_TRUE(w.window->isFullscreen);
+}
+
+TEST(WindowControllerDisplay, DisplayListCarriesMonitorAndWorkAreas) {
+  WindowWorld w;
+  Devices::DisplayInfoCollection found = WindowController::QueryDisplayDevices();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[1].ScreenWidth, "2560");
+  EXPECT_EQ(found[1].ScreenHeight, "1440");
+  EXPECT_EQ(found[1].MonitorArea.Right, 4480);
+  EXPECT_EQ(found[1].WorkArea.Bottom, 1400);
+  ASSERT_EQ(w.window->monitors.size(), 2u);
+  EXPECT_EQ(w.window->monitors[1].TopPos, 1920);
+  EXPECT_EQ(w.window->GetCurrentMonitorWidth(), 1920);
+  EXPECT_EQ(w.window->GetCurrentMonitorHeight(), 1080);
 }
