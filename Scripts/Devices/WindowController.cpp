@@ -92,21 +92,31 @@ void WindowController::BuildDisplayList() {
 
 void WindowController::Update() {
   if (!isAwake) AwakeSteps();
+  if (!resetListening_ || !resetHub_) {
+    resetListening_ = false;
+    ListenToReset();
+  }
   if (isInit || !UIPhone::Instance) return;
   UIPhone::Instance->isFullscreenMode = isFullscreen;
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }
 
-void WindowController::OnEnable() {
-  if (resetListening_ || !Controller::PlayerInputManager::Instance) return;
-  resetToken_ = Controller::PlayerInputManager::Instance->resetAction.Add([this] { ResetToDefault(); });
+void WindowController::OnEnable() { ListenToReset(); }
+
+void WindowController::ListenToReset() {
+  Controller::PlayerInputManager* hub = Controller::PlayerInputManager::Instance;
+  if (resetListening_ || !hub) return;
+  resetToken_ = hub->resetAction.Add([this] { ResetToDefault(); });
+  resetHub_ = hub;
   resetListening_ = true;
 }
 
 void WindowController::OnDisable() {
-  if (resetListening_ && Controller::PlayerInputManager::Instance)
-    Controller::PlayerInputManager::Instance->resetAction.Remove(resetToken_);
+  // A destroyed hub took its listeners with it.
+  if (resetListening_)
+    if (auto* hub = static_cast<Controller::PlayerInputManager*>(resetHub_.get())) hub->resetAction.Remove(resetToken_);
+  resetHub_.reset();
   resetListening_ = false;
 }
 

@@ -7,6 +7,8 @@
 // The interface fit rule: step × 136 + interface scale × 333 + saved task-bar offset × 0.5 < 1080.
 #include <vector>
 
+#include "Engine/Core/Component.h"
+
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
@@ -115,6 +117,9 @@ class WindowController : public Singleton<WindowController> {
   zeve::Routine ChangeDisplayRoutine();
 
   zeve::RoutineHandle changeDisplayCoroutine_ = 0;
+  void ListenToReset();
+  // The input hub may wake after this controller; it is listened to once it exists.
+  zeve::Ref<zeve::Behaviour> resetHub_;
   zeve::Action<>::Token resetToken_ = 0;
   bool resetListening_ = false;
 };

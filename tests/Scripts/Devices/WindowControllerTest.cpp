@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Input/InputTestFeeder.h"
+#include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "support/WindowWorld.h"
 
@@ -236,4 +238,24 @@ TEST(WindowControllerDisplay, DisplayListCarriesMonitorAndWorkAreas) {
   EXPECT_EQ(w.window->monitors[1].TopPos, 1920);
   EXPECT_EQ(w.window->GetCurrentMonitorWidth(), 1920);
   EXPECT_EQ(w.window->GetCurrentMonitorHeight(), 1080);
+}
+
+TEST(WindowControllerStart, OpensInFullScreenAndTheResetKeyWorksWhateverTheWakeOrder) {
+  WindowWorld w;
+  EXPECT_TRUE(w.phone->isFullscreenMode);
+  EXPECT_TRUE(w.window->isInit);
+  zeve::InputTestFeeder feeder{zeve::InputTestFeeder::Clock::FrameLoop};
+  w.world.Create("Hub").AddComponent<Controller::PlayerInputManager>();  // wakes after the controller
+  w.world.Step();
+  w.Strip();
+  w.window->initStepToZoom = 3;
+  feeder.KeyDown(zeve::Key::R);
+  w.world.Step();
+  EXPECT_FLOAT_EQ(w.window->initStepToZoom, 2);
+  feeder.KeyUp(zeve::Key::R);
+  w.window->SetEnabled(false);
+  w.window->initStepToZoom = 3;
+  feeder.KeyDown(zeve::Key::R);
+  w.world.Step();
+  EXPECT_FLOAT_EQ(w.window->initStepToZoom, 3);
 }
