@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Audio/AudioEngine.h"
@@ -21,6 +22,7 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInputAdapter.h"
+#include "Engine/Platform/Window.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Engine/Render/Graphics.h"
@@ -98,6 +100,10 @@ int RunWindowed(RunState& run) {
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit() || LimitReached(run.cl)) break;
+    // The chosen frame rate caps the loop; vertical sync may hold it back further.
+    if (int fps = Window::requests().targetFrameRate; fps > 0)
+      std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(1.0 / fps)));
   }
   return 0;
 }
