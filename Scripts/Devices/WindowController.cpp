@@ -97,6 +97,7 @@ void WindowController::Update() {
     ListenToReset();
   }
   if (isInit || !UIPhone::Instance) return;
+  UIPhone::Instance->isLeftUI = isLeftSideUI;
   UIPhone::Instance->isFullscreenMode = isFullscreen;
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
@@ -397,6 +398,7 @@ Devices::DisplayInfoCollection WindowController::QueryDisplayDevices() {
 }
 
 void WindowController::Save() {
+  if (UIPhone::Instance) isLeftSideUI = UIPhone::Instance->isLeftUI;
   DeviceStoreWraper::SaveBool("alwaysOnTop", alwaysOnTop);
   DeviceStoreWraper::SaveFloat("initStepToZoom", initStepToZoom);
   DeviceStoreWraper::SaveBool("isShowStaffName", isShowStaffName);
@@ -408,7 +410,11 @@ void WindowController::Load() {
   DeviceStoreWraper::LoadFloat("initStepToZoom", initStepToZoom);
   DeviceStoreWraper::LoadBool("isShowStaffName", isShowStaffName);
   DeviceStoreWraper::LoadBool("isLeftSideUI", isLeftSideUI);
-  if (!std::isfinite(initStepToZoom)) initStepToZoom = defaultStepToZoom;
+  // A damaged preference must not leave the world zoomed beyond the steps.
+  if (!std::isfinite(initStepToZoom) || initStepToZoom > static_cast<float>(maxStepToZoom)) {
+    zeve::Log::Warning("WindowController: stored zoom step " + std::to_string(initStepToZoom) + " is out of range");
+    initStepToZoom = std::isfinite(initStepToZoom) ? static_cast<float>(maxStepToZoom) : defaultStepToZoom;
+  }
   SetIsShowStaffName();
   updateTaskbar.Invoke();
   isFullscreen = true;

@@ -20,6 +20,7 @@ class UIPhone : public Singleton<UIPhone> {
  public:
   bool isVisitZeve = false;       // a friend's café is shown: nothing is saved
   bool isFullscreenMode = false;  // the phone fills the screen
+  bool isLeftUI = false;          // the phone stands at the screen's left side
   // Designer: paths of the tutorial overlay, the building app and the saving panel objects.
   std::string tutorialUIPath;
   std::string uiBuildingPath;

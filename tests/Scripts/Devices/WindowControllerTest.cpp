@@ -201,7 +201,7 @@ TEST(WindowControllerPrefs, StoredPreferencesSurviveARestart) {
   w.window->SetZoom(false);
   w.window->alwaysOnTop = true;
   w.window->SetIsShowStaffName(false);
-  w.window->isLeftSideUI = true;
+  w.phone->isLeftUI = true;  // the phone's side is what gets stored
   w.window->OnApplicationQuit();
   zeve::Prefs::Reload();
   WindowController& again = w.world.Create("Second Camera").AddComponent<WindowController>();
@@ -258,4 +258,29 @@ TEST(WindowControllerStart, OpensInFullScreenAndTheResetKeyWorksWhateverTheWakeO
   feeder.KeyDown(zeve::Key::R);
   w.world.Step();
   EXPECT_FLOAT_EQ(w.window->initStepToZoom, 3);
+}
+
+TEST(WindowControllerPrefs, ADamagedStepIsBroughtBackIntoRange) {
+  struct Case {
+    float stored, expected;
+  };
+  for (Case c : {Case{99, 5}, Case{-3, 1}, Case{std::nanf(""), 2}}) {
+    WindowWorld w;
+    DeviceStoreWraper::SaveFloat("initStepToZoom", c.stored);
+    zeve::LogCapture log;
+    WindowController& again = w.world.Create("Second Camera").AddComponent<WindowController>();
+    EXPECT_FLOAT_EQ(again.initStepToZoom, c.expected) << c.stored;
+  }
+}
+
+TEST(WindowControllerStart, TheStoredSideReachesThePhoneOnTheFirstFrame) {
+  WindowWorld w;
+  EXPECT_FALSE(w.phone->isLeftUI);
+  DeviceStoreWraper::SaveBool("isLeftSideUI", true);
+  WindowController& again = w.world.Create("Second Camera").AddComponent<WindowController>();
+  w.phone->isFullscreenMode = false;
+  w.world.Step();
+  EXPECT_TRUE(again.isInit);
+  EXPECT_TRUE(w.phone->isLeftUI);
+  EXPECT_TRUE(w.phone->isFullscreenMode);
 }
