@@ -6,6 +6,7 @@
 #include "Engine/Input/InputTestFeeder.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
+#include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "support/TestWorld.h"
@@ -94,4 +95,22 @@ TEST(CameraControllerPan, ZoneExpansionShiftsByCellsWithinLimits) {
   w.controller->SetCameraLimitXPosition({0, -1});  // reversed limits still give a range
   w.controller->SetCurrentPosition(3);
   EXPECT_NEAR(w.X(), -1, 1e-5f);
+}
+
+TEST(CameraControllerPan, ParallaxFollowsOnlyWhilePanningIsAllowed) {
+  PanWorld w;
+  BackgroundManager& backdrop = w.world.Create("Backdrop").AddComponent<BackgroundManager>();
+  w.world.Step();
+  w.feeder.KeyDown(Key::D);
+  w.world.Step(2);
+  EXPECT_FLOAT_EQ(backdrop.lastCameraXPosition, w.X());
+  float seen = backdrop.lastCameraXPosition;
+  w.building->pointerOverUI = true;
+  w.cam->gameObject().transform().SetPosition({4, 0, 0});
+  w.world.Step();
+  EXPECT_FLOAT_EQ(backdrop.lastCameraXPosition, seen);
+  w.building->pointerOverUI = false;
+  w.feeder.KeyUp(Key::D);
+  w.world.Step();
+  EXPECT_FLOAT_EQ(backdrop.lastCameraXPosition, 4);  // no pan, but the parallax still follows
 }
