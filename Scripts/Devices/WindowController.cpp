@@ -29,7 +29,7 @@ bool PhoneFullscreen() { return UIPhone::Instance && UIPhone::Instance->isFullsc
 
 Devices::DisplayInfo InfoOf(const zeve::DisplayDesc& d) {
   Devices::DisplayInfo info;
-  info.Availability = "0";
+  info.Availability.assign(1, '0');  // (= "0" trips a false -Wrestrict in g++ 12 at -O2)
   info.ScreenWidth = std::to_string(d.bounds.width);
   info.ScreenHeight = std::to_string(d.bounds.height);
   info.MonitorArea = {d.bounds.x, d.bounds.y, d.bounds.x + d.bounds.width, d.bounds.y + d.bounds.height};
