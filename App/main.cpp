@@ -20,6 +20,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Window.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
 
   Application::SetPlaying(true);
   AssetDatabase::LoadAll();  // scenes refer to data assets by name
+  Localization::LoadAll();
+  Localization::RestoreLanguage();
   InputSystem::AttachToFrameLoop();
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};

@@ -1,13 +1,12 @@
 #include "Engine/Core/Paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace zeve {
 namespace fs = std::filesystem;
@@ -117,12 +116,48 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
   return true;
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+bool ReadFileBytes(const fs::path& path, std::string& out, std::size_t maxBytes, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + path.string();
+    return false;
+  };
+  // O_NONBLOCK so opening a FIFO does not wait for a writer; it is refused below anyway.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(std::string("cannot open (") + std::strerror(errno) + ")");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("file too large (" + std::to_string(st.st_size) + " bytes)");
+  }
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  char extra[4096];
+  for (;;) {
+    // Read past the size fstat gave: the file may have grown, but never past maxBytes.
+    char* dst = done < bytes.size() ? bytes.data() + done : extra;
+    std::size_t room = done < bytes.size() ? bytes.size() - done : sizeof extra;
+    ssize_t n = ::read(fd, dst, room);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return fail(std::string("cannot read (") + std::strerror(errno) + ")");
+    }
+    if (n == 0) break;
+    if (dst == extra) bytes.append(extra, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
+    if (done > maxBytes) {
+      ::close(fd);
+      return fail("file too large");
+    }
+  }
+  ::close(fd);
+  bytes.resize(done);
+  out = std::move(bytes);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Where the game reads its designer data and writes the player's files.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,12 @@ class Paths {
 // Writes bytes to a temporary file beside path, flushes it to disk and renames it over path,
 // so a crash leaves either the old file or the new one, never half of either.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr);
-// Reads a whole file; false when it cannot be opened.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& out);
+// Largest file ReadFileBytes reads unless told otherwise; nothing the game reads comes close.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
+// Reads a whole regular file (a FIFO, device or folder is refused without blocking) of at most
+// maxBytes; false when it cannot be opened, is not a regular file or is larger. `error`, when
+// given, says which of these it was.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::size_t maxBytes = kMaxReadBytes,
+                   std::string* error = nullptr);
 
 }  // namespace zeve
