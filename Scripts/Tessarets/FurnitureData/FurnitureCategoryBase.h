@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 
 namespace Tessarets::FurnitureData {
 
@@ -21,5 +22,23 @@ enum class FurnitureCategoryBase {
   LandAnimals = 14,
   WaterAnimals = 15,
 };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(FurnitureCategoryBase,
+                             {{FurnitureCategoryBase::Carpet, "Carpet"},
+                              {FurnitureCategoryBase::Chair, "Chair"},
+                              {FurnitureCategoryBase::CookingCounter, "CookingCounter"},
+                              {FurnitureCategoryBase::DishDeliver, "DishDeliver"},
+                              {FurnitureCategoryBase::Door, "Door"},
+                              {FurnitureCategoryBase::FloorDecoration, "FloorDecoration"},
+                              {FurnitureCategoryBase::FoodDeliver, "FoodDeliver"},
+                              {FurnitureCategoryBase::Fridge, "Fridge"},
+                              {FurnitureCategoryBase::LobbyCounter, "LobbyCounter"},
+                              {FurnitureCategoryBase::PreparationCounter, "PreparationCounter"},
+                              {FurnitureCategoryBase::Table, "Table"},
+                              {FurnitureCategoryBase::WallDecoration, "WallDecoration"},
+                              {FurnitureCategoryBase::Window, "Window"},
+                              {FurnitureCategoryBase::PlantCrop, "PlantCrop"},
+                              {FurnitureCategoryBase::LandAnimals, "LandAnimals"},
+                              {FurnitureCategoryBase::WaterAnimals, "WaterAnimals"}})
 
 }  // namespace Tessarets::FurnitureData
