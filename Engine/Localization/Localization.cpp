@@ -79,7 +79,8 @@ int Localization::LoadFrom(const fs::path& folder) {
   int problems = 0;
   std::error_code ec;
   std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
   if (ec || files.empty()) {
     Log::Error("[Localization]No language tables in " + folder.string() + "; texts show their keys");
@@ -87,20 +88,29 @@ int Localization::LoadFrom(const fs::path& folder) {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    Table table;
+    std::string source = fs::relative(file, folder, ec).generic_string();
+    Table part;
     std::string why;
-    if (!ReadTable(file, table, why)) {
-      Log::Error("[Localization]" + file.filename().string() + " " + why + "; skipped");
+    if (!ReadTable(file, part, why)) {
+      Log::Error("[Localization]" + source + " " + why + "; skipped");
       ++problems;
       continue;
     }
-    if (FindTable(table.code)) {
-      Log::Error("[Localization]" + file.filename().string() + " repeats the language \"" + table.code + "\"; skipped");
-      ++problems;
-      continue;
+    // Several files may share a language (one per area of the game); their terms join.
+    Table* table = const_cast<Table*>(FindTable(part.code));
+    if (!table) {
+      S().tables.push_back(Table{part.code, part.name, {}});
+      table = &S().tables.back();
     }
-    S().tables.push_back(std::move(table));
+    if (table->name.empty()) table->name = part.name;
+    for (auto& [key, text] : part.terms) {
+      if (!table->terms.emplace(key, std::move(text)).second) {
+        Log::Error("[Localization]" + source + " repeats the term \"" + key + "\" of \"" + part.code + "\"; the first stays");
+        ++problems;
+      }
+    }
   }
+  std::sort(S().tables.begin(), S().tables.end(), [](const Table& a, const Table& b) { return a.code < b.code; });
   if (!FindTable(S().current)) S().current = kDefaultCode;
   return problems;
 }

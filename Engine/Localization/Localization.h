@@ -1,8 +1,10 @@
 #pragma once
-// The localisation table: one term table per language, read from Data/Localization/<code>.json
+// The localisation table: one term table per language, read from the JSON files anywhere under
+// Data/Localization/ (one file per language and area of the game, e.g. Food/ja.json):
 //
 //   {"code": "ja", "name": "日本語", "terms": {"Menu/Pancake": "パンケーキ", ...}}
 //
+// Files of the same code join into one table; a term given twice is reported.
 // Every text a player sees is a term resolved when it is shown. Get() looks a term up in the
 // current language, then in "en"; a term found in neither is logged once and shown as its key.
 // The current language is kept in the stored preferences under "Language" and starts as "en".
@@ -18,13 +20,13 @@ namespace zeve {
 class Localization {
  public:
   // Replaces every table with those under Paths::DataPath("Localization"); returns the number of
-  // problems reported (an unreadable file, a file whose code is missing or repeated).
+  // problems reported (an unreadable file, a file without a code, a term given twice).
   static int LoadAll();
   static int LoadFrom(const std::filesystem::path& folder);
   static void Clear();
 
   static bool HasLanguageCode(const std::string& code);
-  // Codes in file-name order.
+  // Codes in alphabetical order.
   static std::vector<std::string> LanguageCodes();
   // The language's own name ("日本語"); the code when the table gives none.
   static std::string LanguageName(const std::string& code);

@@ -15,9 +15,10 @@ class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Prefs::SetFile(dir_ / "prefs.json");
-    Write("en.json", R"({"code":"en","name":"English","terms":{"Menu/Pancake":"Pancake","Menu/Tea":"Tea"}})");
+    Write("en.json", R"({"code":"en","name":"English","terms":{"Menu/Pancake":"Pancake","Menu/Tea":"Tea","Menu/Coffee":"Coffee"}})");
     Write("ja.json", R"({"code":"ja","name":"日本語","terms":{"Menu/Pancake":"パンケーキ","Bad":3}})");
     Write("broken.json", R"({"code":)");
+    Write("more/ja.json", R"({"code":"ja","terms":{"Menu/Tea":"お茶","Menu/Pancake":"again"}})");
     problems_ = Localization::LoadFrom(dir_ / "loc");
   }
   void TearDown() override {
@@ -26,7 +27,7 @@ class LocalizationTest : public ::testing::Test {
     Prefs::SetFile({});
   }
   void Write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(dir_ / "loc");
+    std::filesystem::create_directories((dir_ / "loc" / name).parent_path());
     std::ofstream(dir_ / "loc" / name) << text;
   }
   test::TempDir dir_;
@@ -34,7 +35,7 @@ class LocalizationTest : public ::testing::Test {
 };
 
 TEST_F(LocalizationTest, LooksUpTheCurrentLanguageThenEnglishThenTheKey) {
-  EXPECT_EQ(problems_, 1) << "the broken table is reported and skipped";
+  EXPECT_EQ(problems_, 2) << "the broken table and the repeated term are reported";
   EXPECT_EQ(Localization::LanguageCodes(), (std::vector<std::string>{"en", "ja"}));
   EXPECT_EQ(Localization::LanguageName("ja"), "日本語");
 
@@ -46,10 +47,11 @@ TEST_F(LocalizationTest, LooksUpTheCurrentLanguageThenEnglishThenTheKey) {
 
   LogCapture log;
   EXPECT_EQ(LocalizedString("Menu/Pancake").ToString(), "パンケーキ");
-  EXPECT_EQ(Localization::Get("Menu/Tea"), "Tea");
-  EXPECT_EQ(Localization::Get("Menu/Tea"), "Tea");
+  EXPECT_EQ(Localization::Get("Menu/Tea"), "お茶") << "files of one language join";
+  EXPECT_EQ(Localization::Get("Menu/Coffee"), "Coffee");
+  EXPECT_EQ(Localization::Get("Menu/Coffee"), "Coffee");
   EXPECT_EQ(Localization::Get("Menu/Nothing"), "Menu/Nothing");
-  EXPECT_EQ(log.Count("\"Menu/Tea\" is missing in \"ja\""), 1) << "warned once per term";
+  EXPECT_EQ(log.Count("\"Menu/Coffee\" is missing in \"ja\""), 1) << "warned once per term";
   EXPECT_EQ(log.Count("\"Menu/Nothing\""), 1);
   EXPECT_EQ(LocalizedString("Menu/Pancake").English(), "Pancake");
 
