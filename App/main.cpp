@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
   }
 
   Application::SetPlaying(true);
+  Application::QuitOnSignals();
   AssetDatabase::LoadAll();  // scenes refer to data assets by name
   Localization::LoadAll();
   Localization::RestoreLanguage();
