@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/FrameChanges.h"
 
 namespace zeve {
 namespace {
@@ -133,6 +134,7 @@ void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
   e.tex.texture = device.CreateTexture(bmp);
   e.tex.width = bmp.width;
   e.tex.height = bmp.height;
+  e.tex.opaqueWhite = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
   S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
 }
 
@@ -161,6 +163,7 @@ void Drain(RenderDevice& device) {
       continue;
     }
     Store(device, it->second, r.bitmap);
+    FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
 }
