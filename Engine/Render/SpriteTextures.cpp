@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/RecoloredSprites.h"
 
 namespace zeve {
 namespace {
@@ -160,6 +161,7 @@ void Drain(RenderDevice& device) {
       s.entries.erase(it);
       continue;
     }
+    RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
     Store(device, it->second, r.bitmap);
   }
   s.drained.clear();
@@ -213,6 +215,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
         ReportFailure(sprite.id(), sprite.path(), error);
         return {};
       }
+      RecoloredSprites::ApplyTo(sprite.id(), bmp);
       Store(device, it->second, bmp);
     }
   }
