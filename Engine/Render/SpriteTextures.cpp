@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/FrameChanges.h"
+#include "Engine/Render/RecoloredSprites.h"
 
 namespace zeve {
 namespace {
@@ -162,6 +163,7 @@ void Drain(RenderDevice& device) {
       s.entries.erase(it);
       continue;
     }
+    RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
     Store(device, it->second, r.bitmap);
     FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
@@ -216,6 +218,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
         ReportFailure(sprite.id(), sprite.path(), error);
         return {};
       }
+      RecoloredSprites::ApplyTo(sprite.id(), bmp);
       Store(device, it->second, bmp);
     }
   }
