@@ -177,6 +177,7 @@ TEST_F(LookCatalogueTest, SavedFlagsComeBackByTheLoadRule) {
   plain.isUnlock = true;     // bought
   plain.isCanUnlock = false;
   looks->Save(false);
+  EXPECT_TRUE(saves.saves->KeyExists("Tessarets.EmployeeData.EmployeeAppearanceSO-appearanceList"));
 
   quest.isCanUnlock = false;
   plain.isUnlock = false;
