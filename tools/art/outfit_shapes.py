@@ -33,15 +33,15 @@ class Pose:
         self.hip = 69 + bob
 
     def ankle(self, side):
-        return 90 - (3 if self.lift == side else 0)
+        return 90 - (4 if self.lift == side else 0)
 
     def leg_x(self, side):
         return 20 if side == "L" else 28
 
     def hand(self, side):
         s = self.swing if side == "L" else -self.swing
-        x = 12 if side == "L" else 36
-        return x, 66 + self.bob - 2 * s
+        x = 12 + 1.2 * s if side == "L" else 36 - 1.2 * s  # a forward swing rises towards the middle
+        return x, 66 + self.bob - 3.2 * s
 
     def shoulder_pt(self, side):
         return (15.5 if side == "L" else 32.5), self.shoulder + 1.5

@@ -2,7 +2,7 @@
 // dressed in their outfits and colours, onto one PNG for looking at the outfit art.
 //
 //   outfit_sheet [--seed N] [--lang CODE] [--font FILE.ttf] [--count N] [--out FILE.png]
-//                [--own-all yes] [--zoom N]
+//                [--own-all yes] [--zoom N [--frame Walk_0]]
 //
 // With --zoom the sheet is only the idle figures at N times their size, side by side, for
 // looking at edges and colours up close.
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
     for (const std::string& a : attributes) std::printf(" %s;", a.c_str());
     std::printf("\n");
     if (zoom > 0)
-      Over(page, sheet.Figure(e, "Idle_0", zoom), i * 48 * zoom, 0);
+      Over(page, sheet.Figure(e, args.Value("--frame", "Idle_0"), zoom), i * 48 * zoom, 0);
     else
       sheet.Card(page, kGap + (i % columns) * (kCardW + kGap), kGap + (i / columns) * (kCardH + kGap), e, attributes);
   }
