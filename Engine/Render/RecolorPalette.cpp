@@ -165,13 +165,15 @@ void RecolorBitmap(Bitmap& bitmap, const RecolorPalette& palette) {
   const std::vector<Plain> plains = PlainColours(bitmap, palette);
   std::unordered_map<std::uint32_t, const Plain*> plainOf;
   for (const Plain& p : plains) plainOf.emplace(Key({Channel(p.colour.r), Channel(p.colour.g), Channel(p.colour.b), 255}), &p);
-  const std::vector<std::uint8_t> source = bitmap.pixels;
-  auto plainAt = [&](int x, int y) -> const Plain* {
-    const std::uint8_t* q = &source[(static_cast<size_t>(y) * bitmap.width + x) * 4];
-    if (q[3] == 0) return nullptr;
+  // Which plain colour each pixel is, found once so the look-around below reads an array.
+  std::vector<const Plain*> plainAtPixel(static_cast<size_t>(bitmap.width) * bitmap.height, nullptr);
+  for (size_t i = 0; i < plainAtPixel.size(); ++i) {
+    const std::uint8_t* q = &bitmap.pixels[i * 4];
+    if (q[3] == 0) continue;
     auto it = plainOf.find(Key({q[0], q[1], q[2], 255}));
-    return it == plainOf.end() ? nullptr : it->second;
-  };
+    if (it != plainOf.end()) plainAtPixel[i] = it->second;
+  }
+  auto plainAt = [&](int x, int y) { return plainAtPixel[static_cast<size_t>(y) * bitmap.width + x]; };
   std::vector<const Plain*> near;
   for (int y = 0; y < bitmap.height; ++y)
     for (int x = 0; x < bitmap.width; ++x) {

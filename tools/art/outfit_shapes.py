@@ -33,15 +33,15 @@ class Pose:
         self.hip = 69 + bob
 
     def ankle(self, side):
-        return 90 - (3 if self.lift == side else 0)
+        return 90 - (4 if self.lift == side else 0)
 
     def leg_x(self, side):
         return 20 if side == "L" else 28
 
     def hand(self, side):
         s = self.swing if side == "L" else -self.swing
-        x = 12 if side == "L" else 36
-        return x, 66 + self.bob - 2 * s
+        x = 12 + 1.2 * s if side == "L" else 36 - 1.2 * s  # a forward swing rises towards the middle
+        return x, 66 + self.bob - 3.2 * s
 
     def shoulder_pt(self, side):
         return (15.5 if side == "L" else 32.5), self.shoulder + 1.5
@@ -264,11 +264,11 @@ def cloth_vest(p, m, s):
 
 
 def cloth_dress(p, m, s):
-    out = shoes(p, "#8a4a3a") + [skirt(p, m, flare=5.0, length=13.0), torso(p, m, bottom=p.hip)]
-    out.append(hem(p, s, p.hip - 6, p.hip - 3.5))
-    for side in "LR":
-        x, y = arm_point(p, side, 0.22)
-        out.append(ellipse(x, y, 3.8, 3.4, m))
+    out = shoes(p, "#8a4a3a")
+    for side in "LR":  # puffed sleeves, half hidden by the bodice
+        x, y = arm_point(p, side, 0.2)
+        out.append(ellipse(x, y, 3.4, 3.6, m))
+    out += [torso(p, m, bottom=p.hip), hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
     out.append(path("M 15.2 %.1f Q 24 %.1f 32.8 %.1f" % (p.hip + 9, p.hip + 13.5, p.hip + 9), "none", ' stroke="%s" stroke-width="1.4"' % s))
     out.append(vneck(p, "#f2c9a0", 3))
     return out
@@ -409,9 +409,10 @@ def hair_short(p, h, s, hl):
 
 def hair_bob(p, h, s, hl):
     cy = p.head_cy
-    sides = [path("M 8.6 %.1f Q 6.8 %.1f 9.6 %.1f H 14 V %.1f Z" % (cy - 4, cy + 8, cy + 11, cy - 2), s),
-             path("M 39.4 %.1f Q 41.2 %.1f 38.4 %.1f H 34 V %.1f Z" % (cy - 4, cy + 8, cy + 11, cy - 2), s)]
-    return sides + [path(cap(p, FRINGE_STRAIGHT, side_low=6), h)] + strands(p, hl, [17, 27])
+    fringe = [(39.2, 9.5), (36.5, 11.0), (35.0, 1.0), (35.5, -3.5), (12.5, -3.5), (13.0, 1.0), (11.5, 11.0), (8.8, 9.5)]
+    return ([path(cap(p, fringe, side_low=9.5), h),
+             plain("M 11.5 %.1f Q 10.5 %.1f 11 %.1f M 36.5 %.1f Q 37.5 %.1f 37 %.1f" % (cy + 1, cy + 5, cy + 9, cy + 1, cy + 5, cy + 9), s, 1.0)]
+            + strands(p, hl, [17, 27]))
 
 
 def hair_long(p, h, s, hl):

@@ -177,6 +177,7 @@ TEST_F(LookCatalogueTest, SavedFlagsComeBackByTheLoadRule) {
   plain.isUnlock = true;     // bought
   plain.isCanUnlock = false;
   looks->Save(false);
+  EXPECT_TRUE(saves.saves->KeyExists("Tessarets.EmployeeData.EmployeeAppearanceSO-appearanceList"));
 
   quest.isCanUnlock = false;
   plain.isUnlock = false;
@@ -197,4 +198,33 @@ TEST_F(LookCatalogueTest, LoadingWithoutASavedListKeepsTheFlags) {
   EXPECT_TRUE(PartNamed("Cloth_7")->isUnlock);
 }
 
+}  // namespace
+
+namespace {
+TEST(LookCatalogueData, DamagedDesignerValuesAreReportedAndTheRestLoads) {
+  struct Case {
+    const char* what;
+    const char* asset;
+  };
+  const Case cases[] = {
+      {"an unknown body part", R"({"type": "EmployeeAppearanceSO", "name": "Looks", "fields": {
+         "appearanceList": [{"key": "Cape", "value": []}], "bodyColorCodeList": ["#ffffff"]}})"},
+      {"a body part number out of range", R"({"type": "EmployeeAppearanceSO", "name": "Looks", "fields": {
+         "appearanceList": [{"key": 9, "value": []}], "bodyColorCodeList": ["#ffffff"]}})"},
+      {"a palette that is no list", R"({"type": "RecolorMaterial", "name": "Looks", "fields": {"palette": "red"}})"},
+      {"a colour that is no colour", R"({"type": "RecolorMaterial", "name": "Looks", "fields": {
+         "palette": [{"from": "#zz0000", "to": "#000000"}]}})"},
+      {"an outfit material that is no object", R"({"type": "EmployeeOutfitMaterialSO", "name": "Looks", "fields": {
+         "outfitMaterials": [{"key": 1, "value": 3}]}})"},
+      {"an id that is no text", R"({"type": "EmployeeAnimationPartData", "name": "Looks", "fields": {"id": 3}})"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json doc = {{"assets", {nlohmann::json::parse(c.asset), looktest::Part("Hair_0", "Hair+0", true)}}};
+    zeve::LogCapture log;
+    EXPECT_GT(zeve::AssetDatabase::LoadJson(doc), 0) << c.what;
+    EXPECT_TRUE(log.Contains("Looks")) << c.what << ": the error names the asset\n" << log.Text();
+    EXPECT_NE(zeve::AssetDatabase::Find<EmployeeAnimationPartData>("Hair_0"), nullptr) << c.what;
+    zeve::AssetDatabase::Clear();
+  }
+}
 }  // namespace
