@@ -13,6 +13,7 @@ using namespace zeve;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = fuzz::Folder();
+  fuzz::ClearFolder();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (bool allowPlain : {false, true}) zsv::ZsvFormat::Decode(bytes, "tulipbox", allowPlain);
 
