@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
   Random::Seed(cl.seed ? *cl.seed
                        : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (const std::string& s : cl.sets) {
-    if (!ComponentFactory::ParseOverride(s, &error)) {
-      std::fprintf(stderr, "zeve: --set %s\n", error.c_str());
+    if (!ComponentFactory::ParseOverride(s, &error, true)) {
+      std::fprintf(stderr, "zeve: --set %s: %s\n", s.c_str(), error.c_str());
       return 2;
     }
   }

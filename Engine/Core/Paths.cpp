@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Engine/Core/Log.h"
+
 namespace zeve {
 namespace fs = std::filesystem;
 namespace {
@@ -46,8 +48,40 @@ fs::path Paths::ResourceRoot() {
 }
 
 void Paths::SetResourceRoot(const fs::path& root) { g_root = root; }
-fs::path Paths::DataPath(const std::string& relative) { return ResourceRoot() / "Data" / relative; }
-fs::path Paths::AssetPath(const std::string& relative) { return ResourceRoot() / "Assets" / relative; }
+bool Paths::IsConfined(std::string_view relative, std::string* why) {
+  auto fail = [&](const char* text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (relative.empty()) return true;
+  if (relative.find('\0') != std::string_view::npos) return fail("it holds a NUL byte");
+  if (relative.find('\\') != std::string_view::npos) return fail("use '/' between folders, not '\\'");
+  if (relative.front() == '/') return fail("it must be relative, not absolute");
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    std::string_view part = relative.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return fail("it may not hold empty, \".\" or \"..\" parts");
+    start = end + 1;
+  }
+  return true;
+}
+
+namespace {
+fs::path Inside(const char* folder, const std::string& relative) {
+  std::string why;
+  if (!Paths::IsConfined(relative, &why)) {
+    Log::Error(std::string("Refused the path '") + relative + "' under " + folder + "/: " + why +
+               "; designer data may only name files inside " + folder + "/");
+    return {};
+  }
+  return Paths::ResourceRoot() / folder / relative;
+}
+}  // namespace
+
+fs::path Paths::DataPath(const std::string& relative) { return Inside("Data", relative); }
+fs::path Paths::AssetPath(const std::string& relative) { return Inside("Assets", relative); }
 
 fs::path Paths::SaveDir() {
   if (!g_saveDir.empty()) return g_saveDir;

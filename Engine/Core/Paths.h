@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zeve {
 
@@ -12,8 +13,13 @@ class Paths {
   // has Data/Scenes, else the source tree the build came from.
   static std::filesystem::path ResourceRoot();
   static void SetResourceRoot(const std::filesystem::path& root);
-  static std::filesystem::path DataPath(const std::string& relative);   // ResourceRoot()/Data/relative
-  static std::filesystem::path AssetPath(const std::string& relative);  // ResourceRoot()/Assets/relative
+  // ResourceRoot()/Data/relative and ResourceRoot()/Assets/relative. Paths come from designer
+  // data, so one that could leave its folder (see IsConfined) is logged and answered with an
+  // empty path, which no read accepts.
+  static std::filesystem::path DataPath(const std::string& relative);
+  static std::filesystem::path AssetPath(const std::string& relative);
+  // True for "" and for relative, '/'-separated paths with no empty, ".", ".." or NUL part.
+  static bool IsConfined(std::string_view relative, std::string* why = nullptr);
 
   // Save folder: --data-dir, else ZEVE_DATA_DIR, else $XDG_DATA_HOME/zeve (~/.local/share/zeve).
   static std::filesystem::path SaveDir();

@@ -36,6 +36,18 @@ case "$case" in
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi
     grep -q "unknown option '--no-such-flag'" "$tmp/out.log" || fail "no clear message for an unknown flag"
+    # Bad values stop the run before it starts, with exit 2 and a message naming the problem.
+    expect_usage_error() {
+      local message=$1; shift
+      local rc=0
+      "$zeve" --headless --frames 1 "$@" >"$tmp/out.log" 2>&1 || rc=$?
+      [ "$rc" = 2 ] || fail "'$*' exited with $rc, not 2"
+      grep -qF -- "$message" "$tmp/out.log" || fail "'$*' did not say: $message"
+    }
+    expect_usage_error "finite number of seconds" --seconds nan --data-dir "$tmp/d"
+    expect_usage_error "--data-dir needs a folder" --data-dir ""
+    expect_usage_error "there is no component type 'NoSuchType'" --set NoSuchType.x=1 --data-dir "$tmp/d"
+    expect_usage_error "TimeCircleManager has no designer field 'noSuchField'" --set TimeCircleManager.noSuchField=1 --data-dir "$tmp/d"
     ;;
   *) fail "unknown case $case" ;;
 esac
