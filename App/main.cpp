@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
   }
 
   Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  if (Paths::ResourceRoot().empty()) {
+    std::fprintf(stderr,
+                 "zeve: cannot find the game's Data/ and Assets/ folders beside %s or in a folder above it;\n"
+                 "install the game with cmake --install, keep those folders next to bin/, or set ZEVE_ROOT\n",
+                 ExecutablePath(argv[0]).string().c_str());
+    return 1;
+  }
   if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));
   Log::SetFile(Paths::SaveDir() / "Logs" / "zeve.log");
   Random::Seed(cl.seed ? *cl.seed

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -29,25 +30,47 @@ fs::path HomeSub(const char* xdg, const char* fallback) {
   if (home.empty()) home = "/tmp";
   return home / fallback;
 }
+
+// A program run from the build tree it was built in is a developer's build.
+bool InBuildTree(const fs::path& exe) {
+#if defined(ZEVE_BUILD_DIR)
+  std::error_code ec;
+  fs::path build = fs::weakly_canonical(fs::path(ZEVE_BUILD_DIR), ec);
+  fs::path here = fs::weakly_canonical(exe, ec);
+  auto [b, h] = std::mismatch(build.begin(), build.end(), here.begin(), here.end());
+  return !build.empty() && b == build.end();
+#else
+  (void)exe;
+  return false;
+#endif
+}
+
+fs::path SourceTree() {
+#ifdef ZEVE_SOURCE_DIR
+  return fs::path(ZEVE_SOURCE_DIR);
+#else
+  std::error_code ec;
+  return fs::current_path(ec);
+#endif
+}
 }  // namespace
 
 fs::path Paths::ResourceRoot() {
   if (!g_root.empty()) return g_root;
   if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return g_root = env;
+  if (g_exe.empty()) return g_root = SourceTree();  // tests and developer tools
+  // The game: its data beside it (an install or a copy), else, for a developer's build only,
+  // the source tree. Anything else finds nothing, and the game says so.
   std::error_code ec;
-  if (!g_exe.empty()) {
-    for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-      if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
-    }
+  for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+    if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
   }
-#ifdef ZEVE_SOURCE_DIR
-  return g_root = fs::path(ZEVE_SOURCE_DIR);
-#else
-  return g_root = fs::current_path(ec);
-#endif
+  if (InBuildTree(g_exe)) return g_root = SourceTree();
+  return {};
 }
 
 void Paths::SetResourceRoot(const fs::path& root) { g_root = root; }
+
 bool Paths::IsConfined(std::string_view relative, std::string* why) {
   auto fail = [&](const char* text) {
     if (why) *why = text;
@@ -70,13 +93,15 @@ bool Paths::IsConfined(std::string_view relative, std::string* why) {
 
 namespace {
 fs::path Inside(const char* folder, const std::string& relative) {
+  fs::path root = Paths::ResourceRoot();
+  if (root.empty()) return {};
   std::string why;
   if (!Paths::IsConfined(relative, &why)) {
     Log::Error(std::string("Refused the path '") + relative + "' under " + folder + "/: " + why +
                "; designer data may only name files inside " + folder + "/");
     return {};
   }
-  return Paths::ResourceRoot() / folder / relative;
+  return root / folder / relative;
 }
 }  // namespace
 

@@ -67,10 +67,12 @@ bool SortingLayers::Load(const std::filesystem::path& file) {
     return false;
   }
   nlohmann::json doc;
-  const bool parsed = ParseJson(bytes, doc);
+  std::string why;
+  const bool parsed = ParseJson(bytes, doc, &why);
   auto layers = doc.is_object() ? doc.find("layers") : doc.end();
   if (!parsed || !doc.is_object() || layers == doc.end() || !layers->is_array()) {
-    Log::Error("Sorting layers in " + file.string() + " need {\"layers\": [names...]}; using the built-in order");
+    Log::Error("Sorting layers in " + file.string() + " need {\"layers\": [names...]}" +
+               (why.empty() ? "" : " (" + why + ")") + "; using the built-in order");
     ApplyBuiltIn();
     return false;
   }
