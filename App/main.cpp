@@ -151,13 +151,20 @@ int main(int argc, char** argv) {
   }
 
   Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  if (Paths::ResourceRoot().empty()) {
+    std::fprintf(stderr,
+                 "zeve: cannot find the game's Data/ and Assets/ folders beside %s or in a folder above it;\n"
+                 "install the game with cmake --install, keep those folders next to bin/, or set ZEVE_ROOT\n",
+                 ExecutablePath(argv[0]).string().c_str());
+    return 1;
+  }
   if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));
   Log::SetFile(Paths::SaveDir() / "Logs" / "zeve.log");
   Random::Seed(cl.seed ? *cl.seed
                        : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (const std::string& s : cl.sets) {
-    if (!ComponentFactory::ParseOverride(s, &error)) {
-      std::fprintf(stderr, "zeve: --set %s\n", error.c_str());
+    if (!ComponentFactory::ParseOverride(s, &error, true)) {
+      std::fprintf(stderr, "zeve: --set %s: %s\n", s.c_str(), error.c_str());
       return 2;
     }
   }

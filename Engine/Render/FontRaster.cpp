@@ -18,10 +18,9 @@ std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
   return fonts;
 }
 
+// "" is the default font; anything else is a file under Assets/ (empty when it would leave it).
 std::string Resolve(const std::string& path) {
   if (path.empty()) return FontRaster::DefaultFontPath();
-  std::filesystem::path p(path);
-  if (p.is_absolute()) return path;
   return Paths::AssetPath(path).string();
 }
 
@@ -55,7 +54,12 @@ bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline,
     out = Bitmap();
     return true;
   }
-  TTF_Font* font = Open(Resolve(fontPath), pixelSize < 1 ? 1 : pixelSize, error);
+  const std::string file = Resolve(fontPath);
+  if (file.empty()) {
+    if (error) *error = "the font '" + fontPath + "' must be a file under Assets/";
+    return false;
+  }
+  TTF_Font* font = Open(file, pixelSize < 1 ? 1 : pixelSize, error);
   if (!font) return false;
   TTF_SetFontOutline(font, outline > 0 ? outline : 0);
   TTF_SetFontWrappedAlign(font, align == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT

@@ -39,6 +39,10 @@ class Renderer : public Behaviour {
   static const std::vector<Renderer*>& All();
 
   void Deserialize(const nlohmann::json& fields) override;
+  static bool ZeveListFields(std::vector<std::string>& names) {
+    names.insert(names.end(), {"sortingLayerName", "sortingOrder"});
+    return true;
+  }
   void OnEnable() override;
   void OnDisable() override;
 
