@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -55,27 +60,57 @@ std::filesystem::path SoundCache::FileFor(std::uint64_t key) const {
   return folder_ / name;
 }
 
+namespace {
+bool ReadAll(int fd, void* data, size_t size) {
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Reads the file straight into the samples (a song is never held twice). Empty when it fits.
+std::string ReadInto(const std::filesystem::path& file, std::uint64_t key, int sampleRate, std::int64_t frames,
+                     Pcm16& out) {
+  // O_NONBLOCK: a FIFO planted here must not wait for a writer; it is refused below.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
+  const std::uint64_t want = kHeaderBytes + static_cast<std::uint64_t>(frames) * 4;
+  if (want > SoundCache::kMaxBytes) return "longer than a cached song may be";
+  if (static_cast<std::uint64_t>(st.st_size) != want) return "its size does not match its song";
+  Header h{};
+  if (!ReadAll(fd, &h, kHeaderBytes)) return "cannot read its header";
+  if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion || h.key != key ||
+      h.sampleRate != static_cast<std::uint32_t>(sampleRate) || h.channels != 2 || h.frames != frames)
+    return "its header does not match its song";
+  out.resize(static_cast<size_t>(frames) * 2);
+  if (!ReadAll(fd, out.data(), out.size() * sizeof(std::int16_t))) {
+    out = {};
+    return "cannot read its samples";
+  }
+  return {};
+}
+}  // namespace
+
 bool SoundCache::Load(std::uint64_t key, int sampleRate, std::int64_t frames, Pcm16& out) const {
   const std::filesystem::path file = FileFor(key);
   if (file.empty() || frames <= 0) return false;
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;  // not made yet
-  std::string bytes, error;
-  if (!ReadFileBytes(file, bytes, kMaxBytes, &error)) {
-    Log::Warning("Audio: cached song " + file.string() + " not used (" + error + "); rendering it again");
-    return false;
-  }
-  Header h{};
-  const std::uint64_t want = kHeaderBytes + static_cast<std::uint64_t>(frames) * 4;
-  if (bytes.size() >= kHeaderBytes) std::memcpy(&h, bytes.data(), kHeaderBytes);
-  if (bytes.size() != want || std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion || h.key != key ||
-      h.sampleRate != static_cast<std::uint32_t>(sampleRate) || h.channels != 2 || h.frames != frames) {
-    Log::Warning("Audio: cached song " + file.string() + " does not match its song; rendering it again");
-    return false;
-  }
-  out.resize(static_cast<size_t>(frames) * 2);
-  std::memcpy(out.data(), bytes.data() + kHeaderBytes, out.size() * sizeof(std::int16_t));
-  return true;
+  const std::string problem = ReadInto(file, key, sampleRate, frames, out);
+  if (problem.empty()) return true;
+  Log::Warning("Audio: cached song " + file.string() + " not used (" + problem + "); rendering it again");
+  return false;
 }
 
 void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const {
