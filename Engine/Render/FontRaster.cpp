@@ -9,7 +9,7 @@
 
 namespace zeve {
 namespace detail {
-bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error);  // Bitmap.cpp
+bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error, int width = 0, int height = 0);  // Bitmap.cpp
 }
 namespace {
 

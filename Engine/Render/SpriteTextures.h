@@ -4,7 +4,7 @@
 // frame) and kept per step; a PNG is one texture at its own size. Least recently drawn rasters
 // go first when the cache passes its pixel budget.
 //
-// Small pictures are made at once. Large ones (backdrops) are rasterised on a worker thread:
+// Small pictures are made at once. Large ones (backdrops) are rasterised on the worker pool:
 // until one is ready the nearest step already made is drawn instead, or nothing. Textures are
 // always created on the main thread. Finish() waits for the worker (screenshots, tests).
 #include <cstdint>
