@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -63,7 +64,12 @@ bool EnsureTtf() {
 // fontconfig's best match for a family; false unless the match really is that family (and bold
 // when bold was asked), so a missing face falls through to the listed files.
 bool FindByFamily(const std::string& family, bool bold, std::string& path, int& index) {
-  if (!FcInit()) return false;
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);  // fontconfig's own tables, so leak checks stay quiet
+    return true;
+  }();
+  if (!ready) return false;
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

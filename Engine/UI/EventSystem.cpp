@@ -1,6 +1,7 @@
 #include "Engine/UI/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -14,14 +15,26 @@
 
 namespace zeve {
 
+namespace {
+// Calls f on each enabled handler of rt; a handler may disable or destroy parts while it runs.
+template <class F>
+bool EachHandler(RectTransform* rt, F&& f) {
+  if (!rt) return false;
+  std::array<Ref<UIBehaviour>, 16> copy;
+  size_t n = std::min(copy.size(), rt->handlers().size());
+  for (size_t i = 0; i < n; ++i) copy[i] = rt->handlers()[i];
+  bool took = false;
+  for (size_t i = 0; i < n; ++i)
+    if (UIBehaviour* h = copy[i].get(); h && h->isActiveAndEnabled() && f(*h)) took = true;
+  return took;
+}
+}  // namespace
+
 template <class F>
 RectTransform* EventSystem::Bubble(RectTransform* from, F&& f) {
   for (RectTransform* rt = from; rt; rt = rt->parentRect()) {
     if (!rt->isShown()) continue;
-    bool took = false;
-    for (UIBehaviour* h : rt->handlers())
-      if (h->isActiveAndEnabled() && f(*h)) took = true;
-    if (took) return rt;
+    if (EachHandler(rt, f)) return rt;
   }
   return nullptr;
 }
@@ -68,9 +81,10 @@ RectTransform* HitIn(const Canvas& c, Vector2 screen) {
 }
 
 void Send(RectTransform* rt, void (UIBehaviour::*fn)(PointerEventData&), PointerEventData& d) {
-  if (!rt) return;
-  for (UIBehaviour* h : rt->handlers())
-    if (h->isActiveAndEnabled()) (h->*fn)(d);
+  EachHandler(rt, [&](UIBehaviour& h) {
+    (h.*fn)(d);
+    return false;
+  });
 }
 
 // Enter and exit for every object whose hover changed, the hit and its ancestors.
@@ -117,9 +131,8 @@ void Press(PointerState& p) {
   auto& chain = S().chain;
   chain.clear();
   for (RectTransform* rt = hit; rt; rt = rt->parentRect()) chain.push_back(rt);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (UIBehaviour* h : (*it)->handlers())
-      if (h->isActiveAndEnabled() && h->OnCapture(d)) return;
+  for (size_t i = chain.size(); i-- > 0;)
+    if (EachHandler(chain[i], [&d](UIBehaviour& h) { return h.OnCapture(d); })) return;
   RectTransform* took = EventSystem::Bubble(hit, [&d](UIBehaviour& h) { return h.OnPointerDown(d); });
   d.pointerPress = took;
   Selectable* sel = nullptr;
@@ -156,8 +169,7 @@ void Release(PointerState& p) {
   if (press) Send(press, &UIBehaviour::OnPointerUp, d);
   if (press && d.eligibleForClick && IsUnder(under, press)) {
     d.clickCount++;
-    for (UIBehaviour* h : press->handlers())
-      if (h->isActiveAndEnabled()) h->OnPointerClick(d);
+    EachHandler(press, [&d](UIBehaviour& h) { return h.OnPointerClick(d); });
   }
   if (d.dragging)
     if (RectTransform* drag = d.pointerDrag.get()) Send(drag, &UIBehaviour::OnEndDrag, d);
@@ -204,8 +216,7 @@ Selectable* Navigate(Selectable& from, MoveDirection dir) {
 void KeyPress(::zeve::Key key) {
   RectTransform* sel = S().selected.get();
   if (!sel || !sel->isShown()) return;
-  for (UIBehaviour* h : sel->handlers())
-    if (h->isActiveAndEnabled() && h->OnKey(key)) return;
+  if (EachHandler(sel, [key](UIBehaviour& h) { return h.OnKey(key); })) return;
   MoveDirection dir = key == Key::LeftArrow ? MoveDirection::Left
                       : key == Key::RightArrow ? MoveDirection::Right
                       : key == Key::UpArrow ? MoveDirection::Up
@@ -268,14 +279,16 @@ void EventSystem::Process(const InputEvent& e) {
     }
     case InputEventType::KeyDown: KeyPress(e.key); break;
     case InputEventType::TextInput:
-      if (RectTransform* sel = s.selected.get())
-        for (UIBehaviour* h : sel->handlers())
-          if (h->isActiveAndEnabled()) h->OnTextInput(e.text);
+      EachHandler(s.selected.get(), [&e](UIBehaviour& h) {
+        h.OnTextInput(e.text);
+        return false;
+      });
       break;
     case InputEventType::TextEditing:
-      if (RectTransform* sel = s.selected.get())
-        for (UIBehaviour* h : sel->handlers())
-          if (h->isActiveAndEnabled()) h->OnTextComposition(e.text, e.cursor);
+      EachHandler(s.selected.get(), [&e](UIBehaviour& h) {
+        h.OnTextComposition(e.text, e.cursor);
+        return false;
+      });
       break;
     case InputEventType::FocusLost:
       for (auto& [id, p] : s.pointers)
@@ -323,12 +336,14 @@ void EventSystem::SetSelected(RectTransform* rt) {
   RectTransform* old = S().selected.get();
   if (old == rt) return;
   S().selected = rt;
-  if (old)
-    for (UIBehaviour* h : old->handlers())
-      if (h->isActiveAndEnabled()) h->OnDeselect();
-  if (rt)
-    for (UIBehaviour* h : rt->handlers())
-      if (h->isActiveAndEnabled()) h->OnSelect();
+  EachHandler(old, [](UIBehaviour& h) {
+    h.OnDeselect();
+    return false;
+  });
+  EachHandler(rt, [](UIBehaviour& h) {
+    h.OnSelect();
+    return false;
+  });
   UISystem::MarkDirty();
 }
 
