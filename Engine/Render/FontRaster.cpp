@@ -6,6 +6,8 @@
 #include <map>
 
 #include "Engine/Core/Paths.h"
+#include "Engine/Render/FontChain.h"
+#include "Engine/Render/GlyphAtlas.h"
 
 namespace zeve {
 namespace detail {
@@ -72,6 +74,9 @@ bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline,
 }
 
 void FontRaster::CloseAll() {
+  // The interface's fonts and glyphs go with the font library.
+  GlyphAtlas::Clear();
+  FontChain::Close();
   for (auto& [key, f] : Fonts()) TTF_CloseFont(f);
   Fonts().clear();
   if (TTF_WasInit()) TTF_Quit();

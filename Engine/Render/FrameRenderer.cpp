@@ -32,6 +32,8 @@ struct State {
   size_t drawn = 0;
 };
 
+void (*g_overlay)(RenderDevice&, int, int) = nullptr;
+
 State& S() {
   static State s;
   return s;
@@ -78,7 +80,10 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
     s.drawn += s.items.size();
   }
   device.ResetViewport();
+  if (g_overlay) g_overlay(device, sw, sh);
 }
+
+void FrameRenderer::SetOverlay(void (*draw)(RenderDevice&, int, int)) { g_overlay = draw; }
 
 void FrameRenderer::ReleaseDeviceResources(RenderDevice& device) { LightMap::Release(device); }
 
