@@ -237,6 +237,11 @@ const nlohmann::json* AssetDatabase::DesignerFields(const DataAsset& asset) {
   return (e && e->asset.get() == &asset) ? &e->fields : nullptr;
 }
 
+std::string AssetDatabase::SourceOf(const DataAsset& asset) {
+  const Entry* e = Live().Find(asset.name());
+  return (e && e->asset.get() == &asset) ? e->source : std::string();
+}
+
 bool AssetDatabase::ResetToDesigner(DataAsset& asset) {
   const Entry* e = Live().Find(asset.name());
   if (!e || e->asset.get() != &asset) {

@@ -70,6 +70,9 @@ class AssetDatabase {
 
   // The "fields" object the asset was loaded from; null for an asset this database does not hold.
   static const nlohmann::json* DesignerFields(const DataAsset& asset);
+  // The file the asset was read from, relative to the loaded folder ("" when not held here).
+  // Checkers name it in their reports.
+  static std::string SourceOf(const DataAsset& asset);
   // Puts the designer values back into a live asset (a new game uses it). Members the type's
   // ZEVE_ASSET_FIELDS does not list keep their values. False (and logged) for an unknown asset.
   static bool ResetToDesigner(DataAsset& asset);

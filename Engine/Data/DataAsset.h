@@ -15,6 +15,18 @@
 // those members from a freshly read asset; members not listed (listeners, caches) keep their
 // values. A kind of another asset type uses ZEVE_ASSET_FIELDS_WITH_BASE(Base, ...); an asset with
 // no designer fields uses ZEVE_ASSET_NO_FIELDS().
+//
+// Two families that reference each other (a dish names its station, the station lists its
+// dishes) cannot both read their references inline, because reading an AssetRef<T> needs T
+// complete. One of them declares the readers in the class and defines them in its .cpp, where
+// both types are known:
+//
+//   class MenuData : public zeve::DataAsset {            // MenuData.h: CookingStationDataSO
+//     zeve::AssetRef<CookingStationDataSO> station;       // is only declared here
+//     ZEVE_ASSET_FIELDS_DECLARED()
+//   };
+//   ZEVE_ASSET_FIELDS_DEFINE(MenuData, station, level)    // MenuData.cpp
+//   ZEVE_ASSET_FIELDS_DEFINE_WITH_BASE(Kind, Base, ...)   // for a kind of another asset type
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -72,3 +84,24 @@ class DataAsset {
 
 #define ZEVE_ASSET_NO_FIELDS() \
   void CopyDesignerFields(const ::zeve::DataAsset&) override {}
+
+#define ZEVE_ASSET_FIELDS_DECLARED()                                  \
+  void Deserialize(const nlohmann::json& zeve_fields_) override;      \
+  void CopyDesignerFields(const ::zeve::DataAsset& zeve_from_) override;
+
+#define ZEVE_ASSET_FIELDS_DEFINE_(Class, BaseRead, BaseCopy, ...)                          \
+  void Class::Deserialize(const nlohmann::json& zeve_fields_) {                             \
+    BaseRead;                                                                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, __VA_ARGS__))             \
+  }                                                                                         \
+  void Class::CopyDesignerFields(const ::zeve::DataAsset& zeve_from_) {                     \
+    BaseCopy;                                                                               \
+    const auto& zeve_src_ = static_cast<const Class&>(zeve_from_);                          \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_COPY_ONE_FIELD, __VA_ARGS__))             \
+  }
+
+#define ZEVE_ASSET_FIELDS_DEFINE(Class, ...) \
+  ZEVE_ASSET_FIELDS_DEFINE_(Class, (void)zeve_fields_, (void)zeve_from_, __VA_ARGS__)
+#define ZEVE_ASSET_FIELDS_DEFINE_WITH_BASE(Class, Base, ...)                                          \
+  ZEVE_ASSET_FIELDS_DEFINE_(Class, Base::Deserialize(zeve_fields_), Base::CopyDesignerFields(zeve_from_), \
+                            __VA_ARGS__)

@@ -1,10 +1,21 @@
 #pragma once
-// The dishes for sale. For now only what the day cycle calls; the dish catalogue fills it in.
-// Operations are virtual so tests can stand a recorder in its place.
+// The dishes the café can sell: a copy of the catalogue's dishes taken when each day is prepared, and
+// which of them can be ordered right now. SetAllMenu is virtual so tests can stand a recorder in
+// its place.
+#include <vector>
+
+#include "Engine/Data/AssetRef.h"
+#include "Scripts/Tessarets/FoodData/MenuCollection.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class MenuManager : public Singleton<MenuManager> {
  public:
-  // Refreshes the list of dishes for sale at the start of a day. No dishes exist yet: nothing to do.
-  virtual void SetAllMenu() {}
+  zeve::AssetRef<MenuCollection> menuForSell;  // designer: the catalogue every dish is in
+  std::vector<zeve::AssetRef<MenuData>> allMenu;  // copy of its menuList
+  ZEVE_FIELDS(menuForSell)
+
+  // Takes the catalogue's dishes again (each day's preparation).
+  virtual void SetAllMenu();
+  // The dishes of allMenu that can be ordered now, in order.
+  std::vector<MenuData*> GetMenuAvailableList() const;
 };

@@ -1,7 +1,41 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 
 namespace Data {
 ZEVE_REGISTER_COMPONENT(FurnitureDataManager);
+
+int FurnitureDataManager::GetStationInKitchenIndex(const BaseStationInCookingZone* station) const {
+  if (!station) return 0;
+  int count = 0;
+  for (const auto& ref : cookingCounterList)
+    if (auto* counter = ref.get(); counter && counter->cookingStationData.get() == station) ++count;
+  for (const auto& ref : preparationCounterList)
+    if (auto* counter = ref.get(); counter && counter->processedStationData.get() == station) ++count;
+  return count;
 }
+
+bool FurnitureDataManager::GetCanPlaceStationInKitchen(const BaseStationInCookingZone* station, bool value) const {
+  if (!station) return false;
+  if (GetStationInKitchenIndex(station) < static_cast<int>(station->priceList.size())) return true;
+  if (value)
+    if (UIPhone* phone = UIPhone::Instance) phone->OpenWarningPopup(WarningText::KitchenStationLimit);
+  return false;
+}
+
+void FurnitureDataManager::ChangeColorIndexToCookingStation(const BaseStationInCookingZone* station, int index) {
+  for (const auto& ref : cookingCounterList)
+    if (auto* counter = ref.get(); counter && counter->cookingStationData.get() == station)
+      counter->UpgradeFurniture(index);
+}
+
+void FurnitureDataManager::ChangeColorIndexToProcessedStation(const BaseStationInCookingZone* station, int index) {
+  for (const auto& ref : preparationCounterList)
+    if (auto* counter = ref.get(); counter && counter->processedStationData.get() == station)
+      counter->UpgradeFurniture(index);
+}
+
+}  // namespace Data

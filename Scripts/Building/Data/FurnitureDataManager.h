@@ -1,16 +1,45 @@
 #pragma once
-// The registry of placed furniture. For now only what the café's close and the backdrop call;
-// there are no pieces yet. Operations are virtual so tests can stand a recorder in its place.
+// The registry of placed furniture. For now: the placed station counters (what the station and
+// dish rules ask about) and the calls the café's close and the backdrop make. Operations the day
+// cycle calls are virtual so tests can stand a recorder in its place.
+#include <vector>
+
+#include "Engine/Core/Object.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class BaseStationInCookingZone;
+namespace Furniture::MultiInteract {
+class CookingCounterFurniture;
+}
+namespace Furniture::SingleInteract {
+class PreparationCounterFurniture;
+}
 
 namespace Data {
 
 class FurnitureDataManager : public Singleton<FurnitureDataManager> {
  public:
+  // Placed counters, in placement order (building mode adds and removes them).
+  std::vector<zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture>> cookingCounterList;
+  std::vector<zeve::Ref<Furniture::SingleInteract::PreparationCounterFurniture>> preparationCounterList;
+
   // Frees every piece's interaction state when the café closes. No pieces yet: nothing to free.
   virtual void RestInteractFurniture() {}
   // Waters every plot waiting for water that no one works on. There are no plots yet.
   virtual void SetRainPlant() {}
+
+  // Placed counters of the station (cooking or processing); the index of the next copy's price.
+  int GetStationInKitchenIndex(const BaseStationInCookingZone* station) const;
+  // At least one counter of the station is placed.
+  bool GetIsThisStationInKitchen(const BaseStationInCookingZone* station) const {
+    return GetStationInKitchenIndex(station) > 0;
+  }
+  // Fewer counters stand than the station's priceList has prices; with value, a refusal also
+  // opens the KitchenStationLimit warning.
+  bool GetCanPlaceStationInKitchen(const BaseStationInCookingZone* station, bool value) const;
+  // Gives every placed counter of the station that look.
+  void ChangeColorIndexToCookingStation(const BaseStationInCookingZone* station, int index);
+  void ChangeColorIndexToProcessedStation(const BaseStationInCookingZone* station, int index);
 };
 
 }  // namespace Data

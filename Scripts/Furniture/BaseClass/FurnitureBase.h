@@ -17,11 +17,14 @@ namespace Furniture::BaseClass {
 
 class FurnitureBase : public zeve::Behaviour {
  public:
+  int colorIndex = 0;  // the piece's colour variant (for station counters, its look level)
   FurnitureType furnitureType = FurnitureType::Table;  // the piece's kind
   std::optional<Grid::GridPosition> currentGridPosition;  // the anchor cell, once bound to the grid
 
   // The player clicked the piece (farm pieces collect a ready product).
   virtual void OnClickFurniture() {}
+  // Changes a station counter's look to the given variant; other kinds have one look.
+  virtual void UpgradeFurniture(int /*colorIndex*/) {}
 
   // The kind's data asset the piece was placed from.
   virtual void ChangeFurnitureBaseSo(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo) {

@@ -1,9 +1,17 @@
 #pragma once
-// A cooking counter: cooks dishes.
+// A cooking counter: cooks the dishes of its cooking station.
+#include "Engine/Data/AssetRef.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
+#include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 
 namespace Furniture::MultiInteract {
 
-class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {};
+class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
+ public:
+  zeve::AssetRef<CookingStationDataSO> cookingStationData;  // the station it belongs to
+
+  // Shows the station's look for a level: look index 0 is the first look.
+  void UpgradeFurniture(int index) override { colorIndex = index; }
+};
 
 }  // namespace Furniture::MultiInteract

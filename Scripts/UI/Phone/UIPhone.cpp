@@ -2,7 +2,9 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
@@ -21,6 +23,7 @@ void UIPhone::Awake() {
   Singleton::Awake();
   if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
+  if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
 }
 
 UI::UITutorial* UIPhone::tutorialUI() const {
@@ -35,4 +38,8 @@ UI::UIBuilding* UIPhone::uiBuilding() const {
 
 void UIPhone::SetSavingPanel(bool value) {
   if (zeve::GameObject* panel = FindByPath(*this, savingPanel)) panel->SetActive(value);
+}
+
+void UIPhone::OpenWarningPopup(WarningText warningText) {
+  zeve::Log::Info("[UIPhone]Warning: " + std::string(ToString(warningText)));
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The phone shell. So far only what world clicks, the save system and the day cycle read and
-// call: the visit and full-screen flags, the tutorial overlay, the building app, the saving
-// panel, the HUD day circle and the end-of-day summary page.
+// The phone shell. So far only what world clicks, the save system, the day cycle and the
+// catalogue read and call: the visit and full-screen flags, the tutorial overlay, the building
+// app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window
+// and the warning pop-up.
 #include <string>
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
+#include "Scripts/UI/Phone/WarningText.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class DayCircleUI;
 class DailyTotalSummaryUI;
+class NewMenuUI;
 
 namespace UI {
 class UITutorial;
@@ -34,6 +37,7 @@ class UIPhone : public Singleton<UIPhone> {
   // Held once: the day cycle reaches the day circle every frame.
   zeve::Ref<DayCircleUI> dayCircleUI;
   zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
+  zeve::Ref<NewMenuUI> newMenuUI;
 
   void Awake() override;
 
@@ -43,4 +47,7 @@ class UIPhone : public Singleton<UIPhone> {
 
   // Shows or hides the phone's saving panel; nothing else.
   void SetSavingPanel(bool value);
+  // Shows the shared warning pop-up with the warning's text. The pop-up is not built yet: the
+  // warning is logged ("[UIPhone]Warning: KitchenStationLimit").
+  void OpenWarningPopup(WarningText warningText);
 };

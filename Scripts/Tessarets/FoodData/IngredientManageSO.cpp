@@ -1,0 +1,5 @@
+#include "Scripts/Tessarets/FoodData/IngredientManageSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+ZEVE_REGISTER_ASSET(IngredientManageSO);

@@ -1,0 +1,118 @@
+#include "Scripts/Tessarets/FoodData/MenuData.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Inventory/MenuManager.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+#include "Scripts/Tessarets/FoodData/IngredientData.h"
+#include "Scripts/Tessarets/FoodData/MenuCollection.h"
+#include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/Station/CookingStationDataSO.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+
+ZEVE_REGISTER_ASSET(MenuData);
+ZEVE_ASSET_FIELDS_DEFINE(MenuData, menuID, menuName, foodSubGroupDataSo, cookingStationDataSo, ingredients, level,
+                         basePrice, foodSprite, dishSprite, bigFoodSprite, backgroundSize, cookDuration, eatingDuration,
+                         isAvailableForSale, isUnlock, isNew, isFavorite)
+
+namespace {
+
+// ceil(x / 10) in whole numbers, for either sign.
+long long CeilTenth(long long x) { return x >= 0 ? (x + 9) / 10 : -((-x) / 10); }
+
+int ToPrice(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+bool MenuData::IsAvailableForSale() {
+  return isAvailableForSale && isUnlock && IsEnoughIngredient() && IsHaveStationToCook();
+}
+
+bool MenuData::IsEnoughIngredient() {
+  bool everyEntry = true;
+  std::vector<std::pair<IngredientData*, int>> perRoot;  // a dish lists a handful of entries
+  for (const auto& ref : ingredients) {
+    BaseIngredientData* entry = ref.get();
+    IngredientData* root = BaseIngredientData::RootOf(entry);
+    if (!entry || !root || !entry->IsAvailable(1)) {
+      everyEntry = false;
+      continue;
+    }
+    auto it = std::find_if(perRoot.begin(), perRoot.end(), [&](const auto& p) { return p.first == root; });
+    if (it == perRoot.end())
+      perRoot.emplace_back(root, 1);
+    else
+      ++it->second;
+  }
+  if (!everyEntry) return false;
+  return std::all_of(perRoot.begin(), perRoot.end(), [](const auto& p) { return p.first->IsAvailable(p.second); });
+}
+
+bool MenuData::IsHaveStationToCook() {
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  const CookingStationDataSO* station = cookingStationDataSo.get();
+  if (!registry || !station || !registry->GetIsThisStationInKitchen(station)) return false;
+  for (const auto& ref : ingredients) {
+    auto* processed = dynamic_cast<ProcessedIngredientData*>(ref.get());
+    if (!processed) continue;
+    const ProcessedStationDataSO* processing = processed->processedStationData.get();
+    if (!processing || !registry->GetIsThisStationInKitchen(processing)) return false;
+  }
+  return true;
+}
+
+bool MenuData::IsFiniteIngredient() {
+  for (const auto& ref : ingredients) {
+    const IngredientData* looked = dynamic_cast<IngredientData*>(ref.get());
+    if (auto* processed = dynamic_cast<ProcessedIngredientData*>(ref.get())) {
+      looked = dynamic_cast<IngredientData*>(processed->baseIngredientData.get());
+      if (!looked) continue;  // made from another processed ingredient: not looked at
+    }
+    if (!looked || !looked->isInfiniteIngredient) return false;
+  }
+  return true;
+}
+
+int MenuData::GetCurrentPrice() const {
+  return ToPrice(basePrice + CeilTenth(static_cast<long long>(level - 1) * basePrice));
+}
+
+int MenuData::GetNextLevelPrice() const {
+  return ToPrice(basePrice + CeilTenth(static_cast<long long>(level) * basePrice));
+}
+
+int MenuData::GetUpgradePrice() const { return ToPrice(static_cast<long long>(level) * basePrice * 10); }
+
+int MenuData::MaxMenuLevel() {
+  if (MenuManager* manager = MenuManager::Instance)
+    if (const MenuCollection* catalogue = manager->menuForSell.get()) return catalogue->maxMenuLevel;
+  return MenuCollection::kDefaultMaxMenuLevel;
+}
+
+bool MenuData::IsCanUpgrade() const { return level < MaxMenuLevel(); }
+
+void MenuData::UpgradeMenu() { level = std::min(level + 1, MaxMenuLevel()); }
+
+void MenuData::UnlockIngredient() {
+  if (isUnlock) return;
+  isUnlock = true;
+  isNew = true;
+  zeve::Log::Info("UnlockMenu : " + name());
+  for (const auto& ref : ingredients)
+    if (BaseIngredientData* entry = ref.get()) entry->UnlockIngredient();
+  if (AchievementManager* achievements = AchievementManager::Instance)
+    achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Unlock, {});
+}
+
+void MenuData::ClaimReward(bool isNotification) {
+  UnlockIngredient();
+  if (!isNotification) return;
+  if (UIPhone* phone = UIPhone::Instance)
+    if (NewMenuUI* window = phone->newMenuUI.get()) window->SetMenuData({this});
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Which processed ingredients each processing station makes, in designer order.
+#include <vector>
+
+#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/OrderedMap.h"
+#include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
+
+class ProcessedIngredientManageSO : public zeve::DataAsset {
+ public:
+  zeve::OrderedMap<zeve::AssetRef<ProcessedStationDataSO>, std::vector<zeve::AssetRef<ProcessedIngredientData>>>
+      processedStationForIngredient;
+  ZEVE_ASSET_FIELDS(processedStationForIngredient)
+};

@@ -1,0 +1,7 @@
+#include "Scripts/Tessarets/FoodSubGroup/FoodSubGroupDataSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+namespace Tessarets::FoodSubGroup {
+ZEVE_REGISTER_ASSET(FoodSubGroupDataSO);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The warnings the shared warning pop-up shows.
+#include <string_view>
+
+enum class WarningText {
+  Furniture = 0,
+  NotEnoughMoney = 1,
+  NeedDoor = 2,
+  NeedTable = 3,
+  NeedChair = 4,
+  NeedFoodDelivery = 5,
+  NeedDishDelivery = 6,
+  NeedFoodDeliveryKitchen = 7,
+  NeedFridgeKitchen = 8,
+  KitchenStationLimit = 9,
+  PlaceChairNextTable = 10,
+  CantDoNow = 11,
+  NotEnoughStar = 12,
+  AtLeastOneMenu = 13,
+};
+
+// "KitchenStationLimit" for WarningText::KitchenStationLimit.
+std::string_view ToString(WarningText warning);

@@ -1,0 +1,183 @@
+// catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]: draws a contact sheet of every dish,
+// ingredient and station counter look with its name in one language, so art and names can be
+// looked at together. DIR is the Data/ folder (default: the source tree's); art comes from the
+// Assets/ folder beside it.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/FontRaster.h"
+#include "Scripts/Tessarets/FoodData/IngredientData.h"
+#include "Scripts/Tessarets/FoodData/MenuData.h"
+#include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/Station/CookingStationDataSO.h"
+#include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zeve::Bitmap;
+using zeve::Color32;
+
+constexpr int kIcon = 64;     // the size the game's lists show
+constexpr int kCellW = 132;
+constexpr int kCellH = 118;
+constexpr int kColumns = 10;
+constexpr int kMargin = 16;
+constexpr int kHeading = 34;
+
+struct Tile {
+  const zeve::Sprite* sprite = nullptr;
+  std::string label;
+  std::string note;  // small second line (station level of a look)
+};
+
+struct Section {
+  std::string title;
+  std::vector<Tile> tiles;
+};
+
+// A font with CJK glyphs when the system has one; else the default.
+std::string FontFor() {
+  for (const char* p : {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"})
+    if (fs::exists(p)) return p;
+  return zeve::FontRaster::DefaultFontPath();
+}
+
+void Blend(Bitmap& dst, const Bitmap& src, int x0, int y0, Color32 tint = {255, 255, 255, 255}) {
+  for (int y = 0; y < src.height; ++y)
+    for (int x = 0; x < src.width; ++x) {
+      int dx = x0 + x, dy = y0 + y;
+      if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
+      Color32 s = src.At(x, y), d = dst.At(dx, dy);
+      int a = s.a * tint.a / 255;
+      auto mixc = [&](int sc, int tc, int dc) { return static_cast<std::uint8_t>((sc * tc / 255 * a + dc * (255 - a)) / 255); };
+      dst.Set(dx, dy, {mixc(s.r, tint.r, d.r), mixc(s.g, tint.g, d.g), mixc(s.b, tint.b, d.b), 255});
+    }
+}
+
+void FillRect(Bitmap& dst, int x0, int y0, int w, int h, Color32 c) {
+  for (int y = std::max(0, y0); y < std::min(dst.height, y0 + h); ++y)
+    for (int x = std::max(0, x0); x < std::min(dst.width, x0 + w); ++x) dst.Set(x, y, c);
+}
+
+void DrawText(Bitmap& dst, const std::string& font, int size, const std::string& text, int cx, int y, Color32 c,
+              int maxWidth) {
+  Bitmap t;
+  std::string error;
+  if (text.empty() || !zeve::FontRaster::Render(font, size, 0, zeve::TextAlignment::Center, text, t, &error)) return;
+  if (t.width > maxWidth && size > 9) return DrawText(dst, font, size - 1, text, cx, y, c, maxWidth);  // long names shrink
+  Blend(dst, t, cx - t.width / 2, y, c);
+}
+
+void DrawSprite(Bitmap& dst, const zeve::Sprite* sprite, int x, int y, int box) {
+  if (!sprite) {
+    FillRect(dst, x, y, box, box, {230, 120, 120, 255});  // a missing picture shows red
+    return;
+  }
+  float k = box / std::max(sprite->width(), sprite->height());
+  int w = std::max(1, static_cast<int>(sprite->width() * k)), h = std::max(1, static_cast<int>(sprite->height() * k));
+  Bitmap b;
+  if (Bitmap::FromSvg(sprite->bytes(), w, h, b)) Blend(dst, b, x + (box - w) / 2, y + (box - h) / 2);
+}
+
+std::vector<Section> Collect() {
+  std::vector<Section> sections;
+  Section dishes{"Dishes", {}};
+  for (MenuData* d : zeve::AssetDatabase::All<MenuData>()) {
+    const CookingStationDataSO* st = d->cookingStationDataSo.get();
+    std::string note = st ? st->furnitureName.ToString() + " " + std::to_string(st->GetUnlockMenuLevel(d)) : "";
+    dishes.tiles.push_back({d->foodSprite, d->menuName.ToString(), note});
+  }
+  Section raw{"Ingredients", {}};
+  for (IngredientData* i : zeve::AssetDatabase::All<IngredientData>())
+    raw.tiles.push_back({i->ingredientSprite, i->ingredientName.ToString(),
+                         i->isInfiniteIngredient ? "∞" : i->isValuable ? "★" : ""});
+  for (ProcessedIngredientData* p : zeve::AssetDatabase::All<ProcessedIngredientData>()) {
+    const BaseIngredientData* base = p->baseIngredientData.get();
+    raw.tiles.push_back({p->ingredientSprite, p->ingredientName.ToString(), base ? "← " + base->ingredientName.ToString() : ""});
+  }
+  Section stations{"Stations", {}};
+  auto addLooks = [&](BaseStationInCookingZone* s) {
+    const auto* counter = s->furnitureBaseSo.get();
+    size_t looks = counter ? counter->furnitureSpriteList.size() : 0;
+    for (size_t k = 0; k < std::max<size_t>(looks, 1); ++k) {
+      int from = k == 0 ? 1 : (k - 1 < s->upgradeKitchen.size() ? s->upgradeKitchen[k - 1] : 0);
+      stations.tiles.push_back({k < looks ? counter->furnitureSpriteList[k] : nullptr, s->furnitureName.ToString(),
+                                "Lv " + std::to_string(from) + "+"});
+    }
+  };
+  for (auto* s : zeve::AssetDatabase::All<CookingStationDataSO>()) addLooks(s);
+  for (auto* s : zeve::AssetDatabase::All<ProcessedStationDataSO>()) addLooks(s);
+  sections.push_back(std::move(dishes));
+  sections.push_back(std::move(raw));
+  sections.push_back(std::move(stations));
+  return sections;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, lang = "en";
+  fs::path data = fs::path(ZEVE_SOURCE_DIR) / "Data";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else if (a == "--lang" && i + 1 < argc) lang = argv[++i];
+    else if (a == "--data" && i + 1 < argc) data = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]\n");
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]\n");
+    return 2;
+  }
+  data = fs::absolute(data).lexically_normal();
+  if (data.filename().empty()) data = data.parent_path();
+  zeve::Paths::SetResourceRoot(data.parent_path());
+  // Switching language stores the choice; keep that away from the player's preferences.
+  zeve::Paths::SetSaveDir(fs::temp_directory_path() / "zeve_catalogue_sheet");
+  zeve::Localization::LoadFrom(data / "Localization");
+  zeve::AssetDatabase::LoadFrom(data / "Assets");
+  if (!zeve::Localization::SetLanguage(lang) && lang != zeve::Localization::CurrentLanguageCode()) {
+    std::fprintf(stderr, "catalogue_sheet: no language table \"%s\"\n", lang.c_str());
+    return 1;
+  }
+
+  std::vector<Section> sections = Collect();
+  int height = kMargin;
+  for (const Section& s : sections) height += kHeading + ((static_cast<int>(s.tiles.size()) + kColumns - 1) / kColumns) * kCellH + 8;
+  Bitmap sheet;
+  sheet.Resize(kMargin * 2 + kColumns * kCellW, height + kMargin, {251, 244, 232, 255});
+  const std::string font = FontFor();
+  int y = kMargin;
+  for (const Section& s : sections) {
+    DrawText(sheet, font, 22, s.title + " (" + std::to_string(s.tiles.size()) + ")", kMargin + 120, y, {107, 69, 50, 255}, 400);
+    y += kHeading;
+    for (size_t i = 0; i < s.tiles.size(); ++i) {
+      int cx = kMargin + static_cast<int>(i % kColumns) * kCellW, cy = y + static_cast<int>(i / kColumns) * kCellH;
+      FillRect(sheet, cx + 4, cy, kCellW - 8, kCellH - 6, {255, 252, 246, 255});
+      DrawSprite(sheet, s.tiles[i].sprite, cx + (kCellW - kIcon) / 2, cy + 4, kIcon);
+      DrawText(sheet, font, 15, s.tiles[i].label, cx + kCellW / 2, cy + kIcon + 8, {59, 36, 24, 255}, kCellW - 10);
+      DrawText(sheet, font, 11, s.tiles[i].note, cx + kCellW / 2, cy + kIcon + 30, {150, 110, 80, 255}, kCellW - 10);
+    }
+    y += ((static_cast<int>(s.tiles.size()) + kColumns - 1) / kColumns) * kCellH + 8;
+  }
+  std::string error;
+  if (!sheet.SavePng(out, &error)) {
+    std::fprintf(stderr, "catalogue_sheet: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("catalogue_sheet: %s (%s)\n", out.c_str(), lang.c_str());
+  return 0;
+}
