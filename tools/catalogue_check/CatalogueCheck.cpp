@@ -67,8 +67,10 @@ std::string ChainFault(ProcessedIngredientData& start) {
     auto* processed = dynamic_cast<ProcessedIngredientData*>(step);
     if (!processed) return "its chain reaches " + Quoted(step->name()) + ", which is no ingredient kind";
     if (!seen.insert(processed).second) return "its chain loops back to " + Quoted(processed->name());
-    if (!processed->baseIngredientData.get())
+    if (!processed->baseIngredientData.get()) {
+      if (!processed->baseIngredientData.empty()) return "";  // a name that resolves to nothing: the load reported it
       return "its chain stops at " + Quoted(processed->name()) + ", which names no base ingredient";
+    }
     step = processed->baseIngredientData.get();
   }
   return "its chain does not end at a raw ingredient";

@@ -81,13 +81,14 @@ void CookingStationManageSO::Save(bool /*isAutoSave*/) {
 
 void CookingStationManageSO::Load() {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
-  if (!saves) return;
   // Reading writes each saved station's flags and level into the live station; a missing key
   // leaves the list as it is, and a station the game no longer has is skipped.
   std::vector<CookingStationDataSO*> cooking = Live(cookingStationList);
   std::vector<ProcessedStationDataSO*> processed = Live(processedStationList);
-  saves->LoadData(Save::SaveKeys::For(kCookingKey, *this), cooking);
-  saves->LoadData(Save::SaveKeys::For(kProcessedKey, *this), processed);
+  if (saves) {
+    saves->LoadData(Save::SaveKeys::For(kCookingKey, *this), cooking);
+    saves->LoadData(Save::SaveKeys::For(kProcessedKey, *this), processed);
+  }
   Repair(cooking, cookingStationInitList);
   Repair(processed, processedStationInitList);
   cookingStationList = Refs(cooking);
