@@ -16,6 +16,7 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
+#include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 
 namespace catalogue {
@@ -282,6 +283,15 @@ void CheckStationCatalogue(Report& report) {
   for (CookingStationManageSO* c : catalogues) {
     CheckInitList(report, *c, "cookingStationInitList", c->cookingStationInitList);
     CheckInitList(report, *c, "processedStationInitList", c->processedStationInitList);
+  }
+  for (CookingCounterManageSO* m : AssetDatabase::All<CookingCounterManageSO>()) {
+    auto listed = [](const auto& list, const DataAsset* kind) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == kind; });
+    };
+    for (CookingCounterSO* c : AssetDatabase::All<CookingCounterSO>())
+      if (!listed(m->cookingCounterSOList, c)) report.Add(*m, "cookingCounterSOList lacks " + Quoted(c->name()));
+    for (PreparationCounterSO* c : AssetDatabase::All<PreparationCounterSO>())
+      if (!listed(m->preparationCounterSoList, c)) report.Add(*m, "preparationCounterSoList lacks " + Quoted(c->name()));
   }
   for (ProcessedIngredientManageSO* m : AssetDatabase::All<ProcessedIngredientManageSO>())
     for (ProcessedIngredientData* p : AssetDatabase::All<ProcessedIngredientData>()) {

@@ -101,3 +101,10 @@ void MenuCollection::UnlockDishesOfReachedStationLevels() const {
           if (MenuData* dish = dishRef.get()) dish->UnlockIngredient();
   }
 }
+
+void MenuCollection::AddDataToManage(const PackageCookingDatalist& package) {
+  menuList.clear();
+  foodSubGroupList.clear();
+  for (auto* group : package.FoodSubGroupDataList) foodSubGroupList.emplace_back(group);
+  for (MenuData* dish : package.MenuDataList) menuList.emplace_back(dish);
+}
