@@ -52,6 +52,11 @@ case "$case" in
     sed -i 's/"Station\/Stove_2.svg"//; s/"Station\/Stove_1.svg",/"Station\/Stove_1.svg"/' "$tmp/Data/Assets/Station/Counters.json"
     expect_one "201_Cooking_Stove: has 2 looks"
     ;;
+  renumbered_dish)
+    copy
+    sed -i 's/"menuID": 2,/"menuID": 99,/' "$tmp/Data/Assets/Food/Dishes.json"
+    expect_one "Pancake: menuID is 99, but saves know it as 2"
+    ;;
   *)
     fail "unknown case $case"
     ;;

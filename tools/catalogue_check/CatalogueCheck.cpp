@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -314,6 +315,49 @@ void CheckLanguageTables(Report& report) {
         report.AddLine("Localization/: term " + Quoted(term) + " is missing in " + Quoted(code));
 }
 
+// Saves refer to dishes by number and to stations and raw ingredients by name: the ledger in
+// Catalogue/Identities.json lists them, so a rename, a renumbering or a removal is caught, and
+// a new asset must be entered there.
+template <class T>
+void CheckLedgerNames(Report& report, const nlohmann::json& ledger, const char* type) {
+  const std::string file = "Catalogue/Identities.json";
+  std::set<std::string> listed;
+  if (auto it = ledger.find(type); it != ledger.end() && it->is_array())
+    for (const auto& n : *it)
+      if (n.is_string()) listed.insert(n.get<std::string>());
+  for (const std::string& name : listed)
+    if (!AssetDatabase::Find<T>(name))
+      report.AddLine(file + ": " + name + ": saves name this " + type + ", but no such asset exists any more");
+  for (T* asset : AssetDatabase::All<T>())
+    if (!listed.count(asset->name())) report.Add(*asset, "is not in " + file + " (saves will name it; add it there)");
+}
+
+void CheckLedger(Report& report, const fs::path& dir) {
+  nlohmann::json ledger;
+  std::string error;
+  if (!zeve::ReadJsonFile(dir / "Catalogue" / "Identities.json", ledger, &error) || !ledger.is_object()) {
+    report.AddLine("Catalogue/Identities.json: cannot be read (" + error + ")");
+    return;
+  }
+  std::map<std::string, int> numbers;
+  if (auto it = ledger.find("MenuData"); it != ledger.end() && it->is_object())
+    for (auto e = it->begin(); e != it->end(); ++e)
+      if (e->is_number_integer()) numbers[e.key()] = e->get<int>();
+  for (const auto& [name, id] : numbers) {
+    const MenuData* dish = AssetDatabase::Find<MenuData>(name);
+    if (!dish)
+      report.AddLine("Catalogue/Identities.json: " + name + ": saves know this dish as number " + std::to_string(id) +
+                     ", but no such dish exists any more");
+    else if (dish->menuID != id)
+      report.Add(*dish, "menuID is " + std::to_string(dish->menuID) + ", but saves know it as " + std::to_string(id));
+  }
+  for (MenuData* dish : AssetDatabase::All<MenuData>())
+    if (!numbers.count(dish->name())) report.Add(*dish, "is not in Catalogue/Identities.json (saves will number it; add it there)");
+  CheckLedgerNames<IngredientData>(report, ledger, "IngredientData");
+  CheckLedgerNames<CookingStationDataSO>(report, ledger, "CookingStationDataSO");
+  CheckLedgerNames<ProcessedStationDataSO>(report, ledger, "ProcessedStationDataSO");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
@@ -337,6 +381,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckCatalogueAsset(report);
   CheckStations(report);
   CheckStationCatalogue(report);
+  CheckLedger(report, dir);
   return report.Take();
 }
 
