@@ -6,6 +6,7 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
+#include "Scripts/Tessarets/FoodData/MenuDataWrapper.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
@@ -94,6 +95,16 @@ TEST_F(CookingSheetTest, DishRowReadsItsCellsAndIngredientsInColumnOrder) {
   dish->InitData({"Omelette", json::parse(R"({"BigFoodBackground": "Huge"})")}, p);
   EXPECT_EQ(dish->backgroundSize, MenuBackGroundSize::Small) << "an unknown size leaves it";
   EXPECT_EQ(dish->cookingStationDataSo.get(), nullptr) << "a missing reference cell empties it";
+}
+
+TEST_F(CookingSheetTest, WrapperRowAppendsEveryIngredientCell) {
+  MenuDataWrapper wrapper;
+  wrapper.ingredients = {A<IngredientData>("Milk")};
+  wrapper.InitData({"Omelette", json::parse(R"({"CookingCounter": "Stove", "Ingredient1": "Egg", "TotalIngredient": "Butter"})")}, p);
+  std::vector<std::string> names;
+  for (const auto& ref : wrapper.ingredients) names.push_back(ref.name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Milk", "Egg", "Butter"}));
+  EXPECT_EQ(wrapper.cookingStationDataSo.get(), A<CookingStationDataSO>("Stove"));
 }
 
 TEST_F(CookingSheetTest, IngredientRows) {
