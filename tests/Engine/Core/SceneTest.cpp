@@ -218,3 +218,17 @@ TEST_F(SceneTest, DesignerPathsStayInsideTheirFolders) {
   EXPECT_TRUE(Paths::AssetPath("/etc/passwd").empty());
   EXPECT_FALSE(Paths::AssetPath("Sprites/Cup.svg").empty());
 }
+
+// A number no double holds makes the document unreadable as JSON: the scene is refused, with
+// its file and the place of the number.
+TEST_F(SceneTest, ANumberPastDoubleRangeRefusesTheFile) {
+  Write("Data/Scenes/Huge.json", R"({"objects":[{"name":"A","rotation":1e400}]})");
+  TestWorld w;
+  LogCapture log;
+  auto op = SceneManager::LoadSceneAsync("Huge");
+  w.Step(2);
+  EXPECT_TRUE(op->isDone && op->failed);
+  EXPECT_TRUE(log.Contains("number overflow")) << log.Text();
+  EXPECT_TRUE(log.Contains((dir / "Data/Scenes/Huge.json").string()));
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+}
