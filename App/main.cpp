@@ -1,5 +1,6 @@
 // zeve: starts the game through its start-up scene, windowed, headless or offscreen.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -134,6 +135,9 @@ int RunScreenshot(RunState& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, renders and songs are large and short-lived: give them their own mappings, so what
+  // is freed goes back to the system at once instead of staying in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl;
   std::string error;

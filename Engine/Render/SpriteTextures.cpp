@@ -71,6 +71,7 @@ struct State {
   std::uint64_t asyncThreshold = 512ull * 512;
   std::uint64_t generation = 1;  // results of an older generation are dropped
   size_t pending = 0;
+  std::uint64_t made = 0;
   Worker worker;
   std::vector<Result> arrived;  // handed over, not yet uploaded (main thread)
   std::vector<Result> drained;
@@ -133,6 +134,7 @@ void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
   e.tex.texture = device.CreateTexture(bmp);
   e.tex.width = bmp.width;
   e.tex.height = bmp.height;
+  S().made++;
   e.tex.opaqueWhite = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
   S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
 }
@@ -269,5 +271,7 @@ size_t SpriteTextures::Count() {
 }
 
 size_t SpriteTextures::Pending() { return S().pending; }
+
+std::uint64_t SpriteTextures::Generation() { return S().made; }
 
 }  // namespace zeve

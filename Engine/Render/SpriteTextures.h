@@ -36,6 +36,8 @@ class SpriteTextures {
   static bool Finish(RenderDevice& device);
   static void Clear();  // forget all (the device closed); work in flight is dropped
   static size_t Count();
+  // Bumped whenever a picture is made, so what was drawn with a stand-in can be told apart.
+  static std::uint64_t Generation();
   static size_t Pending();
 };
 
