@@ -166,7 +166,8 @@ void UISystem::Update() {
     s.roots.push_back(c);
     if (UICanvasMapping::Update(*c, screen)) s.layoutDirty = true;
   }
-  std::sort(s.roots.begin(), s.roots.end(), [](Canvas* a, Canvas* b) { return a->sequence() < b->sequence(); });
+  for (size_t i = 1; i < s.roots.size(); ++i)
+    for (size_t j = i; j > 0 && s.roots[j]->sequence() < s.roots[j - 1]->sequence(); --j) std::swap(s.roots[j], s.roots[j - 1]);
   if (Text::PrepareAll()) s.layoutDirty = true;
   if (s.layoutDirty) {
     s.layoutDirty = false;

@@ -207,6 +207,31 @@ TEST_F(EventSystemTest, ScrollViewPullsBackPastTheEdgeAndTakesTheWheel) {
   EXPECT_NEAR(crt.anchoredPosition().y, 0, 0.5f);
 }
 
+TEST_F(EventSystemTest, FingersAreTheirOwnPointersAndLeaveWhenLifted) {
+  int a = 0, b = 0;
+  Button& left = MakeButton("Left", nullptr, {-300, 0}, a);
+  MakeButton("Right", nullptr, {300, 0}, b);
+  Frame();
+  feeder.TouchDown(1, Screen({-300, 0}));
+  feeder.TouchDown(2, Screen({300, 0}));
+  feeder.Update();
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
+  EXPECT_EQ(left.state(), SelectionState::Pressed);
+  feeder.TouchUp(2);
+  feeder.TouchUp(1);
+  feeder.Update();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(1)) << "a lifted finger points at nothing";
+  EXPECT_NE(left.state(), SelectionState::Highlighted) << "and hovers nothing";
+  // A finger that slides off its button before lifting does not click it.
+  feeder.TouchDown(3, Screen({-300, 0}));
+  feeder.TouchMove(3, Screen({-300, 300}));
+  feeder.TouchUp(3);
+  feeder.Update();
+  EXPECT_EQ(a, 1);
+}
+
 TEST_F(EventSystemTest, KeyboardMovesTheSelectionAndSubmits) {
   int left = 0, right = 0;
   Button& a = MakeButton("Left", nullptr, {-300, 0}, left);
