@@ -87,9 +87,10 @@ class UICanvasMapping {
       Affine2 toWorld = Affine2::TRS({p.x, p.y}, t.rotationZ(), {ls.x * c.worldUnitsPerUnit, ls.y * c.worldUnitsPerUnit});
       toScreen = toWorld;
       if (Camera* cam = CameraFor(c.gameObject())) {
-        Vector2 o = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 0})));
-        Vector2 ex = cam->WorldToScreenPoint(Vector3(toWorld.Apply({1, 0})));
-        Vector2 ey = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 1})));
+        int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+        Vector2 o = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 0})), w, h);
+        Vector2 ex = cam->WorldToScreenPoint(Vector3(toWorld.Apply({1, 0})), w, h);
+        Vector2 ey = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 1})), w, h);
         toScreen = {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
       }
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
@@ -230,6 +231,30 @@ TEST_F(EventSystemTest, FingersAreTheirOwnPointersAndLeaveWhenLifted) {
   feeder.TouchUp(3);
   feeder.Update();
   EXPECT_EQ(a, 1);
+}
+
+TEST_F(EventSystemTest, WorldCanvasIsHitWhereTheCameraShowsIt) {
+  GameObject& camGo = world.Create("Camera");
+  Camera& cam = camGo.AddComponent<Camera>();
+  cam.orthographicSize = 5;  // 108 pixels per world unit on 1080 rows
+  GameObject& sign = world.Create("Sign");
+  sign.transform().localPosition = {2, 1, 0};
+  RectTransform::Ensure(sign).SetSizeDelta({200, 100});
+  Canvas& wc = sign.AddComponent<Canvas>();
+  wc.renderMode = RenderMode::WorldSpace;
+  int clicks = 0;
+  Button& b = MakeButton("Buy", &sign, {0, 0}, clicks);
+  b.rectTransform().Stretch();
+  Frame();
+  Vector2 centre{960 + 2 * 108, 540 - 1 * 108};
+  EXPECT_EQ(EventSystem::Raycast(centre), &b.rectTransform());
+  EXPECT_EQ(EventSystem::Raycast({centre.x + 110, centre.y}), nullptr) << "two world units wide, one each side of the centre";
+  Click(centre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(EventSystem::IsPointerOverUI());
+  feeder.MouseMove({100, 100});
+  feeder.Update();
+  EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
 TEST_F(EventSystemTest, KeyboardMovesTheSelectionAndSubmits) {
