@@ -126,6 +126,7 @@ class Page {
     b.SetTargetGraphic(go.GetComponent<Image>());
     Text& t = Label(go, term, 28, TextAnchor::MiddleCenter, {1, 1, 1, 1});
     t.SetOutline(1.5f, kCocoa);
+    t.SetBold(true);
     t.SetWrap(false);
     t.SetAutoSize(true, 14, 28);  // long words shrink rather than break
     return b;
