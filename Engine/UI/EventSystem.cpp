@@ -184,6 +184,7 @@ void Release(PointerState& p) {
 
 PointerState& PointerFor(int id, bool touch) {
   PointerState& p = S().pointers[id];
+  if (!p.known) p.hovered.reserve(16);
   p.data.pointerId = id;
   p.data.isTouch = touch;
   p.known = true;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -259,6 +261,18 @@ void InputField::Update() {
     rt.SetAnchoredPosition({r.x, r.y});
     rt.SetSizeDelta({r.w, r.h});
   };
+  // The input method's candidate list opens beside the caret.
+  if (focused_)
+    if (Canvas* canvas = parent.rootCanvas()) {
+      Affine2 m = canvas->toScreen() * parent.canvasMatrix();
+      Vector2 top = m.Apply({c.x, c.yMax()}), bottom = m.Apply({c.x, c.y});
+      SDL_Rect r{static_cast<int>(top.x), static_cast<int>(std::min(top.y, bottom.y)), 1,
+                 std::max(1, static_cast<int>(std::fabs(bottom.y - top.y)))};
+      if (r.x != imeRect_[0] || r.y != imeRect_[1] || r.h != imeRect_[2]) {
+        imeRect_[0] = r.x, imeRect_[1] = r.y, imeRect_[2] = r.h;
+        SDL_SetTextInputRect(&r);
+      }
+    }
   if (caretOn != caretImage_->enabled()) caretImage_->SetEnabled(caretOn), UISystem::MarkDirty();
   if (caretOn) place(caretImage_, {c.x, c.y, std::max(2.0f, textComponent_->shownFontSize() * 0.06f), c.h});
   bool sel = focused_ && anchor_ != caret_;

@@ -70,6 +70,7 @@ class InputField : public Selectable {
   Image* caretImage_ = nullptr;
   Image* selectionImage_ = nullptr;
   float blink_ = 0;
+  int imeRect_[3] = {-1, -1, -1};
 };
 
 }  // namespace zeve

@@ -53,8 +53,10 @@ int LayoutGroup::CollectChildren() {
     if (!rt || (rt->layoutElement() && rt->layoutElement()->ignoreLayout)) continue;
     children_.push_back(rt);
   }
-  std::stable_sort(children_.begin(), children_.end(),
-                   [](RectTransform* a, RectTransform* b) { return a->siblingKey() < b->siblingKey(); });
+  // Insertion sort: stable without a scratch buffer (the layout may run every frame).
+  for (size_t i = 1; i < children_.size(); ++i)
+    for (size_t j = i; j > 0 && children_[j]->siblingKey() < children_[j - 1]->siblingKey(); --j)
+      std::swap(children_[j], children_[j - 1]);
   return static_cast<int>(children_.size());
 }
 

@@ -87,9 +87,10 @@ class UICanvasMapping {
       Affine2 toWorld = Affine2::TRS({p.x, p.y}, t.rotationZ(), {ls.x * c.worldUnitsPerUnit, ls.y * c.worldUnitsPerUnit});
       toScreen = toWorld;
       if (Camera* cam = CameraFor(c.gameObject())) {
-        Vector2 o = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 0})));
-        Vector2 ex = cam->WorldToScreenPoint(Vector3(toWorld.Apply({1, 0})));
-        Vector2 ey = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 1})));
+        int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+        Vector2 o = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 0})), w, h);
+        Vector2 ex = cam->WorldToScreenPoint(Vector3(toWorld.Apply({1, 0})), w, h);
+        Vector2 ey = cam->WorldToScreenPoint(Vector3(toWorld.Apply({0, 1})), w, h);
         toScreen = {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
       }
     }
@@ -166,7 +167,8 @@ void UISystem::Update() {
     s.roots.push_back(c);
     if (UICanvasMapping::Update(*c, screen)) s.layoutDirty = true;
   }
-  std::sort(s.roots.begin(), s.roots.end(), [](Canvas* a, Canvas* b) { return a->sequence() < b->sequence(); });
+  for (size_t i = 1; i < s.roots.size(); ++i)
+    for (size_t j = i; j > 0 && s.roots[j]->sequence() < s.roots[j - 1]->sequence(); --j) std::swap(s.roots[j], s.roots[j - 1]);
   if (Text::PrepareAll()) s.layoutDirty = true;
   if (s.layoutDirty) {
     s.layoutDirty = false;

@@ -34,9 +34,10 @@ size_t PushChildren(const RectTransform& node) {
       keyed = keyed || rt->siblingKey() != 0;
     }
   }
+  // Insertion sort: stable, and no scratch buffer each frame.
   if (keyed)
-    std::stable_sort(s.begin() + static_cast<std::ptrdiff_t>(first), s.end(),
-                     [](RectTransform* a, RectTransform* b) { return a->siblingKey() < b->siblingKey(); });
+    for (size_t i = first + 1; i < s.size(); ++i)
+      for (size_t j = i; j > first && s[j]->siblingKey() < s[j - 1]->siblingKey(); --j) std::swap(s[j], s[j - 1]);
   return first;
 }
 
@@ -207,10 +208,12 @@ bool UITree::Build(const std::vector<Canvas*>& roots, std::vector<Canvas*>& over
     st.overlayOrder = &overlayOrder;
     Walk(c->rectTransform(), st, true, changed);
   }
-  std::stable_sort(overlayOrder.begin(), overlayOrder.end(), [](Canvas* a, Canvas* b) {
+  auto before = [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->sequence() < b->sequence();
-  });
+  };
+  for (size_t i = 1; i < overlayOrder.size(); ++i)
+    for (size_t j = i; j > 0 && before(overlayOrder[j], overlayOrder[j - 1]); --j) std::swap(overlayOrder[j], overlayOrder[j - 1]);
   return changed;
 }
 

@@ -124,7 +124,11 @@ class Page {
     b.colors.selectedColor = {1.02f, 1.02f, 1.02f, 1};
     b.colors.disabledColor = {0.75f, 0.75f, 0.75f, 0.55f};
     b.SetTargetGraphic(go.GetComponent<Image>());
-    Label(go, term, 28, TextAnchor::MiddleCenter, {1, 1, 1, 1}).SetOutline(1.5f, kCocoa);
+    Text& t = Label(go, term, 28, TextAnchor::MiddleCenter, {1, 1, 1, 1});
+    t.SetOutline(1.5f, kCocoa);
+    t.SetBold(true);
+    t.SetWrap(false);
+    t.SetAutoSize(true, 14, 28);  // long words shrink rather than break
     return b;
   }
   Toggle& MakeToggle(Vector2 at, const std::string& term, bool on, ToggleGroup* group = nullptr) {
@@ -140,7 +144,9 @@ class Page {
     ci.SetSprite(Check());
     ci.color = kSage;
     GameObject& text = Node("Text", &go, {58, 0}, {172, 56});
-    Label(text, term, 26, TextAnchor::MiddleLeft);
+    Text& label = Label(text, term, 26, TextAnchor::MiddleLeft);
+    label.SetWrap(false);
+    label.SetAutoSize(true, 14, 26);
     Toggle& t = go.AddComponent<Toggle>();
     t.SetTargetGraphic(box.GetComponent<Image>());
     t.colors.fadeDuration = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
@@ -205,6 +206,55 @@ TEST_F(EventSystemTest, ScrollViewPullsBackPastTheEdgeAndTakesTheWheel) {
   feeder.Update();
   world.StepSeconds(1);
   EXPECT_NEAR(crt.anchoredPosition().y, 0, 0.5f);
+}
+
+TEST_F(EventSystemTest, FingersAreTheirOwnPointersAndLeaveWhenLifted) {
+  int a = 0, b = 0;
+  Button& left = MakeButton("Left", nullptr, {-300, 0}, a);
+  MakeButton("Right", nullptr, {300, 0}, b);
+  Frame();
+  feeder.TouchDown(1, Screen({-300, 0}));
+  feeder.TouchDown(2, Screen({300, 0}));
+  feeder.Update();
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
+  EXPECT_EQ(left.state(), SelectionState::Pressed);
+  feeder.TouchUp(2);
+  feeder.TouchUp(1);
+  feeder.Update();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(1)) << "a lifted finger points at nothing";
+  EXPECT_NE(left.state(), SelectionState::Highlighted) << "and hovers nothing";
+  // A finger that slides off its button before lifting does not click it.
+  feeder.TouchDown(3, Screen({-300, 0}));
+  feeder.TouchMove(3, Screen({-300, 300}));
+  feeder.TouchUp(3);
+  feeder.Update();
+  EXPECT_EQ(a, 1);
+}
+
+TEST_F(EventSystemTest, WorldCanvasIsHitWhereTheCameraShowsIt) {
+  GameObject& camGo = world.Create("Camera");
+  Camera& cam = camGo.AddComponent<Camera>();
+  cam.orthographicSize = 5;  // 108 pixels per world unit on 1080 rows
+  GameObject& sign = world.Create("Sign");
+  sign.transform().localPosition = {2, 1, 0};
+  RectTransform::Ensure(sign).SetSizeDelta({200, 100});
+  Canvas& wc = sign.AddComponent<Canvas>();
+  wc.renderMode = RenderMode::WorldSpace;
+  int clicks = 0;
+  Button& b = MakeButton("Buy", &sign, {0, 0}, clicks);
+  b.rectTransform().Stretch();
+  Frame();
+  Vector2 centre{960 + 2 * 108, 540 - 1 * 108};
+  EXPECT_EQ(EventSystem::Raycast(centre), &b.rectTransform());
+  EXPECT_EQ(EventSystem::Raycast({centre.x + 110, centre.y}), nullptr) << "two world units wide, one each side of the centre";
+  Click(centre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(EventSystem::IsPointerOverUI());
+  feeder.MouseMove({100, 100});
+  feeder.Update();
+  EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
 TEST_F(EventSystemTest, KeyboardMovesTheSelectionAndSubmits) {
