@@ -33,6 +33,7 @@ using namespace zeve;
 namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr int kIdleFrameRate = 60;  // pace of a windowed loop with no cap while nothing changes
 
 std::filesystem::path ExecutablePath(const char* argv0) {
   std::error_code ec;
@@ -101,8 +102,11 @@ int RunWindowed(RunState& run) {
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit() || LimitReached(run.cl)) break;
-    // The chosen frame rate caps the loop; vertical sync may hold it back further.
-    if (int fps = Window::requests().targetFrameRate; fps > 0)
+    // The chosen frame rate caps the loop; vertical sync may hold it back further. A frame that
+    // showed nothing new waits for the next frame time (no present to wait on).
+    int fps = Window::requests().targetFrameRate;
+    if (fps <= 0 && !Graphics::PresentedLastFrame()) fps = kIdleFrameRate;
+    if (fps > 0)
       std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(1.0 / fps)));
   }
@@ -158,7 +162,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window first, so it shows while the data loads.
+  GraphicsMode mode = !cl.screenshot.empty() ? GraphicsMode::Offscreen : (cl.headless ? GraphicsMode::None : GraphicsMode::Windowed);
+  if (!Graphics::Init(mode)) {
+    Log::Error("Cannot start the display; try --headless");
+    return 1;
+  }
   Application::SetPlaying(true);
+  Application::QuitOnSignals();
   AssetDatabase::LoadAll();  // scenes refer to data assets by name
   Localization::LoadAll();
   Localization::RestoreLanguage();
@@ -166,11 +177,6 @@ int main(int argc, char** argv) {
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   RunState run{cl};
   int rc = 0;
-  GraphicsMode mode = !cl.screenshot.empty() ? GraphicsMode::Offscreen : (cl.headless ? GraphicsMode::None : GraphicsMode::Windowed);
-  if (!Graphics::Init(mode)) {
-    Log::Error("Cannot start the display; try --headless");
-    return 1;
-  }
   AudioEngine::InstallDefault(mode != GraphicsMode::Windowed);
   auto pollToken = Runtime::PollHook().Add([] {
     Graphics::PollEvents([](const SDL_Event& e) {

@@ -1,5 +1,6 @@
 #include "Engine/Core/Application.h"
 
+#include <csignal>
 #include <utility>
 #include <vector>
 
@@ -18,10 +19,26 @@ AppState& A() {
   static AppState a;
   return a;
 }
+
+// Set from the signal handler, picked up by the frame loop.
+volatile std::sig_atomic_t g_signalled = 0;
+bool g_handlersInstalled = false;
+
+extern "C" void OnQuitSignal(int) { g_signalled = 1; }
+
+void SetQuitHandlers(bool install) {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = install ? OnQuitSignal : SIG_DFL;
+  sa.sa_flags = install ? SA_RESETHAND : 0;  // a second signal is not caught
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::sigaction(SIGINT, &sa, nullptr);
+  g_handlersInstalled = install;
+}
 }  // namespace
 
 void Application::Quit() { A().quitRequested = true; }
-bool Application::IsQuitRequested() { return A().quitRequested; }
+bool Application::IsQuitRequested() { return A().quitRequested || g_signalled; }
 
 Action<>::Token Application::AddWantsToQuit(std::function<bool()> check) {
   A().checks.emplace_back(++A().last, std::move(check));
@@ -32,7 +49,16 @@ void Application::RemoveWantsToQuit(Action<>::Token token) {
   std::erase_if(A().checks, [token](auto& c) { return c.first == token; });
 }
 
+void Application::QuitOnSignals() {
+  g_signalled = 0;
+  SetQuitHandlers(true);
+}
+
 bool Application::ConfirmQuit() {
+  if (g_signalled) {
+    g_signalled = 0;
+    A().quitRequested = true;
+  }
   if (!A().quitRequested) return false;
   A().quitRequested = false;
   auto checks = A().checks;  // a check may remove itself
@@ -57,6 +83,10 @@ void Application::SetFocused(bool focused) {
 
 void Application::SetPaused(bool paused) { Runtime::SendPause(paused); }
 
-void Application::Reset() { A() = AppState{}; }
+void Application::Reset() {
+  A() = AppState{};
+  g_signalled = 0;
+  if (g_handlersInstalled) SetQuitHandlers(false);
+}
 
 }  // namespace zeve

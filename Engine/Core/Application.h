@@ -21,6 +21,9 @@ class Application {
 
   // Frame loop: true when the game should end now (the quit callbacks have been sent).
   static bool ConfirmQuit();
+  // SIGTERM and SIGINT ask to quit as a window close does, so the quit save still happens; a
+  // second one ends the game at once.
+  static void QuitOnSignals();
 
   static bool isPlaying();
   static void SetPlaying(bool playing);

@@ -8,16 +8,15 @@
 namespace zeve {
 namespace {
 struct TooDeep {};
-}  // namespace
 
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error, int maxDepth) {
-  using nlohmann::json;
+template <class json>
+bool ParseCapped(std::string_view text, json& out, std::string* error, int maxDepth) {
   try {
     // The callback sees every value with its depth; giving up at the first one too deep keeps
     // the parser (iterative) and everything that later walks the result (recursive) safe.
     json parsed = json::parse(
         text.begin(), text.end(),
-        [maxDepth](int depth, json::parse_event_t event, json&) {
+        [maxDepth](int depth, typename json::parse_event_t event, json&) {
           if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
               depth >= maxDepth)
             throw TooDeep{};
@@ -28,10 +27,20 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error, i
     return true;
   } catch (const TooDeep&) {
     if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
-  } catch (const json::exception& e) {
+  } catch (const typename json::exception& e) {
     if (error) *error = e.what();
   }
   return false;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error, int maxDepth) {
+  return ParseCapped(text, out, error, maxDepth);
+}
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string* error, int maxDepth) {
+  return ParseCapped(text, out, error, maxDepth);
 }
 
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string* error, int maxDepth) {

@@ -17,6 +17,9 @@ inline constexpr int kMaxJsonDepth = 64;
 // maxDepth. `error`, when given, gets a one-line reason with the byte offset.
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error = nullptr,
                int maxDepth = kMaxJsonDepth);
+// The same for documents whose key order matters (save files).
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr,
+               int maxDepth = kMaxJsonDepth);
 
 // Reads a regular file (see ReadFileBytes) and parses it as above; `error` names the file.
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string* error = nullptr,

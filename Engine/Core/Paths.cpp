@@ -1,10 +1,15 @@
 #include "Engine/Core/Paths.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -73,47 +78,181 @@ void Paths::Reset() {
   g_saveDir.clear();
 }
 
-bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
+namespace {
+
+std::string RandomHex(std::size_t bytes) {
+  unsigned char raw[16] = {};
+  bytes = std::min(bytes, sizeof raw);
+  if (::getrandom(raw, bytes, 0) != static_cast<ssize_t>(bytes)) {
+    // No entropy source: the O_EXCL retry below still keeps names unique.
+    static std::atomic<unsigned> counter{0};
+    unsigned long long v = (static_cast<unsigned long long>(::getpid()) << 32) ^ ++counter ^
+                           static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::memcpy(raw, &v, std::min(bytes, sizeof v));
+  }
+  static const char* kDigits = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    out.push_back(kDigits[raw[i] >> 4]);
+    out.push_back(kDigits[raw[i] & 15]);
+  }
+  return out;
+}
+
+// Opens a new file that did not exist, never following a link; -1 with errno set otherwise.
+int CreateExclusive(const fs::path& path, int mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& path) {
+  if (!path.has_parent_path()) return;
+  int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// The permission bits of a regular file at path, or -1.
+int ModeOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int>(st.st_mode & 07777);
+}
+
+fs::path AsideName(const fs::path& path, const std::string& tag, int attempt) {
+  fs::path p = path;
+  p += "." + tag;
+  if (attempt > 1) p += "-" + std::to_string(attempt);
+  return p;
+}
+
+constexpr int kMaxAsideNames = 1000;
+
+// Moves something that cannot be copied (not a regular file) to a free aside name.
+bool MoveAside(const fs::path& path, const std::string& tag, fs::path* aside, std::string* error) {
+  for (int attempt = 1; attempt <= kMaxAsideNames; ++attempt) {
+    const fs::path target = AsideName(path, tag, attempt);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      if (aside) *aside = target;
+      SyncFolder(path);
+      return true;
+    }
+    if (errno == EEXIST) continue;
+    if (error) *error = "cannot move " + path.string() + " aside: " + std::strerror(errno);
+    return false;
+  }
+  if (error) *error = "no free name to keep " + path.string() + " aside";
+  return false;
+}
+
+// Temporary files of path that an interrupted write left behind: "<name>.tmp" (older games)
+// and "<name>.<12 hex digits>.tmp". Unlinking never follows a link.
+void RemoveLeftovers(const fs::path& path) {
+  const std::string name = path.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(path.has_parent_path() ? path.parent_path() : fs::path("."), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string other = it->path().filename().string();
+    if (other.size() <= name.size() || other.compare(0, name.size(), name) != 0 || !other.ends_with(".tmp")) continue;
+    const std::string middle = other.substr(name.size(), other.size() - name.size() - 4);
+    const bool ours = middle.empty() || (middle.size() == 13 && middle[0] == '.' &&
+                                         middle.find_first_not_of("0123456789abcdef", 1) == std::string::npos);
+    if (ours) ::unlink(it->path().c_str());
+  }
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error, int mode) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
     return false;
   };
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create");
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail("cannot write");
-    }
-    done += static_cast<size_t>(n);
+  if (mode < 0) mode = ModeOf(path);
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = path;
+    tmp += "." + RandomHex(6) + ".tmp";
+    fd = CreateExclusive(tmp, mode < 0 ? 0644 : 0600);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (::fsync(fd) != 0) {
+  if (fd < 0) return fail("cannot create a temporary file for");
+  auto abandon = [&](const char* what) {
+    const int saved = errno;
     ::close(fd);
     ::unlink(tmp.c_str());
-    return fail("cannot flush");
-  }
+    errno = saved;
+    return fail(what);
+  };
+  if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) return abandon("cannot set the permissions of");
+  if (!WriteAll(fd, bytes)) return abandon("cannot write");
+  if (::fsync(fd) != 0) return abandon("cannot flush");
   ::close(fd);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const int saved = errno;
     ::unlink(tmp.c_str());
+    errno = saved;
     return fail("cannot replace");
   }
-  // Make the rename itself durable.
-  if (path.has_parent_path()) {
-    int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-  }
+  SyncFolder(path);  // make the rename itself durable
+  RemoveLeftovers(path);
   return true;
+}
+
+bool KeepFileAside(const fs::path& path, const std::string& tag, fs::path* aside, std::string* error) {
+  std::string bytes, why;
+  if (!ReadFileBytes(path, bytes, kMaxReadBytes, &why)) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return MoveAside(path, tag, aside, error);
+    if (error) *error = why;
+    return false;
+  }
+  const int mode = ModeOf(path);
+  for (int attempt = 1; attempt <= kMaxAsideNames; ++attempt) {
+    const fs::path target = AsideName(path, tag, attempt);
+    int fd = CreateExclusive(target, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      if (error) *error = "cannot create " + target.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    bool ok = (mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    std::string back;
+    if (ok && (!ReadFileBytes(target, back) || back != bytes)) {
+      ok = false;
+      if (error) *error = "the copy " + target.string() + " does not read back the same";
+    } else if (!ok && error) {
+      *error = "cannot write " + target.string() + ": " + std::strerror(saved);
+    }
+    if (!ok) {
+      ::unlink(target.c_str());
+      return false;
+    }
+    SyncFolder(target);
+    if (aside) *aside = target;
+    return true;
+  }
+  if (error) *error = "no free name to keep " + path.string() + " aside";
+  return false;
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& out, std::size_t maxBytes, std::string* error) {

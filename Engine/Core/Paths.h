@@ -27,8 +27,19 @@ class Paths {
 };
 
 // Writes bytes to a temporary file beside path, flushes it to disk and renames it over path,
-// so a crash leaves either the old file or the new one, never half of either.
-bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr);
+// so a crash leaves either the old file or the new one, never half of either. The temporary
+// file gets a fresh name ("<name>.<random>.tmp") and is created with O_EXCL|O_NOFOLLOW, so
+// nothing planted beside path is followed or overwritten. The new file gets `mode` when given
+// (0600, ...), else the permissions of the file it replaces, else 0644 less the umask.
+bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr,
+                     int mode = -1);
+// Keeps a copy of path beside it as "<name>.<tag>", or "<name>.<tag>-2", -3, ... when that is
+// taken (an earlier copy is never overwritten), with the original's permissions; the copy is
+// read back and compared before this returns true. Something that is not a regular file (a
+// FIFO, a link to a device) cannot be copied and is moved aside under the same kind of name.
+// `aside` gets the name used; `error` says why it failed.
+bool KeepFileAside(const std::filesystem::path& path, const std::string& tag, std::filesystem::path* aside = nullptr,
+                   std::string* error = nullptr);
 // Largest file ReadFileBytes reads unless told otherwise; nothing the game reads comes close.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
 // Reads a whole regular file (a FIFO, device or folder is refused without blocking) of at most

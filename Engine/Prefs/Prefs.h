@@ -1,7 +1,8 @@
 #pragma once
 // The device's stored preferences: typed values by string key in <config dir>/prefs.json.
 // Every Set writes the file at once (atomically). A damaged file reads as empty, with a warning,
-// and is kept aside as prefs.json.damaged so nothing is lost silently.
+// and is kept aside as prefs.json.damaged (-2, -3, ...) so nothing is lost silently. Only a
+// regular file of at most 1 MiB nested at most kMaxJsonDepth deep is read.
 #include <filesystem>
 #include <string>
 
@@ -11,7 +12,8 @@ class Prefs {
  public:
   static bool HasKey(const std::string& key);
   // Reads convert between the stored type and the one asked for (an int read as float, ...);
-  // a string read as a number gives 0, a number read as string gives its text.
+  // a string read as a number gives 0, a number read as string gives its text. A number too
+  // large for the type asked for gives the fallback, with a warning.
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0.0f);
   static std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -6,7 +6,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/FontRaster.h"
+#include "Engine/Render/FrameChanges.h"
 #include "Engine/Render/FrameRenderer.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SpriteTextures.h"
 
@@ -22,6 +24,8 @@ struct State {
   int width = 1280, height = 720;
   RenderDevice device;
   std::uint64_t frames = 0;
+  bool presented = false;
+  bool announcedComplete = false;
 };
 
 State& S() {
@@ -53,6 +57,13 @@ bool Graphics::Init(GraphicsMode mode, int width, int height) {
     return false;
   }
   s.mode = mode;
+  FrameChanges::Invalidate();
+  if (mode == GraphicsMode::Windowed) {
+    // Shown at once: the player sees the window while the scenes load.
+    s.device.Clear({0, 0, 0, 255});
+    s.device.Present();
+    Log::Info("Graphics: first frame presented");
+  }
   return true;
 }
 
@@ -73,6 +84,10 @@ bool Graphics::PollEvents(const std::function<void(const SDL_Event&)>& handler) 
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
+      FrameChanges::Invalidate();  // what was shown may be gone
     if (handler) handler(e);
   }
   return open;
@@ -80,12 +95,25 @@ bool Graphics::PollEvents(const std::function<void(const SDL_Event&)>& handler) 
 
 void Graphics::RenderFrame() {
   State& s = S();
+  s.presented = false;
   if (s.mode == GraphicsMode::None) return;
-  Draw();
-  s.device.Present();
+  int w = 0, h = 0;
+  s.device.OutputSize(w, h);
+  if (FrameChanges::TakeFrame(w, h)) {
+    FrameRenderer::Draw(s.device, w, h);
+    s.device.Present();
+    s.presented = true;
+    s.frames++;
+    if (!s.announcedComplete && s.mode == GraphicsMode::Windowed && SpriteTextures::Pending() == 0 &&
+        SceneManager::PendingOperations() == 0 && FrameRenderer::LastDrawCount() > 0) {
+      s.announcedComplete = true;
+      Log::Info("Graphics: first complete frame presented");
+    }
+  }
   SpriteTextures::EndFrame(s.device);
-  s.frames++;
 }
+
+bool Graphics::PresentedLastFrame() { return S().presented; }
 
 bool Graphics::ReadPixels(Bitmap& out) {
   State& s = S();
@@ -96,6 +124,7 @@ bool Graphics::ReadPixels(Bitmap& out) {
   if (SpriteTextures::Finish(s.device)) Draw();
   bool ok = s.device.ReadPixels(out);
   if (s.mode == GraphicsMode::Windowed) s.device.Present();
+  FrameChanges::Invalidate();  // the screen now holds this frame, not necessarily the last one taken
   return ok;
 }
 

@@ -13,7 +13,9 @@
 //   Graphics::Shutdown();
 //
 // RenderFrame draws every enabled Camera (by depth) with the renderers it sees, then shows the
-// frame. Main thread only. This is the one engine header that names an SDL type.
+// frame; a frame that would look the same as the last one shown is neither drawn nor presented
+// (FrameChanges). A window shows a cleared frame as soon as it opens. Main thread only. This is
+// the one engine header that names an SDL type.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,7 +50,10 @@ class Graphics {
   static bool ReadPixels(Bitmap& out);
   // The device, or null when nothing is drawn.
   static RenderDevice* Device();
+  // Frames drawn and presented (frames that changed nothing are not counted).
   static std::uint64_t FramesRendered();
+  // Whether the last RenderFrame drew and presented (false when nothing had changed).
+  static bool PresentedLastFrame();
 };
 
 }  // namespace zeve

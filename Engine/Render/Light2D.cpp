@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/LightShapes.h"
 
 namespace zeve {
@@ -37,6 +38,27 @@ const Light2D::FreeformMesh& Light2D::freeformMesh() {
     Log::Warning("Freeform light on " + gameObject().Path() + " has no usable shape (3 or more points, not crossing)");
   OffsetPolygon(mesh_.inner, shapeLightFalloffSize, mesh_.outer);
   return mesh_;
+}
+
+void Light2D::HashDrawState(DrawHash& h) const {
+  const Transform& t = transform();
+  h.Add(this);
+  h.Add(gameObject().layer);
+  h.Add(t.position());
+  h.Add(t.lossyScale());
+  h.Add(t.rotationZ());
+  h.Add(lightType);
+  h.Add(color);
+  h.Add(intensity);
+  h.Add(pointLightInnerRadius);
+  h.Add(pointLightOuterRadius);
+  h.Add(pointLightInnerAngle);
+  h.Add(pointLightOuterAngle);
+  h.Add(falloffIntensity);
+  h.Add(shapePath.size());
+  if (!shapePath.empty()) h.AddBytes(shapePath.data(), shapePath.size() * sizeof(Vector3));
+  h.Add(shapeLightFalloffSize);
+  h.Add(lightCookieSprite);
 }
 
 }  // namespace zeve

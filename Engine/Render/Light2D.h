@@ -18,6 +18,8 @@
 
 namespace zeve {
 
+class DrawHash;
+
 enum class LightType { Global, Point, Sprite, Freeform };
 NLOHMANN_JSON_SERIALIZE_ENUM(LightType, {{LightType::Global, "Global"},
                                          {LightType::Point, "Point"},
@@ -51,6 +53,8 @@ class Light2D : public Behaviour {
     bool valid = false;
   };
   const FreeformMesh& freeformMesh();
+  // Adds everything that decides the light's pixels (FrameChanges compares frames by it).
+  void HashDrawState(DrawHash& hash) const;
 
   ~Light2D() override;
   void OnEnable() override;

@@ -155,7 +155,18 @@ Color LightMap::Ambient(const Camera& camera) {
   return sum;
 }
 
+namespace {
+// Only global lights, summing to white: the map would multiply by white.
+bool PlainWhite(const Camera& camera) {
+  for (Light2D* l : Light2D::All())
+    if (l->lightType != LightType::Global && camera.Sees(l->gameObject().layer)) return false;
+  const Color32 ambient = Color32::From(LightMap::Ambient(camera));
+  return ambient.r == 255 && ambient.g == 255 && ambient.b == 255;
+}
+}  // namespace
+
 void LightMap::Apply(const Camera& camera, const RenderView& view) {
+  if (PlainWhite(camera)) return;
   Sync();
   State& s = S();
   RenderDevice& device = *view.device;

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SpriteDraw.h"
 
 namespace zeve {
@@ -121,6 +122,18 @@ void ParticleSystem::Render(const RenderView& view) {
     DrawSprite(view, *sprite, base + p.position, {size * scale.x, size * scale.y, 1}, p.rotation, false, false, c,
                blendMode);
   }
+}
+
+void ParticleSystem::HashDrawState(DrawHash& h) const {
+  Renderer::HashDrawState(h);
+  h.Add(sprite);
+  h.Add(blendMode);
+  h.Add(startColor);
+  h.Add(endSize);
+  h.Add(endAlpha);
+  h.Add(worldSpace);
+  h.Add(particles_.size());
+  if (!particles_.empty()) h.AddBytes(particles_.data(), particles_.size() * sizeof(Particle));
 }
 
 }  // namespace zeve

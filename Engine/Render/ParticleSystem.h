@@ -76,6 +76,7 @@ class ParticleSystem : public Renderer {
   void OnEnable() override;
   void Update() override;
   void Render(const RenderView& view) override;
+  void HashDrawState(DrawHash& hash) const override;
 
  private:
   struct Particle {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SortingLayers.h"
 
 namespace zeve {
@@ -29,6 +31,17 @@ void Renderer::Deserialize(const nlohmann::json& fields) {
   sortingLayerName_ = layer;
   sortingLayerIndex_ = -1;
   ReadField(fields, "sortingOrder", sortingOrder);
+}
+
+void Renderer::HashDrawState(DrawHash& h) const {
+  const Transform& t = transform();
+  h.Add(this);
+  h.Add(sortingLayerIndex_);
+  h.Add(sortingOrder);
+  h.Add(gameObject().layer);
+  h.Add(t.position());
+  h.Add(t.lossyScale());
+  h.Add(t.rotationZ());
 }
 
 void Renderer::OnEnable() {

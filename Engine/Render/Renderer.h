@@ -14,6 +14,10 @@
 #include "Engine/Render/RenderView.h"
 
 namespace zeve {
+class DrawHash;
+}
+
+namespace zeve {
 
 class Renderer : public Behaviour {
  public:
@@ -27,6 +31,9 @@ class Renderer : public Behaviour {
 
   // Draws for one camera. Called only while enabled on an active object.
   virtual void Render(const RenderView& view) = 0;
+  // Adds everything that decides this renderer's pixels (FrameChanges compares frames by it).
+  // Subclasses add their own state after calling this.
+  virtual void HashDrawState(DrawHash& hash) const;
 
   // Enabled renderers on active objects, in no particular order.
   static const std::vector<Renderer*>& All();

@@ -178,6 +178,12 @@ const Sprite* Sprite::FromSvgText(const std::string& name, const std::string& sv
   return r.Add(name, svgText, false);
 }
 
+const Sprite* Sprite::Twin(const Sprite& base, const std::string& name) {
+  SpriteRegistry& r = SpriteRegistry::Get();
+  r.failed.erase(name);
+  return r.Add(name, base.bytes_, base.format_ == Format::Png);
+}
+
 void Sprite::ClearAll() {
   SpriteRegistry& r = SpriteRegistry::Get();
   r.byPath.clear();

@@ -26,6 +26,8 @@ class Sprite {
   static const Sprite* Load(const std::string& assetPath);
   // A sprite made from SVG text in memory (tests, generated art). Replaces one of that name.
   static const Sprite* FromSvgText(const std::string& name, const std::string& svgText);
+  // A second sprite with the base's picture under a new name and id (recoloured twins).
+  static const Sprite* Twin(const Sprite& base, const std::string& name);
   static void ClearAll();  // tests; every Sprite pointer dies
 
   const std::string& path() const { return path_; }

@@ -6,6 +6,22 @@
 
 namespace zeve {
 
+namespace {
+// Passes that leave every pixel as it was: nothing seen through alpha 0, a multiply or modulate
+// by white.
+bool ChangesNothing(const SpriteTexture& tex, Color32 tint, BlendMode blend) {
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  switch (blend) {
+    case BlendMode::Alpha:
+    case BlendMode::Additive: return tint.a == 0;
+    case BlendMode::Multiply: return white && tint.a == 255 && tex.opaqueWhite;
+    case BlendMode::Modulate: return white && tex.opaqueWhite;
+    case BlendMode::None: return false;
+  }
+  return false;
+}
+}  // namespace
+
 void DrawSprite(const RenderView& view, const Sprite& sprite, Vector3 position, Vector3 scale, float rotation,
                 bool flipX, bool flipY, Color color, BlendMode blend) {
   if (scale.x == 0 || scale.y == 0) return;
@@ -25,6 +41,8 @@ void DrawSprite(const RenderView& view, const Sprite& sprite, Vector3 position, 
 
   SpriteTexture tex = SpriteTextures::Get(*view.device, sprite, std::fmax(w / sprite.width(), h / sprite.height()));
   if (!tex.texture) return;
+  const Color32 tint = Color32::From(color);
+  if (ChangesNothing(tex, tint, blend)) return;
   DrawQuad q;
   q.texture = tex.texture;
   q.cx = pivot.x * w;
@@ -36,7 +54,7 @@ void DrawSprite(const RenderView& view, const Sprite& sprite, Vector3 position, 
   q.angle = -rotation;
   q.flipX = fx;
   q.flipY = fy;
-  q.tint = Color32::From(color);
+  q.tint = tint;
   q.blend = blend;
   view.device->Draw(q);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SpriteDraw.h"
 
 namespace zeve {
@@ -18,6 +19,15 @@ void SpriteRenderer::Render(const RenderView& view) {
   if (!sprite || color.a <= 0) return;
   const Transform& t = transform();
   DrawSprite(view, *sprite, t.position(), t.lossyScale(), t.rotationZ(), flipX, flipY, color, blendMode);
+}
+
+void SpriteRenderer::HashDrawState(DrawHash& h) const {
+  Renderer::HashDrawState(h);
+  h.Add(sprite);
+  h.Add(color);
+  h.Add(flipX);
+  h.Add(flipY);
+  h.Add(blendMode);
 }
 
 }  // namespace zeve

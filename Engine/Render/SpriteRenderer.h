@@ -26,6 +26,7 @@ class SpriteRenderer : public Renderer {
   Vector2 WorldSize() const;
 
   void Render(const RenderView& view) override;
+  void HashDrawState(DrawHash& hash) const override;
 };
 
 }  // namespace zeve

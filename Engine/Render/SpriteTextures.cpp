@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/FrameChanges.h"
+#include "Engine/Render/RecoloredSprites.h"
 
 namespace zeve {
 namespace {
@@ -133,6 +135,7 @@ void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
   e.tex.texture = device.CreateTexture(bmp);
   e.tex.width = bmp.width;
   e.tex.height = bmp.height;
+  e.tex.opaqueWhite = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
   S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
 }
 
@@ -160,7 +163,9 @@ void Drain(RenderDevice& device) {
       s.entries.erase(it);
       continue;
     }
+    RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
     Store(device, it->second, r.bitmap);
+    FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
 }
@@ -213,6 +218,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
         ReportFailure(sprite.id(), sprite.path(), error);
         return {};
       }
+      RecoloredSprites::ApplyTo(sprite.id(), bmp);
       Store(device, it->second, bmp);
     }
   }

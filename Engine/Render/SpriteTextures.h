@@ -17,6 +17,7 @@ namespace zeve {
 struct SpriteTexture {
   TextureId texture = 0;
   int width = 0, height = 0;  // texture pixels
+  bool opaqueWhite = false;   // every pixel is opaque white: multiplying by it changes nothing
 };
 
 class SpriteTextures {

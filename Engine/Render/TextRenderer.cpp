@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/SpriteTextures.h"
 
@@ -110,6 +111,18 @@ void TextRenderer::Render(const RenderView& view) {
   q.cy = ay;
   q.tint = Color32::From(color);
   view.device->Draw(q);
+}
+
+void TextRenderer::HashDrawState(DrawHash& h) const {
+  Renderer::HashDrawState(h);
+  h.Add(text);
+  h.Add(fontSize);
+  h.Add(color);
+  h.Add(alignment);
+  h.Add(verticalAlignment);
+  h.Add(font);
+  h.Add(outlineWidth);
+  h.Add(outlineColor);
 }
 
 }  // namespace zeve

@@ -37,6 +37,7 @@ class TextRenderer : public Renderer {
 
   ~TextRenderer() override;
   void Render(const RenderView& view) override;
+  void HashDrawState(DrawHash& hash) const override;
 
  private:
   struct Raster {

@@ -1,6 +1,8 @@
 #pragma once
 // A calendar date-time as saved by the game: 100-nanosecond ticks since 0001-01-01 00:00,
 // in local time unless made with UtcNow(). Plain value type; compare and subtract freely.
+// Dates run from 0001-01-01 to 9999-12-31; arithmetic stops at either end instead of
+// overflowing, and ToString copes with any ticks at all.
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,7 @@ namespace zeve {
 class DateTime {
  public:
   static constexpr int64_t kTicksPerSecond = 10'000'000;
+  static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
   constexpr DateTime() = default;
   constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}

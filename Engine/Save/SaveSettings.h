@@ -13,7 +13,9 @@ enum class Location {
 struct SaveSettings {
   std::string path;      // a file name in the save folder, or an absolute path
   std::string password;  // AES password; ignored when encrypt is false
-  bool encrypt = true;   // false only for the plain upload copy
+  // false only for the plain upload copy. Only such settings read a plain file too: everywhere
+  // else a file in the plain format is refused as damaged.
+  bool encrypt = true;
   Location location = Location::Cache;
 
   SaveSettings() = default;

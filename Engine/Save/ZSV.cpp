@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -40,24 +41,39 @@ std::map<std::string, CachedFile>& Cache() {
 
 std::string CacheKey(const SaveSettings& s) { return s.FullPath().lexically_normal().string(); }
 
-// Reads and opens a file; a missing file gives nothing, an unreadable one throws.
+// Largest save file read; a café's save is a small fraction of this.
+constexpr size_t kMaxSaveBytes = size_t{32} << 20;
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// A file that cannot be read as a save; `newer` when a newer game wrote it.
+class Unreadable : public SaveError {
+ public:
+  Unreadable(const std::string& what, bool newer) : SaveError(what), newer(newer) {}
+  bool newer;
+};
+
+// Reads and opens a file; a missing file gives nothing, an unreadable one throws Unreadable.
 std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
   const fs::path path = s.FullPath();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) throw SaveError("cannot open " + path.string());
-  zsv::Decoded decoded = zsv::ZsvFormat::Decode(bytes, s.password);
+  if (!Exists(path)) return std::nullopt;
+  std::string bytes, why;
+  if (!ReadFileBytes(path, bytes, kMaxSaveBytes, &why)) throw Unreadable(why, false);
+  zsv::Decoded decoded = zsv::ZsvFormat::Decode(bytes, s.password, !s.encrypt);
   if (decoded.status != zsv::DecodeStatus::Ok) {
-    throw SaveError(path.string() + ": " + zsv::ZsvFormat::Describe(decoded.status));
+    throw Unreadable(path.string() + ": " + zsv::ZsvFormat::Describe(decoded.status),
+                     decoded.status == zsv::DecodeStatus::UnsupportedVersion);
   }
   CachedFile file;
   file.fromDisk = true;
   file.salt = std::move(decoded.salt);
   file.iterations = decoded.iterations;
-  file.document = Json::parse(decoded.document, nullptr, false);
-  if (file.document.is_discarded() || !file.document.is_object()) {
-    throw SaveError(path.string() + ": the save document is damaged");
+  std::string why2;
+  if (!ParseJson(decoded.document, file.document, &why2) || !file.document.is_object()) {
+    throw Unreadable(path.string() + ": the save document is damaged" + (why2.empty() ? "" : " (" + why2 + ")"), false);
   }
   return file;
 }
@@ -77,8 +93,13 @@ CachedFile& Ensure(const SaveSettings& s) {
 
 void Store(const SaveSettings& s, CachedFile& file) {
   if (!file.fromDisk && ZSV::FileExists(s)) {
-    // Replacing a file we never read: if it cannot be read either, keep it aside first.
-    if (ZSV::FileCheck check = ZSV::CheckFile(s); !check.readable) ZSV::KeepDamagedCopy(s, check.reason);
+    // Replacing a file we never read: if it cannot be read either, keep it aside first, and
+    // never replace what a newer game wrote.
+    if (ZSV::FileCheck check = ZSV::CheckFile(s); !check.readable) {
+      if (check.newer) throw SaveError(s.FullPath().string() + " was written by a newer version of the game; not replaced");
+      if (!ZSV::KeepDamagedCopy(s, check.reason))
+        throw SaveError("cannot keep the unreadable " + s.FullPath().string() + " aside; not replaced");
+    }
   }
   zsv::EncodeOptions options;
   options.encrypt = s.encrypt;
@@ -92,11 +113,15 @@ void Store(const SaveSettings& s, CachedFile& file) {
   file.fromDisk = true;
 }
 
+// Copies a regular file, keeping its permissions; false when from cannot be read.
 bool CopyFileAtomic(const fs::path& from, const fs::path& to) {
   std::string bytes;
-  if (!ReadFileBytes(from, bytes)) return false;
+  if (!ReadFileBytes(from, bytes, kMaxSaveBytes)) return false;
+  std::error_code ec;
+  const fs::perms perms = fs::status(from, ec).permissions();
+  const int mode = ec ? -1 : static_cast<int>(perms & fs::perms::mask);
   std::string error;
-  if (!WriteFileAtomic(to, bytes, &error)) throw SaveError(error);
+  if (!WriteFileAtomic(to, bytes, &error, mode)) throw SaveError(error);
   return true;
 }
 
@@ -136,10 +161,7 @@ Json ZSV::GetEntry(const std::string& key, const SaveSettings& settings) {
 
 void ZSV::SetEntry(const std::string& key, const Json& entry, const SaveSettings& settings) { PutEntry(key, entry, settings); }
 
-bool ZSV::FileExists(const SaveSettings& settings) {
-  std::error_code ec;
-  return fs::is_regular_file(settings.FullPath(), ec);
-}
+bool ZSV::FileExists(const SaveSettings& settings) { return Exists(settings.FullPath()); }
 
 void ZSV::CacheFile(const SaveSettings& settings) {
   const std::string key = CacheKey(settings);
@@ -164,11 +186,16 @@ bool ZSV::CreateBackup(const SaveSettings& settings) {
   return CopyFileAtomic(settings.FullPath(), settings.BackupPath());
 }
 
-bool ZSV::KeepDamagedCopy(const SaveSettings& settings, const std::string& reason) {
-  fs::path aside = settings.FullPath();
-  aside += ".damaged";
-  Log::Warning("[ZSV]Keeping the unreadable file as " + aside.string() + " (" + reason + ")");
-  return CopyFileAtomic(settings.FullPath(), aside);
+bool ZSV::KeepDamagedCopy(const SaveSettings& settings, const std::string& reason, fs::path* aside) {
+  fs::path kept;
+  std::string error;
+  if (!KeepFileAside(settings.FullPath(), "damaged", &kept, &error)) {
+    Log::Error("[ZSV]Cannot keep " + settings.FullPath().string() + " aside (" + reason + "): " + error);
+    return false;
+  }
+  Log::Warning("[ZSV]Keeping the unreadable file as " + kept.string() + " (" + reason + ")");
+  if (aside) *aside = kept;
+  return true;
 }
 
 bool ZSV::RestoreBackup(const SaveSettings& settings) {
@@ -207,8 +234,8 @@ std::vector<std::string> ZSV::GetFiles(const fs::path& folder) {
 }
 
 std::string ZSV::LoadRawBytes(const SaveSettings& settings) {
-  std::string bytes;
-  if (!ReadFileBytes(settings.FullPath(), bytes)) throw SaveError("cannot open " + settings.FullPath().string());
+  std::string bytes, why;
+  if (!ReadFileBytes(settings.FullPath(), bytes, kMaxSaveBytes, &why)) throw SaveError(why);
   return bytes;
 }
 
@@ -218,13 +245,18 @@ void ZSV::SaveRaw(const std::string& bytes, const SaveSettings& settings) {
   if (!WriteFileAtomic(settings.FullPath(), bytes, &error)) throw SaveError(error);
 }
 
-ZSV::FileCheck ZSV::CheckFile(const SaveSettings& settings) {
+ZSV::FileCheck ZSV::CheckFile(const SaveSettings& settings, Json* document) {
   FileCheck check;
   check.exists = FileExists(settings);
   if (!check.exists) return check;
   try {
-    ReadFromDisk(settings);
-    check.readable = true;
+    std::optional<CachedFile> read = ReadFromDisk(settings);
+    check.readable = read.has_value();
+    if (!read) check.exists = false;  // gone since
+    else if (document) *document = std::move(read->document);
+  } catch (const Unreadable& e) {
+    check.reason = e.what();
+    check.newer = e.newer;
   } catch (const SaveError& e) {
     check.reason = e.what();
   }

@@ -9,7 +9,9 @@
 //
 // A file that was not read into memory (or was dropped from it) is an empty file: reads find
 // nothing and the next store writes only what was saved since. Storing over a file on disk that
-// was never read and cannot be read keeps that file aside as "<name>.damaged" first.
+// was never read and cannot be read keeps that file aside as "<name>.damaged" (or -2, -3, ...)
+// first. Only regular files of at most 32 MiB, nested at most kMaxJsonDepth deep, are read; a
+// plain file only through settings that write plain (the upload copy).
 // Loading a key of another type, or reading a file that cannot be decrypted or parsed, throws
 // zsv::SaveError; a missing key leaves the value unchanged. Main thread only.
 #include <filesystem>
@@ -55,7 +57,8 @@ class ZSV {
   static zsv::Json GetEntry(const std::string& key, const zsv::SaveSettings& settings);
   static void SetEntry(const std::string& key, const zsv::Json& entry, const zsv::SaveSettings& settings);
 
-  // Whether the file is on disk (the memory copy does not count).
+  // Whether something is on disk at the file's path (the memory copy does not count); it may
+  // still be unreadable, a FIFO say.
   static bool FileExists(const zsv::SaveSettings& settings);
   // Reads the file into memory, replacing any memory copy; a missing file gives an empty one.
   // Throws (and leaves no memory copy) when the file cannot be read.
@@ -72,8 +75,10 @@ class ZSV {
   // Copies the backup over the file and drops the memory copy; false without a backup.
   static bool RestoreBackup(const zsv::SaveSettings& settings);
   static bool BackupExists(const zsv::SaveSettings& settings);
-  // Copies the file to "<name>.damaged" (replacing an older one) and logs why.
-  static bool KeepDamagedCopy(const zsv::SaveSettings& settings, const std::string& reason);
+  // Keeps a checked copy of the file as "<name>.damaged", "-2", ... (never replacing an older
+  // one) and logs why; false (logged) when no copy could be made. `aside` gets its path.
+  static bool KeepDamagedCopy(const zsv::SaveSettings& settings, const std::string& reason,
+                              std::filesystem::path* aside = nullptr);
   static void DeleteBackup(const zsv::SaveSettings& settings);
   // Deletes the file and its memory copy (not its backup).
   static void DeleteFile(const zsv::SaveSettings& settings);
@@ -87,10 +92,12 @@ class ZSV {
   struct FileCheck {
     bool exists = false;
     bool readable = false;  // decrypts (or checksums) and parses
+    bool newer = false;     // not readable because a newer version of the game wrote it
     std::string reason;     // why not, for the log
   };
-  // Opens the file from disk without touching the memory copy.
-  static FileCheck CheckFile(const zsv::SaveSettings& settings);
+  // Opens the file from disk without touching the memory copy; `document`, when given, gets
+  // the document of a readable file.
+  static FileCheck CheckFile(const zsv::SaveSettings& settings, zsv::Json* document = nullptr);
   // The whole document read from disk (for inspection tools); throws when unreadable.
   static zsv::Json ReadDocument(const zsv::SaveSettings& settings);
 

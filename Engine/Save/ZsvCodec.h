@@ -93,7 +93,11 @@ struct Codec<T> {
     return static_cast<double>(v);
   }
   static bool Read(const Json& j, T& out) {
-    if (j.is_number()) return out = static_cast<T>(j.get<double>()), true;
+    if (j.is_number()) {
+      const double v = j.get<double>();
+      if (std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) throw SaveError("number out of range: " + j.dump());
+      return out = static_cast<T>(v), true;
+    }
     if (j.is_string()) {
       const auto& s = j.get_ref<const std::string&>();
       if (s == "NaN") return out = std::numeric_limits<T>::quiet_NaN(), true;
@@ -122,6 +126,7 @@ struct Codec<DateTime> {
   static bool Read(const Json& j, DateTime& out) {
     int64_t ticks = 0;
     Codec<int64_t>::Read(j, ticks);
+    if (ticks < 0 || ticks > DateTime::kMaxTicks) throw SaveError("date out of range: " + j.dump());
     out = DateTime(ticks);
     return true;
   }

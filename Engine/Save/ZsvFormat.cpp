@@ -47,14 +47,17 @@ std::string ZsvFormat::Encode(const std::string& document, const EncodeOptions& 
   return header + ZsvCrypto::Seal(key, nonce, header, document);
 }
 
-Decoded ZsvFormat::Decode(const std::string& bytes, const std::string& password) {
+Decoded ZsvFormat::Decode(const std::string& bytes, const std::string& password, bool allowPlain) {
   Decoded d;
   if (bytes.empty()) return d.status = DecodeStatus::Empty, d;
   if (bytes.size() < 4 || bytes.compare(0, 4, kMagic, 4) != 0) return d.status = DecodeStatus::NotSaveFile, d;
   if (bytes.size() < kPrefix) return d.status = DecodeStatus::Truncated, d;
-  if (static_cast<uint8_t>(bytes[4]) != kVersion) return d.status = DecodeStatus::UnsupportedVersion, d;
+  const uint8_t version = static_cast<uint8_t>(bytes[4]);
+  if (version > kVersion) return d.status = DecodeStatus::UnsupportedVersion, d;
+  if (version < kVersion) return d.status = DecodeStatus::DamagedHeader, d;  // no game wrote it
   const uint8_t mode = static_cast<uint8_t>(bytes[5]);
   if (mode == kPlain) {
+    if (!allowPlain) return d.status = DecodeStatus::PlainNotAllowed, d;
     if (bytes.size() < kPrefix + kShaSize) return d.status = DecodeStatus::Truncated, d;
     const size_t body = bytes.size() - kShaSize;
     if (ZsvCrypto::Sha256(bytes.substr(0, body)) != bytes.substr(body)) return d.status = DecodeStatus::Damaged, d;
@@ -86,6 +89,7 @@ const char* ZsvFormat::Describe(DecodeStatus status) {
     case DecodeStatus::DamagedHeader: return "the file header is damaged";
     case DecodeStatus::CannotDecrypt: return "cannot decrypt: wrong password or damaged file";
     case DecodeStatus::Damaged: return "the file is damaged (checksum mismatch)";
+    case DecodeStatus::PlainNotAllowed: return "an unencrypted file where only encrypted saves are written";
   }
   return "unknown";
 }

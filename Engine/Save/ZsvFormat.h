@@ -21,6 +21,7 @@ enum class DecodeStatus {
   DamagedHeader,       // mode or key parameters make no sense
   CannotDecrypt,       // tag mismatch: wrong password or damaged bytes
   Damaged,             // plain file whose checksum does not match
+  PlainNotAllowed,     // a plain file where only encrypted ones are written
 };
 
 struct EncodeOptions {
@@ -41,10 +42,13 @@ struct Decoded {
 class ZsvFormat {
  public:
   static constexpr uint8_t kVersion = 1;
-  static constexpr uint32_t kMaxIterations = 10'000'000;
+  // A file may ask for at most this many PBKDF2 rounds (the game writes 200,000): a larger
+  // count in a hostile header would stall the game deriving its key.
+  static constexpr uint32_t kMaxIterations = 400'000;
 
   static std::string Encode(const std::string& document, const EncodeOptions& options);
-  static Decoded Decode(const std::string& bytes, const std::string& password);
+  // allowPlain: accept the plain format (only the upload copy is written plain).
+  static Decoded Decode(const std::string& bytes, const std::string& password, bool allowPlain = false);
   // A short reason for the log: what went wrong and what it likely means.
   static const char* Describe(DecodeStatus status);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The game's only door to the device's stored preferences. Loads leave the caller's value
-// unchanged when the key was never stored, so callers set their default first.
+// unchanged when the key was never stored, or holds a number too large for the type (with a
+// warning), so callers set their default first.
 #include <string>
 
 class DeviceStoreWraper {

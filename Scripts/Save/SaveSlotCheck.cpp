@@ -12,18 +12,34 @@ namespace Save {
 using zeve::Log;
 using zeve::ZSV;
 
-bool SaveSlotCheck::IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password) {
-  zeve::zsv::SaveSettings file(filePath, password);
+SaveSlotCheck::FileState SaveSlotCheck::CheckAndRepair(const zeve::zsv::SaveSettings& file) {
   ZSV::FileCheck check = ZSV::CheckFile(file);
-  if (!check.exists || check.readable) return false;
-  Log::Warning("[SaveSystem]Cannot read " + filePath + ": " + check.reason);
-  if (!ZSV::BackupExists(file)) return true;
-  if (TrySaveStep([&] {
-        ZSV::KeepDamagedCopy(file, check.reason);
-        ZSV::RestoreBackup(file);
-      }))
-    return true;
-  return !ZSV::CheckFile(file).readable;
+  if (!check.exists || check.readable) return FileState::Usable;
+  const std::string path = file.FullPath().string();
+  Log::Warning("[SaveSystem]Cannot read " + path + ": " + check.reason);
+  if (check.newer) return FileState::Newer;
+  if (!ZSV::BackupExists(file)) return FileState::Unusable;
+  zeve::zsv::SaveSettings backup(file.BackupPath().string(), file.password, file.encrypt);
+  if (ZSV::FileCheck b = ZSV::CheckFile(backup); !b.readable) {
+    if (b.newer) return FileState::Unusable;
+    // With checked copies of both kept aside, the slot is free for a new café.
+    if (!ZSV::KeepDamagedCopy(file, check.reason) || !ZSV::KeepDamagedCopy(backup, b.reason)) return FileState::Unusable;
+    TrySaveStep([&] {
+      ZSV::DeleteFile(file);
+      ZSV::DeleteBackup(file);
+    });
+    return FileState::BothDamaged;
+  }
+  if (!ZSV::KeepDamagedCopy(file, check.reason)) {
+    Log::Error("[SaveSystem]The backup of " + path + " is not restored: the damaged file could not be kept aside");
+    return FileState::Unusable;
+  }
+  if (TrySaveStep([&] { ZSV::RestoreBackup(file); })) return FileState::Unusable;
+  return ZSV::CheckFile(file).readable ? FileState::Usable : FileState::Unusable;
+}
+
+bool SaveSlotCheck::IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password) {
+  return CheckAndRepair(zeve::zsv::SaveSettings(filePath, password)) != FileState::Usable;
 }
 
 bool SaveSlotCheck::CheckVersion(SaveSystem& s, int slot) {

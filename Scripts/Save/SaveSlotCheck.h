@@ -3,6 +3,7 @@
 // check of one slot and the slot preview the title screen shows.
 #include <string>
 
+#include "Engine/Save/SaveSettings.h"
 #include "Scripts/UI/MainMenu/SaveSlotData.h"
 
 namespace Save {
@@ -11,8 +12,17 @@ class SaveSystem;
 
 class SaveSlotCheck {
  public:
-  // True when the file cannot be used. A damaged file with a backup is kept aside as
-  // "<name>.damaged" and replaced by the backup, then checked once more. A missing file is usable.
+  enum class FileState {
+    Usable,       // readable, restored from its backup, or missing
+    Unusable,     // damaged, and no backup could replace it; it stays on disk as it is
+    BothDamaged,  // the file and its backup were both damaged: both kept aside, the slot is now empty
+    Newer,        // written by a newer version of the game; left alone
+  };
+  // Checks a slot file and repairs it when it can: a damaged file is kept aside (a checked
+  // copy "<name>.damaged", "-2", ...) and only then replaced by its backup, when the backup
+  // can be read itself.
+  static FileState CheckAndRepair(const zeve::zsv::SaveSettings& file);
+  // True when the file cannot be used (CheckAndRepair is not Usable).
   static bool IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password);
   // Whether slot's file exists, can be read and carries the game's saveVersion. Records the
   // outcome for that slot only; never writes the current game anywhere.

@@ -1,6 +1,7 @@
 #include "Scripts/Save/SaveSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -61,7 +62,7 @@ void SaveSystem::Deserialize(const nlohmann::json& fields) {
 
 void SaveSystem::Awake() {
   Singleton::Awake();
-  DeviceStoreWraper::LoadInt("Slot", Slot);
+  RestoreSlotPreference();
   PointAtCurrentSlot();
   tempSaveSettings = saveSettings;
   saveFileNameList = ZSV::GetFiles(zeve::Paths::SaveDir());
@@ -97,7 +98,10 @@ void SaveSystem::Start() {
   if (!IsLoad) return;
   isSaveSameVersion = true;
   PointAtCurrentSlot();
-  if (IsEncryptedOrCorrupted(saveSettings.FullPath().string(), encryptionPassword)) {
+  if (SaveSlotCheck::FileState state = SaveSlotCheck::CheckAndRepair(saveSettings); state != SaveSlotCheck::FileState::Usable) {
+    if (state == SaveSlotCheck::FileState::BothDamaged)
+      Log::Warning("[SaveSystem]" + saveSettings.FullPath().string() +
+                   " and its backup are both damaged; copies of both were kept aside and a new café was started");
     RecordVersion(Slot, false);
     return;
   }
@@ -185,22 +189,38 @@ void SaveSystem::ResetAndLoad(bool skipMail) {
 void SaveSystem::Load() {
   if (auto error = TrySaveStep([&] { ResetAndLoad(false); })) {
     Log::Warning("[SaveSystem]Load failed: " + *error);
-    if (RestoreBackup()) {
-      if (auto again = TrySaveStep([&] {
-            PointAtCurrentSlot();
-            ReadIntoMemory();
-            ResetAndLoad(false);
-          })) {
-        Log::Error("[SaveSystem]Load back up failed: " + *again);
-      } else {
-        Save(true);
-      }
-    } else {
-      Log::Warning("[SaveSystem]Don't have back up file");
-    }
+    LoadBackupAfterFailedLoad(*error);
+  } else {
+    unloadedSlot_ = -1;
   }
   RaiseSafely(OnLoadSucess, "OnLoadSucess");
   if (AchievementManager::Instance) AchievementManager::Instance->CheckAchievement();
+}
+
+// The file read but did not load (a value of the wrong type, out of range): the world is now
+// partly loaded. The file is kept aside before its backup replaces it, and until a load goes
+// through or a new game starts, nothing is saved over the slot.
+void SaveSystem::LoadBackupAfterFailedLoad(const std::string& error) {
+  unloadedSlot_ = Slot;
+  PointAtCurrentSlot();
+  if (!ZSV::KeepDamagedCopy(saveSettings, "did not load: " + error)) {
+    Log::Error("[SaveSystem]The backup is not restored: " + saveSettings.FullPath().string() + " could not be kept aside");
+    return;
+  }
+  if (!RestoreBackup()) {
+    Log::Warning("[SaveSystem]Don't have back up file");
+    return;
+  }
+  if (auto again = TrySaveStep([&] {
+        PointAtCurrentSlot();
+        ReadIntoMemory();
+        ResetAndLoad(false);
+      })) {
+    Log::Error("[SaveSystem]Load back up failed: " + *again);
+    return;
+  }
+  unloadedSlot_ = -1;
+  Save(true);
 }
 
 // Reads the current file into memory; a damaged one is replaced by its backup (kept aside first).
@@ -208,9 +228,13 @@ bool SaveSystem::ReadOrRestore() {
   auto error = TrySaveStep([&] { ReadIntoMemory(); });
   if (!error) return true;
   Log::Warning("[SaveSystem]Load failed: " + *error);
-  TrySaveStep([&] { ZSV::KeepDamagedCopy(saveSettings, *error); });
-  if (!RestoreBackup()) {
-    Log::Warning("[SaveSystem]Don't have back up file");
+  const SaveSlotCheck::FileState state = SaveSlotCheck::CheckAndRepair(saveSettings);
+  if (state == SaveSlotCheck::FileState::BothDamaged) {
+    Log::Warning("[SaveSystem]" + saveSettings.FullPath().string() + " and its backup are both damaged; copies of both were kept aside");
+    return false;
+  }
+  if (state != SaveSlotCheck::FileState::Usable) {
+    if (!ZSV::BackupExists(saveSettings)) Log::Warning("[SaveSystem]Don't have back up file");
     return false;
   }
   if (auto again = TrySaveStep([&] { ReadIntoMemory(); })) {
@@ -223,7 +247,11 @@ bool SaveSystem::ReadOrRestore() {
 void SaveSystem::LoadSaveSlot(int slot) {
   Slot = slot;
   PointAtCurrentSlot();
-  if (ReadOrRestore()) Load();
+  if (ReadOrRestore()) {
+    Load();
+  } else {
+    unloadedSlot_ = slot;  // the world still shows another café: never save it over this one
+  }
 }
 
 void SaveSystem::LoadAsVisitZeve(int slot) {
@@ -237,6 +265,7 @@ void SaveSystem::LoadAsVisitZeve(int slot) {
 }
 
 void SaveSystem::NewGame() {
+  unloadedSlot_ = -1;
   for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
   for (const Section& s : Sections()) s.section->NewGameInitData();
   if (SetNewGame* reset = setNewGame.get()) reset->NewGameInit();
@@ -270,6 +299,7 @@ void SaveSystem::Save(bool skipBackup) {
   PointAtCurrentSlot();
   SetSavingPanel(true);
   auto error = TrySaveStep([&] {
+    GuardSlotFile(saveSettings, Slot);
     if (!skipBackup) StartBackup();
     SaveData(SaveKeys::SaveVersionKey(), saveVersion);
     for (const Section& s : Sections()) s.section->Save(false);
@@ -292,6 +322,7 @@ void SaveSystem::Save(const std::vector<SaveName>& saveNames, bool isAutoSave) {
   isSaving = true;
   PointAtCurrentSlot();
   auto error = TrySaveStep([&] {
+    GuardSlotFile(saveSettings, Slot);
     StartBackup();
     for (SaveName n : saveNames)
       if (ISaveAndLoad* s = GetSection(n)) s->Save(isAutoSave);
@@ -317,6 +348,7 @@ void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool 
   ShowSavingBell();
   PointAtCurrentSlot();
   auto error = TrySaveStep([&] {
+    GuardSlotFile(saveSettings, Slot);
     StartBackup();
     SaveData(SaveKeys::SaveVersionKey(), saveVersion);
     if (saveNames) {
@@ -344,6 +376,7 @@ void SaveSystem::SaveFurniture() {
   if (IsVisiting() || IsTutorial()) return;
   PointAtCurrentSlot();
   if (auto error = TrySaveStep([&] {
+        GuardSlotFile(saveSettings, Slot);
         StartBackup();
         if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->Save(false);
         if (ISaveAndLoad* zones = GetSection(SaveName::ZoneSystem)) zones->Save(false);
@@ -492,6 +525,7 @@ void SaveSystem::StartMainSaveFromCache() {
   ZSV::ClearFilesFromCache();
   PointAtCurrentSlot();
   if (auto error = TrySaveStep([&] {
+        GuardSlotFile(saveSettings, Slot);
         ReadIntoMemory();
         SaveData(SaveKeys::SaveVersionKey(), saveVersion);
         ZSV::StoreCachedFile(saveSettings);
@@ -508,7 +542,11 @@ void SaveSystem::CacheFile() {
 }
 
 void SaveSystem::StoreCachedFile() {
-  if (auto error = TrySaveStep([&] { ZSV::StoreCachedFile(saveSettings); })) AfterFailedSave(*error);
+  if (auto error = TrySaveStep([&] {
+        GuardSlotFile(saveSettings, Slot);
+        ZSV::StoreCachedFile(saveSettings);
+      }))
+    AfterFailedSave(*error);
 }
 
 void SaveSystem::CreateBackup() { StartBackup(); }
@@ -569,6 +607,62 @@ void SaveSystem::ShowSavingBell() {
 
 void SaveSystem::SetSavingPanel(bool shown) {
   if (UIPhone::Instance) UIPhone::Instance->SetSavingPanel(shown);
+}
+
+// A missing, out-of-range or damaged "Slot" preference keeps the current slot (0 at start).
+void SaveSystem::RestoreSlotPreference() {
+  int stored = Slot;
+  DeviceStoreWraper::LoadInt("Slot", stored);
+  if (stored < 0 || stored > kLastPlayerSlot) {
+    Log::Warning("[SaveSystem]The stored Slot " + std::to_string(stored) + " is not a player slot; using slot " +
+                 std::to_string(Slot));
+    return;
+  }
+  Slot = stored;
+}
+
+// Throws (so the save fails and logs why) when the file must not be written by this game.
+void SaveSystem::GuardSlotFile(const zeve::zsv::SaveSettings& file, int slot) const {
+  const std::string path = file.FullPath().string();
+  if (slot == unloadedSlot_)
+    throw zeve::zsv::SaveError("the café did not load from " + path + ", so it is not saved over that file");
+  zeve::zsv::Json document;
+  ZSV::FileCheck check = ZSV::CheckFile(file, &document);
+  if (check.newer) throw zeve::zsv::SaveError(path + " was written by a newer version of the game; not replaced");
+  if (!check.readable) return;  // missing, or damaged (the store keeps it aside first)
+  auto entry = document.find(SaveKeys::SaveVersionKey());
+  if (entry == document.end() || !entry->is_object()) return;
+  auto value = entry->find("value");
+  if (value == entry->end() || !value->is_string()) return;
+  const std::string& stored = value->get_ref<const std::string&>();
+  if (IsNewerVersion(stored, saveVersion))
+    throw zeve::zsv::SaveError(path + " was written by version " + stored + " of the game, newer than " + saveVersion +
+                               "; not replaced");
+}
+
+// Dotted version numbers compared part by part ("1.10" is newer than "1.9"); a part counts by
+// its leading digits, a missing part as 0.
+bool SaveSystem::IsNewerVersion(const std::string& stored, const std::string& ours) {
+  auto parts = [](const std::string& v) {
+    std::vector<long long> out;
+    size_t at = 0;
+    while (at <= v.size()) {
+      size_t end = v.find('.', at);
+      if (end == std::string::npos) end = v.size();
+      long long n = 0;
+      for (size_t i = at; i < end && std::isdigit(static_cast<unsigned char>(v[i])) && n < 1'000'000'000; ++i)
+        n = n * 10 + (v[i] - '0');
+      out.push_back(n);
+      at = end + 1;
+    }
+    return out;
+  };
+  const std::vector<long long> a = parts(stored), b = parts(ours);
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const long long x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+    if (x != y) return x > y;
+  }
+  return false;
 }
 
 // A listener that throws must not end the save or the load that raised the event.

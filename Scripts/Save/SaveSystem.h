@@ -33,6 +33,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   static constexpr const char* kDefaultEncryptionPassword = "tulipbox";
   static constexpr int visitingZeveSlot = 7;
   static constexpr int selfDecryptedSlot = 8;
+  static constexpr int kLastPlayerSlot = 2;  // the player's slots are 0 to 2
   static constexpr float kQuitWaitLimit = 5.0f;  // seconds the quit waits for a running save
 
   static inline bool IsLoad = false;       // set by the start-up loader: load the last slot on the first frame
@@ -122,6 +123,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   template <class T>
   void SaveData(const std::string& key, const T& value, int slot) {
     PointOtherSlot(slot);
+    GuardSlotFile(tempSaveSettings, slot);
     zeve::ZSV::CacheFile(tempSaveSettings);
     zeve::ZSV::Save(key, value, tempSaveSettings);
     zeve::ZSV::StoreCachedFile(tempSaveSettings);
@@ -146,6 +148,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   ISaveAndLoad* GetSection(SaveName name) const;
   // The recorded version check of one slot (false when never checked).
   bool SlotHasSameVersion(int slot) const;
+  // Whether the dotted version `stored` is newer than `ours`.
+  static bool IsNewerVersion(const std::string& stored, const std::string& ours);
 
  private:
   friend class SaveSlotCheck;
@@ -166,6 +170,9 @@ class SaveSystem : public Singleton<SaveSystem> {
   zeve::Routine WaitForSaving();
   void SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool isAutoSave);
   bool ReadOrRestore();
+  void LoadBackupAfterFailedLoad(const std::string& error);
+  void RestoreSlotPreference();
+  void GuardSlotFile(const zeve::zsv::SaveSettings& file, int slot) const;
   void ResetAndLoad(bool skipMail);
   void AfterFailedSave(const std::string& message);
   void FinishSaveBookkeeping();
@@ -178,6 +185,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   void DropSaveFileName(const std::string& name);
 
   std::map<int, bool> slotSameVersion_;
+  int unloadedSlot_ = -1;  // a slot whose load failed while the world shows a partial café
   zeve::Action<>::Token quitToken_ = 0;
   mutable std::vector<std::string> warnedMissing_;
 };

@@ -33,6 +33,26 @@ case "$case" in
     counter=$("$zsvdump" --data-dir "$tmp/d" 0 | grep -A2 '"DailyTotalSummary.DailyTotalSummaryManager currentDay"' | grep -o '"value": [0-9]*' | grep -o '[0-9]*')
     [ "$counter" = "$days" ] || fail "the save holds day $counter after $days days"
     ;;
+  sigterm)
+    # A TERM signal quits as a window close does: the quit save runs and the exit is clean.
+    "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
+      --set TimeCircleManager.openDuration=2 --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
+    [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "no save file after the first run"
+    "$zeve" --headless --set InitializationLoader.isDebug=true --continue --frames 100000000 \
+      --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+      grep -q "Complete loading main scene" "$tmp/run.log" && break
+      sleep 0.1
+    done
+    sleep 1
+    kill -TERM "$pid"
+    rc=0
+    wait "$pid" || rc=$?
+    [ "$rc" = 0 ] || { tail -20 "$tmp/run.log"; fail "exit status $rc after SIGTERM"; }
+    grep -q "Waiting for saving progress" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit sequence after SIGTERM"; }
+    grep -q "SaveBackUp Done" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit save after SIGTERM"; }
+    ;;
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi
     grep -q "unknown option '--no-such-flag'" "$tmp/out.log" || fail "no clear message for an unknown flag"

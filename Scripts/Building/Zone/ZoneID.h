@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Building/Zone/ShopZone.h"
 
 namespace Zone {
@@ -9,5 +11,14 @@ struct ZoneID {
   ShopZone shopZone = ShopZone::Diner;
   bool operator==(const ZoneID&) const = default;
 };
+
+// The zone map's order: by number, then by kind.
+struct ZoneIdOrder {
+  bool operator()(const ZoneID& a, const ZoneID& b) const {
+    return a.idZone != b.idZone ? a.idZone < b.idZone : static_cast<int>(a.shopZone) < static_cast<int>(b.shopZone);
+  }
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ZoneID, idZone, shopZone)
 
 }  // namespace Zone

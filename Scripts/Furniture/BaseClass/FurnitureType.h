@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 
 namespace Furniture::BaseClass {
 
@@ -20,5 +21,23 @@ enum class FurnitureType {
   CookingCounter = 13,
   PlantCrop = 14,
 };
+
+// Designer data names the kinds.
+NLOHMANN_JSON_SERIALIZE_ENUM(FurnitureType, {
+                             {FurnitureType::Carpet, "Carpet"},
+                             {FurnitureType::Chair, "Chair"},
+                             {FurnitureType::DishDeliver, "DishDeliver"},
+                             {FurnitureType::DishWasher, "DishWasher"},
+                             {FurnitureType::Door, "Door"},
+                             {FurnitureType::FloorDecoration, "FloorDecoration"},
+                             {FurnitureType::FoodDeliver, "FoodDeliver"},
+                             {FurnitureType::Fridge, "Fridge"},
+                             {FurnitureType::LobbyCounter, "LobbyCounter"},
+                             {FurnitureType::PreparationCounter, "PreparationCounter"},
+                             {FurnitureType::Table, "Table"},
+                             {FurnitureType::WallDecoration, "WallDecoration"},
+                             {FurnitureType::Window, "Window"},
+                             {FurnitureType::CookingCounter, "CookingCounter"},
+                             {FurnitureType::PlantCrop, "PlantCrop"}})
 
 }  // namespace Furniture::BaseClass

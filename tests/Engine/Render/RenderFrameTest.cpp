@@ -9,6 +9,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/RecoloredSprites.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SpriteTextures.h"
@@ -102,6 +103,18 @@ TEST_F(RenderFrame, PivotAndPixelsPerUnitComeFromTheSvg) {
   EXPECT_TRUE(PixelIs(bmp, 68, 22, kRed));
   EXPECT_TRUE(PixelIs(bmp, 48, 38, kSky));
   EXPECT_TRUE(PixelIs(bmp, 52, 42, kSky));
+}
+
+TEST_F(RenderFrame, ARecolouredTwinIsDrawnInItsPaletteBesideItsBase) {
+  const Sprite* base = Sprite::FromSvgText("shirt", SquareSvg(100, 100, "#ff0000", "#0000ff"));
+  const Sprite* twin = RecoloredSprites::Get(*base, RecolorPalette{{{kRed, kGreen}}});
+  AddSprite("Base", base, {-2, 0, 0});
+  AddSprite("Twin", twin, {2, 0, 0});
+  Bitmap bmp = Frame();
+  EXPECT_TRUE(PixelIs(bmp, 33, 40, kRed));
+  EXPECT_TRUE(PixelIs(bmp, 27, 40, kBlue));
+  EXPECT_TRUE(PixelIs(bmp, 73, 40, kGreen)) << "the palette colour is replaced";
+  EXPECT_TRUE(PixelIs(bmp, 67, 40, kBlue)) << "other colours stay";
 }
 
 struct OrderCase {

@@ -1,12 +1,16 @@
 // Save files on disk: damage detection, backups, atomic writes, the plain copy and the cache.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
 #include "Engine/Save/ZsvCrypto.h"
+#include "Engine/Save/ZsvFormat.h"
 #include "support/TempDir.h"
 
 using zeve::ZSV;
@@ -184,8 +188,11 @@ TEST_F(ZsvFileTest, PlainCopyIsReadableWithoutPasswordAndStillChecked) {
   ZSV::Save("InventorySO-money", 42, plain);  // a file-location write goes to disk at once
   std::string bytes = Bytes(dir / "SaveFile_8.zsv");
   EXPECT_NE(bytes.find("InventorySO-money"), std::string::npos);
-  SaveSettings withPassword{"SaveFile_8.zsv", "tulipbox"};
-  EXPECT_EQ(ReadFresh(withPassword), 42);  // the container says it is plain
+  EXPECT_EQ(ReadFresh(plain), 42);
+  SaveSettings encrypted{"SaveFile_8.zsv", "tulipbox"};
+  ZSV::FileCheck check = ZSV::CheckFile(encrypted);
+  EXPECT_FALSE(check.readable) << "a plain file is refused where the game writes encrypted ones";
+  EXPECT_NE(check.reason.find("unencrypted"), std::string::npos) << check.reason;
   bytes[bytes.find("42")] = '7';
   Put(dir / "SaveFile_8.zsv", bytes);
   EXPECT_FALSE(ZSV::CheckFile(plain).readable);
@@ -194,6 +201,70 @@ TEST_F(ZsvFileTest, PlainCopyIsReadableWithoutPasswordAndStillChecked) {
   Write(file, 9);
   ZSV::SaveRaw(ZSV::LoadRawBytes(file), copy);
   EXPECT_EQ(ReadFresh(copy), 9);
+}
+
+TEST_F(ZsvFileTest, HostileFilesAreRefusedQuicklyAsDamaged) {
+  using zeve::zsv::EncodeOptions;
+  using zeve::zsv::ZsvFormat;
+  const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EncodeOptions plainOptions;
+  plainOptions.encrypt = false;
+  EncodeOptions fast;
+  fast.password = "tulipbox";
+  fast.iterations = 1000;
+  std::string slow = ZsvFormat::Encode("{}", fast);
+  const uint32_t rounds = 50'000'000;
+  for (int i = 0; i < 4; ++i) slow[6 + i] = static_cast<char>((rounds >> (8 * i)) & 0xFF);
+  std::string oldFormat = ZsvFormat::Encode("{}", fast);
+  oldFormat[4] = 0;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool plainSettings;
+  };
+  for (const Case& c : {Case{"plain, nested 100,000 deep", ZsvFormat::Encode(deep, plainOptions), true},
+                        Case{"encrypted, nested 100,000 deep", ZsvFormat::Encode(deep, fast), false},
+                        Case{"a plain file in an encrypted slot", ZsvFormat::Encode("{}", plainOptions), false},
+                        Case{"asks for 50 million key rounds", slow, false},
+                        Case{"format version 0", oldFormat, false}}) {
+    SCOPED_TRACE(c.name);
+    SaveSettings s = c.plainSettings ? SaveSettings{"SaveFile_8.zsv", "", false} : file;
+    Put(dir / s.path, c.bytes);
+    const auto started = std::chrono::steady_clock::now();
+    ZSV::FileCheck check = ZSV::CheckFile(s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_TRUE(check.exists);
+    EXPECT_FALSE(check.readable);
+    EXPECT_FALSE(check.newer);
+    EXPECT_THROW(ZSV::CacheFile(s), zeve::zsv::SaveError);
+  }
+}
+
+TEST_F(ZsvFileTest, OnlyRegularFilesAreReadAsSaves) {
+  ASSERT_EQ(::mkfifo((dir / "SaveFile_0.zsv").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "SaveFile_1.zsv");
+  for (const char* name : {"SaveFile_0.zsv", "SaveFile_1.zsv"}) {
+    SCOPED_TRACE(name);
+    SaveSettings s{name, "tulipbox"};
+    ZSV::FileCheck check = ZSV::CheckFile(s);  // returns at once: nothing blocks on the FIFO
+    EXPECT_TRUE(check.exists);
+    EXPECT_FALSE(check.readable);
+    EXPECT_THROW(ZSV::CacheFile(s), zeve::zsv::SaveError);
+  }
+}
+
+TEST_F(ZsvFileTest, AFileFromANewerFormatIsNeverReplaced) {
+  Write(file, 1);
+  std::string bytes = Bytes(dir / "SaveFile_0.zsv");
+  bytes[4] = static_cast<char>(zeve::zsv::ZsvFormat::kVersion + 1);
+  Put(dir / "SaveFile_0.zsv", bytes);
+  ZSV::ClearFilesFromCache();
+  ZSV::FileCheck check = ZSV::CheckFile(file);
+  EXPECT_TRUE(check.newer);
+  ZSV::Save("InventorySO-money", 2, file);
+  EXPECT_THROW(ZSV::StoreCachedFile(file), zeve::zsv::SaveError);
+  EXPECT_EQ(Bytes(dir / "SaveFile_0.zsv"), bytes);
+  EXPECT_FALSE(fs::exists(dir / "SaveFile_0.zsv.damaged")) << "a newer file is not damaged";
 }
 
 }  // namespace

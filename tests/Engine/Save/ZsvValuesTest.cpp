@@ -187,6 +187,9 @@ TEST_F(ZsvValuesTest, WrongTypesAndBadValuesThrowSaveError) {
   ZSV::SetEntry("enum", zeve::zsv::Json{{"type", "enum:Job"}, {"value", 9}}, file);
   ZSV::SetEntry("broken", zeve::zsv::Json{{"value", 1}}, file);
   ZSV::SetEntry("badRecord", zeve::zsv::Json{{"type", "record:Vector3"}, {"value", {{"x", "left"}}}}, file);
+  ZSV::SetEntry("hugeFloat", zeve::zsv::Json{{"type", "float"}, {"value", 1e300}}, file);
+  ZSV::SetEntry("farDate", zeve::zsv::Json{{"type", "datetime"}, {"value", std::numeric_limits<int64_t>::max()}}, file);
+  ZSV::SetEntry("negativeDate", zeve::zsv::Json{{"type", "datetime"}, {"value", -1}}, file);
   Reopen();
   struct Bad {
     const char* name;
@@ -200,6 +203,9 @@ TEST_F(ZsvValuesTest, WrongTypesAndBadValuesThrowSaveError) {
       {"enum out of range", [&] { ZSV::Load("enum", Job::Waiter, file); }, "out of range for Job"},
       {"entry without type", [&] { ZSV::Load("broken", 0, file); }, "is damaged"},
       {"member of wrong type", [&] { ZSV::Load("badRecord", Vec3{}, file); }, "x: expected a number"},
+      {"float out of range", [&] { ZSV::Load("hugeFloat", 0.0f, file); }, "out of range"},
+      {"date past year 9999", [&] { ZSV::Load("farDate", DateTime{}, file); }, "date out of range"},
+      {"date before year 1", [&] { ZSV::Load("negativeDate", DateTime{}, file); }, "date out of range"},
   };
   for (auto& b : bad) {
     SCOPED_TRACE(b.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "Engine/Core/Log.h"
@@ -72,4 +74,42 @@ TEST_F(DeviceStoreWraperTest, DamagedFileGivesDefaultsAndWarning) {
   Prefs::Reload();
   DeviceStoreWraper::LoadInt("Slot", slot);
   EXPECT_EQ(slot, 2);
+}
+
+TEST_F(DeviceStoreWraperTest, NumbersTooLargeForTheirTypeKeepTheDefault) {
+  std::ofstream(dir / "prefs.json")
+      << R"({"huge": 1e300, "negative": -1e300, "big": 4294967296, "unsigned": 18446744073709551615,
+             "floatHuge": 1e300, "fine": -7.9, "scale": 2.5})";
+  Prefs::Reload();
+  zeve::LogCapture log;
+  for (const char* key : {"huge", "negative", "big", "unsigned"}) {
+    SCOPED_TRACE(key);
+    int value = 3;
+    DeviceStoreWraper::LoadInt(key, value);
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(log.Contains(std::string("The stored ") + key));
+  }
+  float scale = 1.0f;
+  DeviceStoreWraper::LoadFloat("floatHuge", scale);
+  EXPECT_EQ(scale, 1.0f);
+  int fine = 0;
+  DeviceStoreWraper::LoadInt("fine", fine);
+  EXPECT_EQ(fine, -7) << "a number that fits is still truncated as before";
+  DeviceStoreWraper::LoadFloat("scale", scale);
+  EXPECT_EQ(scale, 2.5f);
+}
+
+TEST_F(DeviceStoreWraperTest, HostileFilesGiveDefaults) {
+  const std::string deep = "{\"Slot\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::ofstream(dir / "deep.json") << deep;
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  for (const char* name : {"deep.json", "fifo.json"}) {
+    SCOPED_TRACE(name);
+    Prefs::SetFile(dir / name);
+    zeve::LogCapture log;
+    int slot = 1;
+    DeviceStoreWraper::LoadInt("Slot", slot);  // returns at once: nothing blocks on the FIFO
+    EXPECT_EQ(slot, 1);
+    EXPECT_TRUE(log.Contains("[Prefs]Stored preferences"));
+  }
 }

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "support/CafePath.h"
 #include "support/TestWorld.h"
 
 using Grid::GridCellData;
@@ -14,7 +13,7 @@ using Utilities::Helper::GridCalculate;
 
 namespace {
 
-// Three columns of eight rows; path length is the cell distance between two points.
+// Three columns of eight rows, all floor cells free: a path is as long as the cell distance.
 class GridCalculateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,16 +25,15 @@ class GridCalculateTest : public ::testing::Test {
         cell.gridType = y > 3 ? Grid::GridType::Wall : Grid::GridType::Floor;
         cell.centerPosition = {-x * 0.48f, y * 0.34f, 0};
       }
-    grid->pathNodeCount = [this](zeve::Vector3 a, zeve::Vector3 b) {
-      GridPosition d = grid->GetGridPosition(a.xy()) - grid->GetGridPosition(b.xy());
-      return std::abs(d.x) + std::abs(d.y) + 1;
-    };
+    grid->xDir = 3;
+    path.Rescan();
   }
   GridCellData* Cell(int x, int y) { return &grid->gridCellDataDictionary.at({x, y}); }
   static zeve::Vector3 World(int x, int y) { return {-x * 0.48f, y * 0.34f, 0}; }
 
   zeve::test::TestWorld world;
   GridSystem* grid = nullptr;
+  zeve::test::CafePath path{world.Create("Path")};
 };
 
 TEST_F(GridCalculateTest, NeighboursInOrderAndOnlyThoseThatExist) {

@@ -1,0 +1,55 @@
+#include "Engine/Render/FrameChanges.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawHash.h"
+#include "Engine/Render/Light2D.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/Renderer.h"
+
+namespace zeve {
+namespace {
+struct State {
+  bool invalid = true;
+  std::uint64_t last = 0;
+};
+State& S() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void FrameChanges::Invalidate() { S().invalid = true; }
+
+std::uint64_t FrameChanges::Signature(int sw, int sh) {
+  DrawHash h;
+  h.Add(sw);
+  h.Add(sh);
+  h.Add(RenderDevice::Epoch());
+  for (const Camera* cam : Camera::allCameras()) {
+    h.Add(cam);
+    h.Add(cam->transform().position());
+    h.Add(cam->orthographicSize);
+    h.Add(cam->backgroundColor);
+    h.Add(cam->rect);
+    h.Add(cam->clearFlags);
+    h.Add(cam->cullingMask);
+    h.Add(cam->useLighting);
+  }
+  h.Add(Renderer::All().size());
+  for (const Renderer* r : Renderer::All()) r->HashDrawState(h);
+  h.Add(Light2D::All().size());
+  for (const Light2D* l : Light2D::All()) l->HashDrawState(h);
+  return h.value();
+}
+
+bool FrameChanges::TakeFrame(int sw, int sh) {
+  State& s = S();
+  const std::uint64_t now = Signature(sw, sh);
+  if (!s.invalid && now == s.last) return false;
+  s.invalid = false;
+  s.last = now;
+  return true;
+}
+
+}  // namespace zeve

@@ -1,0 +1,44 @@
+#include "Scripts/Building/Zone/Data/ZoneImage.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/Zone/Data/ZoneData.h"
+#include "Scripts/Utilities/Helper/GetName.h"
+
+namespace Zone::Data {
+
+ZEVE_REGISTER_COMPONENT(ZoneImage);
+
+namespace {
+std::string Line(ZoneImage::FurnitureType type, bool present) {
+  std::string name = Utilities::Helper::GetName::GetFurnitureName(type);
+  return present ? "<s>" + name + "</s>" : name;
+}
+}  // namespace
+
+void ZoneImage::SetupForFirstZone(std::shared_ptr<ZonePresetData> preset,
+                                  const zeve::OrderedMap<FurnitureType, bool>& requireFurniture, int /*currentX*/) {
+  requireFurnitureText.Clear();
+  zonePresetData = std::move(preset);
+  sizeX = zonePresetData ? zonePresetData->gridSizeX : 0;
+  for (const auto& entry : requireFurniture) requireFurnitureText[entry.key] = Line(entry.key, true);
+  if (zonePresetData) gameObject().SetName(nlohmann::json(zonePresetData->zoneID.shopZone).get<std::string>());
+  SetContainerActive(false);
+}
+
+void ZoneImage::UpdateText(zeve::Action<FurnitureType, bool>* onUpdateBuilding) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  ZoneData* zone = nullptr;
+  if (!grid || !zonePresetData || !grid->GetZoneData(zonePresetData->zoneID, zone)) return;
+  for (const auto& entry : zone->requireFurnitureDictionary) {
+    if (onUpdateBuilding) onUpdateBuilding->Invoke(entry.key, entry.value);
+    requireFurnitureText[entry.key] = Line(entry.key, entry.value);
+  }
+}
+
+void ZoneImage::SetContainerActive(bool active) {
+  if (zeve::GameObject* box = container.get()) box->SetActive(active);
+}
+
+}  // namespace Zone::Data

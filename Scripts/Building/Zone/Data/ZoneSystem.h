@@ -1,0 +1,56 @@
+#pragma once
+// ZoneSystem: the café's zones side by side (normally diner, kitchen, farm): the presets they
+// are built from, the built zones with their cells, pieces and checklists, and the overlay
+// colours and sprites building mode uses.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/MathJson.h"
+#include "Engine/Data/OrderedMap.h"
+#include "Engine/Render/Sprite.h"
+#include "Scripts/Building/Zone/Data/ZoneData.h"
+#include "Scripts/Building/Zone/Data/ZoneImage.h"
+#include "Scripts/Building/Zone/Data/ZonePresetData.h"
+#include "Scripts/Building/Zone/ZoneID.h"
+
+namespace Zone::Data {
+
+class ZoneSystem : public zeve::Behaviour {
+ public:
+  using FurnitureType = Furniture::BaseClass::FurnitureType;
+  using RequireMap = zeve::OrderedMap<FurnitureType, bool>;
+
+  std::vector<std::shared_ptr<ZonePresetData>> initzoneDataArray;  // a new café's presets, in café order
+  std::vector<std::shared_ptr<ZonePresetData>> zoneDataArray;      // the current presets
+  std::vector<zeve::Ref<ZoneImage>> zoneImageList;
+  zeve::Color32 dontPlaceGridDebugColor{255, 80, 80, 110};
+  const zeve::Sprite* gridDebugSprite = nullptr;
+  const zeve::Sprite* dontPlaceGridDebugSprite = nullptr;
+  zeve::OrderedMap<ShopZone, RequireMap> requireFurnitureTypeDictionary;
+  std::map<ZoneID, ZoneData, ZoneIdOrder> zoneDataDictionary;  // by ascending idZone
+  ZEVE_FIELDS(initzoneDataArray, zoneDataArray, dontPlaceGridDebugColor, gridDebugSprite, dontPlaceGridDebugSprite,
+              requireFurnitureTypeDictionary)
+
+  // A café without current presets starts from clones of the initial ones.
+  void Awake() override;
+  // zoneDataArray := clones of every initial preset.
+  void NewGameInitData();
+
+  // Makes the zone's image and registers its ZoneData (empty cell and piece lists, a copy of
+  // its kind's required types). currentX is the zone's first column.
+  void CreateZoneImage(const std::shared_ptr<ZonePresetData>& zone, int currentX);
+  // The id of the first built zone with that number (zone-map order); {0, Diner} when none.
+  ZoneID GetZoneID(int id) const;
+  ZoneID GetZoneID(int id, int nextId) const { return GetZoneID(id + nextId); }
+  // The id of the first built zone of that kind; {0, Diner} when none.
+  ZoneID GetZoneID(ShopZone shopZone) const;
+  // The first built zone of that kind, or null.
+  ZoneData* GetZoneData(ShopZone shopZone);
+  // The first current preset of that kind, or null.
+  ZonePresetData* GetZonePresetData(ShopZone shopZone) const;
+};
+
+}  // namespace Zone::Data

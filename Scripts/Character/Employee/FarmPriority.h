@@ -1,0 +1,17 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "Engine/Save/ZsvCodec.h"
+
+// Which farm work a farmer takes first.
+enum class FarmPriority { None = 0, LandAnimal = 1, WaterAnimal = 2, Grain = 3, Root = 4, Vegetable = 5, Fruit = 6, Flower = 7 };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(FarmPriority, {{FarmPriority::None, "None"},
+                                            {FarmPriority::LandAnimal, "LandAnimal"},
+                                            {FarmPriority::WaterAnimal, "WaterAnimal"},
+                                            {FarmPriority::Grain, "Grain"},
+                                            {FarmPriority::Root, "Root"},
+                                            {FarmPriority::Vegetable, "Vegetable"},
+                                            {FarmPriority::Fruit, "Fruit"},
+                                            {FarmPriority::Flower, "Flower"}})
+ZSV_ENUM(FarmPriority, 0, 7)

@@ -1,0 +1,37 @@
+#include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/SpriteLibraryAsset.h"
+
+namespace Tessarets::EmployeeData {
+
+ZEVE_REGISTER_ASSET(EmployeeAnimationPartData);
+
+// Parts load their frames as sprite libraries; the loader learns the type before any part asks.
+[[maybe_unused]] static const bool kSpriteLibrariesLoadable = (zeve::RegisterSpriteLibraryAsset(), true);
+
+void EmployeeAnimationPartData::ClaimReward(bool /*isNotification*/) {
+  // The unlock window that a notification opens belongs to the phone, which does not show it yet.
+  isCanUnlock = true;
+}
+
+void EmployeeAnimationPartData::SetValueFromLoad(const EmployeeAnimationPartData& data) {
+  const bool canUnlock = isQuest ? data.isCanUnlock : true;
+  isUnlock = data.isUnlock;
+  isCanUnlock = canUnlock;
+}
+
+void EmployeeAnimationPartData::LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) {
+  partSprites_.Load(partSpritesReference, objToUse, std::move(callback));
+}
+
+void EmployeeAnimationPartData::UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) {
+  partSprites_.Unload(objToUse, std::move(callback));
+}
+
+void EmployeeAnimationPartData::TestLoadAsset(int /*number*/, zeve::Object* objToUse,
+                                              std::function<void(bool)> callback) {
+  LoadAssetReference(objToUse, std::move(callback));
+}
+
+}  // namespace Tessarets::EmployeeData

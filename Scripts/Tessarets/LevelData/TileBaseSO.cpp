@@ -1,0 +1,50 @@
+#include "Scripts/Tessarets/LevelData/TileBaseSO.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Building/Grid/GridCellData.h"
+
+namespace Tessarets::LevelData {
+
+ZEVE_REGISTER_ASSET(TileBaseSO);
+
+const std::vector<const zeve::Sprite*>& TileData::Row(TilePosition position) const {
+  switch (position) {
+    case TilePosition::Top: return tileTop;
+    case TilePosition::MidTop: return tileMidTop;
+    case TilePosition::MidBottom: return tileMidBottom;
+    case TilePosition::Bottom: break;
+  }
+  return tileBottom;
+}
+
+void from_json(const nlohmann::json& j, TileData& t) {
+  t = TileData{};
+  zeve::ReadField(j, "previewSprite", t.previewSprite);
+  zeve::ReadField(j, "tileTop", t.tileTop);
+  zeve::ReadField(j, "tileMidTop", t.tileMidTop);
+  zeve::ReadField(j, "tileMidBottom", t.tileMidBottom);
+  zeve::ReadField(j, "tileBottom", t.tileBottom);
+}
+
+int TileBaseSO::GetTileLength(TilePosition position) const {
+  if (tileType == TileType::Fence && position != TilePosition::Bottom) return 1;
+  if (tileSpriteList.empty()) return 0;
+  return static_cast<int>(tileSpriteList.front().Row(position).size());
+}
+
+const zeve::Sprite* TileBaseSO::GetTileFromGrid(const Grid::GridCellData& cell) const {
+  if (tileSpriteList.empty()) return nullptr;
+  if (tileType == TileType::Fence && cell.tilePosition != TilePosition::Bottom) return nullptr;
+  int variant = cell.tileColorIndex;
+  if (variant < 0 || variant >= static_cast<int>(tileSpriteList.size())) variant = 0;
+  const auto& row = tileSpriteList[static_cast<size_t>(variant)].Row(cell.tilePosition);
+  if (row.empty()) return nullptr;
+  int n = static_cast<int>(row.size());
+  int element = cell.tileIndex;
+  if (element < 0 || element >= n) element = ((cell.gridPosition.x % n) + n) % n;
+  return row[static_cast<size_t>(element)];
+}
+
+}  // namespace Tessarets::LevelData

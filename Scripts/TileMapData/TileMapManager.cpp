@@ -1,0 +1,7 @@
+#include "Scripts/TileMapData/TileMapManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+namespace TileMapData {
+ZEVE_REGISTER_COMPONENT(TileMapManager);
+}

@@ -1,0 +1,208 @@
+// Frames that change nothing are neither drawn nor presented; every kind of visible change
+// presents exactly the next frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Clip.h"
+#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Render/FrameChanges.h"
+#include "Engine/Render/FrameRenderer.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Light2D.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteTextures.h"
+#include "Engine/Render/TextRenderer.h"
+#include "Engine/Tween/Tween.h"
+#include "support/TestWorld.h"
+
+namespace zeve {
+namespace {
+
+const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#c04020"/></svg>)";
+const char* kWhite = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ffffff"/></svg>)";
+
+class FrameChangesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(GraphicsMode::Offscreen); }
+  void TearDown() override {
+    Tween::KillAll();
+    Graphics::Shutdown();
+  }
+  void Open(GraphicsMode mode) {
+    ASSERT_TRUE(Graphics::Init(mode, 100, 80));
+    cam = &world.Create("Camera").AddComponent<Camera>();
+    cam->orthographicSize = 4;
+    GameObject& go = world.Create("Square");
+    sprite = &go.AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::FromSvgText("frame-changes-square", kSquare);
+  }
+  // Steps one frame and draws it; true when it was presented.
+  bool Frame() {
+    world.Step();
+    Graphics::RenderFrame();
+    return Graphics::PresentedLastFrame();
+  }
+  // Presented frames among the next `n`.
+  int Presented(int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += Frame() ? 1 : 0;
+    return count;
+  }
+
+  test::TestWorld world;
+  Camera* cam = nullptr;
+  SpriteRenderer* sprite = nullptr;
+};
+
+TEST_F(FrameChangesTest, StaticScenePresentsOnceThenNothing) {
+  EXPECT_TRUE(Frame());
+  const auto drawn = Graphics::FramesRendered();
+  EXPECT_EQ(Presented(30), 0);
+  EXPECT_EQ(Graphics::FramesRendered(), drawn);
+}
+
+// Each change is made once after the scene settled: the next frame presents, the one after not.
+TEST_F(FrameChangesTest, EachKindOfChangePresentsExactlyTheNextFrame) {
+  const Sprite* other = Sprite::FromSvgText("frame-changes-other", kWhite);
+  TextRenderer* text = nullptr;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"moved sprite", [&] { sprite->transform().localPosition.x += 0.5f; }},
+      {"scaled sprite", [&] { sprite->transform().localScale = {2, 2, 1}; }},
+      {"camera pan", [&] { cam->transform().localPosition.x += 1; }},
+      {"camera zoom", [&] { cam->orthographicSize = 3; }},
+      {"background", [&] { cam->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1}; }},
+      {"tint change", [&] { sprite->color = Color{1, 0.5f, 0.5f, 1}; }},
+      {"sprite swap", [&] { sprite->sprite = other; }},
+      {"flip", [&] { sprite->flipX = !sprite->flipX; }},
+      {"sorting order", [&] { sprite->sortingOrder = 3; }},
+      {"hidden", [&] { sprite->gameObject().SetActive(false); }},
+      {"shown", [&] { sprite->gameObject().SetActive(true); }},
+      {"new text", [&] { text = &world.Create("Text").AddComponent<TextRenderer>(); text->text = "Zeve"; }},
+      {"text change", [&] { text->text = "Cafe"; }},
+      {"light", [&] { world.Create("Light").AddComponent<Light2D>().lightType = LightType::Global; }},
+      {"invalidated", [] { FrameChanges::Invalidate(); }},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    ASSERT_FALSE(Frame()) << "before " << c.what;
+    c.change();
+    EXPECT_TRUE(Frame()) << c.what;
+    EXPECT_FALSE(Frame()) << "after " << c.what;
+  }
+}
+
+TEST_F(FrameChangesTest, ClipFramesAndTweenStepsPresentWhileTheyRunThenStop) {
+  const Sprite* a = Sprite::FromSvgText("frame-changes-a", kSquare);
+  const Sprite* b = Sprite::FromSvgText("frame-changes-b", kWhite);
+  (void)a;
+  (void)b;
+  auto clip = std::make_unique<Clip>();
+  clip->name = "frame-changes-clip";
+  std::string error;
+  // 60 frames a second at a step of 1/60: every frame shows the other sprite, four frames long.
+  ASSERT_TRUE(Clip::Parse(nlohmann::json::parse(
+                              R"({"frames": {"fps": 60, "sprites": ["frame-changes-a", "frame-changes-b", "frame-changes-a", "frame-changes-b"]}})"),
+                          *clip, &error))
+      << error;
+  const Clip* c = Clip::Add(std::move(clip));
+  Frame();
+  auto& player = sprite->gameObject().AddComponent<ClipPlayer>();
+  player.Play(c);
+  EXPECT_GE(Presented(4), 3);
+  EXPECT_EQ(Presented(10), 0) << "the clip ended on its last frame";
+
+  Tween::Color(*sprite, Color{0, 0, 1, 1}, 0.1f);  // six frames of 1/60
+  EXPECT_GE(Presented(6), 5);
+  EXPECT_EQ(Presented(10), 0) << "the tween is done";
+}
+
+TEST_F(FrameChangesTest, LiveParticlesPresentEveryFrame) {
+  auto& ps = world.Create("Rain").AddComponent<ParticleSystem>();
+  ps.sprite = Sprite::FromSvgText("frame-changes-drop", kWhite);
+  ps.looping = true;
+  ps.emissionRate = 30;
+  ps.startSpeed = {1, 1};
+  ps.Play();
+  Frame();
+  EXPECT_EQ(Presented(20), 20);
+  ps.Stop(true);
+  Frame();
+  EXPECT_EQ(Presented(10), 0);
+}
+
+TEST_F(FrameChangesTest, ScreenshotsAlwaysHoldTheCurrentPicture) {
+  sprite->transform().localScale = {100, 100, 1};  // over the whole view
+  Frame();
+  sprite->color = Color{0, 1, 0, 1};
+  Bitmap bmp;
+  ASSERT_TRUE(Graphics::ReadPixels(bmp));  // read without a RenderFrame in between
+  Color32 mid = bmp.At(50, 40);
+  EXPECT_LT(mid.r, 10);
+  EXPECT_GT(mid.g, 50);
+}
+
+// A multiply by a white picture changes no pixel, so it is not drawn at all; the picture is the
+// same as without it.
+TEST_F(FrameChangesTest, MultiplyByWhiteIsSkippedAndChangesNothing) {
+  Bitmap without, with;
+  Frame();
+  ASSERT_TRUE(Graphics::ReadPixels(without));
+  GameObject& filterGo = world.Create("Filter");
+  filterGo.transform().localScale = {400, 400, 1};
+  auto& filter = filterGo.AddComponent<SpriteRenderer>();
+  filter.sprite = Sprite::FromSvgText("frame-changes-filter", kWhite);
+  filter.blendMode = BlendMode::Multiply;
+  filter.sortingOrder = 10;
+  Frame();
+  ASSERT_TRUE(Graphics::ReadPixels(with));
+  EXPECT_EQ(with.pixels, without.pixels);
+  filter.color = Color{1, 0, 0, 1};  // a real tint still multiplies
+  Frame();
+  ASSERT_TRUE(Graphics::ReadPixels(with));
+  EXPECT_LT(with.At(2, 2).g, without.At(2, 2).g / 2 + 1);
+}
+
+TEST(FrameChangesWindow, ExposeAndResizePresentTheNextFrame) {
+  test::TestWorld world;
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::Windowed, 160, 90));
+  auto* window = static_cast<SDL_Window*>(Graphics::Device()->NativeWindow());
+  ASSERT_NE(window, nullptr);
+  world.Create("Cam").AddComponent<Camera>();
+  auto frame = [&] {
+    Graphics::PollEvents(nullptr);
+    world.Step();
+    Graphics::RenderFrame();
+    return Graphics::PresentedLastFrame();
+  };
+  frame();
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_FALSE(frame());
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  e.window.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&e);
+  EXPECT_TRUE(frame()) << "exposed";
+  EXPECT_FALSE(frame());
+  SDL_SetWindowSize(window, 200, 100);
+  SDL_PumpEvents();
+  EXPECT_TRUE(frame()) << "resized";
+  EXPECT_FALSE(frame());
+  Graphics::Shutdown();
+}
+
+}  // namespace
+}  // namespace zeve

@@ -1,0 +1,552 @@
+"""Shapes of the employees' outfit parts, one SVG frame at a time (used by outfits.py).
+
+A figure stands on a 48 x 96 canvas (one cell wide, about three tall), facing the viewer, feet
+at the bottom centre. Every part of every frame is drawn on the same canvas, so the five layers
+(body, cloth, face, hair, hat) line up when stacked in that order.
+
+Each part is drawn in its own base colours; the colours a material may replace are the part's
+palette (MAIN, SHADE, ...), all other colours (outline, skin, accents) stay as drawn.
+"""
+
+import math
+
+OUTLINE = "#5b3f32"
+STROKE = 1.3
+W, H = 48, 96
+
+# name: (bob, lifted leg, arm swing)
+FRAMES = [
+    ("Idle_0", 0, None, 0),
+    ("Idle_1", 1, None, 0),
+    ("Walk_0", 0, "L", 1),
+    ("Walk_1", 1, None, 0),
+    ("Walk_2", 0, "R", -1),
+    ("Walk_3", 1, None, 0),
+]
+
+
+class Pose:
+    def __init__(self, bob, lift, swing):
+        self.bob, self.lift, self.swing = bob, lift, swing
+        self.head_cy = 31 + bob
+        self.shoulder = 48 + bob
+        self.hip = 69 + bob
+
+    def ankle(self, side):
+        return 90 - (4 if self.lift == side else 0)
+
+    def leg_x(self, side):
+        return 20 if side == "L" else 28
+
+    def hand(self, side):
+        s = self.swing if side == "L" else -self.swing
+        x = 12 + 1.2 * s if side == "L" else 36 - 1.2 * s  # a forward swing rises towards the middle
+        return x, 66 + self.bob - 3.2 * s
+
+    def shoulder_pt(self, side):
+        return (15.5 if side == "L" else 32.5), self.shoulder + 1.5
+
+
+def svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+            'data-pivot="0.5 0" data-pixels-per-unit="100">\n'
+            '<g stroke="%s" stroke-width="%.1f" stroke-linejoin="round" stroke-linecap="round">\n%s\n</g>\n</svg>\n'
+            % (W, H, W, H, OUTLINE, STROKE, "\n".join(body)))
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"%s/>' % (cx, cy, rx, ry, fill, extra)
+
+
+def path(d, fill, extra=""):
+    return '<path d="%s" fill="%s"%s/>' % (d, fill, extra)
+
+
+def line(points, fill_width, colour):
+    """A limb: a thick outlined stroke along the points."""
+    d = "M " + " L ".join("%.1f %.1f" % p for p in points)
+    return ['<path d="%s" fill="none" stroke="%s" stroke-width="%.1f"/>' % (d, OUTLINE, fill_width + 2 * STROKE),
+            '<path d="%s" fill="none" stroke="%s" stroke-width="%.1f"/>' % (d, colour, fill_width)]
+
+
+def plain(d, colour, width):
+    """A stroke with no outline of its own (stripes, seams, strands)."""
+    return '<path d="%s" fill="none" stroke="%s" stroke-width="%.1f"/>' % (d, colour, width)
+
+
+def rrect(x0, y0, x1, y1, r):
+    return ("M %.1f %.1f H %.1f Q %.1f %.1f %.1f %.1f V %.1f Q %.1f %.1f %.1f %.1f H %.1f Q %.1f %.1f %.1f %.1f "
+            "V %.1f Q %.1f %.1f %.1f %.1f Z" % (x0 + r, y0, x1 - r, x1, y0, x1, y0 + r, y1 - r, x1, y1, x1 - r, y1,
+                                                 x0 + r, x0, y1, x0, y1 - r, y0 + r, x0, y0, x0 + r, y0))
+
+
+# ---------------------------------------------------------------- body (skin)
+
+def body(p, skin):
+    shade = mix(skin, "#b0705a", 0.22)
+    out = []
+    for side in "LR":
+        x = p.leg_x(side)
+        out += line([(x, p.hip - 2), (x, p.ankle(side))], 5.2, skin)
+        out.append(ellipse(x + (-0.8 if side == "L" else 0.8), p.ankle(side) + 2.2, 3.6, 2.3, skin))
+    for side in "LR":
+        sx, sy = p.shoulder_pt(side)
+        hx, hy = p.hand(side)
+        out += line([(sx, sy), ((sx + hx) / 2 + (-0.6 if side == "L" else 0.6), (sy + hy) / 2), (hx, hy)], 4.4, skin)
+        out.append(ellipse(hx, hy + 1.2, 2.8, 2.8, skin))
+    out.append(path(rrect(15, p.shoulder - 2, 33, p.hip + 2, 6), skin))
+    out.append(path(rrect(21, p.head_cy + 9, 27, p.shoulder + 2, 2), skin))
+    for side, x in (("L", 9.8), ("R", 38.2)):
+        out.append(ellipse(x, p.head_cy + 2, 2.7, 3.5, skin))
+        out.append(ellipse(x + (0.5 if side == "L" else -0.5), p.head_cy + 2.3, 1.2, 1.8, shade, ' stroke="none"'))
+    out.append(ellipse(24, p.head_cy, 14.6, 13.6, skin))
+    return out
+
+
+def mix(a, b, t):
+    a = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def darker(c, t=0.25):
+    return mix(c, "#3a2418", t)
+
+
+def arm_point(p, side, t):
+    """The point a fraction t of the way along an arm, shoulder (0) to hand (1)."""
+    sx, sy = p.shoulder_pt(side)
+    hx, hy = p.hand(side)
+    mx, my = (sx + hx) / 2 + (-0.6 if side == "L" else 0.6), (sy + hy) / 2
+    if t <= 0.5:
+        k = t / 0.5
+        return sx + (mx - sx) * k, sy + (my - sy) * k
+    k = (t - 0.5) / 0.5
+    return mx + (hx - mx) * k, my + (hy - my) * k
+
+
+def arm_points(p, side, t):
+    pts = [p.shoulder_pt(side)]
+    if t > 0.5:
+        pts.append(arm_point(p, side, 0.5))
+    pts.append(arm_point(p, side, t))
+    return pts
+
+
+# ---------------------------------------------------------------- cloth helpers
+
+def sleeves(p, colour, length, width=6.0):
+    out = []
+    for side in "LR":
+        out += line(arm_points(p, side, length), width, colour)
+    return out
+
+
+def cuffs(p, colour, length, width=6.0):
+    out = []
+    for side in "LR":
+        x, y = arm_point(p, side, length)
+        out.append(ellipse(x, y, width / 2 + 0.2, 1.3, colour))
+    return out
+
+
+def trousers(p, colour, length=1.0):
+    out = []
+    for side in "LR":
+        x = p.leg_x(side)
+        y1 = p.hip - 2 + (p.ankle(side) - 1 - (p.hip - 2)) * length
+        out += line([(x, p.hip - 3), (x, y1)], 7.0, colour)
+    out.append(path(rrect(15.5, p.hip - 6, 32.5, p.hip + 3, 3), colour, ' stroke="none"'))
+    return out
+
+
+def shoes(p, colour):
+    return [ellipse(p.leg_x(s) + (-0.9 if s == "L" else 0.9), p.ankle(s) + 2.0, 4.1, 2.7, colour) for s in "LR"]
+
+
+def torso(p, colour, top=None, bottom=None, x0=14.2, x1=33.8):
+    top = p.shoulder - 3 if top is None else top
+    bottom = p.hip + 2 if bottom is None else bottom
+    return path(rrect(x0, top, x1, bottom, 6), colour)
+
+
+def skirt(p, colour, flare=4.0, length=12.0, top=None):
+    t = p.hip - 4 if top is None else top
+    b = p.hip + length
+    d = ("M 15.2 %.1f H 32.8 L %.1f %.1f Q 24 %.1f %.1f %.1f Z"
+         % (t, 32.8 + flare, b, b + 2.5, 15.2 - flare, b))
+    return path(d, colour)
+
+
+def hem(p, colour, y0, y1, x0=14.2, x1=33.8):
+    """A band across the torso with no outline of its own (the torso's outline stays on top)."""
+    return path("M %.1f %.1f H %.1f V %.1f H %.1f Z" % (x0 + 0.7, y0, x1 - 0.7, y1, x0 + 0.7), colour, ' stroke="none"')
+
+
+def collar(p, colour):
+    y = p.shoulder - 3
+    return path("M 19.5 %.1f L 24 %.1f L 28.5 %.1f L 27 %.1f L 24 %.1f L 21 %.1f Z"
+                % (y, y + 4.5, y, y - 0.6, y + 2.6, y - 0.6), colour)
+
+
+def vneck(p, skin_colour, depth=5):
+    y = p.shoulder - 3
+    return path("M 20.5 %.1f L 24 %.1f L 27.5 %.1f Z" % (y + 0.2, y + depth, y + 0.2), skin_colour, ' stroke="none"')
+
+
+def buttons(p, colour, xs, y0, n, step):
+    return [ellipse(x, y0 + i * step, 0.9, 0.9, colour, ' stroke="none"') for x in xs for i in range(n)]
+
+
+TROUSERS = "#4a4e69"
+BROWN_TROUSERS = "#7a5a44"
+SHOE = "#6b4a3a"
+WHITE = "#f7f2e9"
+CREAM = "#f2e3c6"
+BUTTON = "#5b3f32"
+
+
+# Each cloth: (own main colour, own shade, drawing). MAIN and SHADE are what colours replace.
+def cloth_tee(p, m, s):
+    return (trousers(p, TROUSERS) + shoes(p, SHOE) + [torso(p, m), hem(p, s, p.hip - 3, p.hip + 1.3)]
+            + sleeves(p, m, 0.42) + [vneck(p, "#f2c9a0", 3.5)])
+
+
+def cloth_stripes(p, m, s):
+    out = trousers(p, BROWN_TROUSERS) + shoes(p, SHOE) + [torso(p, m)]
+    for i in range(4):
+        y = p.shoulder + 1 + i * 5.5
+        out.append(hem(p, s, y, y + 2.4))
+    out += sleeves(p, m, 0.85) + cuffs(p, s, 0.85) + [collar(p, s)]
+    return out
+
+
+def cloth_apron(p, m, s):
+    out = trousers(p, TROUSERS) + shoes(p, SHOE) + [torso(p, WHITE)] + sleeves(p, WHITE, 0.45)
+    top = p.shoulder + 2
+    out.append(path("M 18 %.1f H 30 V %.1f L 32.5 %.1f Q 24 %.1f 15.5 %.1f L 18 %.1f Z"
+                    % (top, p.hip - 4, p.hip + 11, p.hip + 13, p.hip + 11, p.hip - 4), m))
+    out.append(path("M 20 %.1f H 28 V %.1f H 20 Z" % (p.hip + 1, p.hip + 6), s))
+    out.append(plain("M 18.5 %.1f L 20.5 %.1f M 29.5 %.1f L 27.5 %.1f" % (top, p.shoulder - 2.5, top, p.shoulder - 2.5), s, 1.6))
+    out.append(hem(p, s, p.hip - 4.5, p.hip - 2.5, 17.5, 30.5))
+    return out
+
+
+def cloth_overalls(p, m, s):
+    out = trousers(p, m) + shoes(p, SHOE) + [torso(p, CREAM)] + sleeves(p, CREAM, 0.4)
+    out.append(path("M 18.5 %.1f H 29.5 V %.1f H 18.5 Z" % (p.shoulder + 3, p.hip - 2), m))
+    out.append(path("M 21 %.1f H 27 V %.1f Q 24 %.1f 21 %.1f Z" % (p.shoulder + 6, p.shoulder + 11, p.shoulder + 12.5, p.shoulder + 11), s))
+    out.append(plain("M 19.2 %.1f L 17.2 %.1f M 28.8 %.1f L 30.8 %.1f" % (p.shoulder + 3.5, p.shoulder - 2.2, p.shoulder + 3.5, p.shoulder - 2.2), s, 2.2))
+    out += buttons(p, "#e8c45a", [19.6, 28.4], p.shoulder + 4.3, 1, 0)
+    return out
+
+
+def cloth_hoodie(p, m, s):
+    out = trousers(p, TROUSERS) + shoes(p, SHOE)
+    out.append(path("M 17 %.1f Q 24 %.1f 31 %.1f L 30 %.1f Q 24 %.1f 18 %.1f Z"
+                    % (p.shoulder - 3.5, p.shoulder - 7, p.shoulder - 3.5, p.shoulder, p.shoulder + 2, p.shoulder), s))
+    out += [torso(p, m, bottom=p.hip + 3), hem(p, s, p.hip, p.hip + 2.3)]
+    out.append(path("M 18.5 %.1f H 29.5 L 31 %.1f H 17 Z" % (p.hip - 7, p.hip - 1), s))
+    out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
+    out.append(plain("M 22.5 %.1f V %.1f M 25.5 %.1f V %.1f" % (p.shoulder, p.shoulder + 6, p.shoulder, p.shoulder + 5), WHITE, 1.0))
+    return out
+
+
+def cloth_vest(p, m, s):
+    out = trousers(p, BROWN_TROUSERS) + shoes(p, SHOE) + [torso(p, WHITE)] + sleeves(p, WHITE, 0.88)
+    out.append(path("M 15.2 %.1f L 20.5 %.1f L 24 %.1f L 27.5 %.1f L 32.8 %.1f V %.1f Q 24 %.1f 15.2 %.1f Z"
+                    % (p.shoulder - 1, p.shoulder - 2.5, p.shoulder + 5, p.shoulder - 2.5, p.shoulder - 1,
+                       p.hip + 1, p.hip + 3, p.hip + 1), m))
+    for cx, cy in ((20, p.shoulder + 8), (28, p.shoulder + 8), (24, p.shoulder + 14), (20, p.shoulder + 19), (28, p.shoulder + 19)):
+        out.append(path("M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (cx, cy - 2.6, cx + 2.2, cy, cx, cy + 2.6, cx - 2.2, cy), s, ' stroke="none"'))
+    out += [collar(p, WHITE)]
+    return out
+
+
+def cloth_dress(p, m, s):
+    out = shoes(p, "#8a4a3a")
+    for side in "LR":  # puffed sleeves, half hidden by the bodice
+        x, y = arm_point(p, side, 0.2)
+        out.append(ellipse(x, y, 3.4, 3.6, m))
+    out += [torso(p, m, bottom=p.hip), hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
+    out.append(path("M 15.2 %.1f Q 24 %.1f 32.8 %.1f" % (p.hip + 9, p.hip + 13.5, p.hip + 9), "none", ' stroke="%s" stroke-width="1.4"' % s))
+    out.append(vneck(p, "#f2c9a0", 3))
+    return out
+
+
+def cloth_chef(p, m, s):
+    out = trousers(p, "#3f4450") + shoes(p, "#3f3a38") + [torso(p, m, bottom=p.hip + 4, x0=13.8, x1=34.2)]
+    out.append(path("M 24 %.1f L 31 %.1f V %.1f H 24 Z" % (p.shoulder - 2, p.shoulder + 1, p.hip + 3), s, ' stroke="none"'))
+    out += sleeves(p, m, 0.8) + cuffs(p, s, 0.8)
+    out += buttons(p, BUTTON, [21, 27.5], p.shoulder + 3, 3, 5)
+    out.append(path("M 19.5 %.1f L 24 %.1f L 28.5 %.1f L 24 %.1f Z" % (p.shoulder - 3.2, p.shoulder - 1.6, p.shoulder - 3.2, p.shoulder + 1.5), "#d0553d"))
+    return out
+
+
+def cloth_cardigan(p, m, s):
+    out = shoes(p, SHOE) + [skirt(p, TROUSERS, flare=2.5, length=11.0), torso(p, WHITE)]
+    out.append(path("M 14.2 %.1f Q 14.2 %.1f 20 %.1f L 22 %.1f V %.1f H 14.2 Z"
+                    % (p.shoulder + 3, p.shoulder - 3, p.shoulder - 3, p.shoulder - 3, p.hip + 2), m))
+    out.append(path("M 33.8 %.1f Q 33.8 %.1f 28 %.1f L 26 %.1f V %.1f H 33.8 Z"
+                    % (p.shoulder + 3, p.shoulder - 3, p.shoulder - 3, p.shoulder - 3, p.hip + 2), m))
+    out.append(hem(p, s, p.hip - 1, p.hip + 1.3))
+    out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
+    out += buttons(p, s, [21], p.shoulder + 4, 3, 5)
+    return out
+
+
+def cloth_polo(p, m, s):
+    out = trousers(p, "#c9b27c", 0.42) + shoes(p, "#f0ebe2")
+    out += [torso(p, m), hem(p, s, p.shoulder + 4.5, p.shoulder + 6)]
+    out += sleeves(p, m, 0.38) + cuffs(p, s, 0.38) + [collar(p, s)]
+    out += buttons(p, WHITE, [24], p.shoulder + 1, 2, 2.2)
+    return out
+
+
+# ---------------------------------------------------------------- faces
+
+SCLERA = "#ffffff"
+PUPIL = "#2b1d17"
+BLUSH = "#f2a39a"
+
+
+def eye(cx, cy, iris, big=False):
+    rx, ry = (2.6, 3.3) if big else (2.0, 2.6)
+    out = [ellipse(cx, cy, rx, ry, iris, ' stroke-width="0.9"'),
+           ellipse(cx, cy + 0.5, rx * 0.45, ry * 0.45, PUPIL, ' stroke="none"'),
+           ellipse(cx - rx * 0.35, cy - ry * 0.4, rx * 0.3, rx * 0.3, SCLERA, ' stroke="none"')]
+    if big:
+        out.append(ellipse(cx + rx * 0.35, cy + ry * 0.35, 0.45, 0.45, SCLERA, ' stroke="none"'))
+    return out
+
+
+def brows(p, lift=0.0):
+    y = p.head_cy - 2.5 - lift
+    return [plain("M 16.3 %.1f Q 18.8 %.1f 21.3 %.1f" % (y + 0.5, y - 0.6, y + 0.3), OUTLINE, 1.1),
+            plain("M 26.7 %.1f Q 29.2 %.1f 31.7 %.1f" % (y + 0.3, y - 0.6, y + 0.5), OUTLINE, 1.1)]
+
+
+def mouth_smile(p, w=2.6):
+    y = p.head_cy + 7.5
+    return [plain("M %.1f %.1f Q 24 %.1f %.1f %.1f" % (24 - w, y, y + 2.6, 24 + w, y), OUTLINE, 1.1)]
+
+
+def mouth_open(p):
+    y = p.head_cy + 7
+    return [path("M 21.6 %.1f Q 24 %.1f 26.4 %.1f Z" % (y, y + 4.2, y), "#b8574d", ' stroke-width="0.9"')]
+
+
+def blush(p):
+    return [ellipse(15.5, p.head_cy + 6, 2.2, 1.3, BLUSH, ' stroke="none"'),
+            ellipse(32.5, p.head_cy + 6, 2.2, 1.3, BLUSH, ' stroke="none"')]
+
+
+def face_round(p, iris):
+    return blush(p) + brows(p) + eye(19, p.head_cy + 2.5, iris) + eye(29, p.head_cy + 2.5, iris) + mouth_smile(p)
+
+
+def face_lashes(p, iris):
+    out = face_round(p, iris)
+    for x, d in ((19, -1), (29, 1)):
+        out.append(plain("M %.1f %.1f L %.1f %.1f" % (x + 1.6 * d, p.head_cy + 0.4, x + 2.8 * d, p.head_cy - 0.6), OUTLINE, 0.9))
+    return out
+
+
+def face_sleepy(p, iris):
+    out = blush(p) + brows(p, -0.5) + eye(19, p.head_cy + 3, iris) + eye(29, p.head_cy + 3, iris)
+    for x in (19, 29):
+        out.append(path("M %.1f %.1f Q %.1f %.1f %.1f %.1f L %.1f %.1f Q %.1f %.1f %.1f %.1f Z"
+                        % (x - 2.4, p.head_cy + 3, x, p.head_cy - 0.2, x + 2.4, p.head_cy + 3,
+                           x + 2.4, p.head_cy + 2.6, x, p.head_cy + 0.6, x - 2.4, p.head_cy + 2.6), OUTLINE, ' stroke="none"'))
+    return out + mouth_smile(p, 1.8)
+
+
+def face_sparkle(p, iris):
+    return blush(p) + brows(p, 0.6) + eye(19, p.head_cy + 2.5, iris, True) + eye(29, p.head_cy + 2.5, iris, True) + mouth_open(p)
+
+
+def face_freckles(p, iris):
+    out = face_round(p, iris)
+    for x, y in ((15.8, 5.2), (17.2, 6.4), (14.6, 6.6), (32.2, 5.2), (30.8, 6.4), (33.4, 6.6)):
+        out.append(ellipse(x, p.head_cy + y, 0.45, 0.45, "#b0705a", ' stroke="none"'))
+    return out
+
+
+def face_glasses(p, iris):
+    out = blush(p) + brows(p, 0.8) + eye(19, p.head_cy + 2.5, iris) + eye(29, p.head_cy + 2.5, iris) + mouth_smile(p, 2.0)
+    for x in (19, 29):
+        out.append(ellipse(x, p.head_cy + 2.5, 4.0, 3.7, "none", ' stroke-width="1.0"'))
+    out.append(plain("M 23 %.1f Q 24 %.1f 25 %.1f" % (p.head_cy + 2, p.head_cy + 1.2, p.head_cy + 2), OUTLINE, 1.0))
+    return out
+
+
+# ---------------------------------------------------------------- hair
+
+def cap(p, fringe, top=13.9, side_low=2.0):
+    """Hair over the top of the head down to the ears, with the fringe line given as points."""
+    cy = p.head_cy
+    d = "M 9.0 %.1f Q 8.4 %.1f 24 %.1f Q 39.6 %.1f 39.0 %.1f " % (cy + side_low, cy - top - 2, cy - top - 1.6, cy - top - 2, cy + side_low)
+    for x, y in fringe:
+        d += "L %.1f %.1f " % (x, cy + y)
+    return d + "Z"
+
+
+FRINGE_SWEPT = [(37.5, -1.0), (34, -5.5), (28, -7.5), (22, -6.8), (16, -4.5), (12.5, -1.5), (10.5, 1.0)]
+FRINGE_STRAIGHT = [(37.8, 0.5), (36.5, -3.5), (11.5, -3.5), (10.2, 0.5)]
+FRINGE_PART = [(37.6, 0.0), (33, -5.0), (24.8, -9.5), (23.2, -9.5), (15, -5.0), (10.4, 0.0)]
+FRINGE_SPIKY = [(37.5, -2.0), (34.5, -6.0), (32, -3.8), (29, -7.5), (26.5, -4.8), (23.5, -8.0), (21, -4.8),
+                (18, -7.2), (15.6, -3.8), (12.6, -5.0), (10.5, -1.0)]
+
+
+def strands(p, hl, xs):
+    return [plain("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (x, p.head_cy - 11, x + 2, p.head_cy - 8, x + 1, p.head_cy - 6), hl, 1.0)
+            for x in xs]
+
+
+def hair_short(p, h, s, hl):
+    return [path(cap(p, FRINGE_SWEPT), h), plain("M 16 %.1f Q 22 %.1f 30 %.1f" % (p.head_cy - 10, p.head_cy - 13, p.head_cy - 11), hl, 1.2)]
+
+
+def hair_bob(p, h, s, hl):
+    cy = p.head_cy
+    fringe = [(39.2, 9.5), (36.5, 11.0), (35.0, 1.0), (35.5, -3.5), (12.5, -3.5), (13.0, 1.0), (11.5, 11.0), (8.8, 9.5)]
+    return ([path(cap(p, fringe, side_low=9.5), h),
+             plain("M 11.5 %.1f Q 10.5 %.1f 11 %.1f M 36.5 %.1f Q 37.5 %.1f 37 %.1f" % (cy + 1, cy + 5, cy + 9, cy + 1, cy + 5, cy + 9), s, 1.0)]
+            + strands(p, hl, [17, 27]))
+
+
+def hair_long(p, h, s, hl):
+    cy = p.head_cy
+    sides = [path("M 9.2 %.1f Q 5.6 %.1f 8.0 %.1f Q 11 %.1f 14.5 %.1f V %.1f Z" % (cy - 6, cy + 14, cy + 25, cy + 26.5, cy + 23, cy - 2), s),
+             path("M 38.8 %.1f Q 42.4 %.1f 40.0 %.1f Q 37 %.1f 33.5 %.1f V %.1f Z" % (cy - 6, cy + 14, cy + 25, cy + 26.5, cy + 23, cy - 2), s)]
+    return sides + [path(cap(p, FRINGE_PART, side_low=4), h), plain("M 20 %.1f Q 23.5 %.1f 24 %.1f" % (cy - 12, cy - 13, cy - 9.5), hl, 1.1)]
+
+
+def hair_ponytail(p, h, s, hl):
+    cy = p.head_cy
+    tail = path("M 35 %.1f Q 46 %.1f 44 %.1f Q 42.5 %.1f 40 %.1f Q 42 %.1f 37 %.1f Z"
+                % (cy - 11, cy - 10, cy + 4, cy + 9, cy + 10, cy + 1, cy - 5), s)
+    tie = ellipse(37.5, cy - 9, 2.0, 2.0, "#d0553d")
+    return [tail, path(cap(p, FRINGE_SWEPT), h), tie] + strands(p, hl, [18])
+
+
+def hair_buns(p, h, s, hl):
+    cy = p.head_cy
+    return [ellipse(11.5, cy - 11.5, 5.2, 5.0, s), ellipse(36.5, cy - 11.5, 5.2, 5.0, s),
+            path(cap(p, FRINGE_STRAIGHT), h), plain("M 9 %.1f Q 11.5 %.1f 14 %.1f" % (cy - 13, cy - 15.5, cy - 13), hl, 1.0),
+            plain("M 34 %.1f Q 36.5 %.1f 39 %.1f" % (cy - 13, cy - 15.5, cy - 13), hl, 1.0)]
+
+
+def hair_curly(p, h, s, hl):
+    cy = p.head_cy
+    out = []
+    for i in range(11):
+        a = math.pi * (1.05 + 0.9 * i / 10)
+        out.append(ellipse(24 + 15.2 * math.cos(a), cy - 1 + 14.5 * math.sin(a), 4.4, 4.2, s))
+    out.append(path(cap(p, [(37.5, -2), (33, -6.5), (29, -4.5), (24, -7.5), (19, -4.5), (15, -6.5), (10.5, -2)]), h))
+    for x, y in ((17, -9), (24, -12), (31, -9)):
+        out.append(plain("M %.1f %.1f q 1.5 -1.5 3 0" % (x, cy + y), hl, 1.0))
+    return out
+
+
+def hair_spiky(p, h, s, hl):
+    cy = p.head_cy
+    back = path("M 10 %.1f L 8 %.1f L 13 %.1f L 14 %.1f L 19 %.1f L 22 %.1f L 26 %.1f L 29 %.1f L 34 %.1f L 35 %.1f L 40 %.1f L 38 %.1f Z"
+                % (cy - 4, cy - 13, cy - 12, cy - 18, cy - 15, cy - 20, cy - 15.5, cy - 19.5, cy - 14.5, cy - 17, cy - 11, cy - 4), s)
+    return [back, path(cap(p, FRINGE_SPIKY), h)]
+
+
+def hair_parted(p, h, s, hl):
+    cy = p.head_cy
+    sides = [path("M 8.8 %.1f Q 7.5 %.1f 10 %.1f L 12.5 %.1f Z" % (cy - 3, cy + 4, cy + 7, cy - 1), s),
+             path("M 39.2 %.1f Q 40.5 %.1f 38 %.1f L 35.5 %.1f Z" % (cy - 3, cy + 4, cy + 7, cy - 1), s)]
+    return sides + [path(cap(p, FRINGE_PART, side_low=3), h)] + strands(p, hl, [15, 29])
+
+
+def hair_braid(p, h, s, hl):
+    cy = p.head_cy
+    out = [path(cap(p, FRINGE_SWEPT, side_low=3), h)]
+    for i in range(5):
+        out.append(ellipse(35.5 + 0.6 * i, cy + 3 + i * 4.2, 3.0 - 0.15 * i, 2.6, s))
+    out.append(ellipse(38.3, cy + 23.5, 1.6, 1.6, "#e8c45a"))
+    return out + strands(p, hl, [20])
+
+
+def hair_pixie(p, h, s, hl):
+    cy = p.head_cy
+    return [path(cap(p, [(37.8, -3), (35, -6), (30, -6.5), (26, -5), (22, -6.5), (17, -5.5), (13, -6), (10.2, -3)], top=13.3, side_low=-1), h),
+            plain("M 19 %.1f Q 24 %.1f 29 %.1f" % (cy - 11, cy - 13, cy - 11.5), hl, 1.0)]
+
+
+# ---------------------------------------------------------------- hats
+
+def hat_beret(p, m, s):
+    cy = p.head_cy
+    return [path("M 8 %.1f Q 6 %.1f 20 %.1f Q 38 %.1f 38.5 %.1f Q 37 %.1f 24 %.1f Q 12 %.1f 8 %.1f Z"
+                 % (cy - 9, cy - 19, cy - 20, cy - 20, cy - 10, cy - 7.5, cy - 9.5, cy - 9.5, cy - 9), m),
+            plain("M 11 %.1f Q 24 %.1f 37 %.1f" % (cy - 10.2, cy - 12, cy - 10.4), s, 1.6),
+            path("M 23 %.1f L 24 %.1f L 25.5 %.1f Z" % (cy - 20, cy - 23, cy - 20), s)]
+
+
+def hat_cap(p, m, s):
+    cy = p.head_cy
+    return [path("M 9.5 %.1f Q 9.5 %.1f 24 %.1f Q 38.5 %.1f 38.5 %.1f Z" % (cy - 7, cy - 20.5, cy - 20.5, cy - 20.5, cy - 7), m),
+            path("M 9 %.1f Q 24 %.1f 39 %.1f Q 39 %.1f 24 %.1f Q 9 %.1f 9 %.1f Z" % (cy - 8, cy - 10, cy - 8, cy - 5, cy - 6.5, cy - 5, cy - 8), s),
+            plain("M 24 %.1f V %.1f" % (cy - 20.5, cy - 9.5), s, 1.0),
+            ellipse(24, cy - 20.5, 1.4, 1.0, s)]
+
+
+def hat_toque(p, m, s):
+    cy = p.head_cy
+    return [path("M 11 %.1f Q 5 %.1f 12 %.1f Q 14 %.1f 20 %.1f Q 24 %.1f 28 %.1f Q 34 %.1f 36 %.1f Q 43 %.1f 37 %.1f Z"
+                 % (cy - 12, cy - 20, cy - 24, cy - 31, cy - 29, cy - 33, cy - 29, cy - 31, cy - 24, cy - 20, cy - 12), m),
+            path(rrect(10, cy - 15, 38, cy - 8.5, 2), s),
+            plain("M 17 %.1f Q 18 %.1f 19 %.1f M 29 %.1f Q 30 %.1f 31 %.1f" % (cy - 17, cy - 22, cy - 26, cy - 17, cy - 22, cy - 26), darker(m, 0.12), 1.0)]
+
+
+def hat_beanie(p, m, s):
+    cy = p.head_cy
+    out = [ellipse(24, cy - 22, 3.2, 3.0, s),
+           path("M 9.5 %.1f Q 9.5 %.1f 24 %.1f Q 38.5 %.1f 38.5 %.1f Z" % (cy - 9, cy - 21, cy - 21, cy - 21, cy - 9), m),
+           path(rrect(9, cy - 11, 39, cy - 5.5, 2.5), s)]
+    for x in range(12, 38, 3):
+        out.append(plain("M %d %.1f V %.1f" % (x, cy - 10.2, cy - 6.3), darker(s, 0.18), 0.8))
+    return out
+
+
+def hat_sunhat(p, m, s):
+    cy = p.head_cy
+    straw = "#e6c47e"
+    return [ellipse(24, cy - 9.5, 21, 4.6, straw),
+            path("M 12 %.1f Q 12 %.1f 24 %.1f Q 36 %.1f 36 %.1f Z" % (cy - 10, cy - 22, cy - 22, cy - 22, cy - 10), straw),
+            path("M 12.2 %.1f Q 24 %.1f 35.8 %.1f V %.1f Q 24 %.1f 12.2 %.1f Z" % (cy - 14.5, cy - 16, cy - 14.5, cy - 11, cy - 12.5, cy - 11), m),
+            path("M 33 %.1f L 38 %.1f L 36 %.1f Z" % (cy - 13, cy - 9, cy - 14), s),
+            plain("M 5 %.1f Q 24 %.1f 43 %.1f" % (cy - 9, cy - 6.5, cy - 9), "#c9a45e", 0.8)]
+
+
+def hat_bandana(p, m, s):
+    cy = p.head_cy
+    out = [path("M 9.2 %.1f Q 9 %.1f 24 %.1f Q 39 %.1f 38.8 %.1f Q 24 %.1f 9.2 %.1f Z" % (cy - 6, cy - 20.5, cy - 20.5, cy - 20.5, cy - 6, cy - 9, cy - 6), m),
+           path("M 37 %.1f L 43 %.1f L 41.5 %.1f Z" % (cy - 9, cy - 12, cy - 4, ), s),
+           path("M 37 %.1f L 42 %.1f L 44 %.1f Z" % (cy - 8, cy - 2, cy - 5), s)]
+    for x, y in ((16, -14), (23, -17), (30, -14), (20, -10.5), (27, -10.5)):
+        out.append(ellipse(x, cy + y, 0.9, 0.9, WHITE, ' stroke="none"'))
+    return out
+
+
+def hat_flowers(p, m, s):
+    cy = p.head_cy
+    out = [plain("M 10 %.1f Q 24 %.1f 38 %.1f" % (cy - 8, cy - 20, cy - 8), "#6a9a4a", 2.0)]
+    for i, (x, y, r) in enumerate(((12, -11, 2.6), (18.5, -16.5, 3.0), (24, -17.6, 2.4), (29.5, -16.5, 3.0), (36, -11, 2.6))):
+        for k in range(5):
+            a = 2 * math.pi * k / 5 + i
+            out.append(ellipse(x + r * 0.75 * math.cos(a), cy + y + r * 0.75 * math.sin(a), r * 0.6, r * 0.6, m if i % 2 == 0 else s, ' stroke-width="0.7"'))
+        out.append(ellipse(x, cy + y, r * 0.4, r * 0.4, "#f4d35e", ' stroke="none"'))
+    return out
+
+
+def hat_mask(p, m, s):
+    cy = p.head_cy
+    return [plain("M 14 %.1f L 10 %.1f M 34 %.1f L 38 %.1f" % (cy + 5, cy + 2.5, cy + 5, cy + 2.5), WHITE, 1.1),
+            path("M 14 %.1f Q 24 %.1f 34 %.1f V %.1f Q 24 %.1f 14 %.1f Z" % (cy + 3.5, cy + 2, cy + 3.5, cy + 9.5, cy + 14.5, cy + 9.5), m),
+            plain("M 15 %.1f Q 24 %.1f 33 %.1f M 15 %.1f Q 24 %.1f 33 %.1f" % (cy + 6.5, cy + 5.5, cy + 6.5, cy + 9, cy + 10.5, cy + 9), s, 1.0)]
