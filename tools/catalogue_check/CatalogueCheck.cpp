@@ -369,9 +369,15 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   {
     zeve::LogCapture capture;
     zeve::Localization::LoadFrom(dir / "Localization");
+    for (const zeve::LogLine& line : capture.Lines())
+      if (line.level == zeve::LogLevel::Error) report.AddLine("load: " + line.text);
+  }
+  {
+    // Asset warnings count too: a repeated map key, for one, silently drops the designer's entry.
+    zeve::LogCapture capture;
     AssetDatabase::LoadFrom(dir / "Assets");
     for (const zeve::LogLine& line : capture.Lines())
-      if (line.level == zeve::LogLevel::Error && line.text.rfind("The errors above come from", 0) != 0)
+      if (line.level != zeve::LogLevel::Info && line.text.rfind("The errors above come from", 0) != 0)
         report.AddLine("load: " + line.text);
   }
   CheckLanguageTables(report);
