@@ -8,6 +8,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawHash.h"
+#include "Engine/Render/FrameChanges.h"
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Canvas.h"
@@ -37,6 +39,7 @@ struct State {
   std::vector<Canvas*> roots, overlayOrder;
   UIBatch batch;
   size_t lastDrawCalls = 0, lastTriangles = 0;
+  std::uint64_t drawnSignature = 0;
 };
 
 State& S() {
@@ -186,6 +189,28 @@ void UISystem::Update() {
   for (Canvas* c : s.roots)
     if (c->renderMode == RenderMode::WorldSpace) rebuild(c);
   EventSystem::AfterLayout();
+  // The interface is drawn outside the renderers the frame signature covers, and a colour or
+  // tint is a plain field anyone may write, so what each shown graphic draws with is hashed too.
+  DrawHash h;
+  auto add = [&h](Canvas* c) {
+    h.Add(c->toScreen());
+    for (RectTransform* rt : c->drawList()) {
+      Graphic* g = rt->graphic();
+      if (!g) continue;
+      h.Add(g);
+      h.Add(rt->canvasMatrix());
+      h.Add(rt->groupAlpha());
+      h.Add(rt->isClipped());
+      if (rt->isClipped()) h.Add(rt->clipRect());
+      h.Add(g->DrawColor(1));
+    }
+  };
+  for (Canvas* c : s.overlayOrder) add(c);
+  for (Canvas* c : s.roots)
+    if (c->renderMode == RenderMode::WorldSpace) add(c);
+  const bool changed = h.value() != s.drawnSignature;
+  s.drawnSignature = h.value();
+  if (ConsumeDirty() || changed) FrameChanges::Invalidate();
 }
 
 void UISystem::DrawOverlay(RenderDevice& device, int sw, int sh) {
