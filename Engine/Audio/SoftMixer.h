@@ -4,10 +4,13 @@
 // thread; the clock back ends only advance them, so positions and ends follow the same rules
 // with or without a sound card. Thread-safe: every call takes the mixer's lock.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "Engine/Audio/ClipStream.h"
 
 namespace zeve {
 
@@ -18,6 +21,7 @@ struct ClipData {
   std::string name;
   std::int64_t frames = 0;  // length at the mixer's sample rate
   Pcm16 pcm;                // stereo interleaved; empty when the back end plays no sound
+  std::unique_ptr<ClipStream> stream;  // instead of pcm: read from the sound cache as played
 };
 
 // Float samples (-1..1, clipped beyond) as 16-bit.
@@ -50,6 +54,8 @@ class SoftMixer {
   // unmoving, until SetClipSamples hands the samples over (from any thread).
   ClipId AddPendingClip(std::string name, std::int64_t frames);
   void SetClipSamples(ClipId id, Pcm16 pcm);
+  // The same with samples read from a file as they are played (its length must match).
+  void SetClipStream(ClipId id, std::unique_ptr<ClipStream> stream);
   bool IsClipPending(ClipId id) const;
   // Voices still playing the clip fade out quickly; the data goes when the last one has.
   void RemoveClip(ClipId id);
