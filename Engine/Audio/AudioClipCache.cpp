@@ -31,6 +31,7 @@ SoftMixer::ClipId AudioClipCache::Acquire(const std::string& name) {
     if (!library_.Render(name, rate, pcm)) return 0;
     data.pcm = ToPcm16(pcm);
     data.frames = static_cast<std::int64_t>(data.pcm.size() / 2);
+    data.channels = ToMonoIfSame(data.pcm);
     id = mixer_.AddClip(std::move(data));
   } else {
     ClipData data;
@@ -100,7 +101,8 @@ void AudioClipCache::Make(SoftMixer::ClipId id, const std::string& name) {
       }
     }
   }
-  mixer_.SetClipSamples(id, std::move(samples));
+  const int channels = ToMonoIfSame(samples);
+  mixer_.SetClipSamples(id, std::move(samples), channels);
   Done(id);
 }
 
