@@ -31,6 +31,7 @@ SoftMixer::ClipId AudioClipCache::Acquire(const std::string& name) {
     if (!library_.Render(name, rate, pcm)) return 0;
     data.pcm = ToPcm16(pcm);
     data.frames = static_cast<std::int64_t>(data.pcm.size() / 2);
+    data.channels = ToMonoIfSame(data.pcm);
     id = mixer_.AddClip(std::move(data));
   } else {
     ClipData data;
@@ -77,17 +78,35 @@ void AudioClipCache::Make(SoftMixer::ClipId id, const std::string& name) {
   const std::uint64_t key = description.empty() ? 0 : SoundCache::Key(description, rate);
   const std::int64_t frames = mixer_.ClipFrames(id);
   if (frames <= 0) return;  // unloaded meanwhile
-  Pcm16 samples;
-  if (!key || !cache_.Load(key, rate, frames, samples)) {
-    std::vector<float> pcm;
-    // A failed render (logged) still hands over silence, so its voices end on time.
-    if (library_.Render(name, rate, pcm)) {
-      samples = ToPcm16(pcm);
-      pcm = {};
-      if (key) cache_.Store(key, rate, samples);
+  if (key) {
+    if (auto stream = cache_.OpenStream(key, rate, frames)) {
+      mixer_.SetClipStream(id, std::move(stream));
+      Done(id);
+      return;
     }
   }
-  mixer_.SetClipSamples(id, std::move(samples));
+  Pcm16 samples;
+  std::vector<float> pcm;
+  // A failed render (logged) still hands over silence, so its voices end on time.
+  if (library_.Render(name, rate, pcm)) {
+    samples = ToPcm16(pcm);
+    pcm = {};
+    if (key) {
+      cache_.Store(key, rate, samples);
+      // Played from the file just written, so the samples need not stay in memory.
+      if (auto stream = cache_.OpenStream(key, rate, frames)) {
+        mixer_.SetClipStream(id, std::move(stream));
+        Done(id);
+        return;
+      }
+    }
+  }
+  const int channels = ToMonoIfSame(samples);
+  mixer_.SetClipSamples(id, std::move(samples), channels);
+  Done(id);
+}
+
+void AudioClipCache::Done(SoftMixer::ClipId id) {
   std::lock_guard lock(wantedMutex_);
   wanted_.erase(id);
 }

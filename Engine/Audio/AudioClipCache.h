@@ -1,8 +1,8 @@
 #pragma once
 // The clips loaded banks hold, shared by name and counted. When the back end is heard, a
 // synthesised clip is rendered on the engine's worker pool; its voices wait silently until it is
-// ready, so loading a bank never stalls a frame. A rendered song is kept in the sound cache and
-// read from there on later starts. Samples go straight to the mixer, which the audio thread
+// ready, so loading a bank never stalls a frame. A rendered song or long loop is kept in the
+// sound cache and played from its file (a few chunks in memory), then and on later starts. Samples go straight to the mixer, which the audio thread
 // reads; nothing of the game is touched from the worker.
 #include <cstdint>
 #include <map>
@@ -39,6 +39,7 @@ class AudioClipCache {
   };
   void Make(SoftMixer::ClipId id, const std::string& name);  // on a worker
   bool Wanted(SoftMixer::ClipId id);
+  void Done(SoftMixer::ClipId id);
 
   SoftMixer& mixer_;
   const ClipLibrary& library_;

@@ -113,8 +113,10 @@ std::int64_t ClipLibrary::Frames(const std::string& name, int rate) const {
 
 std::string ClipLibrary::CacheDescription(const std::string& name) const {
   if (!FileFor(name).empty()) return {};
-  const Song* s = songs_.Find(name);
-  return s ? "song\n" + s->description : std::string();
+  if (const Song* s = songs_.Find(name)) return "song\n" + s->description;
+  // Long loops (ambience) are kept too; short sounds render in a moment.
+  const SynthPatch* p = patches_.Find(name);
+  return p && p->seconds >= kCachedPatchSeconds ? "patch" + p->description : std::string();
 }
 
 bool ClipLibrary::Render(const std::string& name, int rate, std::vector<float>& pcm) const {

@@ -33,6 +33,7 @@ class ClipLibrary {
   // What a rendered copy of the clip is keyed by: a song's description; empty for clips that
   // are not worth keeping (files, short sounds).
   std::string CacheDescription(const std::string& name) const;
+  static constexpr float kCachedPatchSeconds = 4;
   // Stereo interleaved samples at the rate; false (logged) when the clip cannot be made.
   bool Render(const std::string& name, int sampleRate, std::vector<float>& pcm) const;
 

@@ -16,6 +16,15 @@ Pcm16 ToPcm16(const std::vector<float>& pcm) {
   return out;
 }
 
+int ToMonoIfSame(Pcm16& pcm) {
+  for (size_t i = 0; i + 1 < pcm.size(); i += 2)
+    if (pcm[i] != pcm[i + 1]) return 2;
+  for (size_t i = 0; i < pcm.size() / 2; ++i) pcm[i] = pcm[i * 2];
+  pcm.resize(pcm.size() / 2);
+  pcm.shrink_to_fit();
+  return 1;
+}
+
 SoftMixer::SoftMixer(int sampleRate)
     : sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       gainStep_(1.0f / (0.02f * static_cast<float>(sampleRate_))),
@@ -38,13 +47,23 @@ SoftMixer::ClipId SoftMixer::AddPendingClip(std::string name, std::int64_t frame
   return id;
 }
 
-void SoftMixer::SetClipSamples(ClipId id, Pcm16 pcm) {
+void SoftMixer::SetClipSamples(ClipId id, Pcm16 pcm, int channels) {
   std::lock_guard lock(mutex_);
   auto it = clips_.find(id);
   if (it == clips_.end()) return;  // unloaded while it was being made
   // Keep the announced length so positions and durations already reported stay true.
-  pcm.resize(static_cast<size_t>(it->second.data.frames) * 2, 0);
+  channels = channels == 1 ? 1 : 2;
+  pcm.resize(static_cast<size_t>(it->second.data.frames) * channels, 0);
   it->second.data.pcm = std::move(pcm);
+  it->second.data.channels = channels;
+  it->second.pending = false;
+}
+
+void SoftMixer::SetClipStream(ClipId id, std::unique_ptr<ClipStream> stream) {
+  std::lock_guard lock(mutex_);
+  auto it = clips_.find(id);
+  if (it == clips_.end() || !stream || stream->frames() != it->second.data.frames) return;
+  it->second.data.stream = std::move(stream);
   it->second.pending = false;
 }
 
@@ -172,7 +191,9 @@ bool SoftMixer::Ramping(const Voice& v) const {
 bool SoftMixer::Run(Voice& v, float* out, std::int64_t frames) {
   const std::int64_t len = v.clip->data.frames;
   const std::int16_t* pcm = v.clip->data.pcm.empty() ? nullptr : v.clip->data.pcm.data();
-  const bool hasPcm = pcm && static_cast<std::int64_t>(v.clip->data.pcm.size()) >= len * 2;
+  ClipStream* stream = v.clip->data.stream.get();
+  const int ch = v.clip->data.channels == 1 ? 1 : 2;
+  const bool hasPcm = stream || (pcm && static_cast<std::int64_t>(v.clip->data.pcm.size()) >= len * ch);
   const double dlen = static_cast<double>(len);
   if (v.clip->pending) return v.stopping;  // waits for its samples; a stop ends it at once
   for (std::int64_t done = 0; done < frames; ++done) {
@@ -205,9 +226,25 @@ bool SoftMixer::Run(Voice& v, float* out, std::int64_t frames) {
       std::int64_t i1 = i0 + 1;
       if (i1 >= len) i1 = v.loop ? 0 : i0;
       const float level = v.gain * v.fade * v.pauseLevel * (1.0f / 32767.0f);
-      const float l0 = pcm[i0 * 2], r0 = pcm[i0 * 2 + 1];
-      const float l = l0 + (static_cast<float>(pcm[i1 * 2]) - l0) * frac;
-      const float r = r0 + (static_cast<float>(pcm[i1 * 2 + 1]) - r0) * frac;
+      float l0, r0, l1, r1;
+      if (stream) {
+        const std::int16_t* a = stream->Frame(i0);
+        l0 = a[0];
+        r0 = a[1];
+        const std::int16_t* b = stream->Frame(i1);
+        l1 = b[0];
+        r1 = b[1];
+      } else if (ch == 1) {
+        l0 = r0 = pcm[i0];
+        l1 = r1 = pcm[i1];
+      } else {
+        l0 = pcm[i0 * 2];
+        r0 = pcm[i0 * 2 + 1];
+        l1 = pcm[i1 * 2];
+        r1 = pcm[i1 * 2 + 1];
+      }
+      const float l = l0 + (l1 - l0) * frac;
+      const float r = r0 + (r1 - r0) * frac;
       out[done * 2] += l * level;
       out[done * 2 + 1] += r * level;
     }

@@ -4,10 +4,13 @@
 // thread; the clock back ends only advance them, so positions and ends follow the same rules
 // with or without a sound card. Thread-safe: every call takes the mixer's lock.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "Engine/Audio/ClipStream.h"
 
 namespace zeve {
 
@@ -17,11 +20,16 @@ using Pcm16 = std::vector<std::int16_t>;
 struct ClipData {
   std::string name;
   std::int64_t frames = 0;  // length at the mixer's sample rate
-  Pcm16 pcm;                // stereo interleaved; empty when the back end plays no sound
+  Pcm16 pcm;                // interleaved; empty when the back end plays no sound
+  int channels = 2;         // 1: one sample a frame for both sides
+  std::unique_ptr<ClipStream> stream;  // instead of pcm: read from the sound cache as played
 };
 
 // Float samples (-1..1, clipped beyond) as 16-bit.
 Pcm16 ToPcm16(const std::vector<float>& pcm);
+// Stereo samples whose sides are the same everywhere become one channel (half the memory);
+// returns the channel count the samples now have.
+int ToMonoIfSame(Pcm16& stereo);
 inline float Pcm16ToFloat(std::int16_t s) { return static_cast<float>(s) * (1.0f / 32767.0f); }
 
 struct VoiceStart {
@@ -49,7 +57,9 @@ class SoftMixer {
   // A clip whose samples are still being made: its voices wait at their start, silent and
   // unmoving, until SetClipSamples hands the samples over (from any thread).
   ClipId AddPendingClip(std::string name, std::int64_t frames);
-  void SetClipSamples(ClipId id, Pcm16 pcm);
+  void SetClipSamples(ClipId id, Pcm16 pcm, int channels = 2);
+  // The same with samples read from a file as they are played (its length must match).
+  void SetClipStream(ClipId id, std::unique_ptr<ClipStream> stream);
   bool IsClipPending(ClipId id) const;
   // Voices still playing the clip fade out quickly; the data goes when the last one has.
   void RemoveClip(ClipId id);

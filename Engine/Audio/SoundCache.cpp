@@ -73,28 +73,41 @@ bool ReadAll(int fd, void* data, size_t size) {
   return true;
 }
 
-// Reads the file straight into the samples (a song is never held twice). Empty when it fits.
-std::string ReadInto(const std::filesystem::path& file, std::uint64_t key, int sampleRate, std::int64_t frames,
-                     Pcm16& out) {
+// Opens the file and checks it holds what is asked for; the open descriptor is left at the first
+// sample. Empty when it fits.
+std::string OpenChecked(const std::filesystem::path& file, std::uint64_t key, int sampleRate, std::int64_t frames,
+                        int& fdOut) {
+  fdOut = -1;
   // O_NONBLOCK: a FIFO planted here must not wait for a writer; it is refused below.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::strerror(errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  auto fail = [fd](const char* why) {
+    ::close(fd);
+    return std::string(why);
+  };
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a regular file");
   const std::uint64_t want = kHeaderBytes + static_cast<std::uint64_t>(frames) * 4;
-  if (want > SoundCache::kMaxBytes) return "longer than a cached song may be";
-  if (static_cast<std::uint64_t>(st.st_size) != want) return "its size does not match its song";
+  if (want > SoundCache::kMaxBytes) return fail("longer than a cached song may be");
+  if (static_cast<std::uint64_t>(st.st_size) != want) return fail("its size does not match its song");
   Header h{};
-  if (!ReadAll(fd, &h, kHeaderBytes)) return "cannot read its header";
+  if (!ReadAll(fd, &h, kHeaderBytes)) return fail("cannot read its header");
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion || h.key != key ||
       h.sampleRate != static_cast<std::uint32_t>(sampleRate) || h.channels != 2 || h.frames != frames)
-    return "its header does not match its song";
+    return fail("its header does not match its song");
+  fdOut = fd;
+  return {};
+}
+
+// Reads the file straight into the samples (a song is never held twice). Empty when it fits.
+std::string ReadInto(const std::filesystem::path& file, std::uint64_t key, int sampleRate, std::int64_t frames,
+                     Pcm16& out) {
+  int fd = -1;
+  if (std::string problem = OpenChecked(file, key, sampleRate, frames, fd); !problem.empty()) return problem;
   out.resize(static_cast<size_t>(frames) * 2);
-  if (!ReadAll(fd, out.data(), out.size() * sizeof(std::int16_t))) {
+  const bool ok = ReadAll(fd, out.data(), out.size() * sizeof(std::int16_t));
+  ::close(fd);
+  if (!ok) {
     out = {};
     return "cannot read its samples";
   }
@@ -111,6 +124,18 @@ bool SoundCache::Load(std::uint64_t key, int sampleRate, std::int64_t frames, Pc
   if (problem.empty()) return true;
   Log::Warning("Audio: cached song " + file.string() + " not used (" + problem + "); rendering it again");
   return false;
+}
+
+std::unique_ptr<ClipStream> SoundCache::OpenStream(std::uint64_t key, int sampleRate, std::int64_t frames) const {
+  const std::filesystem::path file = FileFor(key);
+  if (file.empty() || frames <= 0) return nullptr;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return nullptr;  // not made yet
+  int fd = -1;
+  const std::string problem = OpenChecked(file, key, sampleRate, frames, fd);
+  if (problem.empty()) return ClipStream::Open(fd, kHeaderBytes, frames);
+  Log::Warning("Audio: cached song " + file.string() + " not used (" + problem + "); rendering it again");
+  return nullptr;
 }
 
 void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const {

@@ -4,9 +4,10 @@
 // named by a hash of the song's description and the sample rate, and its header repeats both
 // with the length. The folder is outside input: only regular files under a size cap are read,
 // and a file whose header or size does not match is reported as missing (it is rendered again
-// and replaced). Safe to use from a worker thread.
+// and replaced). Safe to use from a worker thread. Kept clips are played from their files.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Engine/Audio/SoftMixer.h"
@@ -29,6 +30,9 @@ class SoundCache {
 
   // True with `frames` stereo frames in out when a valid file is kept for the key.
   bool Load(std::uint64_t key, int sampleRate, std::int64_t frames, Pcm16& out) const;
+  // A stream over a valid file kept for the key (null, with a warning when one is there but
+  // does not match). The file may be replaced afterwards: the stream keeps the one it opened.
+  std::unique_ptr<ClipStream> OpenStream(std::uint64_t key, int sampleRate, std::int64_t frames) const;
   // Keeps the samples (written atomically; a failure is logged and costs only the cache).
   void Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const;
 

@@ -36,7 +36,7 @@ void WorkerPool::Schedule(WorkQueue* queue) {
 void WorkerPool::Forget(WorkQueue* queue) {
   std::unique_lock lock(mutex_);
   std::erase(ready_, queue);
-  released_.wait(lock, [queue] { return !queue->claimed_; });
+  released_.wait(lock, [queue] { return queue->claimed_ == 0; });
   std::erase(ready_, queue);
 }
 
@@ -49,13 +49,13 @@ void WorkerPool::Run() {
       if (stop_) return;
       queue = ready_.front();
       ready_.pop_front();
-      queue->claimed_ = true;
+      queue->claimed_++;
     }
     // One job per turn, so a long queue does not starve the others.
     const bool more = queue->RunOne();
     {
       std::lock_guard lock(mutex_);
-      queue->claimed_ = false;
+      queue->claimed_--;
       if (more) ready_.push_back(queue);
     }
     if (more) wake_.notify_one();

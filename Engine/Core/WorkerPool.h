@@ -71,7 +71,7 @@ class WorkQueue {
   std::deque<std::function<void()>> jobs_;
   bool running_ = false;    // a job is under way
   bool scheduled_ = false;  // waiting in the pool's ready list
-  bool claimed_ = false;    // a pool thread holds it (guarded by the pool's mutex)
+  int claimed_ = 0;         // pool threads holding it (guarded by the pool's mutex)
 };
 
 }  // namespace zeve

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,10 @@ struct State {
   std::uint64_t made = 0;
   Worker worker;
   std::vector<Result> arrived;  // handed over, not yet uploaded (main thread)
+  // One large raster at a time, the next only once the last is uploaded: two full pictures
+  // (the one made and the one waiting for the main thread) never sit in memory together.
+  std::deque<Job> waiting;
+  bool inFlight = false;
   std::vector<Result> drained;
 };
 
@@ -106,6 +111,15 @@ void Worker::Submit(Job job) {
   });
 }
 
+void Submit(State& s, Job job) {
+  if (s.inFlight) {
+    s.waiting.push_back(std::move(job));
+    return;
+  }
+  s.inFlight = true;
+  s.worker.Submit(std::move(job));
+}
+
 void Forget(State& s) {
   s.entries.clear();
   s.pixels = 0;
@@ -115,6 +129,8 @@ void Forget(State& s) {
   std::lock_guard<std::mutex> lock(s.worker.mutex);
   s.worker.results.clear();
   s.arrived.clear();
+  s.waiting.clear();
+  s.inFlight = false;
 }
 
 void Sync() {
@@ -150,6 +166,7 @@ void Drain(RenderDevice& device) {
   State& s = S();
   if (s.arrived.empty()) return;
   s.drained.swap(s.arrived);
+  s.inFlight = false;
   for (Result& r : s.drained) {
     if (r.generation != s.generation) continue;
     auto it = s.entries.find(r.key);
@@ -165,6 +182,11 @@ void Drain(RenderDevice& device) {
     FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
+  if (!s.inFlight && !s.waiting.empty()) {
+    Job next = std::move(s.waiting.front());
+    s.waiting.pop_front();
+    Submit(s, std::move(next));
+  }
 }
 
 // The nearest ready step of the same sprite, to draw while the wanted one is made.
@@ -205,7 +227,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
     if (s.asyncThreshold > 0 && static_cast<std::uint64_t>(w) * h > s.asyncThreshold) {
       it->second.pending = true;
       s.pending++;
-      s.worker.Submit(Job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation});
+      Submit(s, Job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation});
     } else {
       Bitmap bmp;
       std::string error;
@@ -251,9 +273,12 @@ bool SpriteTextures::Finish(RenderDevice& device) {
   Sync();
   State& s = S();
   if (s.pending == 0) return false;
-  if (s.worker.queue) s.worker.queue->WaitIdle();
-  TakeResults(s);
-  Drain(device);
+  while (s.inFlight) {
+    if (s.worker.queue) s.worker.queue->WaitIdle();
+    TakeResults(s);
+    if (s.arrived.empty()) break;  // dropped meanwhile
+    Drain(device);                 // uploads, and sends the next waiting raster
+  }
   return true;
 }
 

@@ -150,6 +150,7 @@ struct Builder {
         p = *b;
       }
       p.name = name;
+      p.description += "\n" + j.dump();
       p.seconds = j.value("seconds", p.seconds);
       p.loop = j.value("loop", p.loop);
       p.crossfade = j.value("crossfade", p.crossfade);

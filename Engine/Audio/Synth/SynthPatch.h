@@ -41,6 +41,7 @@ struct SynthLayer {
 
 struct SynthPatch {
   std::string name;
+  std::string description;  // its JSON as read, after its base's (what a rendered copy is keyed by)
   float seconds = 0.5f;
   bool loop = false;
   float crossfade = 1.0f;  // loops: seconds of the end blended into the start

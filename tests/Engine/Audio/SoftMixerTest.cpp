@@ -91,6 +91,36 @@ TEST(SoftMixer, SamplesAreKeptAs16BitAndClipped) {
   EXPECT_NEAR(Pcm16ToFloat(pcm[3]), 0.5f, 1e-4f);
 }
 
+// A clip whose sides are the same is kept as one channel and plays the same on both sides.
+TEST(SoftMixer, OneChannelClipsPlayOnBothSides) {
+  Pcm16 same = ToPcm16({0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f});
+  Pcm16 differ = ToPcm16({0.1f, 0.1f, 0.2f, 0.25f});
+  EXPECT_EQ(ToMonoIfSame(differ), 2);
+  EXPECT_EQ(differ.size(), 4u);
+  ASSERT_EQ(ToMonoIfSame(same), 1);
+  ASSERT_EQ(same.size(), 3u);
+  SoftMixer m(1000);
+  ClipData c;
+  c.frames = 3;
+  c.pcm = same;
+  c.channels = 1;
+  VoiceStart s;
+  s.rate = 0.5f;
+  m.Start(m.AddClip(std::move(c)), s);
+  std::vector<float> out(4 * 2);
+  m.Mix(out.data(), 4);
+  EXPECT_NEAR(out[1 * 2], 0.15f, 1e-4f);  // halfway between the first two frames
+  EXPECT_NEAR(out[1 * 2 + 1], 0.15f, 1e-4f);
+  EXPECT_NEAR(out[2 * 2 + 1], 0.2f, 1e-4f);
+  SoftMixer late(1000);
+  auto pending = late.AddPendingClip("late", 3);
+  late.SetClipSamples(pending, same, 1);
+  auto v = late.Start(pending, {});
+  late.Mix(out.data(), 2);
+  EXPECT_NEAR(out[1 * 2 + 1], 0.2f, 1e-4f);
+  EXPECT_TRUE(late.IsPlaying(v));
+}
+
 TEST(SoftMixer, RemovingAClipKeepsAFadeThatIsUnderWay) {
   SoftMixer m(1000);
   ClipData flat;

@@ -10,6 +10,7 @@
 
 #include "Engine/Audio/AudioClipCache.h"
 #include "Engine/Audio/ClipLibrary.h"
+#include "Engine/Audio/ClipStream.h"
 #include "Engine/Core/Log.h"
 #include "support/TempDir.h"
 
@@ -127,6 +128,56 @@ TEST(SoundCache, ClipCacheRendersASongOnceAndReplacesADamagedCopy) {
     EXPECT_EQ(again, first);
   }
   EXPECT_TRUE(lib.CacheDescription("no such song").empty());
+}
+
+}  // namespace
+}  // namespace zeve
+
+namespace zeve {
+namespace {
+
+// A kept clip plays from its file exactly as from memory, looping across chunks, with only a few
+// chunks read at a time; a file cut short under it plays silence, never a crash.
+TEST(ClipStream, PlaysAsFromMemoryAndSurvivesAFileCutShort) {
+  test::TempDir dir;
+  SoundCache cache(dir / "cache");
+  const std::int64_t frames = ClipStream::kChunkFrames * 6 + 123;
+  Pcm16 pcm(static_cast<size_t>(frames) * 2);
+  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>((i * 7919) % 60000 - 30000);
+  const auto key = SoundCache::Key("stream", kRate);
+  cache.Store(key, kRate, pcm);
+
+  auto mixAll = [&](SoftMixer& m, SoftMixer::ClipId clip, int n) {
+    VoiceStart s;
+    s.loop = true;
+    s.rate = 1.5f;  // in between samples, across chunk edges
+    m.Start(clip, s);
+    std::vector<float> out(static_cast<size_t>(n) * 2);
+    m.Mix(out.data(), n);
+    return out;
+  };
+  const int n = static_cast<int>(frames * 2);
+  SoftMixer inMemory(kRate), streamed(kRate);
+  ClipData data;
+  data.frames = frames;
+  data.pcm = pcm;
+  const auto expected = mixAll(inMemory, inMemory.AddClip(std::move(data)), n);
+  auto stream = cache.OpenStream(key, kRate, frames);
+  ASSERT_NE(stream, nullptr);
+  ClipStream* raw = stream.get();
+  const auto id = streamed.AddPendingClip("stream", frames);
+  streamed.SetClipStream(id, std::move(stream));
+  EXPECT_FALSE(streamed.IsClipPending(id));
+  EXPECT_EQ(mixAll(streamed, id, n), expected);
+  EXPECT_LE(raw->ReadCount(), 24u);  // each chunk about once per pass, not once per sample
+
+  std::filesystem::resize_file(cache.FileFor(key), 100);
+  for (int c = 3; c <= 6; ++c) raw->Frame(ClipStream::kChunkFrames * c);  // the first chunk is no longer held
+  const auto* frame = raw->Frame(1000);  // past the bytes left
+  EXPECT_EQ(frame[0], 0);
+  EXPECT_EQ(frame[1], 0);
+  EXPECT_EQ(cache.OpenStream(key, kRate, frames), nullptr);  // no longer matches
+  EXPECT_EQ(cache.OpenStream(key, kRate, frames + 1), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// What a frame costs while little moves: the title backdrop at rest presents nothing; with one
+// sprite moving over it, the resting layers are copied from their composed picture.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "AllocationCounter.h"
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/LayerCache.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "tests/Scripts/Background/BackdropRig.h"
+
+namespace {
+using namespace zeve;
+using zeve::bench::g_allocations;
+
+SpriteRenderer* BuildBackdrop() {
+  Runtime::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  Scene& scene = SceneManager::CreateScene("Bench");
+  AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location"));
+  ComponentFactory::SetOverride("BackgroundManager", "currentSeason", "Summer");
+  for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
+  auto& mover = scene.CreateGameObject("Mover").AddComponent<SpriteRenderer>();
+  mover.sprite = Sprite::FromSvgText(
+      "bench-mover", R"(<svg width="48" height="34"><rect width="48" height="34" rx="4" fill="#c08050"/></svg>)");
+  mover.SetSortingLayerName("Character2");
+  Bitmap warm;
+  Runtime::Step(1.0f / 60);
+  Graphics::ReadPixels(warm);  // waits for the big pictures
+  for (int i = 0; i < 10; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  return &mover;
+}
+
+template <class BeforeStep>
+void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
+  long worst = 0;
+  const auto presented = Graphics::FramesRendered();
+  const size_t composed = LayerCache::Composed();
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    beforeStep();
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = static_cast<double>(worst);
+  state.counters["presented_per_frame"] = static_cast<double>(Graphics::FramesRendered() - presented) / frames;
+  state.counters["composed_per_frame"] = static_cast<double>(LayerCache::Composed() - composed) / frames;
+  Runtime::Reset();
+  Graphics::Shutdown();
+  AssetDatabase::Clear();
+  ComponentFactory::ClearOverrides();
+}
+
+// Nothing moves: no frame is drawn or presented.
+void BM_IdleBackdropFrame(benchmark::State& state) {
+  BuildBackdrop();
+  MeasureFrames(state, [] {});
+}
+BENCHMARK(BM_IdleBackdropFrame)->Unit(benchmark::kMicrosecond);
+
+// One sprite walks over the resting backdrop: every frame is presented, the layers are composed once.
+void BM_OneMoverOverTheBackdrop(benchmark::State& state) {
+  SpriteRenderer* mover = BuildBackdrop();
+  float x = -5;
+  MeasureFrames(state, [&] {
+    x = x > 5 ? -5 : x + 0.01f;
+    mover->transform().localPosition = {x, -2, 0};
+  });
+}
+BENCHMARK(BM_OneMoverOverTheBackdrop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
