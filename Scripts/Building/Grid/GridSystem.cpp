@@ -12,6 +12,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Building/Grid/GridDebug.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
 
 namespace Grid {
@@ -135,6 +136,12 @@ void GridSystem::CreateGrid() {
   gridCellDataDictionary.clear();
   gridGroupArray.clear();
   AddNewGrid();
+  DrawTilesAndScenery();
+}
+
+void GridSystem::DrawTilesAndScenery() {
+  if (TileMapData::TileMapManager* tiles = tileMapManager.Get(*this)) tiles->SetupTile();
+  if (Zone::ExpandZoneSystem::Instance) Zone::ExpandZoneSystem::Instance->UpdateBlankAndBackGround();
 }
 
 void GridSystem::ResetGrid() {
@@ -154,6 +161,7 @@ void GridSystem::ResetGrid() {
     z->zoneImageList.clear();
     z->zoneDataDictionary.clear();
   }
+  if (TileMapData::TileMapManager* tiles = tileMapManager.Get(*this)) tiles->ClearAllTiles();
 }
 
 void GridSystem::AddNewGrid() {
@@ -257,6 +265,7 @@ void GridSystem::MoveGrid(ShopZone shopZone, int amount) {
     now->tileType = was.tileType;
     now->tileIndex = was.tileIndex;
   }
+  DrawTilesAndScenery();
 }
 
 // --- walkability ---

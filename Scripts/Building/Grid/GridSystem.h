@@ -106,6 +106,8 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
   // Rebuilds the grid after the zone of that kind was widened by `amount` columns, keeping
   // every tile with its zone. Any kind but the three zones is refused (logged), changing nothing.
   void MoveGrid(ShopZone shopZone, int amount);
+  // After a build: every cell's tile on the tile maps, the scenery around the new width.
+  void DrawTilesAndScenery();
 
   // --- walkability for the path graph ---
   bool IsWalkable(zeve::Vector3 nodeCentre) const override;
