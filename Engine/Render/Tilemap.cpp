@@ -137,7 +137,10 @@ void Tilemap::Render(const RenderView& view) {
       if (s.empty()) continue;
       const Sprite* sprite = s.tile ? s.tile->GetSprite(*this, {x, y}) : s.sprite;
       if (!sprite) continue;
-      DrawSprite(view, *sprite, GetCellCenterWorld({x, y}), {1, 1, 1}, 0, false, false, color, BlendMode::Alpha);
+      // A screen pixel more on each side, so the soft edges of neighbours leave no seam.
+      Vector2 px = sprite->worldSize() * view.pixelsPerUnit;
+      Vector3 scale{px.x > 1 ? (px.x + 2) / px.x : 1, px.y > 1 ? (px.y + 2) / px.y : 1, 1};
+      DrawSprite(view, *sprite, GetCellCenterWorld({x, y}), scale, 0, false, false, color, BlendMode::Alpha);
     }
 }
 

@@ -465,6 +465,11 @@ def main():
         add_names(name, table)
         soil_names.append(name)
 
+    # The post that closes the café's left end, beside the land.
+    post = (rect(6, 6, 12, 54, "#8f6446", ' rx="2"') + rect(6, 6, 12, 4, "#b98c52", ' rx="2"') +
+            rect(8, 12, 2, 44, "#a5724e") + '<circle cx="12" cy="4" r="4" fill="#b98c52"/>')
+    write("Assets/Tiles/Fence/edge_post.svg", svg(post, w=24, h=60, pivot="0.5 0"))
+
     assets.append({"type": "LevelManageSO", "name": "LevelManageSO", "fields": {
         "fenceListSO": fences, "floorListSO": floors + [farm], "wallListSO": walls, "farmistSO": [farm]}})
 

@@ -31,11 +31,22 @@ int RoundToCell(float quotient) {
 std::string ZoneName(Zone::ShopZone zone) { return nlohmann::json(zone).get<std::string>(); }
 }  // namespace
 
-void GridSystem::Start() {
+// Until the layout loader builds the café, the grid builds itself from the presets as soon as
+// it wakes, so the start-up load can centre the camera on it.
+void GridSystem::Awake() {
+  Singleton::Awake();
+  BuildIfEmpty();
+}
+
+void GridSystem::BuildIfEmpty() {
   if (gridCellDataDictionary.empty() && zones() && !zones()->zoneDataArray.empty()) {
     CreateGrid();
     if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   }
+}
+
+void GridSystem::Start() {
+  BuildIfEmpty();
   SetCameraLimitXPosition();
 }
 

@@ -69,6 +69,7 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
 
   // Builds the grid when nobody has by the first frame, fits the path graph to it, then sets
   // the camera's pan range.
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -108,6 +109,7 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
   void MoveGrid(ShopZone shopZone, int amount);
   // After a build: every cell's tile on the tile maps, the scenery around the new width.
   void DrawTilesAndScenery();
+  void BuildIfEmpty();
 
   // --- walkability for the path graph ---
   bool IsWalkable(zeve::Vector3 nodeCentre) const override;
