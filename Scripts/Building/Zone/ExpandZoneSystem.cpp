@@ -30,6 +30,8 @@ void MoveX(zeve::SpriteRenderer& sr, float x) {
 
 void ExpandZoneSystem::Start() {
   if (Grid::GridSystem* grid = gridSystem.Get(*this)) currentX = grid->GetX();
+  // The grid may have been built before this object woke.
+  UpdateBlankAndBackGround();
 }
 
 void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
