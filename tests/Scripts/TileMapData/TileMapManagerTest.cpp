@@ -283,3 +283,25 @@ TEST_F(TileMapTest, LoadedZoneRecordsAreCheckedAndWhitened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileMapTest, PaintingACellTakesTheStyleColumnAndVariant) {
+  TileBaseSO* other = Find("Floor3b");
+  GridCellData* cell = Cell(4, 2);
+  EXPECT_EQ(other->GetTileBuildingOnly(*cell), Pic("Floor3b_1"));
+  EXPECT_EQ(cell->tileID, 1);  // only a look
+  EXPECT_EQ(other->GetTileBuilding(*cell), Pic("Floor3b_1"));
+  EXPECT_EQ(cell->tileID, 2);
+  EXPECT_EQ(cell->tileIndex, 1);
+  other->currentColorIndex = 5;  // a variant the style lacks
+  EXPECT_EQ(other->GetTileBuildingOnly(*cell), nullptr);
+  EXPECT_EQ(other->GetCurrentLevelSprite(), nullptr);
+  EXPECT_EQ(Find("Fence1")->GetTileBuildingOnly(*Cell(20, 5)), nullptr);
+  EXPECT_EQ(Find("Fence1")->GetTileLength(Tessarets::LevelData::TilePosition::Top), 1);
+  EXPECT_FALSE(other->GetIsUnlock());
+  other->ClaimReward(false);
+  EXPECT_TRUE(other->GetIsUnlock());
+}
+
+}  // namespace
