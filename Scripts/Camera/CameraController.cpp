@@ -7,6 +7,7 @@
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Controller/PlayerInputManager.h"
 
 ZEVE_REGISTER_COMPONENT(CameraController);
@@ -61,6 +62,22 @@ void CameraController::Update() {
     onCameraMove.Invoke();
   }
   if (BackgroundManager::Instance) BackgroundManager::Instance->ParallaxBackground(t.position().x);
+}
+
+void CameraController::SetMiddlePosition() {
+  zeve::Camera* c = camera();
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Zone::Data::ZoneSystem* zones = grid ? grid->zoneSystem.Get(*grid) : nullptr;
+  if (!c || !zones) return;
+  const Zone::Data::ZoneData* kitchen = zones->GetZoneData(Zone::ShopZone::Kitchen);
+  const Zone::Data::ZoneData* diner = zones->GetZoneData(Zone::ShopZone::Diner);
+  if (!kitchen || !diner || kitchen->gridInZone.empty() || diner->gridInZone.empty()) return;
+  float a = Grid::GridSystem::GetWorldPosition(kitchen->gridInZone.back()).x;
+  float b = Grid::GridSystem::GetWorldPosition(diner->gridInZone.front()).x;
+  zeve::Transform& t = c->gameObject().transform();
+  currentPos = t.position();
+  currentPos.x = (a + b) * 0.5f;
+  t.SetPosition(currentPos);
 }
 
 void CameraController::SetCurrentPosition(int amount) {

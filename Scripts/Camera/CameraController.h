@@ -35,8 +35,9 @@ class CameraController : public Singleton<CameraController> {
   void OnDestroy() override;
 
   void SetCanMoveCam(bool value) { canMoveCam = value; }
-  // Puts the camera between the kitchen and the diner zones; the grid has no zones yet.
-  void SetMiddlePosition() {}
+  // Puts the camera's x halfway between the kitchen's last cell and the diner's first; nothing
+  // while either zone is missing.
+  void SetMiddlePosition();
   // Moves x by amount cells to the left (a zone expansion), clamped to the limits.
   void SetCurrentPosition(int amount);
   // The grid's camera range; until it is first set, panning is not clamped.

@@ -10,7 +10,8 @@ class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
  public:
   void NewGameInitData() override {}
   void Save(bool /*isAutoSave*/) override {}
-  void Load() override {}
+  // Until the furniture layout is saved, a load rebuilds the grid from the loaded zones.
+  void Load() override;
 
   // The preset layout of a new game without the tutorial.
   void NewGameSkipData() {}

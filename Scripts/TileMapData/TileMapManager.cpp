@@ -1,7 +1,58 @@
 #include "Scripts/TileMapData/TileMapManager.h"
 
+#include <cmath>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 
 namespace TileMapData {
+
 ZEVE_REGISTER_COMPONENT(TileMapManager);
+
+zeve::TileCell TileMapManager::CellOf(const Grid::GridCellData& cell) {
+  // Maps are offset by half a cell, so the centre (-0.48 x, 0.34 y) lies in map cell (-x, y).
+  return {-cell.gridPosition.x, cell.gridPosition.y};
 }
+
+void TileMapManager::ClearAllTiles() {
+  for (auto* ref : {&tileMapWall, &tileMapFloor, &tileMapFloorPreView, &tileMapWallPreView, &tileDirt, &tileDirtPreView,
+                    &tileFarmWall})
+    if (zeve::Tilemap* map = ref->Get(*this)) map->ClearAllTiles();
+}
+
+void TileMapManager::SetupTile() {
+  ClearAllTiles();
+  Grid::GridSystem* grid = gridSystem.Get(*this);
+  if (!grid) return;
+  const Tessarets::LevelData::LevelManageSO* catalogue = levelManageSo.get();
+  zeve::Tilemap* floor = tileMapFloor.Get(*this);
+  zeve::Tilemap* wall = tileMapWall.Get(*this);
+  zeve::Tilemap* farmWall = tileFarmWall.Get(*this);
+  for (const auto& [position, cell] : grid->gridCellDataDictionary) {
+    const zeve::Sprite* tile = catalogue ? catalogue->GetTileBase(cell) : nullptr;
+    if (position.y <= 3) {
+      if (floor) floor->SetTile(CellOf(cell), tile);
+      if (cell.isFarm)
+        if (auto* farm = dynamic_cast<Furniture::BaseClass::FarmInteractFurniture*>(cell.building.get())) farm->SetTile();
+    } else if (zeve::Tilemap* map = cell.isFarm ? farmWall : wall) {
+      map->SetTile(CellOf(cell), tile);
+    }
+  }
+}
+
+void TileMapManager::SetDirt(zeve::SceneRef<zeve::Tilemap>& ref, const FarmCustomAutoTile* tile,
+                             const Grid::GridCellData& cell) {
+  if (zeve::Tilemap* map = ref.Get(*this)) map->SetTile(CellOf(cell), static_cast<const zeve::TileBase*>(tile));
+}
+
+void TileMapManager::RemoveDirt(const Grid::GridCellData& cell) {
+  if (zeve::Tilemap* map = tileDirt.Get(*this)) map->RemoveTile(CellOf(cell));
+}
+
+void TileMapManager::SetActiveTileWall(bool active) {
+  if (zeve::Tilemap* map = tileMapWall.Get(*this)) map->gameObject().SetActive(active);
+}
+
+}  // namespace TileMapData

@@ -12,6 +12,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Building/Grid/GridDebug.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
 
 namespace Grid {
@@ -30,11 +31,22 @@ int RoundToCell(float quotient) {
 std::string ZoneName(Zone::ShopZone zone) { return nlohmann::json(zone).get<std::string>(); }
 }  // namespace
 
-void GridSystem::Start() {
+// Until the layout loader builds the café, the grid builds itself from the presets as soon as
+// it wakes, so the start-up load can centre the camera on it.
+void GridSystem::Awake() {
+  Singleton::Awake();
+  BuildIfEmpty();
+}
+
+void GridSystem::BuildIfEmpty() {
   if (gridCellDataDictionary.empty() && zones() && !zones()->zoneDataArray.empty()) {
     CreateGrid();
     if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   }
+}
+
+void GridSystem::Start() {
+  BuildIfEmpty();
   SetCameraLimitXPosition();
 }
 
@@ -135,6 +147,12 @@ void GridSystem::CreateGrid() {
   gridCellDataDictionary.clear();
   gridGroupArray.clear();
   AddNewGrid();
+  DrawTilesAndScenery();
+}
+
+void GridSystem::DrawTilesAndScenery() {
+  if (TileMapData::TileMapManager* tiles = tileMapManager.Get(*this)) tiles->SetupTile();
+  if (Zone::ExpandZoneSystem::Instance) Zone::ExpandZoneSystem::Instance->UpdateBlankAndBackGround();
 }
 
 void GridSystem::ResetGrid() {
@@ -154,6 +172,7 @@ void GridSystem::ResetGrid() {
     z->zoneImageList.clear();
     z->zoneDataDictionary.clear();
   }
+  if (TileMapData::TileMapManager* tiles = tileMapManager.Get(*this)) tiles->ClearAllTiles();
 }
 
 void GridSystem::AddNewGrid() {
@@ -257,6 +276,7 @@ void GridSystem::MoveGrid(ShopZone shopZone, int amount) {
     now->tileType = was.tileType;
     now->tileIndex = was.tileIndex;
   }
+  DrawTilesAndScenery();
 }
 
 // --- walkability ---

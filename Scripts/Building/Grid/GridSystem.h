@@ -69,6 +69,7 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
 
   // Builds the grid when nobody has by the first frame, fits the path graph to it, then sets
   // the camera's pan range.
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -106,6 +107,9 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
   // Rebuilds the grid after the zone of that kind was widened by `amount` columns, keeping
   // every tile with its zone. Any kind but the three zones is refused (logged), changing nothing.
   void MoveGrid(ShopZone shopZone, int amount);
+  // After a build: every cell's tile on the tile maps, the scenery around the new width.
+  void DrawTilesAndScenery();
+  void BuildIfEmpty();
 
   // --- walkability for the path graph ---
   bool IsWalkable(zeve::Vector3 nodeCentre) const override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "Engine/Save/ZsvRecord.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 
 namespace Zone {
@@ -20,5 +21,6 @@ struct ZoneIdOrder {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ZoneID, idZone, shopZone)
+ZSV_RECORD(ZoneID, idZone, shopZone)
 
 }  // namespace Zone

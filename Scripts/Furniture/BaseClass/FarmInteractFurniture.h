@@ -15,6 +15,8 @@ class FarmInteractFurniture : public FurnitureBase {
 
   // The player watered or fed the piece.
   virtual void OnClickWaterFeedFarm() {}
+  // Puts the piece's soil tile on the soil map for its current state (after a tile redraw).
+  virtual void SetTile() {}
   // Whether the water/feed marker is showing.
   bool IsWaterFeedMarkerShowing() const;
 };

@@ -20,6 +20,10 @@ class LevelManageSO : public zeve::DataAsset {
   const std::vector<zeve::AssetRef<TileBaseSO>>& GetLevel(TileType tileType) const;
   // The first style of the kind's list with that id; null when none has it.
   TileBaseSO* GetLevel(TileType tileType, int tileID) const;
+  // The style a cell shows (by its tileType and tileID); null when none matches.
+  TileBaseSO* GetLevel(const Grid::GridCellData& cell) const;
+  // The tile a cell shows; null when its style is unknown or gives none.
+  const zeve::Sprite* GetTileBase(const Grid::GridCellData& cell) const;
 };
 
 }  // namespace Tessarets::LevelData

@@ -47,4 +47,35 @@ const zeve::Sprite* TileBaseSO::GetTileFromGrid(const Grid::GridCellData& cell) 
   return row[static_cast<size_t>(element)];
 }
 
+namespace {
+int Wrap(int x, int n) { return n > 0 ? ((x % n) + n) % n : 0; }
+}  // namespace
+
+const zeve::Sprite* TileBaseSO::GetTileBuildingOnly(const Grid::GridCellData& cell) const {
+  if (tileType == TileType::Fence && cell.tilePosition != TilePosition::Bottom) return nullptr;
+  if (currentColorIndex < 0 || currentColorIndex >= static_cast<int>(tileSpriteList.size())) return nullptr;
+  const auto& row = tileSpriteList[static_cast<size_t>(currentColorIndex)].Row(cell.tilePosition);
+  if (row.empty()) return nullptr;
+  return row[static_cast<size_t>(Wrap(cell.gridPosition.x, static_cast<int>(row.size())))];
+}
+
+void TileBaseSO::SetTileBuilding(Grid::GridCellData& cell) const {
+  cell.tileIndex = Wrap(cell.gridPosition.x, GetTileLength(cell.tilePosition));
+  cell.tileColorIndex = currentColorIndex;
+  cell.tileID = tileID;
+  cell.tileType = tileType;
+}
+
+const zeve::Sprite* TileBaseSO::GetLevelSprite(int colorIndex) const {
+  if (colorIndex < 0 || colorIndex >= static_cast<int>(tileSpriteList.size())) return nullptr;
+  return tileSpriteList[static_cast<size_t>(colorIndex)].previewSprite;
+}
+
+const zeve::Sprite* TileBaseSO::GetPreViewBuilding() const {
+  if (tileType == TileType::Wall) return GetCurrentLevelSprite();
+  if (currentColorIndex < 0 || currentColorIndex >= static_cast<int>(tileSpriteList.size())) return nullptr;
+  const auto& bottom = tileSpriteList[static_cast<size_t>(currentColorIndex)].tileBottom;
+  return bottom.empty() ? nullptr : bottom.front();
+}
+
 }  // namespace Tessarets::LevelData

@@ -8,6 +8,7 @@
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Audio/SoundEnums.h"
+#include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/LevelData/TileType.h"
 
@@ -29,7 +30,7 @@ struct TileData {
 };
 void from_json(const nlohmann::json& j, TileData& t);
 
-class TileBaseSO : public zeve::DataAsset {
+class TileBaseSO : public zeve::DataAsset, public IReward {
  public:
   int tileID = 0;  // unique within its kind's list
   TileType tileType = TileType::Floor;
@@ -52,6 +53,21 @@ class TileBaseSO : public zeve::DataAsset {
   // None for a fence's upper rows.
   const zeve::Sprite* GetTileFromGrid(const Grid::GridCellData& cell) const;
   bool IsUseStarPrice() const { return starPrice > 0; }
+  // The tile this style would give the cell in the chosen variant (the cell is not changed).
+  const zeve::Sprite* GetTileBuildingOnly(const Grid::GridCellData& cell) const;
+  // Paints the cell with this style in the chosen variant.
+  void SetTileBuilding(Grid::GridCellData& cell) const;
+  const zeve::Sprite* GetTileBuilding(Grid::GridCellData& cell) const {
+    SetTileBuilding(cell);
+    return GetTileFromGrid(cell);
+  }
+  // The variant's preview; null for a variant the style does not have.
+  const zeve::Sprite* GetLevelSprite(int colorIndex) const;
+  const zeve::Sprite* GetCurrentLevelSprite() const { return GetLevelSprite(currentColorIndex); }
+  // What follows the pointer while painting: a wall's preview, else the first bottom tile.
+  const zeve::Sprite* GetPreViewBuilding() const;
+  void ClaimReward(bool /*isNotification*/) override { isUnlock = true; }
+  bool GetIsUnlock() const override { return isUnlock; }
 };
 
 }  // namespace Tessarets::LevelData

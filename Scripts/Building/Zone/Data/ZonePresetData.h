@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Data/AssetRef.h"
+#include "Engine/Save/ZsvAssets.h"
+#include "Engine/Save/ZsvMath.h"
 #include "Scripts/Building/Zone/ZoneID.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 
@@ -30,6 +32,8 @@ class ZonePresetData {
 // "gridDebugColor": "#RRGGBBAA", "gridSizeX": 10}. A negative width reads as 0, one above
 // kMaxGridSizeX as kMaxGridSizeX (logged).
 void from_json(const nlohmann::json& j, ZonePresetData& preset);
+// In save files: zoneID, floorSO, wallSO (style names), isCrated, gridDebugColor, gridSizeX.
+ZSV_RECORD(ZonePresetData, zoneID, floorSO, wallSO, isCrated, gridDebugColor, gridSizeX)
 void from_json(const nlohmann::json& j, std::shared_ptr<ZonePresetData>& preset);
 
 }  // namespace Zone::Data

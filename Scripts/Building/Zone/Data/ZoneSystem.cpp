@@ -2,7 +2,9 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Scripts/Save/SaveSystem.h"
 
 namespace Zone::Data {
 
@@ -16,6 +18,79 @@ void ZoneSystem::NewGameInitData() {
   zoneDataArray.clear();
   for (const auto& preset : initzoneDataArray)
     if (preset) zoneDataArray.push_back(preset->Clone());
+}
+
+void ZoneSystem::Save(bool /*isAutoSave*/) {
+  ::Save::SaveSystem* save = ::Save::SaveSystem::Instance;
+  if (!save) return;
+  std::vector<ZonePresetData> presets;
+  for (const auto& preset : zoneDataArray)
+    if (preset) presets.push_back(*preset);
+  save->SaveData("ZonePresetData", presets);
+}
+
+void ZoneSystem::Load() {
+  ::Save::SaveSystem* save = ::Save::SaveSystem::Instance;
+  if (!save) return;
+  std::vector<ZonePresetData> presets;
+  for (const auto& preset : zoneDataArray)
+    if (preset) presets.push_back(*preset);
+  try {
+    save->LoadData("ZonePresetData", presets);
+  } catch (const std::exception& e) {
+    // A damaged zone record costs the zones, not the rest of the save.
+    zeve::Log::Error(std::string("[ZoneSystem]The saved zones are not readable: ") + e.what());
+    presets.clear();
+  }
+  ApplyLoadedPresets(presets);
+}
+
+bool ZoneSystem::CheckLoadedPresets(const std::vector<ZonePresetData>& presets, std::string& reason) const {
+  using Tessarets::LevelData::TileType;
+  if (presets.size() != 3) {
+    reason = std::to_string(presets.size()) + " zones instead of 3";
+    return false;
+  }
+  bool seen[3] = {false, false, false};
+  for (size_t i = 0; i < presets.size(); ++i) {
+    const ZonePresetData& p = presets[i];
+    int kind = static_cast<int>(p.zoneID.shopZone);
+    std::string which = "zone " + std::to_string(i);
+    if (kind < 0 || kind > 2 || seen[kind]) {
+      reason = which + " is of an unknown or repeated kind";
+      return false;
+    }
+    seen[kind] = true;
+    if (p.zoneID.idZone != static_cast<int>(i)) {
+      reason = which + " has the number " + std::to_string(p.zoneID.idZone);
+      return false;
+    }
+    if (p.gridSizeX < 1 || p.gridSizeX > ZonePresetData::kMaxGridSizeX) {
+      reason = which + " is " + std::to_string(p.gridSizeX) + " columns wide";
+      return false;
+    }
+    const Tessarets::LevelData::TileBaseSO* floor = p.floorSO.get();
+    const Tessarets::LevelData::TileBaseSO* wall = p.wallSO.get();
+    if ((!p.floorSO.empty() && (!floor || floor->tileType != TileType::Floor)) ||
+        (!p.wallSO.empty() && (!wall || wall->tileType == TileType::Floor))) {
+      reason = which + " names a style that is unknown or of the wrong kind";
+      return false;
+    }
+  }
+  return true;
+}
+
+void ZoneSystem::ApplyLoadedPresets(const std::vector<ZonePresetData>& presets) {
+  std::string reason;
+  if (CheckLoadedPresets(presets, reason)) {
+    zoneDataArray.clear();
+    for (const ZonePresetData& p : presets) zoneDataArray.push_back(p.Clone());
+  } else {
+    zeve::Log::Error("[ZoneSystem]The saved zones are not usable (" + reason + "); the initial zones are used");
+    NewGameInitData();
+  }
+  for (const auto& preset : zoneDataArray)
+    if (preset) preset->gridDebugColor = zeve::Color32{255, 255, 255, 51};
 }
 
 void ZoneSystem::CreateZoneImage(const std::shared_ptr<ZonePresetData>& zone, int currentX) {

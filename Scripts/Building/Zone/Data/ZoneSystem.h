@@ -15,10 +15,11 @@
 #include "Scripts/Building/Zone/Data/ZoneImage.h"
 #include "Scripts/Building/Zone/Data/ZonePresetData.h"
 #include "Scripts/Building/Zone/ZoneID.h"
+#include "Scripts/Save/ISaveAndLoad.h"
 
 namespace Zone::Data {
 
-class ZoneSystem : public zeve::Behaviour {
+class ZoneSystem : public zeve::Behaviour, public ::Save::ISaveAndLoad {
  public:
   using FurnitureType = Furniture::BaseClass::FurnitureType;
   using RequireMap = zeve::OrderedMap<FurnitureType, bool>;
@@ -36,8 +37,19 @@ class ZoneSystem : public zeve::Behaviour {
 
   // A café without current presets starts from clones of the initial ones.
   void Awake() override;
-  // zoneDataArray := clones of every initial preset.
-  void NewGameInitData();
+  // zoneDataArray := clones of every initial preset (also on a first start, before any zone
+  // is built, so the new café gets its whole layout).
+  void NewGameInitData() override;
+  // The current presets under "ZonePresetData".
+  void Save(bool isAutoSave) override;
+  // Reads "ZonePresetData" (a missing key keeps the current presets). A record that is not a
+  // café of one diner, one kitchen and one farm with widths and styles in range is logged and
+  // the initial presets are used. Every overlay colour then becomes white at alpha 51.
+  void Load() override;
+  // Whether loaded presets describe a café this game can build; the reason when not.
+  bool CheckLoadedPresets(const std::vector<ZonePresetData>& presets, std::string& reason) const;
+  // Takes loaded presets (checked; the initial ones when they fail) and whitens the overlays.
+  void ApplyLoadedPresets(const std::vector<ZonePresetData>& presets);
 
   // Makes the zone's image and registers its ZoneData (empty cell and piece lists, a copy of
   // its kind's required types). currentX is the zone's first column.

@@ -1,0 +1,93 @@
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/Zone/Data/ZoneSystem.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Save/SaveSystem.h"
+
+namespace Zone {
+
+ZEVE_REGISTER_COMPONENT(ExpandZoneSystem);
+
+namespace {
+constexpr float kCellWidth = 0.48f;
+
+float HalfWidth(zeve::SpriteRenderer& sr) { return sr.WorldSize().x * 0.5f; }
+
+void MoveX(zeve::SpriteRenderer& sr, float x) {
+  zeve::Vector3 p = sr.transform().position();
+  p.x = x;
+  sr.transform().SetPosition(p);
+}
+}  // namespace
+
+void ExpandZoneSystem::Start() {
+  if (Grid::GridSystem* grid = gridSystem.Get(*this)) currentX = grid->GetX();
+  // The grid may have been built before this object woke.
+  UpdateBlankAndBackGround();
+}
+
+void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
+  Grid::GridSystem* grid = gridSystem.Get(*this);
+  Zone::Data::ZoneSystem* zones = zoneSystem.Get(*this);
+  Zone::Data::ZonePresetData* preset = zones ? zones->GetZonePresetData(shopZone) : nullptr;
+  if (!grid || !preset || amountOfExpand <= 0) {
+    zeve::Log::Error("[ExpandZoneSystem]Cannot widen the zone: no grid, no preset of that kind or no columns");
+    return;
+  }
+  Save::SaveSystem* save = Save::SaveSystem::Instance;
+  if (save) save->AddSaveFurnitureData();
+  preset->gridSizeX = std::min(preset->gridSizeX + amountOfExpand, Zone::Data::ZonePresetData::kMaxGridSizeX);
+  grid->MoveGrid(shopZone, amountOfExpand);
+  grid->SetCameraLimitXPosition();
+  if (shopZone != ShopZone::Farm) {
+    if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+    if (CameraController::Instance) CameraController::Instance->SetCurrentPosition(amountOfExpand);
+  }
+  currentX = grid->GetX();
+  if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+  if (save) {
+    save->Save(false);
+    // Recorded again from the widened world: a save that wrote nothing (a visit) or stopped
+    // early must not hand the old layout's tiles back to the moved cells.
+    save->AddSaveFurnitureData();
+    save->SetTileFromSave();
+  }
+}
+
+void ExpandZoneSystem::UpdateZoneFromSave() {
+  if (Save::SaveSystem::Instance) Save::SaveSystem::Instance->SetTileFromSave();
+  if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+  UpdateBlankAndBackGround();
+  if (Grid::GridSystem* grid = gridSystem.Get(*this)) grid->SetCameraLimitXPosition();
+}
+
+void ExpandZoneSystem::UpdateBlankAndBackGround() {
+  Grid::GridSystem* grid = gridSystem.Get(*this);
+  if (!grid) return;
+  float n = static_cast<float>(grid->GetX());
+  zeve::SpriteRenderer* left = landLeft.Get(*this);
+  if (left) MoveX(*left, -(HalfWidth(*left) + kCellWidth * n - DistanceBetweenBlankAndEdge));
+  if (zeve::SpriteRenderer* f = fence.Get(*this)) MoveX(*f, -kCellWidth * n);
+  zeve::SpriteRenderer* right = landRight.Get(*this);
+  if (!left || !right) return;
+  float l = left->transform().position().x - HalfWidth(*left);
+  float r = right->transform().position().x + HalfWidth(*right);
+  for (auto* ref : {&weatherFilter, &frontBackground, &frontTransitionBackground, &rearBackground, &rearTransitionBackground}) {
+    zeve::SpriteRenderer* sr = ref->Get(*this);
+    if (!sr || !sr->sprite || sr->sprite->worldSize().x <= 0) continue;
+    MoveX(*sr, (l + r) * 0.5f);
+    zeve::Vector3 s = sr->transform().localScale;
+    s.x = (r - l) / sr->sprite->worldSize().x;
+    sr->transform().localScale = s;
+  }
+}
+
+}  // namespace Zone

@@ -1,0 +1,307 @@
+// Tile maps of a café of three zones (10, 6 and 8 columns): what each map shows, zone widening,
+// soil rule tiles and the checks on loaded zone records.
+#include "Scripts/TileMapData/TileMapManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Sprite.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/Zone/Data/ZoneSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/TileMapData/FarmCustomAutoTile.h"
+#include "support/TestWorld.h"
+
+namespace {
+using Grid::GridCellData;
+using Grid::GridPosition;
+using Tessarets::LevelData::TileBaseSO;
+using Tessarets::LevelData::TileType;
+using Zone::ShopZone;
+using zeve::AssetDatabase;
+using zeve::Sprite;
+using zeve::TileCell;
+
+// One picture per name, made on first use.
+const Sprite* Pic(const std::string& name) {
+  static std::map<std::string, const Sprite*> made;
+  auto [it, fresh] = made.try_emplace(name, nullptr);
+  if (fresh) it->second = Sprite::FromSvgText(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="34"></svg>)");
+  return it->second;
+}
+
+// A style whose every row holds `tiles` distinct tiles named <name>_<n>.
+nlohmann::json Style(const std::string& name, TileType type, int id, int tiles, int points = 0) {
+  nlohmann::json row = nlohmann::json::array();
+  for (int i = 0; i < tiles; ++i) row.push_back(name + "_" + std::to_string(i));
+  nlohmann::json variant = {{"tileTop", row}, {"tileMidTop", row}, {"tileMidBottom", row}, {"tileBottom", row}};
+  return {{"type", "TileBaseSO"},
+          {"name", name},
+          {"fields", {{"tileID", id}, {"tileType", type}, {"stylePoint", points}, {"tileSpriteList", {variant}}}}};
+}
+
+class TileMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    for (const char* s : {"Floor3", "Floor3b", "Wall2", "Fence1"})
+      for (int i = 0; i < 3; ++i) Pic(std::string(s) + "_" + std::to_string(i));
+    for (const char* s : {"dry", "wet", "stall"}) Pic(s);
+    ASSERT_EQ(AssetDatabase::LoadJson(
+                  {{"assets",
+                    {Style("Floor3", TileType::Floor, 1, 3, 2), Style("Floor3b", TileType::Floor, 2, 3, 5),
+                     Style("Wall2", TileType::Wall, 1, 2, 1), Style("Fence1", TileType::Fence, 1, 1),
+                     {{"type", "LevelManageSO"},
+                      {"name", "Levels"},
+                      {"fields",
+                       {{"floorListSO", {"Floor3", "Floor3b"}}, {"wallListSO", {"Wall2"}}, {"fenceListSO", {"Fence1"}}}}},
+                     {{"type", "FarmCustomAutoTile"},
+                      {"name", "Dry"},
+                      {"fields", {{"defaultSprite", "dry"}, {"friendTiles", {"Wet"}}}}},
+                     {{"type", "FarmCustomAutoTile"}, {"name", "Wet"}, {"fields", {{"defaultSprite", "wet"}}}},
+                     {{"type", "FarmCustomAutoTile"}, {"name", "Stall"}, {"fields", {{"defaultSprite", "stall"}}}}}}}),
+              0);
+    zeve::GameObject& root = world.Create("Cafe");
+    zones = &world.Create("ZoneSystem", &root).AddComponent<Zone::Data::ZoneSystem>();
+    int id = 0;
+    for (auto [kind, width] : {std::pair{ShopZone::Diner, 10}, {ShopZone::Kitchen, 6}, {ShopZone::Farm, 8}}) {
+      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
+      preset->zoneID = {id++, kind};
+      preset->gridSizeX = width;
+      preset->floorSO = Find("Floor3");
+      preset->wallSO = Find(kind == ShopZone::Farm ? "Fence1" : "Wall2");
+      preset->gridDebugColor = {10, 20, 30, 200};
+      zones->initzoneDataArray.push_back(preset);
+    }
+    zones->NewGameInitData();
+    zeve::GameObject& mapsGo = world.Create("TileMap", &root);
+    tiles = &mapsGo.AddComponent<TileMapData::TileMapManager>();
+    tiles->levelManageSo = AssetDatabase::Find<Tessarets::LevelData::LevelManageSO>("Levels");
+    for (auto* ref : {&tiles->tileMapWall, &tiles->tileMapFloor, &tiles->tileMapFloorPreView, &tiles->tileMapWallPreView,
+                      &tiles->tileDirt, &tiles->tileDirtPreView, &tiles->tileFarmWall})
+      *ref = &world.Create("Map", &mapsGo).AddComponent<zeve::Tilemap>();
+    zeve::GameObject& camGo = world.Create("Camera");
+    camGo.AddComponent<zeve::Camera>();
+    camera = &camGo.AddComponent<CameraController>();
+    camera->cam = camGo.GetComponent<zeve::Camera>();
+    grid = &world.Create("Grid", &root).AddComponent<Grid::GridSystem>();
+    grid->zoneSystem = zones;
+    grid->tileMapManager = tiles;
+    tiles->gridSystem = grid;
+    expand = &world.Create("Expand", &root).AddComponent<Zone::ExpandZoneSystem>();
+    expand->gridSystem = grid;
+    expand->zoneSystem = zones;
+    grid->CreateGrid();
+    grid->SetCameraLimitXPosition();
+  }
+  void TearDown() override { AssetDatabase::Clear(); }
+
+  static TileBaseSO* Find(const char* name) { return AssetDatabase::Find<TileBaseSO>(name); }
+  GridCellData* Cell(int x, int y) {
+    GridCellData* cell = nullptr;
+    grid->GetGridCellData(GridPosition(x, y), cell);
+    return cell;
+  }
+  static const Sprite* Shown(zeve::SceneRef<zeve::Tilemap>& ref, TileMapData::TileMapManager& owner, int x, int y) {
+    return ref.Get(owner)->GetSprite(TileCell{-x, y});
+  }
+  const Sprite* Floor(int x, int y) { return Shown(tiles->tileMapFloor, *tiles, x, y); }
+  const Sprite* Wall(int x, int y) { return Shown(tiles->tileMapWall, *tiles, x, y); }
+  const Sprite* FarmWall(int x, int y) { return Shown(tiles->tileFarmWall, *tiles, x, y); }
+
+  zeve::test::TestWorld world;
+  Zone::Data::ZoneSystem* zones = nullptr;
+  TileMapData::TileMapManager* tiles = nullptr;
+  CameraController* camera = nullptr;
+  Grid::GridSystem* grid = nullptr;
+  Zone::ExpandZoneSystem* expand = nullptr;
+};
+
+TEST_F(TileMapTest, AThreeTileRowRepeatsEveryThreeColumnsAcrossZones) {
+  ASSERT_NE(Floor(0, 0), nullptr);
+  EXPECT_EQ(Floor(0, 0), Pic("Floor3_0"));
+  EXPECT_EQ(Floor(3, 0), Floor(0, 0));
+  EXPECT_EQ(Floor(6, 0), Floor(0, 0));
+  EXPECT_EQ(Floor(12, 2), Floor(0, 2));  // the kitchen keeps the café's rhythm
+  EXPECT_EQ(Floor(1, 0), Pic("Floor3_1"));
+  EXPECT_EQ(Wall(1, 5), Pic("Wall2_1"));
+  EXPECT_EQ(Wall(2, 5), Pic("Wall2_0"));
+}
+
+TEST_F(TileMapTest, EachCellGoesToItsOwnMap) {
+  for (int y = 0; y < 8; ++y) {
+    SCOPED_TRACE(y);
+    bool floorRow = y <= 3;
+    EXPECT_EQ(Floor(5, y) != nullptr, floorRow);    // diner
+    EXPECT_EQ(Floor(20, y) != nullptr, floorRow);   // farm floor is on the floor map too
+    EXPECT_EQ(Wall(5, y) != nullptr, !floorRow);
+    EXPECT_EQ(Wall(20, y), nullptr);                // the farm's wall rows are on their own map
+    EXPECT_EQ(FarmWall(20, y) != nullptr, y == 4);  // a fence draws only its lowest row
+  }
+  EXPECT_EQ(FarmWall(20, 4), Pic("Fence1_0"));
+  tiles->ClearAllTiles();
+  EXPECT_EQ(tiles->tileMapFloor.Get(*tiles)->tileCount(), 0);
+  EXPECT_EQ(tiles->tileFarmWall.Get(*tiles)->tileCount(), 0);
+}
+
+TEST_F(TileMapTest, AnUnknownStyleDrawsNothingAndScoresNothing) {
+  int before = grid->GetStylePointInDinner();
+  GridCellData* cell = Cell(2, 1);
+  cell->tileID = 99;
+  tiles->SetupTile();
+  EXPECT_EQ(Floor(2, 1), nullptr);
+  EXPECT_EQ(grid->GetStylePointInDinner(), before - 2);  // the cell's 2 points are gone, nothing added
+  // Wild indices of a known style fall back instead of reading past the lists.
+  cell->tileID = 1;
+  cell->tileColorIndex = 40;
+  cell->tileIndex = -7;
+  tiles->SetupTile();
+  EXPECT_EQ(Floor(2, 1), Pic("Floor3_2"));
+}
+
+TEST_F(TileMapTest, SoilTilesGoOnTheSoilMap) {
+  GridCellData* cell = Cell(18, 0);
+  tiles->plantDirt = AssetDatabase::Find<TileMapData::FarmCustomAutoTile>("Dry");
+  tiles->SetPlantDirt(*cell);
+  EXPECT_EQ(Shown(tiles->tileDirt, *tiles, 18, 0), Pic("dry"));
+  tiles->RemoveDirt(*cell);
+  EXPECT_EQ(Shown(tiles->tileDirt, *tiles, 18, 0), nullptr);
+  tiles->SetPlantDirtPreView(*cell);
+  EXPECT_EQ(Shown(tiles->tileDirtPreView, *tiles, 18, 0), Pic("dry"));
+  int water = 0;
+  tiles->onWater.Add([&] { ++water; });
+  tiles->CallOnWater();
+  tiles->CallOnProduct();  // nobody listens: nothing happens
+  EXPECT_EQ(water, 1);
+}
+
+TEST(FarmCustomAutoTile, RuleMatchesSelfAndFriendsOnly) {
+  TileMapData::FarmCustomAutoTile dry, wet, stall;
+  dry.friendTiles.emplace_back(&wet);
+  const Sprite* plain = Sprite::FromSvgText("plain_tile", R"(<svg width="4" height="4"></svg>)");
+  struct Case {
+    const char* what;
+    zeve::TileSlot neighbour;
+    bool thisOrFriend, isThis, notThis;
+  } cases[] = {
+      {"self", {nullptr, &dry}, true, true, false},
+      {"friend", {nullptr, &wet}, true, false, true},
+      {"stranger", {nullptr, &stall}, false, false, true},
+      {"plain tile", {plain, nullptr}, false, false, true},
+      {"empty", {}, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(dry.RuleMatch(TileMapData::FarmCustomAutoTile::ThisOrFriend, c.neighbour), c.thisOrFriend);
+    EXPECT_EQ(dry.RuleMatch(zeve::RuleTile::This, c.neighbour), c.isThis);
+    EXPECT_EQ(dry.RuleMatch(zeve::RuleTile::NotThis, c.neighbour), c.notThis);
+  }
+  EXPECT_FALSE(wet.HasFriendTile({nullptr, &dry}));  // friendship is one-way
+}
+
+TEST_F(TileMapTest, WideningEachZoneByTwo) {
+  struct Case {
+    ShopZone zone;
+    int dinerTileAt, kitchenTileAt, farmTileAt;  // where the painted cells of columns 0, 10, 16 end up
+    float cameraShift;
+  } cases[] = {
+      {ShopZone::Diner, 2, 12, 18, -0.96f},
+      {ShopZone::Kitchen, 0, 12, 18, -0.96f},
+      {ShopZone::Farm, 0, 10, 16, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.zone));
+    zones->NewGameInitData();
+    grid->CreateGrid();
+    grid->SetCameraLimitXPosition();
+    camera->camera()->transform().SetPosition({-3, 1.5f, -10});
+    for (int x : {0, 10, 16}) Cell(x, 1)->tileID = 2;  // painted with the other floor
+    tiles->SetupTile();
+    float leftBefore = camera->limitCameraXPosition.x;
+
+    expand->ExpandZone(c.zone, 2);
+
+    EXPECT_EQ(grid->GetX(), 26);
+    EXPECT_EQ(expand->currentX, 26);
+    EXPECT_EQ(zones->GetZonePresetData(c.zone)->gridSizeX, (c.zone == ShopZone::Diner ? 10 : c.zone == ShopZone::Kitchen ? 6 : 8) + 2);
+    EXPECT_NEAR(camera->limitCameraXPosition.x, leftBefore - 0.96f, 1e-4);
+    EXPECT_NEAR(camera->camera()->transform().position().x, -3 + c.cameraShift, 1e-4);
+    for (int at : {c.dinerTileAt, c.kitchenTileAt, c.farmTileAt}) EXPECT_EQ(Cell(at, 1)->tileID, 2) << "column " << at;
+    // The moved tiles are drawn where their cells now are; a new column has the zone's style.
+    EXPECT_EQ(Floor(c.kitchenTileAt, 1), Pic("Floor3b_" + std::to_string(10 % 3)));
+    EXPECT_EQ(Cell(c.zone == ShopZone::Farm ? 25 : c.zone == ShopZone::Kitchen ? 16 : 1, 1)->tileID, 1);
+  }
+}
+
+TEST_F(TileMapTest, ZoneLookupsFallBackToTheDiner) {
+  EXPECT_EQ(zones->GetZoneID(3), (Zone::ZoneID{0, ShopZone::Diner}));
+  EXPECT_EQ(zones->GetZoneID(1, 1), (Zone::ZoneID{2, ShopZone::Farm}));
+}
+
+TEST_F(TileMapTest, LoadedZoneRecordsAreCheckedAndWhitened) {
+  auto preset = [&](int id, ShopZone kind, int width, const char* floor = "Floor3", const char* wall = "Wall2") {
+    Zone::Data::ZonePresetData p;
+    p.zoneID = {id, kind};
+    p.gridSizeX = width;
+    p.floorSO = zeve::AssetRef<TileBaseSO>(floor);
+    p.wallSO = zeve::AssetRef<TileBaseSO>(wall);
+    p.gridDebugColor = {1, 2, 3, 4};
+    return p;
+  };
+  using V = std::vector<Zone::Data::ZonePresetData>;
+  struct Case {
+    const char* what;
+    V presets;
+    bool kept;
+  } cases[] = {
+      {"a widened café", {preset(0, ShopZone::Diner, 12), preset(1, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 9, "Floor3", "Fence1")}, true},
+      {"two zones", {preset(0, ShopZone::Diner, 12), preset(1, ShopZone::Kitchen, 6)}, false},
+      {"four zones", {preset(0, ShopZone::Diner, 1), preset(1, ShopZone::Kitchen, 1), preset(2, ShopZone::Farm, 1), preset(3, ShopZone::Farm, 1)}, false},
+      {"no columns", {preset(0, ShopZone::Diner, 0), preset(1, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 8)}, false},
+      {"a million columns", {preset(0, ShopZone::Diner, 1000000), preset(1, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 8)}, false},
+      {"two diners", {preset(0, ShopZone::Diner, 10), preset(1, ShopZone::Diner, 6), preset(2, ShopZone::Farm, 8)}, false},
+      {"numbers out of order", {preset(0, ShopZone::Diner, 10), preset(5, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 8)}, false},
+      {"a wall as floor", {preset(0, ShopZone::Diner, 10, "Wall2"), preset(1, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 8)}, false},
+      {"an unknown style", {preset(0, ShopZone::Diner, 10, "Floor3", "Nope"), preset(1, ShopZone::Kitchen, 6), preset(2, ShopZone::Farm, 8)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zones->ApplyLoadedPresets(c.presets);
+    ASSERT_EQ(zones->zoneDataArray.size(), 3u);
+    EXPECT_EQ(zones->zoneDataArray[0]->gridSizeX, c.kept ? 12 : 10);
+    EXPECT_EQ(zones->zoneDataArray[2]->gridSizeX, c.kept ? 9 : 8);
+    for (const auto& p : zones->zoneDataArray) EXPECT_EQ(p->gridDebugColor, (zeve::Color32{255, 255, 255, 51}));
+    // The initial presets are cloned, never handed out (an expansion must not widen them).
+    EXPECT_NE(zones->zoneDataArray[0].get(), zones->initzoneDataArray[0].get());
+  }
+  EXPECT_EQ(zones->initzoneDataArray[0]->gridDebugColor, (zeve::Color32{10, 20, 30, 200}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TileMapTest, PaintingACellTakesTheStyleColumnAndVariant) {
+  TileBaseSO* other = Find("Floor3b");
+  GridCellData* cell = Cell(4, 2);
+  EXPECT_EQ(other->GetTileBuildingOnly(*cell), Pic("Floor3b_1"));
+  EXPECT_EQ(cell->tileID, 1);  // only a look
+  EXPECT_EQ(other->GetTileBuilding(*cell), Pic("Floor3b_1"));
+  EXPECT_EQ(cell->tileID, 2);
+  EXPECT_EQ(cell->tileIndex, 1);
+  other->currentColorIndex = 5;  // a variant the style lacks
+  EXPECT_EQ(other->GetTileBuildingOnly(*cell), nullptr);
+  EXPECT_EQ(other->GetCurrentLevelSprite(), nullptr);
+  EXPECT_EQ(Find("Fence1")->GetTileBuildingOnly(*Cell(20, 5)), nullptr);
+  EXPECT_EQ(Find("Fence1")->GetTileLength(Tessarets::LevelData::TilePosition::Top), 1);
+  EXPECT_FALSE(other->GetIsUnlock());
+  other->ClaimReward(false);
+  EXPECT_TRUE(other->GetIsUnlock());
+}
+
+}  // namespace
