@@ -1,0 +1,83 @@
+// The purse and pantry through the real save system: a manual save during opening hours, clamped
+// stock on load, and the end-of-day tallies.
+#include <gtest/gtest.h>
+
+#include "tests/Scripts/Inventory/EconomyWorld.h"
+#include "tests/Scripts/Save/SaveTestWorld.h"
+
+using namespace savetest;
+using econtest::A;
+using Save::SaveName;
+using Save::SaveSectionRef;
+
+namespace {
+
+struct GameRun {
+  InventoryManager* inventory = nullptr;
+  InventorySO* so = nullptr;
+  IngredientDataGroup& Entry(const std::string& name) { return *so->GetIngredientDataGroup(A<IngredientData>(name)); }
+};
+
+// A run of the game: fresh assets, the two inventory sections registered, the slot loaded.
+GameRun StartRun(SaveWorld& w) {
+  zeve::AssetDatabase::Clear();
+  EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(econtest::kEconomyAssets)), 0);
+  GameRun run;
+  w.Start([&] {
+    run.so = A<InventorySO>("Inventory");
+    run.inventory = &w.world->Create("Inventory").AddComponent<InventoryManager>();
+    run.inventory->inventorySO = run.so;
+    w.saves->saveDic = {{SaveName::InventorySo, SaveSectionRef(run.so)},
+                        {SaveName::InventoryManager, SaveSectionRef(run.inventory)}};
+  });
+  return run;
+}
+
+}  // namespace
+
+TEST(InventorySaveTest, ManualSaveDuringOpeningHoursConservesStock) {
+  SaveWorld w;
+  GameRun run = StartRun(w);
+  run.Entry("Egg").availableAmount = 3;
+  run.Entry("Milk").availableAmount = 2;
+  run.inventory->ReserveIngredient(A<MenuData>("Omelette"));
+  w.saves->Save(false);
+  EXPECT_EQ(run.Entry("Egg").availableAmount, 3) << "the reservation went back before writing";
+  EXPECT_EQ(run.Entry("Egg").reserveAmount, 0);
+  run.inventory->PayBill({A<MenuData>("Omelette")});  // the dish already cooking is paid
+  EXPECT_EQ(run.Entry("Egg").availableAmount, 3) << "a refunded reservation is not consumed again";
+  EXPECT_EQ(run.so->money, 1050);
+
+}
+
+TEST(InventorySaveTest, LoadClampsStockAndKeepsTheRest) {
+  SaveWorld w;
+  GameRun run = StartRun(w);
+  run.so->money = 4321;
+  run.so->tipMoney = 12;
+  run.so->starPoint = 7;
+  run.so->expandDinerLevel = 2;
+  run.so->expandKitchenLevel = 1;
+  run.Entry("Egg").availableAmount = 12000;  // stock can only reach here by a damaged file
+  run.Entry("Milk").availableAmount = -5;
+  run.Entry("Water").availableAmount = 40;
+  run.inventory->incomeMoneyAmount = 300;
+  run.inventory->costMoneyAmount = 100;
+  run.inventory->customerInDayAmount = 4;
+  w.saves->Save({SaveName::InventorySo, SaveName::InventoryManager}, true);  // the end-of-day save
+
+  GameRun loaded = StartRun(w);
+  EXPECT_EQ(loaded.so->money, 4321);
+  EXPECT_EQ(loaded.so->tipMoney, 12);
+  EXPECT_EQ(loaded.so->starPoint, 7);
+  EXPECT_EQ(loaded.so->expandDinerLevel, 2);
+  EXPECT_EQ(loaded.so->expandKitchenLevel, 1);
+  EXPECT_EQ(loaded.Entry("Egg").availableAmount, 9999);
+  EXPECT_EQ(loaded.Entry("Milk").availableAmount, 0);
+  EXPECT_EQ(loaded.Entry("Water").availableAmount, 40);
+  EXPECT_TRUE(A<IngredientData>("Stone")->isUnlock) << "valuable ingredients count as unlocked";
+  EXPECT_FALSE(A<IngredientData>("Egg")->isUnlock);
+  EXPECT_EQ(loaded.inventory->incomeMoneyAmount, 300);
+  EXPECT_EQ(loaded.inventory->customerInDayAmount, 4);
+  EXPECT_EQ(loaded.inventory->profitAmount, std::vector<int>{200});
+}
