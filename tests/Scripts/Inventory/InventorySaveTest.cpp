@@ -81,3 +81,59 @@ TEST(InventorySaveTest, LoadClampsStockAndKeepsTheRest) {
   EXPECT_EQ(loaded.inventory->customerInDayAmount, 4);
   EXPECT_EQ(loaded.inventory->profitAmount, std::vector<int>{200});
 }
+
+// A scripted week: each day some customers order, cook and pay, a few tip, the café buys stock;
+// the end-of-day save and summary run as the day cycle runs them. The books add up, and a
+// restart after each day gives back the same purse, pantry and history.
+TEST(InventorySaveTest, AWeekOfScriptedDaysAddsUpAndSurvivesRestarts) {
+  SaveWorld w;
+  GameRun run = StartRun(w);
+  run.so->money = 1000;
+  run.Entry("Egg").availableAmount = 40;
+  run.Entry("Milk").availableAmount = 40;
+  std::vector<int> expectedProfit;
+  int expectedMoney = 1000, expectedEgg = 40, expectedMilk = 40;
+  for (int day = 1; day <= 8; ++day) {
+    SCOPED_TRACE(day);
+    const int customers = day % 3 + 1;
+    int income = 0, tips = 0;
+    for (int c = 0; c < customers; ++c) {
+      MenuData* dish = A<MenuData>(c % 2 ? "Omelette" : "FriedEgg");
+      run.inventory->ReserveIngredient(dish);
+      income += run.inventory->PayBill({dish});
+      ++run.inventory->customerInDayAmount;
+      run.inventory->GetTipFood(5, false);
+      tips += 5;
+      --expectedEgg;
+      if (c % 2) --expectedMilk;
+    }
+    expectedEgg += 2;
+    ASSERT_TRUE(run.inventory->UseMoney(20));
+    run.inventory->ChangeIngredientData(A<IngredientData>("Egg"), 2);
+    run.inventory->CollectTip();
+    expectedMoney += income + tips - 20;
+    expectedProfit.push_back(income + tips - 20);
+    if (expectedProfit.size() > 7) expectedProfit.erase(expectedProfit.begin());
+    EXPECT_EQ(run.so->money, expectedMoney);
+    EXPECT_EQ(run.Entry("Egg").availableAmount, expectedEgg);
+    EXPECT_EQ(run.Entry("Milk").availableAmount, expectedMilk);
+
+    const int egg = run.Entry("Egg").availableAmount, milk = run.Entry("Milk").availableAmount;
+    w.saves->Save({SaveName::InventorySo, SaveName::InventoryManager}, true);
+    EXPECT_EQ(run.inventory->profitAmount, expectedProfit);
+    EXPECT_EQ(run.inventory->customerInDayAmount, customers);
+    run.inventory->SetDailySummary();
+    EXPECT_EQ(run.inventory->incomeMoneyAmount, 0);
+    EXPECT_TRUE(run.inventory->menuSoldTotalList.empty());
+
+    run = StartRun(w);
+    EXPECT_EQ(run.so->money, expectedMoney);
+    EXPECT_EQ(run.Entry("Egg").availableAmount, egg);
+    EXPECT_EQ(run.Entry("Milk").availableAmount, milk);
+    EXPECT_EQ(run.Entry("Egg").reserveAmount, 0);
+    EXPECT_EQ(run.inventory->profitAmount, expectedProfit);
+    EXPECT_EQ(run.inventory->customerInDayAmount, customers) << "the saved tallies are the finished day's";
+    run.inventory->ResetValuePerDay();  // what continuing from the title screen does after its summary
+  }
+  EXPECT_EQ(run.inventory->profitAmount.size(), 7u);
+}
