@@ -1,6 +1,8 @@
 #pragma once
 // One stock entry: a raw ingredient with the units on hand and the units promised to ordered
 // dishes. Saved whole (the ingredient by name).
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetRef.h"
@@ -9,6 +11,7 @@
 
 struct IngredientDataGroup {
   static constexpr int kInfiniteAmount = 999;  // what an infinite ingredient always reports
+  static constexpr int kMaxAmount = 9999;
 
   zeve::AssetRef<IngredientData> ingredientDataSO;
   int availableAmount = 0;  // 0..9999
@@ -18,6 +21,30 @@ struct IngredientDataGroup {
     const IngredientData* ingredient = ingredientDataSO.get();
     return ingredient && ingredient->isInfiniteIngredient ? kInfiniteAmount : availableAmount;
   }
+  bool IsInfinite() const {
+    const IngredientData* ingredient = ingredientDataSO.get();
+    return ingredient && ingredient->isInfiniteIngredient;
+  }
+  void CollectFarmIngredient(int amount) { availableAmount = std::clamp(availableAmount + amount, 0, kMaxAmount); }
+  void CollectIngredientFromFriend(int amount) { CollectFarmIngredient(amount); }
+  // Promises one unit; an empty entry promises nothing. Infinite units never leave stock.
+  void ReserveAmount() {
+    if (availableAmount <= 0) return;
+    ++reserveAmount;
+    if (!IsInfinite()) --availableAmount;
+  }
+  void UseReserveIngredient() {
+    if (reserveAmount > 0) --reserveAmount;
+  }
+  void ReturnIngredient() {
+    availableAmount = std::clamp(availableAmount + reserveAmount, 0, kMaxAmount);
+    reserveAmount = 0;
+  }
+  void SetDataFromSave(const IngredientDataGroup& saved) {
+    availableAmount = std::clamp(saved.availableAmount, 0, kMaxAmount);
+    reserveAmount = std::max(saved.reserveAmount, 0);
+  }
+
   bool operator==(const IngredientDataGroup&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IngredientDataGroup, ingredientDataSO, availableAmount, reserveAmount)

@@ -20,6 +20,8 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   virtual void ReturnEmployeeToPool() {}
   // Shows or hides every employee's name tag as the window preference says. Nobody yet.
   virtual void SetActiveEmployeeNameTag() {}
+  // Employees whose task budget ran out may be paid again after money came in. Nobody yet.
+  virtual void SetAllEmployeeToRefillTask() {}
 
   // Draws a new hiring candidate (random name, owned parts, colours, attributes) into the
   // candidate asset. Logged and skipped when the catalogue or the candidate asset is missing.

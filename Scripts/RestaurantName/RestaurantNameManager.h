@@ -1,0 +1,28 @@
+#pragma once
+// The café's name: kept, saved at once when set outside the tutorial, and checked before it is
+// committed (an empty or profane name becomes the default; a long one is cut).
+#include <string>
+#include <string_view>
+
+#include "Scripts/Save/ISaveAndLoad.h"
+#include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class ProfanityFilter;
+
+class RestaurantNameManager : public Singleton<RestaurantNameManager>, public Save::ISaveAndLoad {
+ public:
+  static constexpr const char* kDefaultName = "Quillory Zeve";
+  // Longest name kept, in characters (code points): room for the phone's name line.
+  static constexpr std::size_t kMaxNameLength = 24;
+
+  std::string restaurantName;
+
+  // The name the input commits: cut to kMaxNameLength characters; the default when empty or
+  // when the filter finds profanity (refused tells the caller to show its warning).
+  static std::string CheckedName(std::string_view input, const ProfanityFilter* filter, bool& refused);
+
+  void SetRestaurantName(const std::string& value);
+  void NewGameInitData() override {}
+  void Save(bool isAutoSave) override;
+  void Load() override;
+};
