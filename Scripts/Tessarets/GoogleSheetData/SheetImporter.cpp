@@ -152,6 +152,28 @@ void ExportFields(const zeve::DataAsset& asset, ordered_json& fields) {
   }
 }
 
+// Writes `fresh` over `old` changing only what differs, so a designer's 3 stays 3 (not 3.0)
+// and the keys of a record keep the designer's order.
+void MergeInto(ordered_json& old, const ordered_json& fresh) {
+  if (old == fresh) return;
+  if (old.is_object() && fresh.is_object()) {
+    for (auto it = fresh.begin(); it != fresh.end(); ++it) {
+      if (!old.contains(it.key())) old[it.key()] = it.value();
+      else MergeInto(old[it.key()], it.value());
+    }
+    return;
+  }
+  if (old.is_array() && fresh.is_array()) {
+    if (old.size() > fresh.size()) old.erase(old.begin() + static_cast<std::ptrdiff_t>(fresh.size()), old.end());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      if (i < old.size()) MergeInto(old[i], fresh[i]);
+      else old.push_back(fresh[i]);
+    }
+    return;
+  }
+  old = fresh;
+}
+
 std::vector<const zeve::Sprite*> SpritesIn(const fs::path& artRoot, const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -415,11 +437,9 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
       if (!asset || asset->typeName() != EntryText(*e, "type")) continue;
       ordered_json& fields = (*e)["fields"];
       if (!fields.is_object()) fields = ordered_json::object();
-      // Only changed values are replaced: a designer's 3 stays 3, not the float 3.0.
       ordered_json fresh = ordered_json::object();
       ExportFields(*asset, fresh);
-      for (auto it = fresh.begin(); it != fresh.end(); ++it)
-        if (!fields.contains(it.key()) || fields[it.key()] != it.value()) fields[it.key()] = it.value();
+      MergeInto(fields, fresh);
     }
 
   for (size_t i = 0; i < docs.size(); ++i) {
