@@ -66,6 +66,9 @@ class InventorySO : public zeve::DataAsset, public IManageDataFromSheet, public 
   // whole stock.
   void Save(bool isAutoSave) override;
   void Load() override;
+  // The import: one stock entry per raw ingredient of the package, in its order (an ingredient
+  // stocked before keeps its amounts, a new one starts at 0); a package without raw ingredients
+  // changes nothing.
   void AddDataToManage(const PackageCookingDatalist& package) override;
 
  private:

@@ -1,0 +1,77 @@
+// sheet_import: the developers' spreadsheet import.
+//   sheet_import import DATA_DIR EXPORT_DIR   reads the cooking sheets exported into EXPORT_DIR
+//       (NAME.json as the sheet service answers, or NAME.csv) and writes the catalogue's files
+//       under DATA_DIR/Assets; run catalogue_check DATA_DIR afterwards.
+//   sheet_import fetch URL [SAVE_AS]          downloads one published sheet (plain http://
+//       addresses), logs it and its rows' names, and saves the answer as an export when asked.
+// Exit 0 when clean, 1 on any problem, 2 for a bad command line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Net/HttpGet.h"
+#include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
+#include "Scripts/Tessarets/GoogleSheetData/SheetImporter.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: sheet_import import DATA_DIR EXPORT_DIR\n"
+               "       sheet_import fetch URL [SAVE_AS]\n");
+  return 2;
+}
+
+int Import(const std::string& dataDir, const std::string& exportDir) {
+  sheet::Sheets sheets;
+  std::vector<std::string> problems;
+  if (!sheet::ReadExports(exportDir, sheets, problems)) {
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("sheet_import: the exports cannot be read; nothing written\n");
+    return 1;
+  }
+  sheet::ImportResult result = sheet::ImportSheets(dataDir, sheets);
+  for (const auto& a : result.createdAssets) std::printf("new asset: %s\n", a.c_str());
+  for (const auto& f : result.writtenFiles) std::printf("wrote Assets/%s\n", f.c_str());
+  for (const auto& p : result.problems) std::printf("%s\n", p.c_str());
+  std::printf("sheet_import: %zu problem%s\n", result.problems.size(), result.problems.size() == 1 ? "" : "s");
+  return result.ok && result.problems.empty() ? 0 : 1;
+}
+
+int Fetch(const std::string& url, const char* saveAs) {
+  if (!saveAs) {
+    GoogleSheetVizFetcher fetcher;
+    fetcher.jsonUrl = url;
+    return fetcher.StartDownloadSheet() ? 0 : 1;
+  }
+  zeve::HttpGetResult got = zeve::HttpGet(url);
+  if (!got.ok) {
+    zeve::Log::Error("Error fetching JSON: " + got.error);
+    return 1;
+  }
+  std::string raw, error;
+  nlohmann::ordered_json records;
+  if (!GoogleSheetVizFetcher::CutWrapper(got.body, raw, &error) || !GoogleSheetVizFetcher::Reshape(raw, records, &error)) {
+    zeve::Log::Error("Sheet: " + error + "; nothing saved");
+    return 1;
+  }
+  std::ofstream out(saveAs, std::ios::binary | std::ios::trunc);
+  out << got.body;
+  if (!out.flush()) {
+    zeve::Log::Error(std::string("Sheet: cannot write ") + saveAs);
+    return 1;
+  }
+  zeve::Log::Info("Sheet: " + std::to_string(records.size()) + " rows saved to " + saveAs);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zeve::Log::SetEcho(true);
+  if (argc == 4 && std::string(argv[1]) == "import") return Import(argv[2], argv[3]);
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "fetch") return Fetch(argv[2], argc == 4 ? argv[3] : nullptr);
+  return Usage();
+}
