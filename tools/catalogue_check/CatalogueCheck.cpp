@@ -17,6 +17,7 @@
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
+#include "tools/catalogue_check/FurnitureCheck.h"
 
 namespace catalogue {
 namespace {
@@ -325,6 +326,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckCatalogueAsset(report);
   CheckStations(report);
   CheckStationCatalogue(report);
+  for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
   return report.Take();
 }
 
