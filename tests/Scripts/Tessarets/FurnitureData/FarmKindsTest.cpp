@@ -64,8 +64,17 @@ TEST_F(FarmKindsTest, PreviewLabelPerAnimalType) {
     EXPECT_EQ(label, c.label);
   }
   zeve::LogCapture log;
-  EXPECT_EQ(Animal("Cow").GetPreviewSprite(), nullptr);
+  AnimalDataSO& cow = Animal("Cow");
+  EXPECT_EQ(cow.GetPreviewSprite(), nullptr);
   EXPECT_TRUE(log.Contains("Cow has no sprite library"));
+
+  // A shipped library that has only the still animal's frames.
+  cow.spriteLibrary = "Farm/Animal/Oyster.json";
+  cow.animalType = AnimalType::StayStill;
+  EXPECT_NE(cow.GetPreviewSprite(), nullptr) << log.Text();
+  cow.animalType = AnimalType::Walk4;
+  EXPECT_EQ(cow.GetPreviewSprite(), nullptr);
+  EXPECT_TRUE(log.Contains("Cow has no preview Idle/Idle_0"));
 }
 
 TEST_F(FarmKindsTest, StageSpritesByPlantKind) {
