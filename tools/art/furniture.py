@@ -299,33 +299,35 @@ def window_mask(shape):
 # --- farm ----------------------------------------------------------------------------------------
 
 def soil():
-    return [ell(48, 80, 40, 12, "#8a5a3a"), ell(48, 78, 34, 8, "#a06a44", s=False)]
+    return [ell(48, 82, 42, 12, "#8a5a3a"), ell(48, 80, 36, 8, "#a06a44", s=False)]
 
 
-def sprout(h, colour="#6fb35a"):
-    return [line("M 48 78 L 48 %d" % (78 - h), 3, dark(colour, 0.3))] + [ell(40, 78 - h, 8, 4, colour), ell(56, 78 - h + 2, 8, 4, colour)]
+def sprout(h, colour="#6fb35a", leaf=10):
+    return [line("M 48 80 L 48 %d" % (80 - h), 3.5, dark(colour, 0.3)), ell(38, 80 - h, leaf, leaf * 0.5, colour),
+            ell(58, 82 - h, leaf, leaf * 0.5, colour)]
 
 
 def plant_stage(kind, stage, back=False):
     """stage 0 planted, 1 growing, 2 ripe, 3 regrown-after-harvest."""
-    if back:  # the back layer: leaves behind the fruit
-        return [ell(48, 50 - stage * 6, 22 + stage * 6, 14 + stage * 4, "#5a9a4a", extra='fill-opacity="0.9"')]
+    if back:  # the back layer: the leafy crown behind the fruit
+        return [ell(48, 44 - stage * 4, 20 + stage * 7, 16 + stage * 5, "#5a9a4a", extra='fill-opacity="0.9"'),
+                ell(40, 38 - stage * 4, 8 + stage * 2, 5 + stage, light("#5a9a4a", 0.3), s=False)]
     out = soil()
     if stage == 0:
-        return out + [circ(38, 76, 3, "#6b4532", s=False), circ(48, 74, 3, "#6b4532", s=False), circ(58, 76, 3, "#6b4532", s=False)]
+        return out + [circ(36, 78, 3.5, "#6b4532", s=False), circ(48, 76, 3.5, "#6b4532", s=False), circ(60, 78, 3.5, "#6b4532", s=False)]
     if stage == 1 or stage == 3:
-        return out + sprout(14 if stage == 1 else 22)
+        return out + sprout(20 if stage == 1 else 34, leaf=9 if stage == 1 else 12)
     fruit = {"Wheat": "#e8c55a", "Carrot": "#f08a35", "Potato": "#c9a06a", "Tomato": "#e5533d", "Strawberry": "#e5334d", "Coffee": "#8a3a2a"}[kind]
     if kind == "Wheat":
-        out += [line("M %d 78 L %d 34" % (x, x + 4), 3, "#c9a040") for x in (36, 48, 60)]
-        out += [ell(x + 4, 34, 5, 10, fruit) for x in (36, 48, 60)]
+        out += [line("M %d 80 L %d 24" % (x, x + 4), 3.5, "#c9a040") for x in (32, 48, 64)]
+        out += [ell(x + 4, 24, 6, 14, fruit) for x in (32, 48, 64)]
     elif kind in ("Carrot", "Potato"):
-        out += sprout(26)
-        out += [ell(48, 76, 10 if kind == "Potato" else 7, 6, fruit)]
+        out += sprout(40, leaf=14)
+        out += [ell(48, 78, 13 if kind == "Potato" else 9, 8, fruit), shine(44, 76, 3, 2)]
     else:
-        out += sprout(34, "#5a9a4a")
-        for x, y in ((36, 48), (58, 44), (48, 58)):
-            out.append(circ(x, y, 7 if kind != "Coffee" else 5, fruit))
+        out += sprout(50, "#5a9a4a", leaf=15)
+        for x, y in ((32, 44), (62, 38), (48, 56), (40, 28)):
+            out += [circ(x, y, 9 if kind != "Coffee" else 6, fruit), shine(x - 2, y - 3, 2.5, 1.5)]
     return out
 
 
