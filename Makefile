@@ -4,6 +4,7 @@
 # Both install the Debian packages that are missing first.
 JOBS ?= $(shell nproc)
 ARGS ?=
+CMAKE_ARGS ?=
 
 .PHONY: all deps build run test bench clean
 
@@ -20,7 +21,7 @@ run: build
 	./build/release/bin/zeve $(ARGS)
 
 test: deps
-	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEVE_SANITIZE=ON
+	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEVE_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build build/debug -j $(JOBS)
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 

@@ -1,5 +1,6 @@
 // zeve: starts the game through its start-up scene, windowed, headless or offscreen.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -134,6 +135,9 @@ int RunScreenshot(RunState& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, renders and songs are large and short-lived: give them their own mappings, so what
+  // is freed goes back to the system at once instead of staying in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl;
   std::string error;
@@ -151,13 +155,20 @@ int main(int argc, char** argv) {
   }
 
   Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  if (Paths::ResourceRoot().empty()) {
+    std::fprintf(stderr,
+                 "zeve: cannot find the game's Data/ and Assets/ folders beside %s or in a folder above it;\n"
+                 "install the game with cmake --install, keep those folders next to bin/, or set ZEVE_ROOT\n",
+                 ExecutablePath(argv[0]).string().c_str());
+    return 1;
+  }
   if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));
   Log::SetFile(Paths::SaveDir() / "Logs" / "zeve.log");
   Random::Seed(cl.seed ? *cl.seed
                        : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (const std::string& s : cl.sets) {
-    if (!ComponentFactory::ParseOverride(s, &error)) {
-      std::fprintf(stderr, "zeve: --set %s\n", error.c_str());
+    if (!ComponentFactory::ParseOverride(s, &error, true)) {
+      std::fprintf(stderr, "zeve: --set %s: %s\n", s.c_str(), error.c_str());
       return 2;
     }
   }

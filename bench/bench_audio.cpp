@@ -14,7 +14,7 @@ void BM_Mix32Voices(benchmark::State& state) {
   zeve::SoftMixer mixer(44100);
   zeve::ClipData clip;
   clip.frames = 44100;
-  clip.pcm.assign(static_cast<size_t>(clip.frames) * 2, 0.1f);
+  clip.pcm.assign(static_cast<size_t>(clip.frames) * 2, 3277);  // 0.1
   auto id = mixer.AddClip(std::move(clip));
   for (int i = 0; i < 32; ++i) {
     zeve::VoiceStart s;

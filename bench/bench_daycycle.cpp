@@ -9,8 +9,10 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
+#include "Scripts/Location/LocationManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -18,7 +20,15 @@ namespace {
 
 void BM_CountdownStepDuringOpen(benchmark::State& state) {
   zeve::Runtime::Reset();
+  // The game's own location, so every quarter has its backdrop (a missing one logs, and logs allocate).
+  zeve::AssetDatabase::LoadAll();
   zeve::Scene& scene = zeve::SceneManager::CreateScene("Bench");
+  auto& locations = scene.CreateGameObject("LocationManager").AddComponent<LocationManager>();
+  locations.currentLocation = zeve::AssetDatabase::Find<LocationDataSO>("Hillside");
+  if (!locations.currentLocation) {
+    state.SkipWithError("the location Hillside is missing from Data/Assets");
+    return;
+  }
   scene.CreateGameObject("BackgroundManager").AddComponent<BackgroundManager>();
   zeve::GameObject& phone = scene.CreateGameObject("UIPhone");
   scene.CreateGameObject("DayCircle", &phone).AddComponent<DayCircleUI>();

@@ -67,6 +67,7 @@ void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
     worst = std::max(worst, g_allocations.load() - before);
   }
   state.counters["allocations_per_frame"] = static_cast<double>(worst);
+  if (worst != 0) state.SkipWithError("a steady frame allocated");
   Runtime::Reset();
   Graphics::Shutdown();
 }

@@ -1,6 +1,7 @@
 #include "Engine/Assets/JsonAsset.h"
 
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Core/JsonRead.h"
 
 namespace zeve {
 
@@ -8,10 +9,8 @@ std::unique_ptr<JsonAsset> JsonAsset::Decode(const std::filesystem::path& file, 
   std::unique_ptr<TextAsset> text = TextAsset::Decode(file, error);
   if (!text) return nullptr;
   auto asset = std::make_unique<JsonAsset>();
-  try {
-    asset->json = nlohmann::json::parse(text->text);
-  } catch (const nlohmann::json::exception& e) {
-    error = file.string() + " is not valid JSON: " + e.what();
+  if (std::string why; !ParseJson(text->text, asset->json, &why)) {
+    error = file.string() + " is not valid JSON: " + why;
     return nullptr;
   }
   return asset;

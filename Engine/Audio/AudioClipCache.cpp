@@ -4,18 +4,8 @@
 
 namespace zeve {
 
-AudioClipCache::AudioClipCache(SoftMixer& mixer, const ClipLibrary& library, bool needsSamples)
-    : mixer_(mixer), library_(library), needsSamples_(needsSamples) {}
-
-AudioClipCache::~AudioClipCache() {
-  {
-    std::lock_guard lock(jobsMutex_);
-    quit_ = true;
-    jobs_.clear();
-  }
-  jobsCv_.notify_all();
-  if (worker_.joinable()) worker_.join();
-}
+AudioClipCache::AudioClipCache(SoftMixer& mixer, const ClipLibrary& library, bool needsSamples, SoundCache cache)
+    : mixer_(mixer), library_(library), needsSamples_(needsSamples), cache_(std::move(cache)) {}
 
 SoftMixer::ClipId AudioClipCache::Acquire(const std::string& name) {
   auto it = entries_.find(name);
@@ -30,15 +20,16 @@ SoftMixer::ClipId AudioClipCache::Acquire(const std::string& name) {
     if (frames <= 0) return 0;
     id = mixer_.AddPendingClip(name, frames);
     {
-      std::lock_guard lock(jobsMutex_);
-      jobs_.push_back({id, name});
-      if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+      std::lock_guard lock(wantedMutex_);
+      wanted_.insert(id);
     }
-    jobsCv_.notify_one();
+    queue_.Enqueue([this, id, name] { Make(id, name); });
   } else if (needsSamples_) {
     ClipData data;
     data.name = name;
-    if (!library_.Render(name, rate, data.pcm)) return 0;
+    std::vector<float> pcm;
+    if (!library_.Render(name, rate, pcm)) return 0;
+    data.pcm = ToPcm16(pcm);
     data.frames = static_cast<std::int64_t>(data.pcm.size() / 2);
     id = mixer_.AddClip(std::move(data));
   } else {
@@ -60,8 +51,8 @@ void AudioClipCache::Release(const std::string& name) {
   if (it == entries_.end()) return;
   if (--it->second.refs > 0) return;
   {
-    std::lock_guard lock(jobsMutex_);
-    std::erase_if(jobs_, [&](const Job& j) { return j.id == it->second.id; });
+    std::lock_guard lock(wantedMutex_);
+    wanted_.erase(it->second.id);
   }
   mixer_.RemoveClip(it->second.id);
   entries_.erase(it);
@@ -72,32 +63,33 @@ SoftMixer::ClipId AudioClipCache::Find(const std::string& name) const {
   return it == entries_.end() ? 0 : it->second.id;
 }
 
-void AudioClipCache::WaitIdle() {
-  std::unique_lock lock(jobsMutex_);
-  idleCv_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+void AudioClipCache::WaitIdle() { queue_.WaitIdle(); }
+
+bool AudioClipCache::Wanted(SoftMixer::ClipId id) {
+  std::lock_guard lock(wantedMutex_);
+  return wanted_.count(id) > 0;
 }
 
-void AudioClipCache::Work() {
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(jobsMutex_);
-      jobsCv_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-      if (quit_) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-      busy_ = true;
-    }
+void AudioClipCache::Make(SoftMixer::ClipId id, const std::string& name) {
+  if (!Wanted(id)) return;  // released before its turn
+  const int rate = mixer_.SampleRate();
+  const std::string description = library_.CacheDescription(name);
+  const std::uint64_t key = description.empty() ? 0 : SoundCache::Key(description, rate);
+  const std::int64_t frames = mixer_.ClipFrames(id);
+  if (frames <= 0) return;  // unloaded meanwhile
+  Pcm16 samples;
+  if (!key || !cache_.Load(key, rate, frames, samples)) {
     std::vector<float> pcm;
     // A failed render (logged) still hands over silence, so its voices end on time.
-    if (!library_.Render(job.name, mixer_.SampleRate(), pcm)) pcm.clear();
-    mixer_.SetClipSamples(job.id, std::move(pcm));
-    {
-      std::lock_guard lock(jobsMutex_);
-      busy_ = false;
+    if (library_.Render(name, rate, pcm)) {
+      samples = ToPcm16(pcm);
+      pcm = {};
+      if (key) cache_.Store(key, rate, samples);
     }
-    idleCv_.notify_all();
   }
+  mixer_.SetClipSamples(id, std::move(samples));
+  std::lock_guard lock(wantedMutex_);
+  wanted_.erase(id);
 }
 
 }  // namespace zeve

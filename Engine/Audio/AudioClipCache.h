@@ -1,24 +1,27 @@
 #pragma once
 // The clips loaded banks hold, shared by name and counted. When the back end is heard, a
-// synthesised clip is rendered on a worker thread; its voices wait silently until it is ready,
-// so loading a bank never stalls a frame.
-#include <condition_variable>
+// synthesised clip is rendered on the engine's worker pool; its voices wait silently until it is
+// ready, so loading a bank never stalls a frame. A rendered song is kept in the sound cache and
+// read from there on later starts. Samples go straight to the mixer, which the audio thread
+// reads; nothing of the game is touched from the worker.
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
-#include <thread>
 
 #include "Engine/Audio/ClipLibrary.h"
 #include "Engine/Audio/SoftMixer.h"
+#include "Engine/Audio/SoundCache.h"
+#include "Engine/Core/WorkerPool.h"
 
 namespace zeve {
 
 class AudioClipCache {
  public:
-  AudioClipCache(SoftMixer& mixer, const ClipLibrary& library, bool needsSamples);
-  ~AudioClipCache();
+  AudioClipCache(SoftMixer& mixer, const ClipLibrary& library, bool needsSamples,
+                 SoundCache cache = SoundCache());
+  ~AudioClipCache() = default;  // the queue goes first: drops what is waiting, finishes the render under way
   AudioClipCache(const AudioClipCache&) = delete;
   AudioClipCache& operator=(const AudioClipCache&) = delete;
 
@@ -34,23 +37,17 @@ class AudioClipCache {
     SoftMixer::ClipId id = 0;
     int refs = 0;
   };
-  struct Job {
-    SoftMixer::ClipId id;
-    std::string name;
-  };
-  void Work();
+  void Make(SoftMixer::ClipId id, const std::string& name);  // on a worker
+  bool Wanted(SoftMixer::ClipId id);
 
   SoftMixer& mixer_;
   const ClipLibrary& library_;
   const bool needsSamples_;
+  const SoundCache cache_;
   std::map<std::string, Entry> entries_;
-
-  std::mutex jobsMutex_;
-  std::condition_variable jobsCv_, idleCv_;
-  std::deque<Job> jobs_;
-  bool busy_ = false;
-  bool quit_ = false;
-  std::thread worker_;
+  std::mutex wantedMutex_;
+  std::set<SoftMixer::ClipId> wanted_;  // queued renders still wanted
+  WorkQueue queue_;                     // last: its jobs use everything above
 };
 
 }  // namespace zeve

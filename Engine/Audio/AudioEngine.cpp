@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
 
 namespace zeve {
 
@@ -412,7 +413,21 @@ AudioEngine& AudioEngine::InstallDefault(bool headless) {
   return *Slot();
 }
 
-void AudioEngine::Install(std::unique_ptr<AudioEngine> engine) { Slot() = std::move(engine); }
+namespace {
+// The installed engine renders at the start of every frame, so its reports reach every scene
+// whatever scripts it holds; a script's own RenderAudioFrame call adds no time.
+void AttachToFrameLoop() {
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
+  Runtime::PollHook().Add([] { RenderAudioFrame(); });
+}
+}  // namespace
+
+void AudioEngine::Install(std::unique_ptr<AudioEngine> engine) {
+  Slot() = std::move(engine);
+  AttachToFrameLoop();
+}
 
 AudioEngine& AudioEngine::Get() {
   if (!Slot()) {
@@ -420,6 +435,7 @@ AudioEngine& AudioEngine::Get() {
     auto engine = std::make_unique<AudioEngine>(std::make_unique<SilentAudioBackend>());
     engine->Initialize();
     Slot() = std::move(engine);
+    AttachToFrameLoop();
   }
   return *Slot();
 }

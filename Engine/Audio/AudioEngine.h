@@ -5,8 +5,9 @@
 // parameters move bus gains and event pitch; states and switches pick sounds.
 //
 // Contract:
-// - Main thread only. Reports are queued and delivered from RenderAudio, which the game calls
-//   once per frame (RenderAudioFrame() below does it for the installed engine).
+// - Main thread only. Reports are queued and delivered from RenderAudio; the installed engine
+//   is rendered at the start of every frame by the engine's own frame hook (RenderAudioFrame()
+//   below), so no game script has to pump it.
 // - Every posted event that stops, by itself or by Stop, a bank unload or an action event,
 //   gives exactly one end report to a poster that asked for it; stopping an event that has
 //   already ended does nothing. Unregistering an emitter stops its events and drops every
@@ -142,7 +143,8 @@ class AudioEngine {
   std::mt19937 rng_;  // sound variations; kept apart from the game's generator
 };
 
-// Wakes and renders the installed engine; the game calls it once per frame.
+// Wakes and renders the installed engine; the frame loop calls it at the start of each frame.
+// Another call in the same frame only delivers reports queued since (frame time is not added twice).
 void RenderAudioFrame();
 
 }  // namespace zeve

@@ -1,14 +1,14 @@
 #include "Engine/Audio/AudioJson.h"
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
 
 bool AudioJson::ParseObject(const std::string& text, const std::string& what, nlohmann::json& out) {
-  try {
-    out = nlohmann::json::parse(text);
-  } catch (const std::exception& e) {
-    Log::Error("Audio: cannot read " + what + ": " + e.what());
+  std::string why;
+  if (!ParseJson(text, out, &why)) {
+    Log::Error("Audio: cannot read " + what + ": " + why);
     return false;
   }
   if (!out.is_object()) {

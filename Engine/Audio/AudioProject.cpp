@@ -100,7 +100,13 @@ AudioParameterTarget ReadTarget(const json& j) {
 bool AudioProject::ReadProject(const std::string& text, const std::string& where) {
   json j;
   if (!AudioJson::ParseObject(text, where, j)) return false;
-  sampleRate = j.value("sampleRate", 44100);
+  if (auto rate = j.find("sampleRate"); rate != j.end()) {
+    if (rate->is_number_integer() && rate->get<std::int64_t>() >= 8000 && rate->get<std::int64_t>() <= 192000)
+      sampleRate = rate->get<int>();
+    else
+      Log::Error("Audio: " + where + ": \"sampleRate\" must be a whole number of samples a second; kept " +
+                 std::to_string(sampleRate));
+  }
   for (const json& b : j.value("buses", json::array())) {
     try {
       buses.push_back({b.at("name").get<std::string>(), b.value("parent", ""), b.value("volume", 1.0f)});
@@ -132,11 +138,19 @@ bool AudioProject::ReadProject(const std::string& text, const std::string& where
 void AudioProject::ReadBank(const std::string& text, const std::string& where) {
   json j;
   if (!AudioJson::ParseObject(text, "bank file " + where, j)) return;
+  // A wrongly typed value costs its bank, never the other banks or the game.
+  auto readOne = [&](const json& b) {
+    try {
+      ReadBankObject(b, where);
+    } catch (const std::exception& e) {
+      Log::Error("Audio: bank file " + where + ": skipped a bank: " + e.what());
+    }
+  };
   if (j.contains("banks")) {  // a file may hold several small banks
-    for (const json& b : j["banks"]) ReadBankObject(b, where);
+    for (const json& b : j["banks"]) readOne(b);
     return;
   }
-  ReadBankObject(j, where);
+  readOne(j);
 }
 
 void AudioProject::ReadBankObject(const json& j, const std::string& where) {

@@ -111,6 +111,12 @@ std::int64_t ClipLibrary::Frames(const std::string& name, int rate) const {
   return -1;
 }
 
+std::string ClipLibrary::CacheDescription(const std::string& name) const {
+  if (!FileFor(name).empty()) return {};
+  const Song* s = songs_.Find(name);
+  return s ? "song\n" + s->description : std::string();
+}
+
 bool ClipLibrary::Render(const std::string& name, int rate, std::vector<float>& pcm) const {
   if (auto file = FileFor(name); !file.empty()) return DecodeAudioFile(file, rate, pcm);
   if (const SynthPatch* p = patches_.Find(name)) {

@@ -30,6 +30,9 @@ class ClipLibrary {
   bool IsSynth(const std::string& name) const { return FileFor(name).empty() && (patches_.Find(name) || songs_.Find(name)); }
   // Length at the given rate without rendering a synth (a file is decoded). -1 when unknown.
   std::int64_t Frames(const std::string& name, int sampleRate) const;
+  // What a rendered copy of the clip is keyed by: a song's description; empty for clips that
+  // are not worth keeping (files, short sounds).
+  std::string CacheDescription(const std::string& name) const;
   // Stereo interleaved samples at the rate; false (logged) when the clip cannot be made.
   bool Render(const std::string& name, int sampleRate, std::vector<float>& pcm) const;
 

@@ -9,6 +9,13 @@ namespace {
 constexpr int kShortFadeFrames = 32;  // shortest stop fade, so a cut never clicks
 }
 
+Pcm16 ToPcm16(const std::vector<float>& pcm) {
+  Pcm16 out(pcm.size());
+  for (size_t i = 0; i < pcm.size(); ++i)
+    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(pcm[i], -1.0f, 1.0f) * 32767.0f));
+  return out;
+}
+
 SoftMixer::SoftMixer(int sampleRate)
     : sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       gainStep_(1.0f / (0.02f * static_cast<float>(sampleRate_))),
@@ -31,12 +38,12 @@ SoftMixer::ClipId SoftMixer::AddPendingClip(std::string name, std::int64_t frame
   return id;
 }
 
-void SoftMixer::SetClipSamples(ClipId id, std::vector<float> pcm) {
+void SoftMixer::SetClipSamples(ClipId id, Pcm16 pcm) {
   std::lock_guard lock(mutex_);
   auto it = clips_.find(id);
   if (it == clips_.end()) return;  // unloaded while it was being made
   // Keep the announced length so positions and durations already reported stay true.
-  pcm.resize(static_cast<size_t>(it->second.data.frames) * 2, 0.0f);
+  pcm.resize(static_cast<size_t>(it->second.data.frames) * 2, 0);
   it->second.data.pcm = std::move(pcm);
   it->second.pending = false;
 }
@@ -164,7 +171,7 @@ bool SoftMixer::Ramping(const Voice& v) const {
 
 bool SoftMixer::Run(Voice& v, float* out, std::int64_t frames) {
   const std::int64_t len = v.clip->data.frames;
-  const float* pcm = v.clip->data.pcm.empty() ? nullptr : v.clip->data.pcm.data();
+  const std::int16_t* pcm = v.clip->data.pcm.empty() ? nullptr : v.clip->data.pcm.data();
   const bool hasPcm = pcm && static_cast<std::int64_t>(v.clip->data.pcm.size()) >= len * 2;
   const double dlen = static_cast<double>(len);
   if (v.clip->pending) return v.stopping;  // waits for its samples; a stop ends it at once
@@ -197,9 +204,10 @@ bool SoftMixer::Run(Voice& v, float* out, std::int64_t frames) {
       const float frac = static_cast<float>(v.pos - static_cast<double>(i0));
       std::int64_t i1 = i0 + 1;
       if (i1 >= len) i1 = v.loop ? 0 : i0;
-      const float level = v.gain * v.fade * v.pauseLevel;
-      const float l = pcm[i0 * 2] + (pcm[i1 * 2] - pcm[i0 * 2]) * frac;
-      const float r = pcm[i0 * 2 + 1] + (pcm[i1 * 2 + 1] - pcm[i0 * 2 + 1]) * frac;
+      const float level = v.gain * v.fade * v.pauseLevel * (1.0f / 32767.0f);
+      const float l0 = pcm[i0 * 2], r0 = pcm[i0 * 2 + 1];
+      const float l = l0 + (static_cast<float>(pcm[i1 * 2]) - l0) * frac;
+      const float r = r0 + (static_cast<float>(pcm[i1 * 2 + 1]) - r0) * frac;
       out[done * 2] += l * level;
       out[done * 2 + 1] += r * level;
     }

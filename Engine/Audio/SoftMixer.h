@@ -11,11 +11,18 @@
 
 namespace zeve {
 
+// Clips are kept as 16-bit samples: a song is half the size of its float render.
+using Pcm16 = std::vector<std::int16_t>;
+
 struct ClipData {
   std::string name;
   std::int64_t frames = 0;  // length at the mixer's sample rate
-  std::vector<float> pcm;   // stereo interleaved; empty when the back end plays no sound
+  Pcm16 pcm;                // stereo interleaved; empty when the back end plays no sound
 };
+
+// Float samples (-1..1, clipped beyond) as 16-bit.
+Pcm16 ToPcm16(const std::vector<float>& pcm);
+inline float Pcm16ToFloat(std::int16_t s) { return static_cast<float>(s) * (1.0f / 32767.0f); }
 
 struct VoiceStart {
   bool loop = false;
@@ -42,7 +49,7 @@ class SoftMixer {
   // A clip whose samples are still being made: its voices wait at their start, silent and
   // unmoving, until SetClipSamples hands the samples over (from any thread).
   ClipId AddPendingClip(std::string name, std::int64_t frames);
-  void SetClipSamples(ClipId id, std::vector<float> pcm);
+  void SetClipSamples(ClipId id, Pcm16 pcm);
   bool IsClipPending(ClipId id) const;
   // Voices still playing the clip fade out quickly; the data goes when the last one has.
   void RemoveClip(ClipId id);

@@ -49,17 +49,13 @@ class Action {
     return false;
   }
 
+  // A listener that throws ends the raise; the exception goes to the caller and the list is
+  // left as usable as after a normal raise.
   void Invoke(Args... args) {
-    raising_++;
+    RaiseScope scope(*this);
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
       if (entries_[i].alive) entries_[i].fn(args...);
-    }
-    raising_--;
-    if (raising_ == 0) {
-      Compact();
-      for (Entry& e : pending_) entries_.push_back(std::move(e));
-      pending_.clear();
     }
   }
 
@@ -81,6 +77,19 @@ class Action {
     Token token;
     Callback fn;
     bool alive;
+  };
+
+  struct RaiseScope {
+    explicit RaiseScope(Action& a) : action(a) { action.raising_++; }
+    ~RaiseScope() {
+      if (--action.raising_ > 0) return;
+      action.Compact();
+      for (Entry& e : action.pending_) action.entries_.push_back(std::move(e));
+      action.pending_.clear();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+    Action& action;
   };
 
   void Compact() {

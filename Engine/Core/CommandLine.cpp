@@ -1,6 +1,7 @@
 #include "Engine/Core/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace zeve {
 namespace {
@@ -45,8 +46,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     } else if (a == "--seconds") {
       if (!value(v)) return false;
       double s = 0;
-      if (!ParseNumber(v, s) || s < 0) {
-        error = "--seconds needs a number of seconds, got '" + v + "'";
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+        error = "--seconds needs a finite number of seconds, got '" + v + "'";
         return false;
       }
       out.seconds = s;
@@ -60,6 +61,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       out.seed = s;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
+      if (out.dataDir.empty()) {
+        error = "--data-dir needs a folder, got an empty name";
+        return false;
+      }
     } else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;
     } else if (a == "--set") {

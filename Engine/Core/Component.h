@@ -12,6 +12,8 @@
 // OnApplicationQuit / OnApplicationPause(bool) / OnApplicationFocus(bool) go to every awoken behaviour.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
@@ -28,6 +30,8 @@ class Component : public Object {
   Transform& transform() const;
   // Designer values from a scene file or template; called before Awake.
   virtual void Deserialize(const nlohmann::json& fields);
+  // Names Deserialize reads (see ZEVE_FIELDS); false when they are not known.
+  static bool ZeveListFields(std::vector<std::string>&) { return false; }
   virtual bool IsBehaviour() const { return false; }
 
  private:

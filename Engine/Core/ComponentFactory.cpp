@@ -3,12 +3,17 @@
 #include <map>
 #include <set>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
 namespace {
-std::map<std::string, ComponentFactory::Maker>& Makers() {
-  static std::map<std::string, ComponentFactory::Maker> m;
+struct Registered {
+  ComponentFactory::Maker maker;
+  ComponentFactory::FieldLister fields;
+};
+std::map<std::string, Registered>& Makers() {
+  static std::map<std::string, Registered> m;
   return m;
 }
 struct Overrides {
@@ -21,8 +26,8 @@ Overrides& O() {
 }
 }  // namespace
 
-bool ComponentFactory::Register(const char* typeName, Maker maker) {
-  Makers()[typeName] = maker;
+bool ComponentFactory::Register(const char* typeName, Maker maker, FieldLister fields) {
+  Makers()[typeName] = {maker, fields};
   return true;
 }
 
@@ -35,14 +40,34 @@ Component* ComponentFactory::Create(const std::string& typeName, GameObject& go)
                " (register it with ZEVE_REGISTER_COMPONENT)");
     return nullptr;
   }
-  return &it->second(go);
+  return &it->second.maker(go);
 }
 
 void ComponentFactory::SetOverride(const std::string& typeName, const std::string& field, nlohmann::json value) {
   O().byType[typeName][field] = std::move(value);
 }
 
-bool ComponentFactory::ParseOverride(const std::string& assignment, std::string* error) {
+namespace {
+bool KnownField(const std::string& type, const std::string& field, std::string* error) {
+  auto it = Makers().find(type);
+  if (it == Makers().end()) {
+    if (error) *error = "there is no component type '" + type + "'";
+    return false;
+  }
+  std::vector<std::string> names;
+  if (!it->second.fields || !it->second.fields(names)) return true;  // cannot tell; let it through
+  for (const std::string& n : names)
+    if (n == field) return true;
+  if (error) {
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    *error = type + " has no designer field '" + field + "' (it has: " + (list.empty() ? "none" : list) + ")";
+  }
+  return false;
+}
+}  // namespace
+
+bool ComponentFactory::ParseOverride(const std::string& assignment, std::string* error, bool requireKnown) {
   auto eq = assignment.find('=');
   auto dot = assignment.find('.');
   if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
@@ -52,8 +77,9 @@ bool ComponentFactory::ParseOverride(const std::string& assignment, std::string*
   std::string type = assignment.substr(0, dot);
   std::string field = assignment.substr(dot + 1, eq - dot - 1);
   std::string text = assignment.substr(eq + 1);
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  if (value.is_discarded()) value = text;
+  if (requireKnown && !KnownField(type, field, error)) return false;
+  nlohmann::json value;
+  if (!ParseJson(text, value)) value = text;
   SetOverride(type, field, std::move(value));
   return true;
 }

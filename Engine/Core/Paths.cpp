@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Engine/Core/Log.h"
+
 namespace zeve {
 namespace fs = std::filesystem;
 namespace {
@@ -32,27 +34,83 @@ fs::path HomeSub(const char* xdg, const char* fallback) {
   if (home.empty()) home = "/tmp";
   return home / fallback;
 }
+
+// A program run from the build tree it was built in is a developer's build.
+bool InBuildTree(const fs::path& exe) {
+#if defined(ZEVE_BUILD_DIR)
+  std::error_code ec;
+  fs::path build = fs::weakly_canonical(fs::path(ZEVE_BUILD_DIR), ec);
+  fs::path here = fs::weakly_canonical(exe, ec);
+  auto [b, h] = std::mismatch(build.begin(), build.end(), here.begin(), here.end());
+  return !build.empty() && b == build.end();
+#else
+  (void)exe;
+  return false;
+#endif
+}
+
+fs::path SourceTree() {
+#ifdef ZEVE_SOURCE_DIR
+  return fs::path(ZEVE_SOURCE_DIR);
+#else
+  std::error_code ec;
+  return fs::current_path(ec);
+#endif
+}
 }  // namespace
 
 fs::path Paths::ResourceRoot() {
   if (!g_root.empty()) return g_root;
   if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return g_root = env;
+  if (g_exe.empty()) return g_root = SourceTree();  // tests and developer tools
+  // The game: its data beside it (an install or a copy), else, for a developer's build only,
+  // the source tree. Anything else finds nothing, and the game says so.
   std::error_code ec;
-  if (!g_exe.empty()) {
-    for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-      if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
-    }
+  for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+    if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
   }
-#ifdef ZEVE_SOURCE_DIR
-  return g_root = fs::path(ZEVE_SOURCE_DIR);
-#else
-  return g_root = fs::current_path(ec);
-#endif
+  if (InBuildTree(g_exe)) return g_root = SourceTree();
+  return {};
 }
 
 void Paths::SetResourceRoot(const fs::path& root) { g_root = root; }
-fs::path Paths::DataPath(const std::string& relative) { return ResourceRoot() / "Data" / relative; }
-fs::path Paths::AssetPath(const std::string& relative) { return ResourceRoot() / "Assets" / relative; }
+
+bool Paths::IsConfined(std::string_view relative, std::string* why) {
+  auto fail = [&](const char* text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (relative.empty()) return true;
+  if (relative.find('\0') != std::string_view::npos) return fail("it holds a NUL byte");
+  if (relative.find('\\') != std::string_view::npos) return fail("use '/' between folders, not '\\'");
+  if (relative.front() == '/') return fail("it must be relative, not absolute");
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    std::string_view part = relative.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return fail("it may not hold empty, \".\" or \"..\" parts");
+    start = end + 1;
+  }
+  return true;
+}
+
+namespace {
+fs::path Inside(const char* folder, const std::string& relative) {
+  fs::path root = Paths::ResourceRoot();
+  if (root.empty()) return {};
+  std::string why;
+  if (!Paths::IsConfined(relative, &why)) {
+    Log::Error(std::string("Refused the path '") + relative + "' under " + folder + "/: " + why +
+               "; designer data may only name files inside " + folder + "/");
+    return {};
+  }
+  return root / folder / relative;
+}
+}  // namespace
+
+fs::path Paths::DataPath(const std::string& relative) { return Inside("Data", relative); }
+fs::path Paths::AssetPath(const std::string& relative) { return Inside("Assets", relative); }
 
 fs::path Paths::SaveDir() {
   if (!g_saveDir.empty()) return g_saveDir;

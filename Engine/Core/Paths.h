@@ -3,17 +3,25 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zeve {
 
 class Paths {
  public:
-  // Folder holding Data/ and Assets/: ZEVE_ROOT, else the first parent of the executable that
-  // has Data/Scenes, else the source tree the build came from.
+  // Folder holding Data/ and Assets/: ZEVE_ROOT, else (once SetExecutablePath was called) the
+  // first parent of the executable that has Data/Scenes, else the source tree when the
+  // executable sits in the build tree it was built in, else empty: an installed or copied game
+  // never reads a source tree. Without an executable path (tests, tools): the source tree.
   static std::filesystem::path ResourceRoot();
   static void SetResourceRoot(const std::filesystem::path& root);
-  static std::filesystem::path DataPath(const std::string& relative);   // ResourceRoot()/Data/relative
-  static std::filesystem::path AssetPath(const std::string& relative);  // ResourceRoot()/Assets/relative
+  // ResourceRoot()/Data/relative and ResourceRoot()/Assets/relative. Paths come from designer
+  // data, so one that could leave its folder (see IsConfined) is logged and answered with an
+  // empty path, which no read accepts.
+  static std::filesystem::path DataPath(const std::string& relative);
+  static std::filesystem::path AssetPath(const std::string& relative);
+  // True for "" and for relative, '/'-separated paths with no empty, ".", ".." or NUL part.
+  static bool IsConfined(std::string_view relative, std::string* why = nullptr);
 
   // Save folder: --data-dir, else ZEVE_DATA_DIR, else $XDG_DATA_HOME/zeve (~/.local/share/zeve).
   static std::filesystem::path SaveDir();

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
@@ -13,32 +15,36 @@ using nlohmann::json;
 
 // Builds objects from scene-file JSON without waking them, then wakes the finished tree,
 // so Awake of any object sees every sibling and designer value in place.
+// Scene files and templates are designer data: a value of the wrong type is logged with its
+// file and JSON path and skipped (the field keeps its default, a broken entry is left out),
+// and the tree is walked with a stack of its own rather than by recursion.
 class SceneBuilder {
  public:
-  static GameObject* Build(Scene& scene, const json& obj, GameObject* parent) {
-    GameObject& go = scene.NewObject(obj.value("name", std::string("GameObject")), parent, false);
-    go.source_ = std::make_shared<const json>(obj);
-    go.activeSelf_ = obj.value("active", true);
-    go.tag = obj.value("tag", std::string());
-    go.layer = obj.value("layer", 0);
-    ReadVec(obj, "position", go.transform().localPosition);
-    ReadVec(obj, "scale", go.transform().localScale);
-    go.transform().localRotationZ = obj.value("rotation", 0.0f);
-    if (auto it = obj.find("components"); it != obj.end() && it->is_array()) {
-      for (const json& c : *it) {
-        std::string type = c.value("type", std::string());
-        Component* comp = ComponentFactory::Create(type, go);
-        if (!comp) continue;
-        json fields = c.contains("fields") ? c["fields"] : json::object();
-        ComponentFactory::ApplyOverrides(type, fields);
-        comp->Deserialize(fields);
-        if (comp->IsBehaviour() && c.contains("enabled"))
-          static_cast<Behaviour*>(comp)->enabled_ = c.value("enabled", true);
+  // `file` names the document in error lines; `where` is the object's JSON path in it.
+  static GameObject* Build(Scene& scene, const json& root, GameObject* parent, const std::string& file,
+                           const std::string& where) {
+    struct Todo {
+      const json* obj;
+      GameObject* parent;
+      std::string where;
+    };
+    GameObject* first = nullptr;
+    std::vector<Todo> todo{{&root, parent, where}};
+    while (!todo.empty()) {
+      Todo t = std::move(todo.back());
+      todo.pop_back();
+      GameObject* go = BuildOne(scene, *t.obj, t.parent, file, t.where);
+      if (!first) first = go;
+      if (!go) continue;
+      auto it = t.obj->find("children");
+      if (it == t.obj->end()) continue;
+      if (!it->is_array()) {
+        Bad(file, t.where + "/children", "must be a list of objects");
+        continue;
       }
+      for (size_t i = it->size(); i-- > 0;) todo.push_back({&(*it)[i], go, t.where + "/children/" + std::to_string(i)});
     }
-    if (auto it = obj.find("children"); it != obj.end() && it->is_array())
-      for (const json& ch : *it) Build(scene, ch, &go);
-    return &go;
+    return first;
   }
 
   static void SetLoaded(Scene& s, bool loaded) { s.loaded_ = loaded; }
@@ -48,12 +54,88 @@ class SceneBuilder {
     for (auto& c : go.children_) MakeLive(*c);
   }
 
-  static void ReadVec(const json& obj, const char* key, Vector3& v) {
+ private:
+  static void Bad(const std::string& file, const std::string& where, const std::string& what) {
+    Log::Error("Scene data " + file + " at " + (where.empty() ? "/" : where) + ": " + what + "; skipped");
+  }
+
+  // Reads obj[key] when it is there and passes `ok`; otherwise logs and leaves `out` alone.
+  template <class T, class Ok>
+  static void Read(const json& obj, const char* key, T& out, Ok ok, const char* kind, const std::string& file,
+                   const std::string& where) {
     auto it = obj.find(key);
-    if (it == obj.end() || !it->is_array()) return;
+    if (it == obj.end()) return;
+    if (!ok(*it)) return Bad(file, where + "/" + key, std::string("\"") + key + "\" must be " + kind);
+    out = it->template get<T>();
+  }
+
+  static bool IsFloat(const json& v) { return v.is_number() && detail::NumberFits<float>(v); }
+
+  static void ReadVec(const json& obj, const char* key, Vector3& v, const std::string& file, const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    bool ok = it->is_array() && it->size() <= 3;
+    if (ok)
+      for (const json& n : *it) ok = ok && IsFloat(n);
+    if (!ok) return Bad(file, where + "/" + key, std::string("\"") + key + "\" must be a list of up to three numbers");
     if (it->size() > 0) v.x = (*it)[0].get<float>();
     if (it->size() > 1) v.y = (*it)[1].get<float>();
     if (it->size() > 2) v.z = (*it)[2].get<float>();
+  }
+
+  static GameObject* BuildOne(Scene& scene, const json& obj, GameObject* parent, const std::string& file,
+                              const std::string& where) {
+    if (!obj.is_object()) {
+      Bad(file, where, "an object must be a JSON object");
+      return nullptr;
+    }
+    auto isString = [](const json& v) { return v.is_string(); };
+    std::string name = "GameObject";
+    Read(obj, "name", name, isString, "a string", file, where);
+    GameObject& go = scene.NewObject(name, parent, false);
+    go.source_ = std::make_shared<const json>(obj);
+    Read(obj, "active", go.activeSelf_, [](const json& v) { return v.is_boolean(); }, "true or false", file, where);
+    Read(obj, "tag", go.tag, isString, "a string", file, where);
+    Read(obj, "layer", go.layer, [](const json& v) { return v.is_number_integer() && detail::NumberFits<int>(v); },
+         "a whole number", file, where);
+    ReadVec(obj, "position", go.transform().localPosition, file, where);
+    ReadVec(obj, "scale", go.transform().localScale, file, where);
+    Read(obj, "rotation", go.transform().localRotationZ, IsFloat, "a number", file, where);
+    auto it = obj.find("components");
+    if (it == obj.end()) return &go;
+    if (!it->is_array()) {
+      Bad(file, where + "/components", "must be a list of components");
+      return &go;
+    }
+    for (size_t i = 0; i < it->size(); ++i) AddComponent(go, (*it)[i], file, where + "/components/" + std::to_string(i));
+    return &go;
+  }
+
+  static void AddComponent(GameObject& go, const json& c, const std::string& file, const std::string& where) {
+    if (!c.is_object()) return Bad(file, where, "a component must be a JSON object");
+    auto type = c.find("type");
+    if (type == c.end() || !type->is_string()) return Bad(file, where + "/type", "\"type\" must name a component type");
+    Component* comp = ComponentFactory::Create(type->get<std::string>(), go);
+    if (!comp) return;
+    json fields = json::object();
+    if (auto f = c.find("fields"); f != c.end()) {
+      if (f->is_object())
+        fields = *f;
+      else
+        Bad(file, where + "/fields", "\"fields\" must be an object");
+    }
+    ComponentFactory::ApplyOverrides(type->get<std::string>(), fields);
+    {
+      FieldSource source(file + " at " + where + "/fields");
+      try {
+        comp->Deserialize(fields);
+      } catch (const std::exception& e) {
+        Bad(file, where + "/fields", std::string("cannot be read (") + e.what() + ")");
+      }
+    }
+    if (comp->IsBehaviour())
+      Read(c, "enabled", static_cast<Behaviour*>(comp)->enabled_, [](const json& v) { return v.is_boolean(); },
+           "true or false", file, where);
   }
 };
 
@@ -105,9 +187,10 @@ bool StepLoad(PendingOp& p) {
       Finish(p, true);
       return true;
     }
-    p.document = json::parse(bytes, nullptr, false);
-    if (p.document.is_discarded() || !p.document.is_object()) {
-      Log::Error("Scene '" + name + "' is not valid JSON: " + path.string());
+    std::string why;
+    if (!ParseJson(bytes, p.document, &why) || !p.document.is_object()) {
+      Log::Error("Scene '" + name + "' is not a valid scene file (" + (why.empty() ? "it must hold a JSON object" : why) +
+                 "): " + path.string());
       Finish(p, true);
       return true;
     }
@@ -119,8 +202,11 @@ bool StepLoad(PendingOp& p) {
   SceneBuilder::SetLoaded(*scene, false);
   Scene& ref = *scene;
   M().scenes.push_back(std::move(scene));
+  const std::string file = Paths::DataPath("Scenes/" + name + ".json").string();
   if (auto it = p.document.find("objects"); it != p.document.end() && it->is_array())
-    for (const json& obj : *it) SceneBuilder::Build(ref, obj, nullptr);
+    for (size_t i = 0; i < it->size(); ++i) SceneBuilder::Build(ref, (*it)[i], nullptr, file, "/objects/" + std::to_string(i));
+  else if (it != p.document.end())
+    Log::Error("Scene data " + file + " at /objects: must be a list of objects; skipped");
   SceneBuilder::SetLoaded(ref, true);
   WakeRoots(ref);
   Finish(p, false);
@@ -215,7 +301,11 @@ GameObject* SceneManager::Instantiate(const json& templ, GameObject* parent, Sce
     return nullptr;
   }
   Scene& target = parent ? *parent->scene() : (scene ? *scene : ActiveScene());
-  GameObject* go = SceneBuilder::Build(target, templ, parent);
+  std::string file = "a template";
+  for (const auto& [name, doc] : M().templates)
+    if (doc.get() == &templ) file = Paths::DataPath("Templates/" + name + ".json").string();
+  GameObject* go = SceneBuilder::Build(target, templ, parent, file, "");
+  if (!go) return nullptr;
   if (parent && !parent->isLive()) return go;  // wakes with its parent
   SceneBuilder::MakeLive(*go);
   Runtime::Activate(*go);
@@ -239,9 +329,10 @@ const json* SceneManager::Template(const std::string& name) {
     Log::Error("Template '" + name + "' not found at " + path.string());
     return nullptr;
   }
-  auto doc = std::make_unique<json>(json::parse(bytes, nullptr, false));
-  if (doc->is_discarded()) {
-    Log::Error("Template '" + name + "' is not valid JSON");
+  auto doc = std::make_unique<json>();
+  std::string why;
+  if (!ParseJson(bytes, *doc, &why)) {
+    Log::Error("Template '" + name + "' is not valid JSON (" + why + "): " + path.string());
     return nullptr;
   }
   return (cache[name] = std::move(doc)).get();

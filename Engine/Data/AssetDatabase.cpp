@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetFileReader.h"
@@ -123,6 +124,7 @@ bool AddEntry(Store& store, const nlohmann::json& item, const std::string& sourc
 // Reads fields, telling which asset logged when the reading logs errors.
 bool ReadFields(DataAsset& asset, const nlohmann::json& fields, const std::string& what) {
   int errorsBefore = Log::ErrorCount();
+  FieldSource source(what);
   try {
     asset.Deserialize(fields);
   } catch (const std::exception& e) {

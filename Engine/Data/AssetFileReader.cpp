@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -35,12 +36,14 @@ std::vector<std::pair<std::string, nlohmann::json>> AssetFileReader::Read(const 
       ++problems;
       continue;
     }
-    try {
-      documents.emplace_back(source, nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-      Log::Error("Data file " + source + " is not valid JSON (" + e.what() + "); skipped");
+    nlohmann::json doc;
+    std::string why;
+    if (!ParseJson(text, doc, &why)) {
+      Log::Error("Data file " + source + " is not valid JSON (" + why + "); skipped");
       ++problems;
+      continue;
     }
+    documents.emplace_back(source, std::move(doc));
   }
   return documents;
 }

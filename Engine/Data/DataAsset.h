@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Engine/Core/Fields.h"
 
@@ -54,6 +55,7 @@ class DataAsset {
   // Designer values; called once at load, and on a fresh copy for every reset.
   // Do not resolve AssetRefs here: the other assets of the load are not readable yet.
   virtual void Deserialize(const nlohmann::json& /*fields*/) {}
+  static bool ZeveListFields(std::vector<std::string>&) { return false; }
   // Copies the designer members from `from`, which is always of this asset's own type.
   virtual void CopyDesignerFields(const DataAsset& from) = 0;
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonRead.h"
+
 namespace zeve {
 namespace {
 
@@ -139,10 +141,8 @@ bool InputAssetReader::Parse(std::string_view text, InputAssetDesc& out, std::st
   error.clear();
   out = InputAssetDesc{};
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    error = std::string("not valid JSON: ") + e.what();
+  if (std::string why; !ParseJson(text, root, &why)) {
+    error = "not valid JSON: " + why;
     return false;
   }
   if (!root.is_object()) {

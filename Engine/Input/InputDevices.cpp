@@ -38,6 +38,8 @@ void InputDevices::Apply(const InputEvent& e, std::vector<InputControl>& changed
     case InputEventType::TouchMove:
     case InputEventType::TouchUp: ApplyTouch(e, changed); break;
     case InputEventType::FocusLost: ReleaseAll(changed); break;
+    case InputEventType::TextInput:
+    case InputEventType::TextEditing: break;  // the interface reads these (InputSystem::onEvent)
   }
 }
 

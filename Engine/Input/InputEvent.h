@@ -34,6 +34,8 @@ enum class InputEventType : std::uint8_t {
   TouchMove,   // finger moves to position by delta
   TouchUp,     // finger leaves the screen
   FocusLost,   // the window lost the keyboard: everything held is released
+  TextInput,   // text typed (UTF-8 in text)
+  TextEditing, // the input method's composition so far (text, caret at cursor)
 };
 
 struct InputEvent {
@@ -44,6 +46,8 @@ struct InputEvent {
   Vector2 position;
   Vector2 delta;
   std::int64_t finger = 0;  // touch finger id, stable while the finger is down
+  char text[32] = {};       // text events: UTF-8, zero-terminated
+  int cursor = 0;           // text editing: caret in code points
 };
 
 }  // namespace zeve

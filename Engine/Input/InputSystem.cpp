@@ -98,6 +98,7 @@ void InputSystem::Update() {
     s.lastTime = e.time;
     s.devices.Apply(e, s.changed);
     Dispatch(e.time);
+    onEvent.Invoke(e);
   }
   s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(used));
   FireTimersUntil(now);

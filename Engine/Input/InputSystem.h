@@ -9,6 +9,8 @@
 // called from an input callback.
 #include <functional>
 
+#include "Engine/Core/Action.h"
+
 #include "Engine/Core/Math.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Input/InputEvent.h"
@@ -36,6 +38,8 @@ class InputSystem {
   static const InputDevices& devices();
   // Where the player points: the primary touch while a finger is on the screen, else the mouse.
   static Vector2 PointerPosition();
+  // Every event as it is applied, in time order (the interface's event system listens).
+  static inline Action<const InputEvent&> onEvent;
 
   // Once at start-up: the clock becomes the frame's real time (Time::unscaledTime) and Update
   // runs in the frame's poll hook. Queue each frame's platform events before Runtime::Step.

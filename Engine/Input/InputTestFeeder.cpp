@@ -1,5 +1,7 @@
 #include "Engine/Input/InputTestFeeder.h"
 
+#include <cstdio>
+
 #include "Engine/Input/InputSystem.h"
 
 namespace zeve {
@@ -59,6 +61,19 @@ void InputTestFeeder::MouseMove(Vector2 to, double at) {
   e.position = to;
   e.delta = to - mouse_;
   mouse_ = to;
+  Inject(e);
+}
+
+void InputTestFeeder::TextInput(const char* utf8, double at) {
+  InputEvent e = Make(InputEventType::TextInput, at);
+  std::snprintf(e.text, sizeof e.text, "%s", utf8);
+  Inject(e);
+}
+
+void InputTestFeeder::TextEditing(const char* utf8, int cursor, double at) {
+  InputEvent e = Make(InputEventType::TextEditing, at);
+  std::snprintf(e.text, sizeof e.text, "%s", utf8);
+  e.cursor = cursor;
   Inject(e);
 }
 

@@ -34,6 +34,9 @@ class InputTestFeeder {
   void TouchMove(std::int64_t finger, Vector2 to, double at = -1);
   void TouchUp(std::int64_t finger, double at = -1);
   void FocusLost(double at = -1);
+  // Typed text and the input method's composition (at most 31 bytes, as the platform sends).
+  void TextInput(const char* utf8, double at = -1);
+  void TextEditing(const char* utf8, int cursor, double at = -1);
 
   // One input update at the clock's time.
   void Update();

@@ -97,6 +97,15 @@ bool SdlInputAdapter::Translate(const SDL_Event& e, int windowWidth, int windowH
       ev.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
       ev.delta = {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)};
       break;
+    case SDL_TEXTINPUT:
+      ev.type = InputEventType::TextInput;
+      SDL_strlcpy(ev.text, e.text.text, sizeof ev.text);
+      break;
+    case SDL_TEXTEDITING:
+      ev.type = InputEventType::TextEditing;
+      SDL_strlcpy(ev.text, e.edit.text, sizeof ev.text);
+      ev.cursor = e.edit.start;
+      break;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
       float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Engine/Core/Paths.h"
@@ -11,25 +12,31 @@ namespace zeve {
 namespace detail {
 
 // Copies any surface into the bitmap as RGBA32 and frees the surface (also used by FontRaster).
-bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error) {
+// With a size given, the picture is cut or padded (transparent) to exactly that size. Large
+// pictures are copied once: no converted copy when the surface already is RGBA32.
+bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error, int width, int height) {
   if (!surface) {
     if (error) *error = IMG_GetError();
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) {
-    if (error) *error = SDL_GetError();
-    return false;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
   }
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  out.width = width > 0 ? width : rgba->w;
+  out.height = height > 0 ? height : rgba->h;
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  const int cols = std::min(out.width, rgba->w), rows = std::min(out.height, rgba->h);
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+  for (int y = 0; y < rows; ++y)
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * out.width * 4,
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+                static_cast<size_t>(cols) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
@@ -72,23 +79,15 @@ bool Bitmap::FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std:
   SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!detail::TakeSurface(s, out, error)) return false;
-  if (out.width != w || out.height != h) {
-    // The rasteriser may round one side; keep the size we asked for so callers can rely on it.
-    Bitmap fitted;
-    fitted.Resize(w, h);
-    for (int y = 0; y < h && y < out.height; ++y)
-      for (int x = 0; x < w && x < out.width; ++x) fitted.Set(x, y, out.At(x, y));
-    out = std::move(fitted);
-  }
-  return true;
+  // The rasteriser may round one side; keep the size we asked for so callers can rely on it.
+  return detail::TakeSurface(s, out, error, w, h);
 }
 
 bool Bitmap::FromPng(const std::string& bytes, Bitmap& out, std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_LoadPNG_RW(rw) : nullptr;
   if (rw) SDL_RWclose(rw);
-  return detail::TakeSurface(s, out, error);
+  return detail::TakeSurface(s, out, error, 0, 0);
 }
 
 bool Bitmap::LoadPng(const std::filesystem::path& path, Bitmap& out, std::string* error) {

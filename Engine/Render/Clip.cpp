@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -165,9 +166,10 @@ const Clip* Clip::Load(const std::string& name) {
   if (!ReadFileBytes(path, bytes)) {
     error = "not found at " + path.string();
   } else {
-    auto doc = nlohmann::json::parse(bytes, nullptr, false);
-    if (doc.is_discarded())
-      error = "is not valid JSON: " + path.string();
+    nlohmann::json doc;
+    std::string why;
+    if (!ParseJson(bytes, doc, &why))
+      error = "is not valid JSON (" + why + "): " + path.string();
     else if (!Parse(doc, *clip, &error))
       error = "is malformed (" + error + "): " + path.string();
   }

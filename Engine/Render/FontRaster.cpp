@@ -6,10 +6,12 @@
 #include <map>
 
 #include "Engine/Core/Paths.h"
+#include "Engine/Render/FontChain.h"
+#include "Engine/Render/GlyphAtlas.h"
 
 namespace zeve {
 namespace detail {
-bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error);  // Bitmap.cpp
+bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error, int width = 0, int height = 0);  // Bitmap.cpp
 }
 namespace {
 
@@ -18,10 +20,9 @@ std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
   return fonts;
 }
 
+// "" is the default font; anything else is a file under Assets/ (empty when it would leave it).
 std::string Resolve(const std::string& path) {
   if (path.empty()) return FontRaster::DefaultFontPath();
-  std::filesystem::path p(path);
-  if (p.is_absolute()) return path;
   return Paths::AssetPath(path).string();
 }
 
@@ -55,7 +56,12 @@ bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline,
     out = Bitmap();
     return true;
   }
-  TTF_Font* font = Open(Resolve(fontPath), pixelSize < 1 ? 1 : pixelSize, error);
+  const std::string file = Resolve(fontPath);
+  if (file.empty()) {
+    if (error) *error = "the font '" + fontPath + "' must be a file under Assets/";
+    return false;
+  }
+  TTF_Font* font = Open(file, pixelSize < 1 ? 1 : pixelSize, error);
   if (!font) return false;
   TTF_SetFontOutline(font, outline > 0 ? outline : 0);
   TTF_SetFontWrappedAlign(font, align == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -68,6 +74,9 @@ bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline,
 }
 
 void FontRaster::CloseAll() {
+  // The interface's fonts and glyphs go with the font library.
+  GlyphAtlas::Clear();
+  FontChain::Close();
   for (auto& [key, f] : Fonts()) TTF_CloseFont(f);
   Fonts().clear();
   if (TTF_WasInit()) TTF_Quit();

@@ -37,7 +37,12 @@ std::uint64_t FrameChanges::Signature(int sw, int sh) {
     h.Add(cam->useLighting);
   }
   h.Add(Renderer::All().size());
-  for (const Renderer* r : Renderer::All()) r->HashDrawState(h);
+  for (Renderer* r : Renderer::All()) {
+    DrawHash one;
+    r->HashDrawState(one);
+    r->NoteDrawHash(one.value());
+    h.Add(one.value());
+  }
   h.Add(Light2D::All().size());
   for (const Light2D* l : Light2D::All()) l->HashDrawState(h);
   return h.value();

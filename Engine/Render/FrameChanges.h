@@ -13,7 +13,8 @@ class FrameChanges {
  public:
   // The next frame is drawn whatever the scene's state.
   static void Invalidate();
-  // Hash of what a frame would draw on a screen of this size.
+  // Hash of what a frame would draw on a screen of this size; notes each renderer's own hash
+  // (Renderer::unchangedFrames).
   static std::uint64_t Signature(int screenWidth, int screenHeight);
   // True when the frame must be drawn (invalidated, or the state changed since the last drawn
   // frame); remembers the state as drawn.

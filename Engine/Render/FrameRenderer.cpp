@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/LayerCache.h"
 #include "Engine/Render/LightMap.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SortingLayers.h"
@@ -29,8 +30,11 @@ bool Before(const Item& a, const Item& b) {
 
 struct State {
   std::vector<Item> items;
+  std::vector<Renderer*> ordered;
   size_t drawn = 0;
 };
+
+void (*g_overlay)(RenderDevice&, int, int) = nullptr;
 
 State& S() {
   static State s;
@@ -61,13 +65,17 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
     Vector3 c = cam->transform().position();
     RenderView view{&device, vp, {c.x, c.y}, cam->PixelsPerUnit(sw, sh)};
     device.SetViewport(vp);
-    if (cam->clearFlags == CameraClearFlags::SolidColor)
+    Collect(*cam, s.items);
+    s.ordered.clear();
+    for (const Item& it : s.items) s.ordered.push_back(it.renderer);
+    const size_t cached = LayerCache::Draw(*cam, view, s.ordered, firstUnlit);
+    if (cached == 0 && cam->clearFlags == CameraClearFlags::SolidColor)
       device.FillRect({0, 0, vp.w, vp.h}, Color32::From(cam->backgroundColor), BlendMode::None);
 
-    Collect(*cam, s.items);
     bool lit = cam->useLighting && LightMap::HasLights(*cam);
     bool lightApplied = false;
-    for (const Item& it : s.items) {
+    for (size_t i = cached; i < s.items.size(); ++i) {
+      const Item& it = s.items[i];
       if (lit && !lightApplied && it.layer >= firstUnlit) {
         LightMap::Apply(*cam, view);
         lightApplied = true;
@@ -78,9 +86,15 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
     s.drawn += s.items.size();
   }
   device.ResetViewport();
+  if (g_overlay) g_overlay(device, sw, sh);
 }
 
-void FrameRenderer::ReleaseDeviceResources(RenderDevice& device) { LightMap::Release(device); }
+void FrameRenderer::SetOverlay(void (*draw)(RenderDevice&, int, int)) { g_overlay = draw; }
+
+void FrameRenderer::ReleaseDeviceResources(RenderDevice& device) {
+  LightMap::Release(device);
+  LayerCache::Release(device);
+}
 
 size_t FrameRenderer::LastDrawCount() { return S().drawn; }
 

@@ -13,6 +13,8 @@ class FrameRenderer {
   static void ReleaseDeviceResources(RenderDevice& device);
   // Renderers drawn by the last frame (all cameras); tests and benchmarks.
   static size_t LastDrawCount();
+  // Drawn over every camera at the end of the frame (the interface's overlay canvases).
+  static void SetOverlay(void (*draw)(RenderDevice& device, int screenWidth, int screenHeight));
 };
 
 }  // namespace zeve

@@ -198,6 +198,24 @@ void RenderDevice::ResetViewport() {
   impl_->ResetView();
 }
 
+void RenderDevice::SetClipRect(const RectI* rect) {
+  if (!impl_->renderer) return;
+  if (!rect) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    return;
+  }
+  SDL_Rect r{rect->x, rect->y, std::max(0, rect->w), std::max(0, rect->h)};
+  SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+bool RenderDevice::UpdateTexture(TextureId id, const Bitmap& bitmap, const RectI& region) {
+  SDL_Texture* t = impl_->Get(id);
+  if (!t || bitmap.empty() || region.w <= 0 || region.h <= 0) return false;
+  SDL_Rect r{region.x, region.y, region.w, region.h};
+  const std::uint8_t* at = bitmap.pixels.data() + (static_cast<size_t>(region.y) * bitmap.width + region.x) * 4;
+  return SDL_UpdateTexture(t, &r, at, bitmap.width * 4) == 0;
+}
+
 void RenderDevice::Clear(Color32 c) {
   if (!impl_->renderer) return;
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);

@@ -57,12 +57,17 @@ class RenderDevice {
   TextureId CreateTexture(const Bitmap& bitmap);  // 0 (logged) on failure
   TextureId CreateTarget(int width, int height);  // a texture that can be drawn into
   void DestroyTexture(TextureId id);
+  // Replaces the pixels of `region` (in the texture) with the same region of `bitmap`, which is
+  // the texture's size (glyph atlases grow in place).
+  bool UpdateTexture(TextureId id, const Bitmap& bitmap, const RectI& region);
   bool TextureSize(TextureId id, int& width, int& height) const;
   size_t TextureCount() const;
 
   void SetTarget(TextureId target);  // 0: the screen (or offscreen surface)
   void SetViewport(const RectI& rect);
   void ResetViewport();
+  // Limits drawing to a rectangle of the current viewport; null lifts the limit.
+  void SetClipRect(const RectI* rect);
   void Clear(Color32 color);
   void FillRect(const RectI& rect, Color32 color, BlendMode blend);
   void Draw(const DrawQuad& quad);

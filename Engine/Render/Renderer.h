@@ -34,11 +34,22 @@ class Renderer : public Behaviour {
   // Adds everything that decides this renderer's pixels (FrameChanges compares frames by it).
   // Subclasses add their own state after calling this.
   virtual void HashDrawState(DrawHash& hash) const;
+  // Frames in a row this renderer's draw state stayed the same (FrameChanges counts them).
+  std::uint32_t unchangedFrames() const { return unchangedFrames_; }
+  std::uint64_t drawHash() const { return drawHash_; }
+  void NoteDrawHash(std::uint64_t hash) {
+    unchangedFrames_ = hash == drawHash_ ? unchangedFrames_ + 1 : 0;
+    drawHash_ = hash;
+  }
 
   // Enabled renderers on active objects, in no particular order.
   static const std::vector<Renderer*>& All();
 
   void Deserialize(const nlohmann::json& fields) override;
+  static bool ZeveListFields(std::vector<std::string>& names) {
+    names.insert(names.end(), {"sortingLayerName", "sortingOrder"});
+    return true;
+  }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -47,6 +58,8 @@ class Renderer : public Behaviour {
   int sortingLayerIndex_ = -1;  // resolved on first enable
   std::uint64_t sequence_ = 0;
   int listIndex_ = -1;
+  std::uint64_t drawHash_ = 0;
+  std::uint32_t unchangedFrames_ = 0;
 };
 
 }  // namespace zeve

@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -65,17 +66,21 @@ bool SortingLayers::Load(const std::filesystem::path& file) {
     ApplyBuiltIn();
     return false;
   }
-  auto doc = nlohmann::json::parse(bytes, nullptr, false);
+  nlohmann::json doc;
+  std::string why;
+  const bool parsed = ParseJson(bytes, doc, &why);
   auto layers = doc.is_object() ? doc.find("layers") : doc.end();
-  if (doc.is_discarded() || !doc.is_object() || layers == doc.end() || !layers->is_array()) {
-    Log::Error("Sorting layers in " + file.string() + " need {\"layers\": [names...]}; using the built-in order");
+  if (!parsed || !doc.is_object() || layers == doc.end() || !layers->is_array()) {
+    Log::Error("Sorting layers in " + file.string() + " need {\"layers\": [names...]}" +
+               (why.empty() ? "" : " (" + why + ")") + "; using the built-in order");
     ApplyBuiltIn();
     return false;
   }
   std::vector<std::string> names;
   for (auto& n : *layers)
     if (n.is_string()) names.push_back(n.get<std::string>());
-  std::string unlit = doc.value("unlitFrom", std::string());
+  std::string unlit;
+  if (auto u = doc.find("unlitFrom"); u != doc.end() && u->is_string()) unlit = u->get<std::string>();
   Apply(std::move(names), unlit);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -63,7 +64,7 @@ const SpriteLibrary* SpriteLibrary::Load(const std::string& assetPath) {
   if (!ReadFileBytes(file, bytes)) {
     Log::Error("Sprite library '" + assetPath + "' not found at " + file.string());
     lib.reset();
-  } else if (!lib->Read(nlohmann::json::parse(bytes, nullptr, false), &error)) {
+  } else if (nlohmann::json doc; !ParseJson(bytes, doc, &error) || !lib->Read(doc, &error)) {
     Log::Error("Sprite library '" + assetPath + "' is malformed: " + error);
     lib.reset();
   }

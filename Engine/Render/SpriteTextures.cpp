@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <set>
-#include <thread>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Core/WorkerPool.h"
 #include "Engine/Render/FrameChanges.h"
 #include "Engine/Render/RecoloredSprites.h"
 
@@ -50,43 +50,15 @@ struct Result {
   std::uint64_t generation = 0;
 };
 
-// One worker thread for large rasters. It lives for the process (the state is never freed).
+// Large rasters are made on the engine's worker pool, one at a time. A finished raster waits in
+// `results` and is announced to the main thread with MainThread::Post, which moves it to the
+// upload list; Finish may take it from `results` directly.
 struct Worker {
   std::mutex mutex;
-  std::condition_variable wake, done;
-  std::deque<Job> jobs;
   std::vector<Result> results;
-  int busy = 0;
-  bool started = false;
+  std::unique_ptr<WorkQueue> queue;  // made on first use; lives for the process
 
-  void Submit(Job job) {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!started) {
-      started = true;
-      std::thread([this] { Run(); }).detach();
-    }
-    jobs.push_back(std::move(job));
-    wake.notify_one();
-  }
-  void Run() {
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock<std::mutex> lock(mutex);
-        wake.wait(lock, [&] { return !jobs.empty(); });
-        job = std::move(jobs.front());
-        jobs.pop_front();
-        busy++;
-      }
-      Result r{job.key, {}, job.path, {}, false, job.generation};
-      r.ok = job.png ? Bitmap::FromPng(job.bytes, r.bitmap, &r.error)
-                     : Bitmap::FromSvg(job.bytes, job.width, job.height, r.bitmap, &r.error);
-      std::lock_guard<std::mutex> lock(mutex);
-      results.push_back(std::move(r));
-      busy--;
-      done.notify_all();
-    }
-  }
+  void Submit(Job job);
 };
 
 struct State {
@@ -99,7 +71,9 @@ struct State {
   std::uint64_t asyncThreshold = 512ull * 512;
   std::uint64_t generation = 1;  // results of an older generation are dropped
   size_t pending = 0;
+  std::uint64_t made = 0;
   Worker worker;
+  std::vector<Result> arrived;  // handed over, not yet uploaded (main thread)
   std::vector<Result> drained;
 };
 
@@ -108,14 +82,39 @@ State& S() {
   return *s;
 }
 
+// Main thread: moves finished rasters to the upload list.
+void TakeResults(State& s) {
+  std::lock_guard<std::mutex> lock(s.worker.mutex);
+  for (Result& r : s.worker.results) s.arrived.push_back(std::move(r));
+  s.worker.results.clear();
+}
+
+void Worker::Submit(Job job) {
+  if (!queue) queue = std::make_unique<WorkQueue>();
+  queue->Enqueue([this, job = std::move(job)] {
+    Result r{job.key, {}, job.path, {}, false, job.generation};
+    r.ok = job.png ? Bitmap::FromPng(job.bytes, r.bitmap, &r.error)
+                   : Bitmap::FromSvg(job.bytes, job.width, job.height, r.bitmap, &r.error);
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      results.push_back(std::move(r));
+    }
+    MainThread::Post([] {
+      TakeResults(S());
+      FrameChanges::Invalidate();
+    });
+  });
+}
+
 void Forget(State& s) {
   s.entries.clear();
   s.pixels = 0;
   s.pending = 0;
   s.generation++;
+  if (s.worker.queue) s.worker.queue->DropAll();  // nobody waits for them any more
   std::lock_guard<std::mutex> lock(s.worker.mutex);
-  s.worker.jobs.clear();  // nobody waits for them any more
   s.worker.results.clear();
+  s.arrived.clear();
 }
 
 void Sync() {
@@ -135,6 +134,7 @@ void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
   e.tex.texture = device.CreateTexture(bmp);
   e.tex.width = bmp.width;
   e.tex.height = bmp.height;
+  S().made++;
   e.tex.opaqueWhite = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
   S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
 }
@@ -148,11 +148,8 @@ void RasterSize(const Sprite& sprite, int step, int& w, int& h) {
 // Uploads what the worker finished; results of an older device or cache are dropped.
 void Drain(RenderDevice& device) {
   State& s = S();
-  {
-    std::lock_guard<std::mutex> lock(s.worker.mutex);
-    if (s.worker.results.empty()) return;
-    s.drained.swap(s.worker.results);
-  }
+  if (s.arrived.empty()) return;
+  s.drained.swap(s.arrived);
   for (Result& r : s.drained) {
     if (r.generation != s.generation) continue;
     auto it = s.entries.find(r.key);
@@ -254,10 +251,8 @@ bool SpriteTextures::Finish(RenderDevice& device) {
   Sync();
   State& s = S();
   if (s.pending == 0) return false;
-  {
-    std::unique_lock<std::mutex> lock(s.worker.mutex);
-    s.worker.done.wait(lock, [&] { return s.worker.jobs.empty() && s.worker.busy == 0; });
-  }
+  if (s.worker.queue) s.worker.queue->WaitIdle();
+  TakeResults(s);
   Drain(device);
   return true;
 }
@@ -276,5 +271,7 @@ size_t SpriteTextures::Count() {
 }
 
 size_t SpriteTextures::Pending() { return S().pending; }
+
+std::uint64_t SpriteTextures::Generation() { return S().made; }
 
 }  // namespace zeve

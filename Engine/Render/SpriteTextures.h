@@ -4,7 +4,7 @@
 // frame) and kept per step; a PNG is one texture at its own size. Least recently drawn rasters
 // go first when the cache passes its pixel budget.
 //
-// Small pictures are made at once. Large ones (backdrops) are rasterised on a worker thread:
+// Small pictures are made at once. Large ones (backdrops) are rasterised on the worker pool:
 // until one is ready the nearest step already made is drawn instead, or nothing. Textures are
 // always created on the main thread. Finish() waits for the worker (screenshots, tests).
 #include <cstdint>
@@ -36,6 +36,8 @@ class SpriteTextures {
   static bool Finish(RenderDevice& device);
   static void Clear();  // forget all (the device closed); work in flight is dropped
   static size_t Count();
+  // Bumped whenever a picture is made, so what was drawn with a stand-in can be told apart.
+  static std::uint64_t Generation();
   static size_t Pending();
 };
 

@@ -2,7 +2,7 @@
 // TextRenderer: text drawn in the world at its transform. Designer fields:
 //   "text", "fontSize" (letter height in world units), "color", "alignment" (Left | Center |
 //   Right, about the transform's x), "verticalAlignment" (Top | Middle | Bottom, about its y),
-//   "font" ("" for DejaVu Sans, else a path under Assets/ or an absolute path),
+//   "font" ("" for DejaVu Sans, else a path under Assets/),
 //   "outlineWidth" (world units, 0 for none), "outlineColor", "sortingLayerName", "sortingOrder"
 // The picture is made again only when the text, its size on screen or the font change; colour
 // and alpha changes cost nothing.

@@ -49,11 +49,12 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// A file that cannot be read as a save; `newer` when a newer game wrote it.
+// A file that cannot be read as a save, and what its container said (Ok: not the container).
 class Unreadable : public SaveError {
  public:
-  Unreadable(const std::string& what, bool newer) : SaveError(what), newer(newer) {}
-  bool newer;
+  Unreadable(const std::string& what, zsv::DecodeStatus status = zsv::DecodeStatus::Ok)
+      : SaveError(what), status(status) {}
+  zsv::DecodeStatus status;
 };
 
 // Reads and opens a file; a missing file gives nothing, an unreadable one throws Unreadable.
@@ -61,11 +62,10 @@ std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
   const fs::path path = s.FullPath();
   if (!Exists(path)) return std::nullopt;
   std::string bytes, why;
-  if (!ReadFileBytes(path, bytes, kMaxSaveBytes, &why)) throw Unreadable(why, false);
+  if (!ReadFileBytes(path, bytes, kMaxSaveBytes, &why)) throw Unreadable(why);
   zsv::Decoded decoded = zsv::ZsvFormat::Decode(bytes, s.password, !s.encrypt);
   if (decoded.status != zsv::DecodeStatus::Ok) {
-    throw Unreadable(path.string() + ": " + zsv::ZsvFormat::Describe(decoded.status),
-                     decoded.status == zsv::DecodeStatus::UnsupportedVersion);
+    throw Unreadable(path.string() + ": " + zsv::ZsvFormat::Describe(decoded.status), decoded.status);
   }
   CachedFile file;
   file.fromDisk = true;
@@ -73,7 +73,7 @@ std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
   file.iterations = decoded.iterations;
   std::string why2;
   if (!ParseJson(decoded.document, file.document, &why2) || !file.document.is_object()) {
-    throw Unreadable(path.string() + ": the save document is damaged" + (why2.empty() ? "" : " (" + why2 + ")"), false);
+    throw Unreadable(path.string() + ": the save document is damaged" + (why2.empty() ? "" : " (" + why2 + ")"));
   }
   return file;
 }
@@ -256,7 +256,8 @@ ZSV::FileCheck ZSV::CheckFile(const SaveSettings& settings, Json* document) {
     else if (document) *document = std::move(read->document);
   } catch (const Unreadable& e) {
     check.reason = e.what();
-    check.newer = e.newer;
+    check.newer = e.status == zsv::DecodeStatus::UnsupportedVersion;
+    check.plain = e.status == zsv::DecodeStatus::PlainNotAllowed;
   } catch (const SaveError& e) {
     check.reason = e.what();
   }

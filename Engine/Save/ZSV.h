@@ -93,6 +93,7 @@ class ZSV {
     bool exists = false;
     bool readable = false;  // decrypts (or checksums) and parses
     bool newer = false;     // not readable because a newer version of the game wrote it
+    bool plain = false;     // not readable because it is plain and the settings encrypt
     std::string reason;     // why not, for the log
   };
   // Opens the file from disk without touching the memory copy; `document`, when given, gets

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Scripts/Audio/SonavoEmitter.h"
@@ -32,8 +33,11 @@ void SonavoPlaySound::BuildTable() {
     std::string text;
     const auto file = zeve::Paths::DataPath("Audio/SoundPlayer.json");
     try {
-      if (!zeve::ReadFileBytes(file, text)) throw std::runtime_error("cannot open it");
-      Deserialize(nlohmann::json::parse(text));
+      std::string why;
+      nlohmann::json doc;
+      if (!zeve::ReadJsonFile(file, doc, &why)) throw std::runtime_error(why);
+      zeve::FieldSource source(file.string());
+      Deserialize(doc);
     } catch (const std::exception& e) {
       zeve::Log::Error("SonavoPlaySound: cannot read " + file.string() + ": " + e.what());
     }

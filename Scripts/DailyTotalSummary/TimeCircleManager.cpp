@@ -37,6 +37,11 @@ void TimeCircleManager::Awake() {
   closeRestaurantButtonDuration = 0;
 }
 
+void TimeCircleManager::OnDestroy() {
+  Singleton::OnDestroy();
+  if (TransitionUI* t = lateCloseTransition_.get()) t->onTransitionInEnd.Remove(lateCloseToken_);
+}
+
 void TimeCircleManager::Start() {
   if (BackgroundManager* background = BackgroundManager::Instance;
       background && background->timePeriodList.size() != kTimePeriodCount)
@@ -47,10 +52,8 @@ void TimeCircleManager::Start() {
 
 void TimeCircleManager::Update() {
   ChangeTimer();
-  if (zeve::AudioEngine* audio = zeve::AudioEngine::Current()) {
-    audio->WakeupFromSuspend();
-    audio->RenderAudio();
-  }
+  // The engine has already rendered this frame; this only hands out what the countdown queued.
+  zeve::RenderAudioFrame();
 }
 
 void TimeCircleManager::ChangeTimer() {
@@ -132,8 +135,11 @@ void TimeCircleManager::FinishOpenTime() {
   if (summary->isClosingRestaurant && TransitionUI::Instance) {
     // Runs right after the close steps, once the screen is covered: a close that comes after
     // both checks of the restart routine restarts the day from here.
+    // One pending listener per manager, however many closes come before the screen is covered.
+    if (TransitionUI* earlier = lateCloseTransition_.get()) earlier->onTransitionInEnd.Remove(lateCloseToken_);
     zeve::Ref<TimeCircleManager> self(this);
-    TransitionUI::Instance->onTransitionInEnd.Add([self] {
+    lateCloseTransition_ = TransitionUI::Instance;
+    lateCloseToken_ = TransitionUI::Instance->onTransitionInEnd.Add([self] {
       if (self) self->RestartAfterLateClose();
     });
   }

@@ -13,8 +13,11 @@
 // Main thread only.
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Scripts/DailyTotalSummary/TimeType.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class TransitionUI;
 
 class TimeCircleManager : public Singleton<TimeCircleManager> {
  public:
@@ -40,6 +43,7 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Advances the countdown by the frame's scaled time. Allocates nothing.
   void ChangeTimer();
@@ -61,4 +65,7 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void RestartAfterLateClose();
   void PickTimeOfDay();
   bool restartChecksDone_ = false;  // the restart routine has made both of its checks
+  // The transition whose covered screen restarts a late close; listened to once, not per close.
+  zeve::Ref<TransitionUI> lateCloseTransition_;
+  zeve::Action<>::Token lateCloseToken_ = 0;
 };

@@ -11,17 +11,27 @@
 namespace zeve::fuzz {
 
 // Once per process: the log stays off stderr (the fuzzer's own output is what matters), and
-// saves and preferences go to a fresh folder under /tmp.
+// saves and preferences go to a fresh folder in memory when the machine has one (every store
+// flushes to disk, which would set the pace), else under the temp folder.
 inline const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     Log::SetEcho(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "zeve-fuzz-XXXXXX").string();
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "zeve-fuzz-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     std::filesystem::path p = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
     Paths::SetSaveDir(p);
     return p;
   }();
   return folder;
+}
+
+// Empties the folder, so copies kept aside by one input do not pile up for the next.
+inline void ClearFolder() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) std::filesystem::remove_all(entry.path(), ec);
 }
 
 }  // namespace zeve::fuzz

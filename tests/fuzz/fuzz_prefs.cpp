@@ -13,6 +13,7 @@ using namespace zeve;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = fuzz::Folder() / "prefs.json";
+  fuzz::ClearFolder();
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
   Prefs::SetFile(file);

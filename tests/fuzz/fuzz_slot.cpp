@@ -13,7 +13,19 @@ using namespace zeve;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = fuzz::Folder();
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::ClearFolder();
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  // Key rounds a file may ask for cost the same whatever else it holds; counts under the cap
+  // are folded to a few thousand so the fuzzer spends its time on the rest (the cap itself,
+  // and counts over it, stay as they are).
+  if (size >= 10 && bytes.compare(0, 4, "ZSV1") == 0 && bytes[5] == 1) {
+    uint32_t rounds = 0;
+    for (int i = 0; i < 4; ++i) rounds |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[6 + i])) << (8 * i);
+    if (rounds > 2000 && rounds <= zsv::ZsvFormat::kMaxIterations) {
+      rounds = rounds % 2000 + 1;
+      for (int i = 0; i < 4; ++i) bytes[6 + i] = static_cast<char>((rounds >> (8 * i)) & 0xFF);
+    }
+  }
   for (bool allowPlain : {false, true}) zsv::ZsvFormat::Decode(bytes, "tulipbox", allowPlain);
 
   std::ofstream(folder / "SaveFile_0.zsv", std::ios::binary | std::ios::trunc) << bytes;

@@ -56,6 +56,41 @@ case "$case" in
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi
     grep -q "unknown option '--no-such-flag'" "$tmp/out.log" || fail "no clear message for an unknown flag"
+    # Bad values stop the run before it starts, with exit 2 and a message naming the problem.
+    expect_usage_error() {
+      local message=$1; shift
+      local rc=0
+      "$zeve" --headless --frames 1 "$@" >"$tmp/out.log" 2>&1 || rc=$?
+      [ "$rc" = 2 ] || fail "'$*' exited with $rc, not 2"
+      grep -qF -- "$message" "$tmp/out.log" || fail "'$*' did not say: $message"
+    }
+    expect_usage_error "finite number of seconds" --seconds nan --data-dir "$tmp/d"
+    expect_usage_error "--data-dir needs a folder" --data-dir ""
+    expect_usage_error "there is no component type 'NoSuchType'" --set NoSuchType.x=1 --data-dir "$tmp/d"
+    expect_usage_error "TimeCircleManager has no designer field 'noSuchField'" --set TimeCircleManager.noSuchField=1 --data-dir "$tmp/d"
+    ;;
+  install)
+    # An installed game runs from its own Data/ and Assets/; a lone copy refuses to start
+    # rather than read the source tree it was built from.
+    build=$(cd "$(dirname "$zeve")/.." && pwd)
+    cmake --install "$build" --prefix "$tmp/p" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install failed"; }
+    for f in bin/zeve Data/Scenes/InitializationScene.json Assets share/applications/zeve.desktop \
+             share/icons/hicolor/scalable/apps/zeve.svg; do
+      [ -e "$tmp/p/$f" ] || fail "the install lacks $f"
+    done
+    grep -qx "Exec=$tmp/p/bin/zeve" "$tmp/p/share/applications/zeve.desktop" || fail "the desktop entry does not start the installed game"
+    grep -qx "Icon=zeve" "$tmp/p/share/applications/zeve.desktop" || fail "the desktop entry names no icon"
+    (cd / && "$tmp/p/bin/zeve" --headless --frames 30 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1) || { cat "$tmp/run.log"; fail "the installed game did not start"; }
+    grep -q "Complete loading main scene" "$tmp/run.log" || fail "the installed game did not load its main scene"
+    echo '{' >"$tmp/p/Data/Scenes/InitializationScene.json"
+    "$tmp/p/bin/zeve" --headless --frames 30 --data-dir "$tmp/d" >"$tmp/broken.log" 2>&1 || true
+    grep -qF "$tmp/p/Data/Scenes/InitializationScene.json" "$tmp/broken.log" ||
+      fail "the installed game did not read its own start-up scene"
+    mkdir "$tmp/solo" && cp "$zeve" "$tmp/solo/zeve"
+    rc=0
+    "$tmp/solo/zeve" --headless --frames 5 --data-dir "$tmp/d" >"$tmp/solo.log" 2>&1 || rc=$?
+    [ "$rc" = 1 ] || fail "a lone copy of the game exited with $rc"
+    grep -q "cannot find the game's Data/ and Assets/" "$tmp/solo.log" || fail "a lone copy did not say what it is missing"
     ;;
   *) fail "unknown case $case" ;;
 esac

@@ -484,16 +484,19 @@ def background(size):
 TRIMS = ["#b98756", "#d88a4a", "#e9c25a", "#9fd0d9", "#f09bb0"]  # plain wood, copper, gold, mint, rose
 
 
+WOODS = ["#c99462", "#c7775a", "#d9a94a", "#7fb0a8", "#d98a9c"]  # the body warms up with each look
+
+
 def counter_base(look):
-    wood, trim = "#c99462", TRIMS[min(look, len(TRIMS) - 1)]
+    wood, trim = WOODS[min(look, len(WOODS) - 1)], TRIMS[min(look, len(TRIMS) - 1)]
     top = light(trim, 0.3) if look else "#e7d2b0"
     out = ['<ellipse cx="48" cy="92" rx="46" ry="4" fill="%s" fill-opacity="0.18"/>' % SHADOW,
            rect(4, 48, 88, 44, 5, wood), rect(2, 40, 92, 12, 4, top),
            rect(10, 58, 34, 28, 3, dark(wood, 0.12), extra='stroke-width="2.5"'),
            rect(52, 58, 34, 28, 3, dark(wood, 0.12), extra='stroke-width="2.5"'),
            circ(38, 72, 2.5, trim, s=False), circ(58, 72, 2.5, trim, s=False)]
-    for k in range(look):  # one star per look level reached
-        out.append(path(star_d(14 + k * 11, 46, 4), "#fff3b0", extra='stroke-width="1.5"'))
+    for k in range(look):  # one star per look reached, on the counter's front
+        out.append(path(star_d(48 - (look - 1) * 8 + k * 16, 72, 7), "#ffe27a", extra='stroke-width="2"'))
     return out
 
 
@@ -521,14 +524,14 @@ def stove(look):
 def oven(look):
     trim = TRIMS[min(look, len(TRIMS) - 1)]
     out = ['<ellipse cx="48" cy="92" rx="46" ry="4" fill="%s" fill-opacity="0.18"/>' % SHADOW]
-    out += [path("M 8 92 L 8 40 C 8 10 88 10 88 40 L 88 92 Z", "#d8875a"),
+    out += [path("M 8 92 L 8 40 C 8 10 88 10 88 40 L 88 92 Z", ["#d8875a", "#c9694f", "#d9a94a"][min(look, 2)]),
             path("M 24 92 L 24 56 C 24 40 72 40 72 56 L 72 92 Z", "#5a3526"),
             '<path d="M 30 90 C 34 74 44 80 48 66 C 52 80 62 74 66 90 Z" fill="#f8b933"/>',
             path("M 8 92 L 88 92", "none", extra='stroke-width="4"'),
             rect(40, 14, 16, 10, 3, trim, extra='stroke-width="2.5"'),
             path("M 16 40 C 20 26 32 22 40 22", "none", extra='stroke="#ffffff" stroke-width="3" stroke-opacity="0.4"')]
     for k in range(look):
-        out.append(path(star_d(30 + k * 12, 32, 4), "#fff3b0", extra='stroke-width="1.5"'))
+        out.append(path(star_d(48 - (look - 1) * 8 + k * 16, 30, 7), "#ffe27a", extra='stroke-width="2"'))
     return out
 
 
@@ -614,8 +617,8 @@ def write(path_, text):
 def main():
     for name, draw in INGREDIENTS.items():
         write("Assets/Food/Ingredient/%s.svg" % name, svg(draw()))
-    for name, draw in DISHES.items():
-        write("Assets/Food/Dish/%s.svg" % name, svg(draw()))
+    for name, draw in DISHES.items():  # plates sit low: lift and enlarge them a little
+        write("Assets/Food/Dish/%s.svg" % name, svg(['<g transform="translate(-8 -18) scale(1.125)">'] + draw() + ["</g>"]))
     for size in ("Large", "Medium", "Small"):
         write("Assets/Food/Background/%s.svg" % size, svg(background(size)))
     for name, (draw, looks) in STATIONS.items():

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
+#include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 #include "tools/catalogue_check/FurnitureCheck.h"
 
@@ -68,8 +70,10 @@ std::string ChainFault(ProcessedIngredientData& start) {
     auto* processed = dynamic_cast<ProcessedIngredientData*>(step);
     if (!processed) return "its chain reaches " + Quoted(step->name()) + ", which is no ingredient kind";
     if (!seen.insert(processed).second) return "its chain loops back to " + Quoted(processed->name());
-    if (!processed->baseIngredientData.get())
+    if (!processed->baseIngredientData.get()) {
+      if (!processed->baseIngredientData.empty()) return "";  // a name that resolves to nothing: the load reported it
       return "its chain stops at " + Quoted(processed->name()) + ", which names no base ingredient";
+    }
     step = processed->baseIngredientData.get();
   }
   return "its chain does not end at a raw ingredient";
@@ -282,6 +286,15 @@ void CheckStationCatalogue(Report& report) {
     CheckInitList(report, *c, "cookingStationInitList", c->cookingStationInitList);
     CheckInitList(report, *c, "processedStationInitList", c->processedStationInitList);
   }
+  for (CookingCounterManageSO* m : AssetDatabase::All<CookingCounterManageSO>()) {
+    auto listed = [](const auto& list, const DataAsset* kind) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == kind; });
+    };
+    for (CookingCounterSO* c : AssetDatabase::All<CookingCounterSO>())
+      if (!listed(m->cookingCounterSOList, c)) report.Add(*m, "cookingCounterSOList lacks " + Quoted(c->name()));
+    for (PreparationCounterSO* c : AssetDatabase::All<PreparationCounterSO>())
+      if (!listed(m->preparationCounterSoList, c)) report.Add(*m, "preparationCounterSoList lacks " + Quoted(c->name()));
+  }
   for (ProcessedIngredientManageSO* m : AssetDatabase::All<ProcessedIngredientManageSO>())
     for (ProcessedIngredientData* p : AssetDatabase::All<ProcessedIngredientData>()) {
       const auto* made = m->processedStationForIngredient.Find(p->processedStationData);
@@ -303,6 +316,49 @@ void CheckLanguageTables(Report& report) {
         report.AddLine("Localization/: term " + Quoted(term) + " is missing in " + Quoted(code));
 }
 
+// Saves refer to dishes by number and to stations and raw ingredients by name: the ledger in
+// Catalogue/Identities.json lists them, so a rename, a renumbering or a removal is caught, and
+// a new asset must be entered there.
+template <class T>
+void CheckLedgerNames(Report& report, const nlohmann::json& ledger, const char* type) {
+  const std::string file = "Catalogue/Identities.json";
+  std::set<std::string> listed;
+  if (auto it = ledger.find(type); it != ledger.end() && it->is_array())
+    for (const auto& n : *it)
+      if (n.is_string()) listed.insert(n.get<std::string>());
+  for (const std::string& name : listed)
+    if (!AssetDatabase::Find<T>(name))
+      report.AddLine(file + ": " + name + ": saves name this " + type + ", but no such asset exists any more");
+  for (T* asset : AssetDatabase::All<T>())
+    if (!listed.count(asset->name())) report.Add(*asset, "is not in " + file + " (saves will name it; add it there)");
+}
+
+void CheckLedger(Report& report, const fs::path& dir) {
+  nlohmann::json ledger;
+  std::string error;
+  if (!zeve::ReadJsonFile(dir / "Catalogue" / "Identities.json", ledger, &error) || !ledger.is_object()) {
+    report.AddLine("Catalogue/Identities.json: cannot be read (" + error + ")");
+    return;
+  }
+  std::map<std::string, int> numbers;
+  if (auto it = ledger.find("MenuData"); it != ledger.end() && it->is_object())
+    for (auto e = it->begin(); e != it->end(); ++e)
+      if (e->is_number_integer()) numbers[e.key()] = e->get<int>();
+  for (const auto& [name, id] : numbers) {
+    const MenuData* dish = AssetDatabase::Find<MenuData>(name);
+    if (!dish)
+      report.AddLine("Catalogue/Identities.json: " + name + ": saves know this dish as number " + std::to_string(id) +
+                     ", but no such dish exists any more");
+    else if (dish->menuID != id)
+      report.Add(*dish, "menuID is " + std::to_string(dish->menuID) + ", but saves know it as " + std::to_string(id));
+  }
+  for (MenuData* dish : AssetDatabase::All<MenuData>())
+    if (!numbers.count(dish->name())) report.Add(*dish, "is not in Catalogue/Identities.json (saves will number it; add it there)");
+  CheckLedgerNames<IngredientData>(report, ledger, "IngredientData");
+  CheckLedgerNames<CookingStationDataSO>(report, ledger, "CookingStationDataSO");
+  CheckLedgerNames<ProcessedStationDataSO>(report, ledger, "ProcessedStationDataSO");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
@@ -314,9 +370,15 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   {
     zeve::LogCapture capture;
     zeve::Localization::LoadFrom(dir / "Localization");
+    for (const zeve::LogLine& line : capture.Lines())
+      if (line.level == zeve::LogLevel::Error) report.AddLine("load: " + line.text);
+  }
+  {
+    // Asset warnings count too: a repeated map key, for one, silently drops the designer's entry.
+    zeve::LogCapture capture;
     AssetDatabase::LoadFrom(dir / "Assets");
     for (const zeve::LogLine& line : capture.Lines())
-      if (line.level == zeve::LogLevel::Error && line.text.rfind("The errors above come from", 0) != 0)
+      if (line.level != zeve::LogLevel::Info && line.text.rfind("The errors above come from", 0) != 0)
         report.AddLine("load: " + line.text);
   }
   CheckLanguageTables(report);
@@ -326,6 +388,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckCatalogueAsset(report);
   CheckStations(report);
   CheckStationCatalogue(report);
+  CheckLedger(report, dir);
   for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
   return report.Take();
 }

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     }
     y += ((static_cast<int>(s.tiles.size()) + kColumns - 1) / kColumns) * kCellH + 8;
   }
+  zeve::FontRaster::CloseAll();
   std::string error;
   if (!sheet.SavePng(out, &error)) {
     std::fprintf(stderr, "catalogue_sheet: %s\n", error.c_str());

@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
   }
 
   zeve::zsv::SaveSettings file(target, password);
+  // The game reads a plain file only as its upload copy; for inspection, either kind will do.
+  if (zeve::ZSV::CheckFile(file).plain) file.encrypt = false;
   try {
     zeve::zsv::Json doc = zeve::ZSV::ReadDocument(file);
     if (keysOnly) {

@@ -58,6 +58,7 @@ SongPart ReadPart(const json& j) {
 Song ReadSong(const std::string& name, const json& j) {
   Song s;
   s.name = name;
+  s.description = j.dump();
   s.bpm = j.value("bpm", s.bpm);
   s.bars = j.value("bars", s.bars);
   s.beatsPerBar = j.value("beatsPerBar", s.beatsPerBar);

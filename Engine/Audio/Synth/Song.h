@@ -23,6 +23,7 @@ struct SongPart {
 
 struct Song {
   std::string name;
+  std::string description;  // the song's JSON as read (what a rendered copy is keyed by)
   float bpm = 90;
   int bars = 24;
   int beatsPerBar = 4;

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(IngredientData);
 
@@ -15,4 +16,8 @@ void IngredientData::UnlockIngredient() {
   if (isUnlock) return;
   isUnlock = true;
   isNew = true;
+}
+
+void IngredientData::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  ingredientSprite = PackageCookingDatalist::SpriteByName(cookingDatalist.IngredientSprite, sheet::Text(item.second, "IngredientSprite"));
 }

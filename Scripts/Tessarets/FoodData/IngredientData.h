@@ -3,8 +3,9 @@
 // inventory's entry for it; an infinite one never runs out.
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 
-class IngredientData : public BaseIngredientData {
+class IngredientData : public BaseIngredientData, public IExtensionCookingData {
  public:
   bool isUnlock = false;  // known to the player; not saved, rebuilt at every load
   bool isNew = false;     // newly unlocked mark (saved)
@@ -20,6 +21,9 @@ class IngredientData : public BaseIngredientData {
   BaseIngredientData* GetBaseIngredientData() override { return this; }
   // Unlocked and marked new, unless it was unlocked already.
   void UnlockIngredient() override;
+
+  // Row reader: "IngredientSprite".
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 
   void SetNotNew() { isNew = false; }
   bool IsCheckIngredientAmountForTheMenu(int amount) { return IsAvailable(amount); }

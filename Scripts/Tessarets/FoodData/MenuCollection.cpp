@@ -67,9 +67,8 @@ void MenuCollection::Save(bool /*isAutoSave*/) {
 
 void MenuCollection::Load() {
   // Reading the list writes each saved dish's level and flags into the live dish itself.
-  if (!Save::SaveSystem::Instance) return;
   std::vector<MenuData*> saved;
-  Save::SaveSystem::Instance->LoadData(Save::SaveKeys::For(kMenuListKey, *this), saved);
+  if (Save::SaveSystem* saves = Save::SaveSystem::Instance) saves->LoadData(Save::SaveKeys::For(kMenuListKey, *this), saved);
   const int maxLevel = std::max(maxMenuLevel, 1);
   for (MenuData* dish : saved) {
     if (!dish) continue;
@@ -101,4 +100,11 @@ void MenuCollection::UnlockDishesOfReachedStationLevels() const {
         for (const auto& dishRef : *dishes)
           if (MenuData* dish = dishRef.get()) dish->UnlockIngredient();
   }
+}
+
+void MenuCollection::AddDataToManage(const PackageCookingDatalist& package) {
+  menuList.clear();
+  foodSubGroupList.clear();
+  for (auto* group : package.FoodSubGroupDataList) foodSubGroupList.emplace_back(group);
+  for (MenuData* dish : package.MenuDataList) menuList.emplace_back(dish);
 }

@@ -11,12 +11,13 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/ISaveAndLoad.h"
+#include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Tessarets/FoodData/UsedIngredientUpgrade.h"
 #include "Scripts/Tessarets/FoodSubGroup/FoodSubGroupDataSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 
-class MenuCollection : public zeve::DataAsset, public Save::ISaveAndLoad {
+class MenuCollection : public zeve::DataAsset, public IManageDataFromSheet, public Save::ISaveAndLoad {
  public:
   static constexpr int kDefaultMaxMenuLevel = 100;
 
@@ -46,6 +47,8 @@ class MenuCollection : public zeve::DataAsset, public Save::ISaveAndLoad {
   // The dish with this number, or null.
   MenuData* FindByMenuID(int menuID) const;
 
+  // The import: the package's sub-groups and dishes, in package order, replace both lists.
+  void AddDataToManage(const PackageCookingDatalist& package) override;
   void NewGameInitData() override {}
   void Save(bool isAutoSave) override;
   void Load() override;

@@ -12,6 +12,7 @@
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -115,4 +116,30 @@ void MenuData::ClaimReward(bool isNotification) {
   if (!isNotification) return;
   if (UIPhone* phone = UIPhone::Instance)
     if (NewMenuUI* window = phone->newMenuUI.get()) window->SetMenuData({this});
+}
+
+void MenuData::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  const auto& row = item.second;
+  using P = PackageCookingDatalist;
+  sheet::Int(row, "No", menuID);
+  foodSprite = P::SpriteByName(cookingDatalist.FoodSprite, sheet::Text(row, "FoodSprite"));
+  dishSprite = P::SpriteByName(cookingDatalist.DishSprite, sheet::Text(row, "DishSprite"));
+  cookingStationDataSo = P::ByName(cookingDatalist.CookingStationDataList, sheet::Text(row, "CookingCounter"));
+  foodSubGroupDataSo = P::ByName(cookingDatalist.FoodSubGroupDataList, sheet::Text(row, "FoodSupGroup"));
+  sheet::Float(row, "CookDuration", cookDuration);
+  sheet::Float(row, "EatingDuration", eatingDuration);
+  sheet::Int(row, "BasePrice", basePrice);
+  ingredients.clear();
+  if (row.is_object())
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      const std::string& column = it.key();
+      if (column.find("Ingredient") == std::string::npos || column.find("Total") != std::string::npos) continue;
+      if (BaseIngredientData* entry = P::ByName(cookingDatalist.AllIngredientDataList, sheet::Text(row, column)))
+        ingredients.emplace_back(entry);
+    }
+  bigFoodSprite = P::SpriteByName(cookingDatalist.FoodSprite, sheet::Text(row, "BigFoodSprite"));
+  const std::string background = sheet::Text(row, "BigFoodBackground");
+  if (background == "Large") backgroundSize = MenuBackGroundSize::Large;
+  if (background == "Medium") backgroundSize = MenuBackGroundSize::Medium;
+  if (background == "Small") backgroundSize = MenuBackGroundSize::Small;
 }

@@ -12,6 +12,7 @@
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
 #include "Scripts/Tessarets/FoodSubGroup/FoodSubGroupDataSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 
 class CookingStationDataSO;
 
@@ -21,7 +22,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(MenuBackGroundSize, {{MenuBackGroundSize::Large, "L
                                                   {MenuBackGroundSize::Medium, "Medium"},
                                                   {MenuBackGroundSize::Small, "Small"}})
 
-class MenuData : public zeve::DataAsset, public IReward {
+class MenuData : public zeve::DataAsset, public IExtensionCookingData, public IReward {
  public:
   int menuID = 0;  // saved dishes are matched to the catalogue by it
   zeve::LocalizedString menuName;
@@ -42,6 +43,11 @@ class MenuData : public zeve::DataAsset, public IReward {
   bool isNew = false;              // saved
   bool isFavorite = false;         // saved
   ZEVE_ASSET_FIELDS_DECLARED()
+
+  // Row reader: "No", the sprites, "CookingCounter", "FoodSupGroup", the durations, "BasePrice",
+  // every non-empty "...Ingredient..." cell (not "Total") in column order, "BigFoodSprite",
+  // "BigFoodBackground".
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 
   // On the menu, unlocked, enough ingredients, and its stations stand in the café.
   bool IsAvailableForSale();

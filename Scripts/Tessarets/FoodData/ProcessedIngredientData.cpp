@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(ProcessedIngredientData);
 
@@ -56,4 +57,12 @@ void ProcessedIngredientData::UnlockIngredient() {
     return true;
   });
   if (root) root->UnlockIngredient();
+}
+
+void ProcessedIngredientData::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  const auto& row = item.second;
+  baseIngredientData = PackageCookingDatalist::ByName(cookingDatalist.AllIngredientDataList, sheet::Text(row, "OriginalIngredient"));
+  processedStationData = PackageCookingDatalist::ByName(cookingDatalist.ProcessdStationDataList, sheet::Text(row, "ProcessedStation"));
+  ingredientSprite = PackageCookingDatalist::SpriteByName(cookingDatalist.IngredientSprite, sheet::Text(row, "IngredientSprite"));
+  sheet::Float(row, "ProcessDuration", processDuration);
 }

@@ -3,9 +3,10 @@
 // processed ingredients form chains that end in one raw ingredient.
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 
-class ProcessedIngredientData : public BaseIngredientData {
+class ProcessedIngredientData : public BaseIngredientData, public IExtensionCookingData {
  public:
   zeve::AssetRef<BaseIngredientData> baseIngredientData;         // what it is made from
   zeve::AssetRef<ProcessedStationDataSO> processedStationData;   // where it is made
@@ -19,4 +20,6 @@ class ProcessedIngredientData : public BaseIngredientData {
   // Makes each processing station down the chain buyable (marked new) where it was not, then
   // unlocks the root.
   void UnlockIngredient() override;
+  // Row reader: "OriginalIngredient", "ProcessedStation", "IngredientSprite", "ProcessDuration".
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 };

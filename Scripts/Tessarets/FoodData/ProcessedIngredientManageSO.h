@@ -5,11 +5,15 @@
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 
-class ProcessedIngredientManageSO : public zeve::DataAsset {
+class ProcessedIngredientManageSO : public zeve::DataAsset, public IManageDataFromSheet {
  public:
   zeve::OrderedMap<zeve::AssetRef<ProcessedStationDataSO>, std::vector<zeve::AssetRef<ProcessedIngredientData>>>
       processedStationForIngredient;
   ZEVE_ASSET_FIELDS(processedStationForIngredient)
+
+  // The import: one entry per processing station of the package (empty when it makes nothing).
+  void AddDataToManage(const PackageCookingDatalist& package) override;
 };

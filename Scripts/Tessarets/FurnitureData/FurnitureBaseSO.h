@@ -65,8 +65,9 @@ class FurnitureBaseSO : public zeve::DataAsset, public IReward {
     AddZoneCanPlace();
     SetFurnitureID();
   }
-  // Replaces zoneCanPlace by the zones the kind may stand in (or keeps the designer's list).
-  virtual void AddZoneCanPlace() = 0;
+  // Replaces zoneCanPlace by the zones the kind may stand in. Every kind supplies its own; the
+  // base keeps the designer's list.
+  virtual void AddZoneCanPlace() {}
   bool IsUseStarPrice() const { return starPrice > 0; }
   // The sprite of the chosen colour variant; null (logged) when the kind has none.
   const zeve::Sprite* GetSpriteByIndex() const;

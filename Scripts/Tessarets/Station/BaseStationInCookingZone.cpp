@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 namespace {
 
@@ -99,4 +100,26 @@ void BaseStationInCookingZone::CheckToKitchenToOpenChangeFurniture() {
 
 void BaseStationInCookingZone::AddFurniture(Tessarets::FurnitureData::FurnitureBaseSO* furniture) {
   if (furniture && furniture->name() == furnitureBaseString) furnitureBaseSo = furniture;
+}
+
+void BaseStationInCookingZone::ReadUpgradeTable(const nlohmann::ordered_json& table) {
+  upgradeProperties.clear();
+  upgradeKitchen.clear();
+  priceList.clear();
+  if (!table.is_array()) return;
+  for (const auto& row : table) {
+    const std::string rowName = sheet::Text(row, "Name");
+    if (rowName == name()) {
+      UpgradeProperty level;
+      sheet::Float(row, "InteractDuration", level.interactDuration);
+      sheet::Int(row, "UpgradePrice", level.upgradePrice);
+      upgradeProperties.push_back(level);
+      int lookLevel = 0;
+      if (sheet::Text(row, "Upgrade") == "1" && sheet::Int(row, "Level", lookLevel)) upgradeKitchen.push_back(lookLevel);
+    } else if (rowName == name() + "-Price") {
+      int price = 0;
+      sheet::Int(row, "UpgradePrice", price);
+      priceList.push_back(price);
+    }
+  }
 }

@@ -14,9 +14,10 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 #include "Scripts/Tessarets/Station/UpgradeProperty.h"
 
-class BaseStationInCookingZone : public zeve::DataAsset {
+class BaseStationInCookingZone : public zeve::DataAsset, public IExtensionCookingData {
  public:
   bool isCanUnlock = false;     // may be bought (saved)
   bool isUnlock = false;        // bought (saved)
@@ -75,6 +76,10 @@ class BaseStationInCookingZone : public zeve::DataAsset {
  protected:
   // Buy step shared by both kinds; false when nothing changed.
   bool UnlockIfBuyable();
+  // Refills upgradeProperties, upgradeKitchen and priceList from a level table: rows named like
+  // the station add a level (and a look level when "Upgrade" is "1"), rows named "<name>-Price"
+  // add a copy price.
+  void ReadUpgradeTable(const nlohmann::ordered_json& table);
   // Hands the look index to this station's placed counters.
   virtual void ChangeLookOfPlacedCounters(int lookIndex) = 0;
 };

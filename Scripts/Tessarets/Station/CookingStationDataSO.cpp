@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -56,4 +57,14 @@ int CookingStationDataSO::GetUnlockMenuLevel(const MenuData* menu) const {
 void CookingStationDataSO::ChangeLookOfPlacedCounters(int lookIndex) {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
     registry->ChangeColorIndexToCookingStation(this, lookIndex);
+}
+
+void CookingStationDataSO::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  const auto& row = item.second;
+  sheet::Int(row, "Max Lv", maxLevel);
+  sheet::Int(row, "PriceUnlock", priceUnlock);
+  isSelect = false;
+  isCanUnlock = true;
+  furnitureBaseString = sheet::Text(row, "CookingCounterFurniture1");
+  ReadUpgradeTable(cookingDatalist.CookingUpgrade);
 }

@@ -24,6 +24,9 @@ class CookingStationDataSO : public BaseStationInCookingZone {
   void UpgradeLevel() override;
   // Unlocks the current level's dishes and hands them to the new-dish window.
   void UpdateUnlockIngredient();
+  // Row reader: "Max Lv", "PriceUnlock", "CookingCounterFurniture1" (and buyable, not selected),
+  // then the levels from the package's CookingUpgrade table.
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 
   // The first dish the next level grants; null at the maximum or when it grants none.
   MenuData* GetNextMenu() const;

@@ -6,6 +6,7 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(CookingStationManageSO);
 
@@ -81,15 +82,34 @@ void CookingStationManageSO::Save(bool /*isAutoSave*/) {
 
 void CookingStationManageSO::Load() {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
-  if (!saves) return;
   // Reading writes each saved station's flags and level into the live station; a missing key
   // leaves the list as it is, and a station the game no longer has is skipped.
   std::vector<CookingStationDataSO*> cooking = Live(cookingStationList);
   std::vector<ProcessedStationDataSO*> processed = Live(processedStationList);
-  saves->LoadData(Save::SaveKeys::For(kCookingKey, *this), cooking);
-  saves->LoadData(Save::SaveKeys::For(kProcessedKey, *this), processed);
+  if (saves) {
+    saves->LoadData(Save::SaveKeys::For(kCookingKey, *this), cooking);
+    saves->LoadData(Save::SaveKeys::For(kProcessedKey, *this), processed);
+  }
   Repair(cooking, cookingStationInitList);
   Repair(processed, processedStationInitList);
   cookingStationList = Refs(cooking);
   processedStationList = Refs(processed);
+}
+
+void CookingStationManageSO::AddDataToManage(const PackageCookingDatalist& package) {
+  if (!package.CookingStationDataList.empty()) {
+    cookingStationInitList.assign(package.CookingStationDataList.begin(), package.CookingStationDataList.end());
+    for (CookingStationDataSO* station : package.CookingStationDataList)
+      if (station) station->ClearItemToCookingTable();
+    if (!package.MenuDataList.empty() && package.CookingLevel.is_array())
+      for (const auto& row : package.CookingLevel) {
+        CookingStationDataSO* station =
+            PackageCookingDatalist::ByName(package.CookingStationDataList, sheet::Text(row, "CookingCounter"));
+        MenuData* dish = PackageCookingDatalist::ByName(package.MenuDataList, sheet::Text(row, "Name"));
+        int level = 0;
+        if (station && dish && sheet::Int(row, "New Level", level)) station->AddItemToCookingTable(level, dish);
+      }
+  }
+  if (!package.ProcessdStationDataList.empty())
+    processedStationInitList.assign(package.ProcessdStationDataList.begin(), package.ProcessdStationDataList.end());
 }

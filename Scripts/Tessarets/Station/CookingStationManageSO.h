@@ -14,10 +14,11 @@
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/ISaveAndLoad.h"
+#include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 
-class CookingStationManageSO : public zeve::DataAsset, public Save::ISaveAndLoad {
+class CookingStationManageSO : public zeve::DataAsset, public IManageDataFromSheet, public Save::ISaveAndLoad {
  public:
   std::vector<zeve::AssetRef<CookingStationDataSO>> cookingStationList;
   std::vector<zeve::AssetRef<ProcessedStationDataSO>> processedStationList;
@@ -30,6 +31,9 @@ class CookingStationManageSO : public zeve::DataAsset, public Save::ISaveAndLoad
   // The words of itemName without the last one ("Big Oven Lv" -> "Big Oven").
   static std::string GetCookingStationName(const std::string& itemName);
 
+  // The import: the full lists and the level tables from the package (the live lists take them
+  // at the next new game).
+  void AddDataToManage(const PackageCookingDatalist& package) override;
   void NewGameInitData() override;
   void Save(bool isAutoSave) override;
   void Load() override;

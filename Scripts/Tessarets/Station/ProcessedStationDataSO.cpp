@@ -2,6 +2,7 @@
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(ProcessedStationDataSO);
 
@@ -20,4 +21,12 @@ void ProcessedStationDataSO::UpgradeLevel() {
 void ProcessedStationDataSO::ChangeLookOfPlacedCounters(int lookIndex) {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
     registry->ChangeColorIndexToProcessedStation(this, lookIndex);
+}
+
+void ProcessedStationDataSO::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  const auto& row = item.second;
+  sheet::Int(row, "Max Lv", maxLevel);
+  sheet::Int(row, "PriceUnlock", priceUnlock);
+  furnitureBaseString = sheet::Text(row, "PreparationCounterFurniture1");
+  ReadUpgradeTable(cookingDatalist.ProcessedUpgrade);
 }

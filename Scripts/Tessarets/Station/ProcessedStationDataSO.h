@@ -12,6 +12,9 @@ class ProcessedStationDataSO : public BaseStationInCookingZone {
   void Unlock() override;
   // Below the maximum: one level up and the look; at the maximum nothing.
   void UpgradeLevel() override;
+  // Row reader: "Max Lv", "PriceUnlock", "PreparationCounterFurniture1", then the levels from the
+  // package's ProcessedUpgrade table.
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 
  protected:
   void ChangeLookOfPlacedCounters(int lookIndex) override;

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "tests/Engine/Audio/AudioTestProject.h"
+#include "tests/support/TestWorld.h"
 
 namespace zeve::test {
 namespace {
@@ -248,6 +249,20 @@ TEST(SilentAudioBackend, TheFrameClockMovesVoicesWithTheGamesRealTime) {
   engine->RenderAudio();
   EXPECT_EQ(ends, 1);
   Time::unscaledTime = start;
+}
+
+// A scene with no script that pumps audio still gets its end reports from the frame loop.
+TEST(AudioEngine, TheFrameLoopDeliversReportsOfTheInstalledEngine) {
+  TestWorld w;
+  RecordedEngine r;
+  AudioEngine& engine = *r.engine;
+  AudioEngine::Install(std::move(r.engine));
+  Reports reports;
+  engine.PostEvent("Play_Beep", kGlobalEmitter, kAudioEndOfEvent, reports.Listener());
+  r.backend->AdvanceMs(3000);
+  w.Step(2);
+  EXPECT_EQ(reports.Ends(), 1);
+  AudioEngine::Uninstall();
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ ClipData Ramp(int frames) {
   ClipData c;
   c.name = "ramp";
   c.frames = frames;
+  std::vector<float> pcm;
   for (int i = 0; i < frames; ++i) {
-    c.pcm.push_back(static_cast<float>(i) / 100.0f);
-    c.pcm.push_back(-static_cast<float>(i) / 100.0f);
+    pcm.push_back(static_cast<float>(i) / 100.0f);
+    pcm.push_back(-static_cast<float>(i) / 100.0f);
   }
+  c.pcm = ToPcm16(pcm);
   return c;
 }
 
@@ -28,8 +30,8 @@ TEST(SoftMixer, MixesFramesWithGainAndFinishesOnce) {
   auto v = m.Start(clip, s);
   std::vector<float> out(16 * 2);
   m.Mix(out.data(), 16);
-  EXPECT_FLOAT_EQ(out[3 * 2], 0.015f);
-  EXPECT_FLOAT_EQ(out[3 * 2 + 1], -0.015f);
+  EXPECT_NEAR(out[3 * 2], 0.015f, 1e-4f);
+  EXPECT_NEAR(out[3 * 2 + 1], -0.015f, 1e-4f);
   EXPECT_FLOAT_EQ(out[12 * 2], 0.0f);  // ended after ten frames
   EXPECT_EQ(m.TakeFinished(), std::vector<SoftMixer::VoiceId>{v});
   EXPECT_TRUE(m.TakeFinished().empty());
@@ -44,7 +46,7 @@ TEST(SoftMixer, LoopsWrapAndSeekLandsInsideTheLoop) {
   auto v = m.Start(clip, s);
   std::vector<float> out(25 * 2);
   m.Mix(out.data(), 25);
-  EXPECT_FLOAT_EQ(out[22 * 2], 0.02f);  // third pass, frame 2
+  EXPECT_NEAR(out[22 * 2], 0.02f, 1e-4f);  // third pass, frame 2
   m.Seek(v, 37);
   double pos = 0;
   ASSERT_TRUE(m.Position(v, pos));
@@ -57,7 +59,7 @@ TEST(SoftMixer, StopFadesOutThenFinishes) {
   SoftMixer m(1000);
   ClipData flat;
   flat.frames = 1000;
-  flat.pcm.assign(2000, 1.0f);
+  flat.pcm.assign(2000, 32767);
   auto v = m.Start(m.AddClip(std::move(flat)), {});
   m.Stop(v, 100);
   std::vector<float> out(200 * 2);
@@ -80,14 +82,20 @@ TEST(SoftMixer, VoicesOfAPendingClipWaitForTheirSamples) {
   m.SetClipSamples(clip, std::move(r.pcm));
   std::vector<float> out(4 * 2);
   m.Mix(out.data(), 4);
-  EXPECT_FLOAT_EQ(out[2 * 2], 0.02f);
+  EXPECT_NEAR(out[2 * 2], 0.02f, 1e-4f);
+}
+
+TEST(SoftMixer, SamplesAreKeptAs16BitAndClipped) {
+  const Pcm16 pcm = ToPcm16({0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f});
+  EXPECT_EQ(pcm, (Pcm16{0, 32767, -32767, 16384, 32767, -32767}));
+  EXPECT_NEAR(Pcm16ToFloat(pcm[3]), 0.5f, 1e-4f);
 }
 
 TEST(SoftMixer, RemovingAClipKeepsAFadeThatIsUnderWay) {
   SoftMixer m(1000);
   ClipData flat;
   flat.frames = 1000;
-  flat.pcm.assign(2000, 1.0f);
+  flat.pcm.assign(2000, 32767);
   auto clip = m.AddClip(std::move(flat));
   auto fading = m.Start(clip, {});
   auto plain = m.Start(clip, {});

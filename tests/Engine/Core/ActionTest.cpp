@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,4 +53,25 @@ TEST(ActionTest, NestedRaiseAndClear) {
   a.Invoke(5);
   EXPECT_EQ(total, 11);
   EXPECT_EQ(a.Count(), 0u);
+}
+
+// A listener that throws leaves the list as it found it: later raises call everyone, listeners
+// added afterwards join at once and removals compact.
+TEST(ActionTest, StaysUsableAfterAListenerThrows) {
+  Action<> a;
+  int calls = 0;
+  bool fail = true;
+  a.Add([&] {
+    if (fail) throw std::runtime_error("listener failed");
+  });
+  EXPECT_THROW(a.Invoke(), std::runtime_error);
+  fail = false;
+  a.Add([&] { calls++; });
+  a.Invoke();
+  EXPECT_EQ(calls, 1);
+  Action<>::Token late = a.Add([&] { calls += 10; });
+  EXPECT_TRUE(a.Remove(late));
+  a.Invoke();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(a.Count(), 2u);
 }

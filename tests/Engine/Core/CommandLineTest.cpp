@@ -32,6 +32,9 @@ TEST(CommandLineTest, RejectsWithAClearMessage) {
       {{"--frames", "ten"}, "whole number of frames"},
       {{"--frames", "-3"}, "whole number of frames"},
       {{"--seconds", "1s"}, "number of seconds"},
+      {{"--seconds", "nan"}, "finite number of seconds"},
+      {{"--seconds", "inf"}, "finite number of seconds"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--set", "nodot=1"}, "Type.field=value"},
       {{"--seed", "x"}, "whole number"},
   };

@@ -136,3 +136,99 @@ TEST_F(SceneTest, ARootThatMovesItselfWhileWakingDoesNotSkipTheNext) {
 }
 
 }  // namespace
+
+// Wrongly typed designer values: each is logged with the file and the JSON path, and only that
+// field or entry is left out; the rest of the scene loads.
+TEST_F(SceneTest, WronglyTypedValuesAreReportedAndSkipped) {
+  struct Case {
+    const char* object;  // the first root object of the scene
+    const char* where;   // expected in the error line
+    std::string check;   // what the loaded object shows
+  } cases[] = {
+      {R"({"name":5,"components":[{"type":"Marker"}]})", "/objects/0/name", "GameObject"},
+      {R"({"name":"A","active":"yes"})", "/objects/0/active", "A active"},
+      {R"({"name":"A","position":[{}]})", "/objects/0/position", "A 0,0"},
+      {R"({"name":"A","position":[1e300,2]})", "/objects/0/position", "A 0,0"},
+      {R"({"name":"A","layer":1e300})", "/objects/0/layer", "A active"},
+      {R"({"name":"A","components":5})", "/objects/0/components", "A active"},
+      {R"({"name":"A","components":[5,{"type":7},{"type":"Marker","fields":3}]})", "/objects/0/components/0", "A marker"},
+      {R"({"name":"A","components":[{"type":"Marker","fields":{"speed":"fast","count":1e300,"label":"ok"}}]})",
+       "/objects/0/components/0/fields", "A marker ok"},
+      {R"({"name":"A","children":[3,{"name":"Kid","scale":"big"}]})", "/objects/0/children/0", "A/Kid"},
+      {R"(7)", "/objects/0", "Next"},
+  };
+  for (const Case& c : cases) {
+    Write("Data/Scenes/Typed.json", std::string(R"({"objects":[)") + c.object + R"(,{"name":"Next"}]})");
+    TestWorld w;
+    LogCapture log;
+    auto op = SceneManager::LoadSceneAsync("Typed");
+    w.Step(2);
+    ASSERT_TRUE(op->isDone && !op->failed) << c.object;
+    EXPECT_TRUE(log.Contains("Typed.json at " + std::string(c.where))) << c.object << "\n" << log.Text();
+    EXPECT_NE(GameObject::Find("Next"), nullptr) << c.object;
+    const std::string& want = c.check;
+    if (want == "GameObject") {
+      EXPECT_NE(GameObject::Find("GameObject"), nullptr) << c.object;
+    } else if (want == "A active") {
+      ASSERT_NE(GameObject::Find("A"), nullptr) << c.object;
+      EXPECT_TRUE(GameObject::Find("A")->activeSelf()) << c.object;
+    } else if (want == "A 0,0") {
+      EXPECT_EQ(GameObject::Find("A")->transform().localPosition, Vector3(0, 0, 0)) << c.object;
+    } else if (want == "A marker") {
+      ASSERT_NE(GameObject::Find("A")->GetComponent<Marker>(), nullptr) << c.object;
+    } else if (want == "A marker ok") {
+      Marker* m = GameObject::Find("A")->GetComponent<Marker>();
+      ASSERT_NE(m, nullptr);
+      EXPECT_EQ(m->label, "ok");
+      EXPECT_FLOAT_EQ(m->speed, 1);
+      EXPECT_EQ(m->count, 0);
+      EXPECT_TRUE(log.Contains("'count' is not readable: the number is out of range (" +
+                               (dir / "Data/Scenes/Typed.json").string() + " at /objects/0/components/0/fields)"));
+    } else if (want == "A/Kid") {
+      EXPECT_NE(GameObject::Find("A/Kid"), nullptr) << c.object;
+    }
+  }
+}
+
+// A scene or template nested past the cap is refused whole, never walked.
+TEST_F(SceneTest, DeepFilesAreRefused) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"name":"n","children":[)";
+  Write("Data/Scenes/Deep.json", R"({"objects":[)" + deep);
+  Write("Data/Templates/Deep.json", deep);
+  TestWorld w;
+  LogCapture log;
+  auto op = SceneManager::LoadSceneAsync("Deep");
+  w.Step(2);
+  EXPECT_TRUE(op->isDone && op->failed);
+  EXPECT_TRUE(log.Contains("nested deeper than"));
+  EXPECT_EQ(SceneManager::Template("Deep"), nullptr);
+}
+
+// Names that would leave Data/ or Assets/ are refused before any file is touched.
+TEST_F(SceneTest, DesignerPathsStayInsideTheirFolders) {
+  std::filesystem::create_directories(dir / "Outside");
+  Write("Outside/Secret.json", R"({"name":"Secret"})");
+  TestWorld w;
+  LogCapture log;
+  for (const char* name : {"../../Outside/Secret", "/etc/passwd", "..\\Secret", "a//b"})
+    EXPECT_EQ(SceneManager::Template(name), nullptr) << name;
+  EXPECT_GE(log.Count("Refused the path"), 4);
+  EXPECT_TRUE(Paths::DataPath("../Outside/Secret.json").empty());
+  EXPECT_TRUE(Paths::AssetPath("/etc/passwd").empty());
+  EXPECT_FALSE(Paths::AssetPath("Sprites/Cup.svg").empty());
+}
+
+// A number no double holds makes the document unreadable as JSON: the scene is refused, with
+// its file and the place of the number.
+TEST_F(SceneTest, ANumberPastDoubleRangeRefusesTheFile) {
+  Write("Data/Scenes/Huge.json", R"({"objects":[{"name":"A","rotation":1e400}]})");
+  TestWorld w;
+  LogCapture log;
+  auto op = SceneManager::LoadSceneAsync("Huge");
+  w.Step(2);
+  EXPECT_TRUE(op->isDone && op->failed);
+  EXPECT_TRUE(log.Contains("number overflow")) << log.Text();
+  EXPECT_TRUE(log.Contains((dir / "Data/Scenes/Huge.json").string()));
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+}

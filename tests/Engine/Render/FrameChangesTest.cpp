@@ -14,6 +14,7 @@
 #include "Engine/Render/ClipPlayer.h"
 #include "Engine/Render/FrameChanges.h"
 #include "Engine/Render/FrameRenderer.h"
+#include "Engine/Render/LayerCache.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Light2D.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -202,6 +203,97 @@ TEST(FrameChangesWindow, ExposeAndResizePresentTheNextFrame) {
   EXPECT_TRUE(frame()) << "resized";
   EXPECT_FALSE(frame());
   Graphics::Shutdown();
+}
+
+}  // namespace
+}  // namespace zeve
+
+namespace zeve {
+namespace {
+
+const char* kStripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#3070a0"/><rect x="5" y="5" width="13" height="30" fill="#e0c040" opacity="0.6"/></svg>)";
+
+// Backdrop layers that rest are composed once; the picture is the same as drawing them.
+class LayerCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 120, 90));
+    cam = &world.Create("Camera").AddComponent<Camera>();
+    cam->orthographicSize = 4.5f;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& go = world.Create("Layer" + std::to_string(i));
+      go.transform().localPosition = {i * 0.7f - 0.7f, i * 0.3f, 0};
+      go.transform().localScale = {30, 30, 1};
+      auto& sr = go.AddComponent<SpriteRenderer>();
+      sr.sprite = Sprite::FromSvgText("layer-cache-" + std::to_string(i), kStripes);
+      sr.sortingOrder = i;
+      sr.color = Color{1, 1, 1, 0.7f};
+      layers.push_back(&sr);
+    }
+    GameObject& moverGo = world.Create("Mover");
+    mover = &moverGo.AddComponent<SpriteRenderer>();
+    mover->sprite = Sprite::FromSvgText("layer-cache-mover", kSquare);
+    mover->sortingOrder = 10;
+    moverGo.transform().localScale = {8, 8, 1};
+  }
+  void TearDown() override { Graphics::Shutdown(); }
+  Bitmap Frame() {
+    world.Step();
+    Graphics::RenderFrame();
+    Bitmap bmp;
+    EXPECT_TRUE(Graphics::ReadPixels(bmp));
+    return bmp;
+  }
+  // The same scene drawn without the cache.
+  Bitmap Reference() {
+    LayerCache::SetEnabled(false);
+    Bitmap bmp;
+    EXPECT_TRUE(Graphics::ReadPixels(bmp));
+    LayerCache::SetEnabled(true);
+    return bmp;
+  }
+
+  test::TestWorld world;
+  Camera* cam = nullptr;
+  std::vector<SpriteRenderer*> layers;
+  SpriteRenderer* mover = nullptr;
+};
+
+TEST_F(LayerCacheTest, RestingLayersAreComposedOnceAndLookTheSame) {
+  for (int i = 0; i < 5; ++i) Frame();
+  const size_t before = LayerCache::Composed();
+  for (int i = 0; i < 10; ++i) {
+    mover->transform().localPosition.x = -2 + 0.4f * i;
+    Bitmap cached = Frame();
+    EXPECT_EQ(cached.pixels, Reference().pixels) << "frame " << i;
+  }
+  EXPECT_EQ(LayerCache::Composed(), before + 1);
+  EXPECT_EQ(FrameRenderer::LastDrawCount(), 4u);
+}
+
+TEST_F(LayerCacheTest, CameraPanOrALayerChangeComposesAgain) {
+  for (int i = 0; i < 5; ++i) Frame();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"camera pan", [&] { cam->transform().localPosition.x += 0.5f; }},
+      {"layer sprite swap (a new period)", [&] { layers[1]->sprite = Sprite::FromSvgText("layer-cache-other", kWhite); }},
+      {"layer tint", [&] { layers[0]->color = Color{1, 0.8f, 0.8f, 1}; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    mover->transform().localPosition.x += 0.1f;
+    for (unsigned i = 0; i <= LayerCache::kSettleFrames; ++i) {
+      Frame();
+      mover->transform().localPosition.x += 0.1f;
+    }
+    const size_t before = LayerCache::Composed();
+    Bitmap cached = Frame();
+    EXPECT_EQ(LayerCache::Composed(), before) << c.what << ": composed once the layers rested again";
+    EXPECT_EQ(cached.pixels, Reference().pixels) << c.what;
+  }
 }
 
 }  // namespace

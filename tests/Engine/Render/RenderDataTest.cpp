@@ -7,6 +7,8 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Clip.h"
+#include "Engine/Render/FontRaster.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteLibrary.h"
@@ -58,6 +60,31 @@ TEST(SpriteHeader, BadPicturesAreLoggedOnceAndLoadAsNull) {
     EXPECT_EQ(log.Count(p), 1) << p;
   }
   EXPECT_EQ(Sprite::Load(""), nullptr);
+  Paths::Reset();
+}
+
+// Sprite, clip and font names from designer data never leave Assets/ or Data/, even when the
+// file they name exists.
+TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {
+  test::TempDir root;
+  std::filesystem::create_directories(root / "Assets");
+  std::filesystem::create_directories(root / "Data/Clips");
+  std::filesystem::create_directories(root / "Outside");
+  ASSERT_TRUE(WriteFileAtomic(root / "Outside/pic.svg", R"(<svg width="4" height="4"></svg>)"));
+  ASSERT_TRUE(WriteFileAtomic(root / "Outside/clip.json", R"({"loop":false})"));
+  Paths::SetResourceRoot(root.path());
+  LogCapture log;
+  EXPECT_EQ(Sprite::Load("../Outside/pic.svg"), nullptr);
+  EXPECT_EQ(Sprite::Load((root / "Outside/pic.svg").string()), nullptr);
+  EXPECT_EQ(Clip::Load("../../Outside/clip"), nullptr);
+  EXPECT_GE(log.Count("Refused the path"), 3);
+  Bitmap text;
+  std::string error;
+  EXPECT_FALSE(FontRaster::Render(FontRaster::DefaultFontPath(), 12, 0, TextAlignment::Left, "x", text, &error));
+  EXPECT_NE(error.find("must be a file under Assets/"), std::string::npos) << error;
+  EXPECT_TRUE(FontRaster::Render("", 12, 0, TextAlignment::Left, "x", text, &error)) << error;
+  FontRaster::CloseAll();
+  Clip::ClearAll();
   Paths::Reset();
 }
 

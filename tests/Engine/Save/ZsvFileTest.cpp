@@ -193,6 +193,7 @@ TEST_F(ZsvFileTest, PlainCopyIsReadableWithoutPasswordAndStillChecked) {
   ZSV::FileCheck check = ZSV::CheckFile(encrypted);
   EXPECT_FALSE(check.readable) << "a plain file is refused where the game writes encrypted ones";
   EXPECT_NE(check.reason.find("unencrypted"), std::string::npos) << check.reason;
+  EXPECT_TRUE(check.plain);
   bytes[bytes.find("42")] = '7';
   Put(dir / "SaveFile_8.zsv", bytes);
   EXPECT_FALSE(ZSV::CheckFile(plain).readable);

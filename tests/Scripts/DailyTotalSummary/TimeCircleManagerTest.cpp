@@ -242,6 +242,21 @@ TEST(TimeCircleManagerTest, PlayersCloseResetsTheStreak) {
   ASSERT_TRUE(w.StepUntil([&] { return days.Count("close") == 2; }, 600));
 }
 
+// Closes that come faster than the transition covers the screen leave one listener of the
+// manager's, and it goes with the manager.
+TEST(TimeCircleManagerTest, LateCloseListenerIsKeptOnceAndLeavesWithTheManager) {
+  DayCycleWorld w(kFrame);
+  w.transition->inAnimationDuration = 100;
+  w.circle->opening_streak = w.circle->opening_streak_limit - 1;
+  w.circle->FinishOpenTime();
+  w.circle->FinishOpenTime();
+  w.circle->FinishOpenTime();
+  const size_t withManager = w.transition->onTransitionInEnd.Count();
+  Object::Destroy(&w.circle->gameObject());
+  w.Step();
+  EXPECT_EQ(withManager - w.transition->onTransitionInEnd.Count(), 1u);
+}
+
 TEST(TimeCircleManagerTest, ZeroCrossingFrameStillTurnsTheHandAndTheDayEndsOnTheNext) {
   DayCycleWorld w(kFrame);
   w.summary->StartNewDay();

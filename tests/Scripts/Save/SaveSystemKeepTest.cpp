@@ -67,7 +67,12 @@ TEST(SaveSystemKeepTest, HostileSlotFilesAtStartUp) {
     const char* name;
     std::function<void(const fs::path&)> plant;
   };
+  zeve::zsv::EncodeOptions encrypted;
+  encrypted.password = "tulipbox";
+  encrypted.iterations = 1000;
   const std::vector<Case> cases = {
+      {"encrypted and nested 100,000 deep",
+       [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zeve::zsv::ZsvFormat::Encode(deep, encrypted); }},
       {"plain and nested 100,000 deep",
        [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zeve::zsv::ZsvFormat::Encode(deep, plain); }},
       {"a plain copy of a good slot",

@@ -19,13 +19,16 @@ class ZonePresetData {
   bool isCrated = false;  // its cells were built in the current grid build
   zeve::Color32 gridDebugColor;
   int gridSizeX = 0;  // width in columns
+  // A damaged record could ask for millions of columns; no café comes near this.
+  static constexpr int kMaxGridSizeX = 1000;
 
   // A shallow copy (the styles are shared).
   std::shared_ptr<ZonePresetData> Clone() const { return std::make_shared<ZonePresetData>(*this); }
 };
 
 // Designer data: {"zoneID": {"idZone": 0, "shopZone": "Diner"}, "floorSO": "...", "wallSO": "...",
-// "gridDebugColor": "#RRGGBBAA", "gridSizeX": 10}. A negative width reads as 0.
+// "gridDebugColor": "#RRGGBBAA", "gridSizeX": 10}. A negative width reads as 0, one above
+// kMaxGridSizeX as kMaxGridSizeX (logged).
 void from_json(const nlohmann::json& j, ZonePresetData& preset);
 void from_json(const nlohmann::json& j, std::shared_ptr<ZonePresetData>& preset);
 

@@ -1,0 +1,133 @@
+#include "Engine/Audio/SoundCache.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+
+namespace zeve {
+namespace {
+
+constexpr char kMagic[4] = {'Z', 'S', 'C', '1'};
+constexpr std::uint32_t kVersion = 1;  // bump when the renderers change what they make
+constexpr size_t kHeaderBytes = 32;
+
+struct Header {
+  char magic[4];
+  std::uint32_t version;
+  std::uint64_t key;
+  std::uint32_t sampleRate;
+  std::uint32_t channels;
+  std::int64_t frames;
+};
+static_assert(sizeof(Header) == kHeaderBytes);
+
+}  // namespace
+
+std::filesystem::path SoundCache::DefaultFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "zeve";
+  if (const char* home = std::getenv("HOME"); home && *home == '/')
+    return std::filesystem::path(home) / ".cache" / "zeve";
+  return {};
+}
+
+std::uint64_t SoundCache::Key(const std::string& description, int sampleRate) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto add = [&h](const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 0x100000001b3ull;
+    }
+  };
+  add(&kVersion, sizeof kVersion);
+  add(&sampleRate, sizeof sampleRate);
+  add(description.data(), description.size());
+  return h;
+}
+
+std::filesystem::path SoundCache::FileFor(std::uint64_t key) const {
+  if (folder_.empty()) return {};
+  char name[40];
+  std::snprintf(name, sizeof name, "song-%016llx.pcm", static_cast<unsigned long long>(key));
+  return folder_ / name;
+}
+
+namespace {
+bool ReadAll(int fd, void* data, size_t size) {
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Reads the file straight into the samples (a song is never held twice). Empty when it fits.
+std::string ReadInto(const std::filesystem::path& file, std::uint64_t key, int sampleRate, std::int64_t frames,
+                     Pcm16& out) {
+  // O_NONBLOCK: a FIFO planted here must not wait for a writer; it is refused below.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
+  const std::uint64_t want = kHeaderBytes + static_cast<std::uint64_t>(frames) * 4;
+  if (want > SoundCache::kMaxBytes) return "longer than a cached song may be";
+  if (static_cast<std::uint64_t>(st.st_size) != want) return "its size does not match its song";
+  Header h{};
+  if (!ReadAll(fd, &h, kHeaderBytes)) return "cannot read its header";
+  if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion || h.key != key ||
+      h.sampleRate != static_cast<std::uint32_t>(sampleRate) || h.channels != 2 || h.frames != frames)
+    return "its header does not match its song";
+  out.resize(static_cast<size_t>(frames) * 2);
+  if (!ReadAll(fd, out.data(), out.size() * sizeof(std::int16_t))) {
+    out = {};
+    return "cannot read its samples";
+  }
+  return {};
+}
+}  // namespace
+
+bool SoundCache::Load(std::uint64_t key, int sampleRate, std::int64_t frames, Pcm16& out) const {
+  const std::filesystem::path file = FileFor(key);
+  if (file.empty() || frames <= 0) return false;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;  // not made yet
+  const std::string problem = ReadInto(file, key, sampleRate, frames, out);
+  if (problem.empty()) return true;
+  Log::Warning("Audio: cached song " + file.string() + " not used (" + problem + "); rendering it again");
+  return false;
+}
+
+void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const {
+  const std::filesystem::path file = FileFor(key);
+  if (file.empty() || pcm.empty() || kHeaderBytes + pcm.size() * sizeof(std::int16_t) > kMaxBytes) return;
+  Header h{};
+  std::memcpy(h.magic, kMagic, 4);
+  h.version = kVersion;
+  h.key = key;
+  h.sampleRate = static_cast<std::uint32_t>(sampleRate);
+  h.channels = 2;
+  h.frames = static_cast<std::int64_t>(pcm.size() / 2);
+  std::string bytes(kHeaderBytes + pcm.size() * sizeof(std::int16_t), '\0');
+  std::memcpy(bytes.data(), &h, kHeaderBytes);
+  std::memcpy(bytes.data() + kHeaderBytes, pcm.data(), pcm.size() * sizeof(std::int16_t));
+  std::string error;
+  if (!WriteFileAtomic(file, bytes, &error)) Log::Warning("Audio: song not cached: " + error);
+}
+
+}  // namespace zeve

@@ -1,0 +1,63 @@
+#pragma once
+// A screen-space canvas of 1920×1080 in a test world, with the input feeder driving the event
+// system headless. Screen points are pixels, y down; canvas units are y up.
+#include <gtest/gtest.h>
+
+#include "Engine/Input/InputTestFeeder.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UISystem.h"
+#include "support/TestWorld.h"
+
+namespace zeve::test {
+
+class UIFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UISystem::Reset();
+    UISystem::SetScreenSize(1920, 1080);
+    EventSystem::Reset();
+    root = &world.Create("Canvas");
+    RectTransform::Ensure(*root);
+    canvas = &root->AddComponent<Canvas>();
+  }
+  void TearDown() override {
+    EventSystem::Reset();
+    UISystem::Reset();
+  }
+
+  // A child at the parent's centre, `size` big, `pos` from the centre (canvas units).
+  GameObject& Node(const std::string& name, GameObject* parent = nullptr, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
+    GameObject& go = world.Create(name, parent ? parent : root);
+    RectTransform& rt = RectTransform::Ensure(go);
+    rt.SetAnchoredPosition(pos);
+    rt.SetSizeDelta(size);
+    return go;
+  }
+  GameObject& Box(const std::string& name, GameObject* parent = nullptr, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
+    GameObject& go = Node(name, parent, pos, size);
+    go.AddComponent<Image>();
+    return go;
+  }
+  // The screen point of a canvas point (scale 1: y flips).
+  static Vector2 Screen(Vector2 canvasCentreOffset) { return {960 + canvasCentreOffset.x, 540 - canvasCentreOffset.y}; }
+  void Frame() {
+    world.Step();
+    UISystem::Update();
+  }
+  void Click(Vector2 screen) {
+    feeder.MouseMove(screen);
+    feeder.MouseDown(MouseButton::Left);
+    feeder.MouseUp(MouseButton::Left);
+    feeder.Update();
+  }
+
+  TestWorld world;
+  InputTestFeeder feeder;
+  GameObject* root = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+}  // namespace zeve::test

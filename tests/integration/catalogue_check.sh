@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# catalogue_check over the shipped Data/ and over damaged copies of it: each damage must fail
+# the check with exactly one line naming it.
+#   catalogue_check.sh CATALOGUE_CHECK SOURCE_DIR CASE
+set -euo pipefail
+check=$1 src=$2 case=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A copy of Data/ beside the real art.
+copy() {
+  cp -r "$src/Data" "$tmp/Data"
+  ln -s "$src/Assets" "$tmp/Assets"
+}
+
+# Runs the check on the damaged copy and wants exit 1 with one problem line holding $1.
+expect_one() {
+  set +e
+  "$check" "$tmp/Data" >"$tmp/out.txt" 2>&1
+  rc=$?
+  set -e
+  cat "$tmp/out.txt"
+  [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
+  lines=$(grep -vc "^catalogue_check: " "$tmp/out.txt" || true)
+  [ "$lines" -eq 1 ] || fail "$lines problem lines, wanted 1"
+  grep -qF -- "$1" "$tmp/out.txt" || fail "no line mentions $1"
+}
+
+case "$case" in
+  shipped)
+    "$check" "$src/Data" || fail "the shipped data does not pass"
+    ;;
+  dangling_reference)
+    copy
+    sed -i 's/"baseIngredientData": "Wheat"/"baseIngredientData": "Wheet"/' "$tmp/Data/Assets/Food/ProcessedIngredients.json"
+    expect_one "names 'Wheet', but no asset has that name"
+    ;;
+  duplicate_name)
+    copy
+    echo '{"type": "FoodSubGroupDataSO", "name": "Dessert", "fields": {}}' >"$tmp/Data/Assets/Food/Extra.json"
+    expect_one "asset name 'Dessert' is already used"
+    ;;
+  missing_term)
+    copy
+    sed -i '/"Menu\/Pizza"/d' "$tmp/Data/Localization/Food/ru.json"
+    expect_one 'term "Menu/Pizza" is missing in "ru"'
+    ;;
+  too_few_looks)
+    copy
+    sed -i 's/"Station\/Stove_2.svg"//; s/"Station\/Stove_1.svg",/"Station\/Stove_1.svg"/' "$tmp/Data/Assets/Station/Counters.json"
+    expect_one "201_Cooking_Stove: has 2 looks"
+    ;;
+  renumbered_dish)
+    copy
+    sed -i 's/"menuID": 2,/"menuID": 99,/' "$tmp/Data/Assets/Food/Dishes.json"
+    expect_one "Pancake: menuID is 99, but saves know it as 2"
+    ;;
+  *)
+    fail "unknown case $case"
+    ;;
+esac
+echo "ok: $case"
