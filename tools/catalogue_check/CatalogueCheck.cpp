@@ -19,6 +19,7 @@
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
+#include "tools/catalogue_check/FurnitureCheck.h"
 
 namespace catalogue {
 namespace {
@@ -388,6 +389,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckStations(report);
   CheckStationCatalogue(report);
   CheckLedger(report, dir);
+  for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
   return report.Take();
 }
 

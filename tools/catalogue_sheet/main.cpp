@@ -1,5 +1,5 @@
 // catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]: draws a contact sheet of every dish,
-// ingredient and station counter look with its name in one language, so art and names can be
+// ingredient, station counter look, furniture variant, plant stage and animal frame with its name in one language, so art and names can be
 // looked at together. DIR is the Data/ folder (default: the source tree's); art comes from the
 // Assets/ folder beside it.
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
+#include "tools/catalogue_sheet/Sheet.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ constexpr int kColumns = 10;
 constexpr int kMargin = 16;
 constexpr int kHeading = 34;
 
-struct Tile {
-  const zeve::Sprite* sprite = nullptr;
-  std::string label;
-  std::string note;  // small second line (station level of a look)
-};
-
-struct Section {
-  std::string title;
-  std::vector<Tile> tiles;
-};
+using sheet::Section;
+using sheet::Tile;
 
 // A font with CJK glyphs when the system has one; else the default.
 std::string FontFor() {
@@ -120,6 +113,7 @@ std::vector<Section> Collect() {
   sections.push_back(std::move(dishes));
   sections.push_back(std::move(raw));
   sections.push_back(std::move(stations));
+  for (Section& s : sheet::CollectFurniture()) sections.push_back(std::move(s));
   return sections;
 }
 

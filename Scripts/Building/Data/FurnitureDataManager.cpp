@@ -1,12 +1,32 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
 namespace Data {
 ZEVE_REGISTER_COMPONENT(FurnitureDataManager);
+
+int FurnitureDataManager::GetFoodDeliverInKitchenCount() const {
+  int count = 0;
+  for (const auto& ref : foodDeliverList)
+    if (auto* pass = ref.get())
+      if (const Grid::GridCellData* cell = pass->GetCurrentGridCellData();
+          cell && cell->zoneID.shopZone == Zone::ShopZone::Kitchen)
+        ++count;
+  return count;
+}
+
+int FurnitureDataManager::GetFridgeCount() const {
+  int count = 0;
+  for (const auto& ref : fridgeList)
+    if (ref.get()) ++count;
+  return count;
+}
 
 int FurnitureDataManager::GetStationInKitchenIndex(const BaseStationInCookingZone* station) const {
   if (!station) return 0;

@@ -11,8 +11,12 @@ class BaseStationInCookingZone;
 namespace Furniture::MultiInteract {
 class CookingCounterFurniture;
 }
+namespace Furniture::MultiInteract {
+class FridgeFurniture;
+}
 namespace Furniture::SingleInteract {
 class PreparationCounterFurniture;
+class FoodDeliverFurniture;
 }
 
 namespace Data {
@@ -22,12 +26,18 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   // Placed counters, in placement order (building mode adds and removes them).
   std::vector<zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture>> cookingCounterList;
   std::vector<zeve::Ref<Furniture::SingleInteract::PreparationCounterFurniture>> preparationCounterList;
+  // Placed food passes and fridges: their count sets the next one's price.
+  std::vector<zeve::Ref<Furniture::SingleInteract::FoodDeliverFurniture>> foodDeliverList;
+  std::vector<zeve::Ref<Furniture::MultiInteract::FridgeFurniture>> fridgeList;
 
   // Frees every piece's interaction state when the café closes. No pieces yet: nothing to free.
   virtual void RestInteractFurniture() {}
   // Waters every plot waiting for water that no one works on. There are no plots yet.
   virtual void SetRainPlant() {}
 
+  // Food passes whose cell lies in the kitchen zone.
+  virtual int GetFoodDeliverInKitchenCount() const;
+  virtual int GetFridgeCount() const;
   // Placed counters of the station (cooking or processing); the index of the next copy's price.
   int GetStationInKitchenIndex(const BaseStationInCookingZone* station) const;
   // At least one counter of the station is placed.

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include <regex>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 namespace Tessarets::FurnitureData {
 
@@ -15,7 +20,61 @@ void from_json(const nlohmann::json& j, ColorPalette& p) {
   if (j.is_object() && j.contains("colors")) p.colors = j.at("colors").get<std::vector<zeve::Color>>();
 }
 
-void FurnitureBaseSO::ClaimReward(bool /*isNotification*/) { isUnlock = true; }
+void to_json(nlohmann::json& j, const FurnitureSize& s) { j = std::string(kFurnitureSizeNames[static_cast<size_t>(s)]); }
+
+void from_json(const nlohmann::json& j, FurnitureSize& s) {
+  if (j.is_number_integer()) {
+    int v = j.get<int>();
+    if (v < 0 || v >= static_cast<int>(kFurnitureSizeNames.size()))
+      throw nlohmann::json::other_error::create(501, "no footprint numbered " + std::to_string(v), &j);
+    s = static_cast<FurnitureSize>(v);
+    return;
+  }
+  const std::string& text = j.get_ref<const std::string&>();
+  for (size_t i = 0; i < kFurnitureSizeNames.size(); ++i)
+    if (kFurnitureSizeNames[i] == text) {
+      s = static_cast<FurnitureSize>(i);
+      return;
+    }
+  throw nlohmann::json::other_error::create(501, "no footprint named \"" + text + "\"", &j);
+}
+
+void FurnitureBaseSO::ClaimReward(bool isNotification) {
+  isUnlock = true;
+  if (isNotification)
+    if (UIPhone* phone = UIPhone::Instance)
+      if (UnlockRewardUI* window = phone->unlockRewardUI.get()) window->SetRewardData({this});
+  if (AchievementManager* achievements = AchievementManager::Instance)
+    achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Unlock, {});
+}
+
+FurnitureSize FurnitureBaseSO::GetFurnitureSize(const std::string& furnitureSizeString) {
+  for (size_t i = 0; i < kFurnitureSizeNames.size(); ++i)
+    if (kFurnitureSizeNames[i] == furnitureSizeString) return static_cast<FurnitureSize>(i);
+  return FurnitureSize::X1Y1;
+}
+
+std::vector<zeve::Color> FurnitureBaseSO::GetColorListFromFileName(const std::string& fileName) {
+  static const std::regex code("#([0-9A-Fa-f]{6})");
+  std::vector<zeve::Color> colors;
+  for (auto it = std::sregex_iterator(fileName.begin(), fileName.end(), code); it != std::sregex_iterator(); ++it) {
+    const std::string hex = (*it)[1].str();
+    size_t used = 0;
+    unsigned long rgb = 0;
+    try {
+      rgb = std::stoul(hex, &used, 16);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used != hex.size()) {
+      zeve::Log::Warning("รหัสสี '" + hex + "' ไม่ถูกต้อง");
+      continue;
+    }
+    colors.push_back({static_cast<float>((rgb >> 16) & 0xff) / 255.f, static_cast<float>((rgb >> 8) & 0xff) / 255.f,
+                      static_cast<float>(rgb & 0xff) / 255.f, 1.f});
+  }
+  return colors;
+}
 
 const zeve::Sprite* FurnitureBaseSO::GetSpriteByIndex() const {
   if (furnitureSpriteList.empty()) {

@@ -6,18 +6,24 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/MathJson.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Save/ZSV.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Audio/SoundEnums.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureCategoryBase.h"
+#include "Scripts/Tessarets/FurnitureData/FurnitureSize.h"
 
 namespace Tessarets::FurnitureData {
 
 // What a placed decoration is besides furniture (animated, a light source).
 enum class SubFurnitureType { Furniture = 0, Animation = 1, Light = 2 };
+NLOHMANN_JSON_SERIALIZE_ENUM(SubFurnitureType, {{SubFurnitureType::Furniture, "Furniture"},
+                                                {SubFurnitureType::Animation, "Animation"},
+                                                {SubFurnitureType::Light, "Light"}})
 
 // The colours shown on one colour variant's button.
 struct ColorPalette {
@@ -50,8 +56,18 @@ class FurnitureBaseSO : public zeve::DataAsset, public IReward {
                     zoneCanPlace, price, starPrice, stylePoint, isUnlock, isKitchen, isQuest, blocksPath,
                     furnitureCategoryBase, placeSound, destroySound)
 
+  // Unlocks the kind; with isNotification also shows it in the unlock window. The unlock
+  // achievement event is raised either way.
   void ClaimReward(bool isNotification) override;
   bool GetIsUnlock() const override { return isUnlock; }
+  // The editing tool's check after a designer change: the kind's zones, then its number.
+  virtual void OnValidate() {
+    AddZoneCanPlace();
+    SetFurnitureID();
+  }
+  // Replaces zoneCanPlace by the zones the kind may stand in. Every kind supplies its own; the
+  // base keeps the designer's list.
+  virtual void AddZoneCanPlace() {}
   bool IsUseStarPrice() const { return starPrice > 0; }
   // The sprite of the chosen colour variant; null (logged) when the kind has none.
   const zeve::Sprite* GetSpriteByIndex() const;
@@ -60,6 +76,18 @@ class FurnitureBaseSO : public zeve::DataAsset, public IReward {
   virtual void SetFurnitureID();
   // The asset name's third "_" part equals itemName with its blanks removed.
   bool IsSameName(const std::string& itemName) const;
+  // The money price the apps ask for every kind without a café-dependent price.
+  virtual int GetCurrentPrice() const { return price; }
+
+  // Import helpers for designers.
+  // The footprint named by the text; X1Y1 when none is.
+  static FurnitureSize GetFurnitureSize(const std::string& furnitureSizeString);
+  // Every "#rrggbb" code in the file name, in order, at full opacity.
+  static std::vector<zeve::Color> GetColorListFromFileName(const std::string& fileName);
 };
+
+// Every kind keeps its unlock flag in the save, farm kinds, counters and food passes included,
+// so a kind unlocked by a quest stays unlocked after a restart.
+ZSV_ASSET(FurnitureBaseSO, isUnlock)
 
 }  // namespace Tessarets::FurnitureData

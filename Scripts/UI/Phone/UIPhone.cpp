@@ -8,6 +8,7 @@
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 ZEVE_REGISTER_COMPONENT(UIPhone);
 
@@ -24,6 +25,7 @@ void UIPhone::Awake() {
   if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
+  if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
 }
 
 UI::UITutorial* UIPhone::tutorialUI() const {

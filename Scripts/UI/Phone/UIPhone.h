@@ -1,8 +1,8 @@
 #pragma once
 // The phone shell. So far only what world clicks, the save system, the day cycle and the
 // catalogue read and call: the visit and full-screen flags, the tutorial overlay, the building
-// app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window
-// and the warning pop-up.
+// app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window,
+// the unlock-reward window and the warning pop-up.
 #include <string>
 
 #include "Engine/Core/Fields.h"
@@ -13,6 +13,7 @@
 class DayCircleUI;
 class DailyTotalSummaryUI;
 class NewMenuUI;
+class UnlockRewardUI;
 
 namespace UI {
 class UITutorial;
@@ -38,6 +39,7 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<DayCircleUI> dayCircleUI;
   zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
   zeve::Ref<NewMenuUI> newMenuUI;
+  zeve::Ref<UnlockRewardUI> unlockRewardUI;
 
   void Awake() override;
 

@@ -34,8 +34,8 @@ class DynamicCursorChangeTest : public ::testing::Test {
 
   zeve::test::ClickWorld w;
   DynamicCursorChange* cursor = nullptr;
-  Tessarets::Mouse::MouseSelectorSO hand{"Hand", "Cursors/Hand.svg"};
-  Tessarets::Mouse::MouseSelectorSO water{"Water", "Cursors/Water.svg"};
+  Tessarets::Mouse::MouseSelectorSO hand{"Cursors/Hand.svg"};
+  Tessarets::Mouse::MouseSelectorSO water{"Cursors/Water.svg"};
 };
 
 TEST_F(DynamicCursorChangeTest, PicturesFollowThePointer) {

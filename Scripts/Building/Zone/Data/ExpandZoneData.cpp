@@ -1,0 +1,7 @@
+#include "Scripts/Building/Zone/Data/ExpandZoneData.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+namespace Zone::Data {
+ZEVE_REGISTER_ASSET(ExpandZoneData);
+}

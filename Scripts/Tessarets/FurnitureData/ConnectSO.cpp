@@ -1,0 +1,7 @@
+#include "Scripts/Tessarets/FurnitureData/ConnectSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+namespace Tessarets::FurnitureData {
+ZEVE_REGISTER_ASSET(ConnectSO);
+}

@@ -1,0 +1,7 @@
+#include "Scripts/Tessarets/Mouse/MouseSelectorSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+namespace Tessarets::Mouse {
+ZEVE_REGISTER_ASSET(MouseSelectorSO);
+}
