@@ -28,6 +28,15 @@ inline const std::filesystem::path& Folder() {
   return folder;
 }
 
+// A private game folder beside Folder() holding Data/<area>/, set as the resource root; returns
+// that area's folder, where a harness writes its input as a designer file.
+inline std::filesystem::path DataFolder(const std::string& area) {
+  const std::filesystem::path root = Folder().string() + "-game";
+  std::filesystem::create_directories(root / "Data" / area);
+  Paths::SetResourceRoot(root);
+  return root / "Data" / area;
+}
+
 // Empties the folder, so copies kept aside by one input do not pile up for the next.
 inline void ClearFolder() {
   std::error_code ec;

@@ -1,42 +1,32 @@
 // libFuzzer harness: arbitrary bytes as a scene file, through the loader the game uses (read,
 // parse, build the objects with their designer values, wake them), one frame, then unload.
 // Every registered component type of the game can appear. Nothing may crash, hang or leak.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "FuzzSupport.h"
 
 namespace {
 
-const std::filesystem::path& Root() {
-  static const std::filesystem::path root = [] {
-    char pattern[] = "/tmp/zeve-fuzz-scene-XXXXXX";
-    std::filesystem::path dir = ::mkdtemp(pattern);
-    std::filesystem::create_directories(dir / "Data" / "Scenes");
-    return dir;
-  }();
-  return root;
+const std::filesystem::path& Dir() {
+  static const std::filesystem::path dir = zeve::fuzz::DataFolder("Scenes");
+  return dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  zeve::Log::SetEcho(false);
-  zeve::Paths::SetResourceRoot(Root());
-  zeve::Paths::SetSaveDir(Root() / "saves");
+  Dir();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   {
-    std::ofstream out(Root() / "Data" / "Scenes" / "Fuzz.json", std::ios::binary | std::ios::trunc);
+    std::ofstream out(Dir() / "Fuzz.json", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   auto op = zeve::SceneManager::LoadSceneAsync("Fuzz");

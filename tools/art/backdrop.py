@@ -11,25 +11,13 @@ import os
 import random
 import zlib
 
+from colours import hexrgb, mix, rgbhex
+
 SEASONS = ["Fall", "Rainy", "Summer", "Winter"]
 PERIODS = ["Dawn", "Day", "Dusk", "Night"]
 PPU = 25
 REAR_W, REAR_H = 1600, 600    # rear top is world y 15, bottom -9
 FRONT_W, FRONT_H = 2400, 400  # front top is world y 4, bottom -12
-
-
-def hexrgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def rgbhex(c):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v * 255))) for v in c)
-
-
-def mix(a, b, t):
-    a, b = hexrgb(a), hexrgb(b)
-    return rgbhex(tuple(x + (y - x) * t for x, y in zip(a, b)))
 
 
 def mul(a, m):

@@ -12,23 +12,11 @@ Run from the repository root: python3 tools/art/food.py
 """
 import os
 
+from colours import hexrgb, mix, rgbhex
+
 INK = "#6b4532"      # outline, warm dark brown
 SHADOW = "#3b2418"
 W = 128
-
-
-def hexrgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def rgbhex(c):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v * 255))) for v in c)
-
-
-def mix(a, b, t):
-    a, b = hexrgb(a), hexrgb(b)
-    return rgbhex(tuple(x + (y - x) * t for x, y in zip(a, b)))
 
 
 def dark(c, t=0.25):

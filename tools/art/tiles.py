@@ -12,23 +12,11 @@ import json
 import os
 import random
 
+from colours import hexrgb, mix, rgbhex
+
 W, H = 48, 34
 ROWS = ["Top", "MidTop", "MidBottom", "Bottom"]
 FIELD = {"Top": "tileTop", "MidTop": "tileMidTop", "MidBottom": "tileMidBottom", "Bottom": "tileBottom"}
-
-
-def hexrgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def rgbhex(c):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v * 255))) for v in c)
-
-
-def mix(a, b, t):
-    a, b = hexrgb(a), hexrgb(b)
-    return rgbhex(tuple(x + (y - x) * t for x, y in zip(a, b)))
 
 
 def dark(c, t=0.18):
@@ -61,7 +49,7 @@ def wall_trim(row, base):
 
 
 def wall_plaster(row, i, c):
-    rng = random.Random(hash((row, i)) & 0xffff)
+    rng = random.Random(ROWS.index(row) * 97 + i)  # hash() of a str changes per run
     body = rect(0, 0, W, H, c[0])
     for _ in range(3):
         body += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" opacity="0.35"/>' % (
