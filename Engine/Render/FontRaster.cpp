@@ -61,6 +61,15 @@ bool FontRaster::Render(const std::string& fontPath, int pixelSize, int outline,
     if (error) *error = "the font '" + fontPath + "' must be a file under Assets/";
     return false;
   }
+  return RenderFile(file, pixelSize, outline, align, text, out, error);
+}
+
+bool FontRaster::RenderFile(const std::string& file, int pixelSize, int outline, TextAlignment align,
+                            const std::string& text, Bitmap& out, std::string* error) {
+  if (text.empty()) {
+    out = Bitmap();
+    return true;
+  }
   TTF_Font* font = Open(file, pixelSize < 1 ? 1 : pixelSize, error);
   if (!font) return false;
   TTF_SetFontOutline(font, outline > 0 ? outline : 0);

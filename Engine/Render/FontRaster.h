@@ -16,6 +16,10 @@ class FontRaster {
   // the letters are grown by that many pixels on every side (draw it under the plain text).
   static bool Render(const std::string& fontPath, int pixelSize, int outline, TextAlignment align,
                      const std::string& text, Bitmap& out, std::string* error = nullptr);
+  // The same with a font file the program chose itself (a tool's system font), which designer
+  // data may not name.
+  static bool RenderFile(const std::string& fontFile, int pixelSize, int outline, TextAlignment align,
+                         const std::string& text, Bitmap& out, std::string* error = nullptr);
   static void CloseAll();  // closes every font and the font library
 };
 

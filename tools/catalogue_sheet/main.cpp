@@ -62,11 +62,17 @@ void FillRect(Bitmap& dst, int x0, int y0, int w, int h, Color32 c) {
     for (int x = std::max(0, x0); x < std::min(dst.width, x0 + w); ++x) dst.Set(x, y, c);
 }
 
+int g_textFailures = 0;  // a sheet without its names is no use for checking them
+
 void DrawText(Bitmap& dst, const std::string& font, int size, const std::string& text, int cx, int y, Color32 c,
               int maxWidth) {
   Bitmap t;
   std::string error;
-  if (text.empty() || !zeve::FontRaster::Render(font, size, 0, zeve::TextAlignment::Center, text, t, &error)) return;
+  if (text.empty()) return;
+  if (!zeve::FontRaster::RenderFile(font, size, 0, zeve::TextAlignment::Center, text, t, &error)) {
+    if (g_textFailures++ == 0) std::fprintf(stderr, "catalogue_sheet: cannot draw text: %s\n", error.c_str());
+    return;
+  }
   if (t.width > maxWidth && size > 9) return DrawText(dst, font, size - 1, text, cx, y, c, maxWidth);  // long names shrink
   Blend(dst, t, cx - t.width / 2, y, c);
 }
@@ -169,6 +175,10 @@ int main(int argc, char** argv) {
   }
   zeve::FontRaster::CloseAll();
   std::string error;
+  if (g_textFailures > 0) {
+    std::fprintf(stderr, "catalogue_sheet: %d texts could not be drawn\n", g_textFailures);
+    return 1;
+  }
   if (!sheet.SavePng(out, &error)) {
     std::fprintf(stderr, "catalogue_sheet: %s\n", error.c_str());
     return 1;

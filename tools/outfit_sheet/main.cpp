@@ -132,7 +132,7 @@ struct Sheet {
 
   void Text(Bitmap& dst, int x, int y, int size, const std::string& text, Color32 colour) const {
     Bitmap t;
-    if (FontRaster::Render(font, size, 0, TextAlignment::Left, text, t)) Over(dst, t, x, y, &colour);
+    if (FontRaster::RenderFile(font, size, 0, TextAlignment::Left, text, t)) Over(dst, t, x, y, &colour);
   }
 
   void Card(Bitmap& dst, int x0, int y0, const ::EmployeeData& e, const std::vector<std::string>& attributes) const {

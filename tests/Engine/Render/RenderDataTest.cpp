@@ -83,6 +83,9 @@ TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {
   EXPECT_FALSE(FontRaster::Render(FontRaster::DefaultFontPath(), 12, 0, TextAlignment::Left, "x", text, &error));
   EXPECT_NE(error.find("must be a file under Assets/"), std::string::npos) << error;
   EXPECT_TRUE(FontRaster::Render("", 12, 0, TextAlignment::Left, "x", text, &error)) << error;
+  // A tool's own choice of system font is not designer data.
+  EXPECT_TRUE(FontRaster::RenderFile(FontRaster::DefaultFontPath(), 12, 0, TextAlignment::Left, "x", text, &error)) << error;
+  EXPECT_GT(text.width, 0);
   FontRaster::CloseAll();
   Clip::ClearAll();
   Paths::Reset();
