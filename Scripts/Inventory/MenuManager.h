@@ -2,6 +2,8 @@
 // The dishes the café can sell: a copy of the catalogue's dishes taken when each day is prepared, and
 // which of them can be ordered right now. SetAllMenu is virtual so tests can stand a recorder in
 // its place.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Data/AssetRef.h"
@@ -18,4 +20,10 @@ class MenuManager : public Singleton<MenuManager> {
   virtual void SetAllMenu();
   // The dishes of allMenu that can be ordered now, in order.
   std::vector<MenuData*> GetMenuAvailableList() const;
+  // The dish a chat viewer named: the first available dish whose English name has the same
+  // normal form as `menuName`; false (and null) when none does.
+  bool TryGetMenuAvailable(const std::string& menuName, MenuData*& menu) const;
+  // Name normal form: lower case, accents dropped, only a-z and 0-9 kept ("Crème Brûlée" ->
+  // "cremebrulee"); a name in other scripts becomes "".
+  static std::string SimplifyName(std::string_view input);
 };
