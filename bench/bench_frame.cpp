@@ -2,9 +2,8 @@
 // offscreen (and headless); then the title backdrop. A steady frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 
-#include "AllocationCounter.h"
+#include "SteadyFrames.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Bitmap.h"
@@ -21,7 +20,6 @@
 
 namespace {
 using namespace zeve;
-using zeve::bench::g_allocations;
 
 class Idle : public Behaviour {
  public:
@@ -55,19 +53,10 @@ void BuildScene(bool offscreen) {
   }
 }
 
-// Times steady frames and reports the most allocations any one of them made.
+// Times steady frames (none may allocate), then takes the scene down.
 template <class BeforeStep>
 void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
-  long worst = 0;
-  for (auto _ : state) {
-    long before = g_allocations.load();
-    beforeStep();
-    Runtime::Step(1.0f / 60);
-    Graphics::RenderFrame();
-    worst = std::max(worst, g_allocations.load() - before);
-  }
-  state.counters["allocations_per_frame"] = static_cast<double>(worst);
-  if (worst != 0) state.SkipWithError("a steady frame allocated");
+  bench::MeasureSteadyFrames(state, beforeStep);
   Runtime::Reset();
   Graphics::Shutdown();
 }

@@ -2,9 +2,8 @@
 // sprite moving over it, the resting layers are copied from their composed picture.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 
-#include "AllocationCounter.h"
+#include "SteadyFrames.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Paths.h"
@@ -19,7 +18,6 @@
 
 namespace {
 using namespace zeve;
-using zeve::bench::g_allocations;
 
 SpriteRenderer* BuildBackdrop() {
   Runtime::Reset();
@@ -44,18 +42,10 @@ SpriteRenderer* BuildBackdrop() {
 
 template <class BeforeStep>
 void MeasureFrames(benchmark::State& state, BeforeStep beforeStep) {
-  long worst = 0;
   const auto presented = Graphics::FramesRendered();
   const size_t composed = LayerCache::Composed();
-  for (auto _ : state) {
-    long before = g_allocations.load();
-    beforeStep();
-    Runtime::Step(1.0f / 60);
-    Graphics::RenderFrame();
-    worst = std::max(worst, g_allocations.load() - before);
-  }
+  bench::MeasureSteadyFrames(state, beforeStep);
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocations_per_frame"] = static_cast<double>(worst);
   state.counters["presented_per_frame"] = static_cast<double>(Graphics::FramesRendered() - presented) / frames;
   state.counters["composed_per_frame"] = static_cast<double>(LayerCache::Composed() - composed) / frames;
   Runtime::Reset();

@@ -2,7 +2,10 @@
 // Shared set-up for the fuzz harnesses: a private save folder and a quiet log.
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -35,6 +38,12 @@ inline std::filesystem::path DataFolder(const std::string& area) {
   std::filesystem::create_directories(root / "Data" / area);
   Paths::SetResourceRoot(root);
   return root / "Data" / area;
+}
+
+// The fuzzer's bytes as the file the reader under test opens.
+inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 // Empties the folder, so copies kept aside by one input do not pile up for the next.

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "FuzzSupport.h"
@@ -24,10 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  {
-    std::ofstream out(Dir() / "Fuzz.json", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  zeve::fuzz::WriteInput(Dir() / "Fuzz.json", data, size);
   zeve::AssetDatabase::LoadFrom(Dir());
   zeve::AssetDatabase::Clear();
   return 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "Engine/Prefs/Prefs.h"
@@ -14,8 +13,7 @@ using namespace zeve;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = fuzz::Folder() / "prefs.json";
   fuzz::ClearFolder();
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  fuzz::WriteInput(file, data, size);
   Prefs::SetFile(file);
   Prefs::Reload();
   for (const char* key : {"Slot", "a", "uiScale", "Language", "", "isLeftSideUI"}) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -25,10 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  {
-    std::ofstream out(Dir() / "Fuzz.json", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  zeve::fuzz::WriteInput(Dir() / "Fuzz.json", data, size);
   auto op = zeve::SceneManager::LoadSceneAsync("Fuzz");
   for (int i = 0; i < 4 && !op->isDone; ++i) zeve::Runtime::Step(1.0f / 60);
   zeve::Runtime::Step(1.0f / 60);
