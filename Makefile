@@ -21,7 +21,7 @@ run: build
 	./build/release/bin/zeve $(ARGS)
 
 test: deps
-	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEVE_SANITIZE=ON $(CMAKE_ARGS)
+	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEVE_SANITIZE=ON -DZEVE_SHARED_LIBS=ON $(CMAKE_ARGS)
 	cmake --build build/debug -j $(JOBS)
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
