@@ -11,6 +11,11 @@ namespace TileMapData {
 
 ZEVE_REGISTER_COMPONENT(TileMapManager);
 
+TileMapManager* TileMapManager::Current() {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  return grid ? grid->tileMapManager.Get(*grid) : nullptr;
+}
+
 zeve::TileCell TileMapManager::CellOf(const Grid::GridCellData& cell) {
   // Maps are offset by half a cell, so the centre (-0.48 x, 0.34 y) lies in map cell (-x, y).
   return {-cell.gridPosition.x, cell.gridPosition.y};

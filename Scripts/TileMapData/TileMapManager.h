@@ -55,6 +55,8 @@ class TileMapManager : public zeve::Behaviour {
   void CallOnWater() { onWater.Invoke(); }
   void CallOnProduct() { onProduct.Invoke(); }
 
+  // The café's tile maps (the grid's), or null while no grid stands.
+  static TileMapManager* Current();
   // The tile-map cell that holds a grid cell's centre.
   static zeve::TileCell CellOf(const Grid::GridCellData& cell);
 

@@ -1,7 +1,10 @@
 // sheet_import: the developers' spreadsheet import.
-//   sheet_import import DATA_DIR EXPORT_DIR   reads the cooking sheets exported into EXPORT_DIR
-//       (NAME.json as the sheet service answers, or NAME.csv) and writes the catalogue's files
-//       under DATA_DIR/Assets; run catalogue_check DATA_DIR afterwards.
+//   sheet_import import DATA_DIR EXPORT_DIR   reads the sheets that DATA_DIR's GoogleSheetSaveData
+//       names (cooking, farm, furniture), exported into EXPORT_DIR (NAME.json as the sheet service
+//       answers, or NAME.csv), and writes the catalogue's files under DATA_DIR/Assets; run
+//       catalogue_check DATA_DIR afterwards.
+//   sheet_import fetch-all DATA_DIR EXPORT_DIR downloads every sheet DATA_DIR's GoogleSheetSaveData
+//       names from the spreadsheet addresses it gives, into EXPORT_DIR as NAME.json.
 //   sheet_import fetch URL [SAVE_AS]          downloads one published sheet (plain http://
 //       addresses), logs it and its rows' names, and saves the answer as an export when asked.
 // Exit 0 when clean, 1 on any problem, 2 for a bad command line.
@@ -9,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Net/HttpGet.h"
@@ -20,6 +25,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: sheet_import import DATA_DIR EXPORT_DIR\n"
+               "       sheet_import fetch-all DATA_DIR EXPORT_DIR\n"
                "       sheet_import fetch URL [SAVE_AS]\n");
   return 2;
 }
@@ -27,7 +33,13 @@ int Usage() {
 int Import(const std::string& dataDir, const std::string& exportDir) {
   sheet::Sheets sheets;
   std::vector<std::string> problems;
-  if (!sheet::ReadExports(exportDir, sheets, problems)) {
+  GoogleSheetSaveData settings;
+  if (!sheet::ReadSettings(dataDir, settings, problems)) {
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("sheet_import: the import's settings cannot be read; nothing written\n");
+    return 1;
+  }
+  if (!sheet::ReadExports(exportDir, sheet::SheetNames(settings), sheets, problems)) {
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     std::printf("sheet_import: the exports cannot be read; nothing written\n");
     return 1;
@@ -38,6 +50,57 @@ int Import(const std::string& dataDir, const std::string& exportDir) {
   for (const auto& p : result.problems) std::printf("%s\n", p.c_str());
   std::printf("sheet_import: %zu problem%s\n", result.problems.size(), result.problems.size() == 1 ? "" : "s");
   return result.ok && result.problems.empty() ? 0 : 1;
+}
+
+// Writes through a temporary file and a rename, so a failed download never leaves half an export.
+bool SaveExport(const std::filesystem::path& file, const std::string& body) {
+  std::filesystem::path temp = file;
+  temp += ".fetch-tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << body;
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+  return !ec;
+}
+
+int FetchAll(const std::string& dataDir, const std::string& exportDir) {
+  GoogleSheetSaveData settings;
+  std::vector<std::string> problems;
+  if (!sheet::ReadSettings(dataDir, settings, problems)) {
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(exportDir, ec);
+  int failed = 0;
+  for (const std::string& name : sheet::SheetNames(settings)) {
+    const std::string spreadsheet = sheet::SpreadsheetOf(settings, name);
+    if (spreadsheet.empty()) {
+      std::printf("%s: GoogleSheetSaveData gives no address for its spreadsheet\n", name.c_str());
+      ++failed;
+      continue;
+    }
+    zeve::HttpGetResult got = zeve::HttpGet(sheet::SheetAddress(spreadsheet, name));
+    std::string raw, error;
+    nlohmann::ordered_json records;
+    if (!got.ok) error = "Error fetching JSON: " + got.error;
+    else if (GoogleSheetVizFetcher::CutWrapper(got.body, raw, &error) && GoogleSheetVizFetcher::Reshape(raw, records, &error))
+      error.clear();
+    else if (error.empty()) error = "not a sheet";
+    if (error.empty() && !SaveExport(std::filesystem::path(exportDir) / (name + ".json"), got.body))
+      error = "cannot write " + name + ".json";
+    if (!error.empty()) {
+      std::printf("%s: %s; not saved\n", name.c_str(), error.c_str());
+      ++failed;
+      continue;
+    }
+    std::printf("%s: %zu rows\n", name.c_str(), records.size());
+  }
+  return failed == 0 ? 0 : 1;
 }
 
 int Fetch(const std::string& url, const char* saveAs) {
@@ -72,6 +135,7 @@ int Fetch(const std::string& url, const char* saveAs) {
 int main(int argc, char** argv) {
   zeve::Log::SetEcho(true);
   if (argc == 4 && std::string(argv[1]) == "import") return Import(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "fetch-all") return FetchAll(argv[2], argv[3]);
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == "fetch") return Fetch(argv[2], argc == 4 ? argv[3] : nullptr);
   return Usage();
 }

@@ -1,9 +1,16 @@
 #pragma once
-// An animal stable on the farm. Only its kind so far; growth and care come with the farm.
+// An animal stable on the farm: its animal's stage and the ground it shows.
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantState.h"
 
 namespace Furniture::SingleInteract {
 
-class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {};
+class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
+ public:
+  AnimalState animalState = AnimalState::Hungry;
+
+  // Plain ground while the animal waits for food, fed ground while it grows its product.
+  void SetTile() override;
+};
 
 }  // namespace Furniture::SingleInteract

@@ -96,4 +96,8 @@ bool AnimalDataSO::InitData(const std::string& key, const nlohmann::json& row) {
   return true;
 }
 
+void AnimalDataSO::InitData(const SheetRow& item, const PackageCookingDatalist& /*cookingDatalist*/) {
+  InitData(item.first, nlohmann::json::parse(item.second.dump()));
+}
+
 }  // namespace Tessarets::FurnitureData

@@ -9,10 +9,11 @@
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/FurnitureData/ProductReward.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 
 namespace Tessarets::FurnitureData {
 
-class AnimalDataSO : public FurnitureBaseSO {
+class AnimalDataSO : public FurnitureBaseSO, public IExtensionCookingData {
  public:
   float growDuration = 0.f;  // seconds from feeding to a ready product
   SoundAnimalFeed animalFeed = SoundAnimalFeed::Default;
@@ -61,6 +62,7 @@ class AnimalDataSO : public FurnitureBaseSO {
   void AddMenuName() const;
   // As for plants: a processed product is reported and the row skipped.
   bool InitData(const std::string& key, const nlohmann::json& row);
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 };
 
 }  // namespace Tessarets::FurnitureData

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/FarmRow.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 namespace Tessarets::FurnitureData {
 
@@ -57,6 +58,12 @@ bool PlantDataSO::InitData(const std::string& key, const nlohmann::json& row,
     furnitureSpriteList.push_back(sprite);
   }
   return true;
+}
+
+void PlantDataSO::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
+  const auto& sprites = cookingDatalist.PlantSprite;
+  InitData(item.first, nlohmann::json::parse(item.second.dump()),
+           [&](const std::string& n) { return PackageCookingDatalist::SpriteByName(sprites, n); });
 }
 
 }  // namespace Tessarets::FurnitureData

@@ -9,6 +9,7 @@
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 
 namespace Tessarets::FurnitureData {
 
@@ -19,7 +20,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(PlantType, {{PlantType::Grain, "Grain"},
                                          {PlantType::Fruit, "Fruit"},
                                          {PlantType::Flower, "Flower"}})
 
-class PlantDataSO : public FurnitureBaseSO {
+class PlantDataSO : public FurnitureBaseSO, public IExtensionCookingData {
  public:
   PlantType plantType = PlantType::Grain;
   bool isOneTimeHarvest = false;  // the plot is empty after one harvest
@@ -44,6 +45,8 @@ class PlantDataSO : public FurnitureBaseSO {
   // findSprite finds the package's plant sprite of a name (null when it has none).
   bool InitData(const std::string& key, const nlohmann::json& row,
                 const std::function<const zeve::Sprite*(const std::string&)>& findSprite);
+  // The import's entry: the stage sprites come from the package's plant sprites.
+  void InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) override;
 };
 
 // ⌈percentPrice × price ÷ 100⌉ in single precision: the product price a farm kind gives.

@@ -1,8 +1,10 @@
 #include "Scripts/Tessarets/GoogleSheetData/SheetImporter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -18,9 +20,17 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
 #include "Scripts/Tessarets/FoodSubGroup/FoodSubGroupDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/CarpetFurnitureSO.h"
+#include "Scripts/Tessarets/FurnitureData/ChairSO.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
+#include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/WallDecorationSO.h"
+#include "Scripts/Tessarets/FurnitureData/WindowSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/GoogleSheetData/AllManageSOUsingDataFromSheetSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/FurnitureSheetRow.h"
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 
@@ -36,20 +46,54 @@ using Tessarets::FurnitureData::PreparationCounterSO;
 
 constexpr std::size_t kMaxExportBytes = std::size_t{16} << 20;
 
-// The row sheets: which asset type each row becomes, and where new ones are written.
+// What a row sheet feeds: the package list its assets join and the reader that reads its rows.
+enum class Role { CookingStation, ProcessStation, FoodSubGroup, Ingredient, ProcessedIngredient, Menu, Plant, Animal, Furniture };
+
 struct RowSheet {
-  const char* sheet;
-  const char* type;
-  const char* file;
+  Role role;
+  MenuGoogleSheet sheet;  // name, file for new assets, picture folder, asset class
+  Tessarets::FurnitureData::FurnitureCategoryBase category = Tessarets::FurnitureData::FurnitureCategoryBase::Table;
+  Tessarets::FurnitureData::SubFurnitureType subType = Tessarets::FurnitureData::SubFurnitureType::Furniture;
 };
-const RowSheet kRowSheets[] = {
-    {"CookingStation", "CookingStationDataSO", "Station/CookingStations.json"},
-    {"ProcessStation", "ProcessedStationDataSO", "Station/ProcessedStations.json"},
-    {"FoodSubGroup", "FoodSubGroupDataSO", "Food/FoodSubGroups.json"},
-    {"Ingredient", "IngredientData", "Food/Ingredients.json"},
-    {"ProcessedIngredient", "ProcessedIngredientData", "Food/ProcessedIngredients.json"},
-    {"Menu", "MenuData", "Food/Dishes.json"},
-};
+
+// The row sheets in reading order: the cooking sheets, the farm, then the furniture.
+std::vector<RowSheet> RowSheets(const GoogleSheetSaveData& s) {
+  using Tessarets::FurnitureData::FurnitureCategoryBase;
+  using Tessarets::FurnitureData::SubFurnitureType;
+  std::vector<RowSheet> out = {{Role::CookingStation, s.cookingStation},
+                               {Role::ProcessStation, s.ProcessStation},
+                               {Role::FoodSubGroup, s.FoodSubGroup},
+                               {Role::Ingredient, s.Ingredient},
+                               {Role::ProcessedIngredient, s.ProcessedIngredient},
+                               {Role::Menu, s.Menu},
+                               {Role::Plant, s.PlantData, FurnitureCategoryBase::PlantCrop},
+                               {Role::Animal, s.AnimalData, FurnitureCategoryBase::LandAnimals}};
+  const std::pair<FurnitureCategoryBase, SubFurnitureType> kinds[] = {
+      {FurnitureCategoryBase::Carpet, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::Chair, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::DishDeliver, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::FloorDecoration, SubFurnitureType::Animation},
+      {FurnitureCategoryBase::FloorDecoration, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::FloorDecoration, SubFurnitureType::Light},
+      {FurnitureCategoryBase::FoodDeliver, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::LobbyCounter, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::Table, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::WallDecoration, SubFurnitureType::Furniture},
+      {FurnitureCategoryBase::Window, SubFurnitureType::Furniture}};
+  const auto furniture = s.FurnitureSheets();
+  for (size_t i = 0; i < furniture.size(); ++i)
+    out.push_back({Role::Furniture, *furniture[i], kinds[i].first, kinds[i].second});
+  return out;
+}
+
+// A designer file the import may write: a relative .json path that stays inside Data/Assets.
+bool IsAssetFile(const std::string& rel) {
+  const fs::path p(rel);
+  if (rel.empty() || p.is_absolute() || p.extension() != ".json") return false;
+  for (const fs::path& part : p)
+    if (part == ".." || part == ".") return false;
+  return true;
+}
 
 // Documents keep their key order, so an import changes only the values it set.
 using Documents = std::vector<std::pair<std::string, ordered_json>>;
@@ -152,14 +196,62 @@ void ExportFields(const zeve::DataAsset& asset, ordered_json& fields) {
   }
 }
 
+// The members of a farm or furniture kind that its row reader may set.
+ordered_json KindFields(const Tessarets::FurnitureData::FurnitureBaseSO& kind) {
+  using namespace Tessarets::FurnitureData;
+  ordered_json f = ordered_json::object();
+  f["price"] = kind.price;
+  if (auto* plant = dynamic_cast<const PlantDataSO*>(&kind)) {
+    f["furnitureSpriteList"] = ToJson(plant->furnitureSpriteList);
+    f["plantType"] = ToJson(plant->plantType);
+    f["isOneTimeHarvest"] = plant->isOneTimeHarvest;
+    f["growDuration"] = plant->growDuration;
+    f["productIngredient"] = ToJson(plant->productIngredient);
+    f["collectProductAmount"] = plant->collectProductAmount;
+    f["isTwoSprite"] = plant->isTwoSprite;
+    return f;
+  }
+  if (auto* animal = dynamic_cast<const AnimalDataSO*>(&kind)) {
+    f["growDuration"] = animal->growDuration;
+    f["productIngredient"] = ToJson(animal->productIngredient);
+    f["collectProductAmount"] = animal->collectProductAmount;
+    f["animalType"] = ToJson(animal->animalType);
+    return f;
+  }
+  f["starPrice"] = kind.starPrice;
+  f["stylePoint"] = kind.stylePoint;
+  f["isKitchen"] = kind.isKitchen;
+  f["furnitureSpriteList"] = ToJson(kind.furnitureSpriteList);
+  f["colorPaletteList"] = ToJson(kind.colorPaletteList);
+  f["zoneCanPlace"] = ToJson(kind.zoneCanPlace);
+  f["furnitureID"] = kind.furnitureID;
+  if (auto* carpet = dynamic_cast<const CarpetFurnitureSO*>(&kind)) f["furnitureSize"] = ToJson(carpet->furnitureSize);
+  if (auto* window = dynamic_cast<const WindowSO*>(&kind)) f["furnitureSize"] = ToJson(window->furnitureSize);
+  if (auto* chair = dynamic_cast<const ChairSO*>(&kind)) f["armrestSpriteList"] = ToJson(chair->armrestSpriteList);
+  if (auto* wall = dynamic_cast<const WallDecorationSO*>(&kind)) {
+    f["furnitureSize"] = ToJson(wall->furnitureSize);
+    f["isAnimation"] = wall->isAnimation;
+  }
+  if (auto* floor = dynamic_cast<const FloorDecorationSO*>(&kind)) {
+    f["furnitureSize"] = ToJson(floor->furnitureSize);
+    f["realFurnitureSize"] = ToJson(floor->realFurnitureSize);
+    f["subFurnitureType"] = ToJson(floor->subFurnitureType);
+    f["floorDecorationType"] = ToJson(floor->floorDecorationType);
+  }
+  return f;
+}
+
 // Writes `fresh` over `old` changing only what differs, so a designer's 3 stays 3 (not 3.0)
 // and the keys of a record keep the designer's order.
 void MergeInto(ordered_json& old, const ordered_json& fresh) {
   if (old == fresh) return;
   if (old.is_object() && fresh.is_object()) {
     for (auto it = fresh.begin(); it != fresh.end(); ++it) {
-      if (!old.contains(it.key())) old[it.key()] = it.value();
-      else MergeInto(old[it.key()], it.value());
+      if (!old.contains(it.key())) {
+        if (!it.value().is_null()) old[it.key()] = it.value();  // an unset reference stays unwritten
+      } else {
+        MergeInto(old[it.key()], it.value());
+      }
     }
     return;
   }
@@ -274,9 +366,89 @@ bool ReadExport(const fs::path& file, Records& records, std::string* error) {
   return GoogleSheetVizFetcher::Reshape(raw, records, error);
 }
 
-bool ReadExports(const fs::path& folder, Sheets& sheets, std::vector<std::string>& problems) {
+bool ReadSettings(const fs::path& dataDir, GoogleSheetSaveData& settings, std::vector<std::string>& out) {
+  // Files that cannot be read are the import's to report; only the settings count here.
+  Documents docs;
+  std::vector<std::string> unreadable, problems;
+  if (!ReadDocuments(fs::absolute(dataDir).lexically_normal() / "Assets", docs, unreadable)) {
+    out.insert(out.end(), unreadable.begin(), unreadable.end());
+    return false;
+  }
+  const ordered_json* found = nullptr;
+  std::string where;
+  for (auto& [rel, doc] : docs)
+    for (ordered_json* e : Entries(doc))
+      if (EntryText(*e, "type") == "GoogleSheetSaveData") {
+        if (found) problems.push_back("Assets/" + rel + ": a second GoogleSheetSaveData; keep one");
+        found = e;
+        where = "Assets/" + rel;
+      }
+  if (!found) problems.push_back("Assets/: no GoogleSheetSaveData asset names the sheets");
+  if (!problems.empty()) {
+    out.insert(out.end(), problems.begin(), problems.end());
+    return false;
+  }
+  {
+    zeve::LogCapture capture;
+    auto fields = found->find("fields");
+    settings.Deserialize(fields != found->end() ? json::parse(fields->dump()) : json::object());
+    for (const zeve::LogLine& line : capture.Lines())
+      if (line.level != zeve::LogLevel::Info) problems.push_back(where + ": " + line.text);
+  }
+  std::set<std::string> names;
+  auto named = [&](const std::string& sheet, const char* member) {
+    if (sheet.empty()) problems.push_back(where + ": " + member + " names no sheet");
+    else if (sheet.find_first_of("/\\") != std::string::npos || sheet.front() == '.')
+      problems.push_back(where + ": sheet name \"" + sheet + "\" is not a plain file name");
+    else if (!names.insert(sheet).second) problems.push_back(where + ": sheet " + sheet + " is named twice");
+  };
+  for (const RowSheet& rs : RowSheets(settings)) {
+    const MenuGoogleSheet& m = rs.sheet;
+    named(m.SheetName, "a row sheet");
+    if (m.Script.empty()) problems.push_back(where + ": sheet " + m.SheetName + " names no asset class (Script)");
+    if (!IsAssetFile(m.FolderPath))
+      problems.push_back(where + ": sheet " + m.SheetName + ": FolderPath \"" + m.FolderPath +
+                         "\" is not a .json file inside Data/Assets");
+  }
+  named(settings.menuSheetName, "menuSheetName");
+  named(settings.upgradeCookingNameSheet, "upgradeCookingNameSheet");
+  named(settings.upgradeProcessedNameSheet, "upgradeProcessedNameSheet");
+  out.insert(out.end(), problems.begin(), problems.end());
+  return problems.empty();
+}
+
+std::vector<std::string> SheetNames(const GoogleSheetSaveData& settings) {
+  std::vector<std::string> out;
+  for (const RowSheet& rs : RowSheets(settings)) out.push_back(rs.sheet.SheetName);
+  out.push_back(settings.menuSheetName);
+  out.push_back(settings.upgradeCookingNameSheet);
+  out.push_back(settings.upgradeProcessedNameSheet);
+  return out;
+}
+
+std::string SpreadsheetOf(const GoogleSheetSaveData& settings, const std::string& sheetName) {
+  for (const RowSheet& rs : RowSheets(settings)) {
+    if (rs.sheet.SheetName != sheetName) continue;
+    if (rs.role == Role::Plant || rs.role == Role::Animal) return settings.googleSheetPlantPath;
+    if (rs.role == Role::Furniture) return settings.googleSheetFurniturePath;
+  }
+  return settings.googleSheetPath;
+}
+
+std::string SheetAddress(const std::string& spreadsheet, const std::string& sheetName) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string encoded;
+  for (unsigned char c : sheetName) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') encoded += static_cast<char>(c);
+    else encoded += std::string{'%', hex[c >> 4], hex[c & 15]};
+  }
+  return spreadsheet + (spreadsheet.find('?') == std::string::npos ? "?" : "&") + "sheet=" + encoded;
+}
+
+bool ReadExports(const fs::path& folder, const std::vector<std::string>& names, Sheets& sheets,
+                 std::vector<std::string>& problems) {
   bool ok = true;
-  for (const std::string& name : kSheets) {
+  for (const std::string& name : names) {
     std::error_code ec;
     fs::path json = folder / (name + ".json"), csv = folder / (name + ".csv");
     bool hasJson = fs::exists(json, ec), hasCsv = fs::exists(csv, ec);
@@ -305,6 +477,10 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
   const fs::path assets = dir / "Assets";
   zeve::Paths::SetResourceRoot(dir.parent_path());
 
+  GoogleSheetSaveData settings;
+  if (!ReadSettings(dir, settings, problems)) return result;
+  const std::vector<RowSheet> rowSheets = RowSheets(settings);
+
   Documents docs;
   if (!ReadDocuments(assets, docs, problems)) return result;
   const Documents original = docs;
@@ -315,16 +491,18 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
     for (ordered_json* e : Entries(doc)) typeOf.emplace(EntryText(*e, "name"), EntryText(*e, "type"));
 
   // Every row gets an asset before any row is read: the readers resolve names against all sheets.
-  std::map<std::string, std::vector<std::string>> rowNames;  // sheet -> asset names in sheet order
-  std::map<std::string, std::vector<const ordered_json*>> rowCells;
-  for (const RowSheet& rs : kRowSheets) {
-    auto found = sheets.find(rs.sheet);
+  std::vector<std::vector<std::string>> rowNames(rowSheets.size());  // asset names in sheet order
+  std::vector<std::vector<const ordered_json*>> rowCells(rowSheets.size());
+  for (size_t k = 0; k < rowSheets.size(); ++k) {
+    const RowSheet& rs = rowSheets[k];
+    const std::string& sheetName = rs.sheet.SheetName;
+    auto found = sheets.find(sheetName);
     if (found == sheets.end() || !found->second.is_array()) continue;
     std::set<std::string> seen;
     size_t number = 0;
     for (const ordered_json& row : found->second) {
       ++number;
-      std::string where = std::string(rs.sheet) + " row " + std::to_string(number);
+      std::string where = sheetName + " row " + std::to_string(number);
       std::string name = Text(row, "Name");
       if (name.empty()) {
         problems.push_back(where + ": no Name; row skipped");
@@ -335,14 +513,15 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
         continue;
       }
       auto type = typeOf.find(name);
-      if (type != typeOf.end() && type->second != rs.type) {
+      if (type != typeOf.end() && type->second != rs.sheet.Script) {
         problems.push_back(where + ": " + name + " is already a " + type->second + "; row skipped");
         continue;
       }
       if (type == typeOf.end()) {
-        auto target = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.first == rs.file; });
+        const std::string& file = rs.sheet.FolderPath;
+        auto target = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.first == file; });
         if (target == docs.end()) {
-          docs.emplace_back(rs.file, ordered_json{{"assets", ordered_json::array()}});
+          docs.emplace_back(file, ordered_json{{"assets", ordered_json::array()}});
           target = std::prev(docs.end());
         }
         if (!target->second.contains("assets")) {
@@ -352,15 +531,21 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
           target->second["assets"].push_back(std::move(single));
         }
         ordered_json entry = ordered_json::object();
-        entry["type"] = rs.type;
+        entry["type"] = rs.sheet.Script;
         entry["name"] = name;
         entry["fields"] = ordered_json::object();
+        if (rs.role == Role::Plant || rs.role == Role::Animal || rs.role == Role::Furniture) {
+          // A new kind is named by its own term and sits in its sheet's category.
+          const std::string area = rs.role == Role::Furniture ? "Furniture/" : "Farm/";
+          entry["fields"]["furnitureName"] = area + name;
+          entry["fields"]["furnitureCategoryBase"] = ordered_json(rs.category);
+        }
         target->second["assets"].push_back(std::move(entry));
-        typeOf.emplace(name, rs.type);
-        result.createdAssets.push_back(std::string(rs.type) + " " + name);
+        typeOf.emplace(name, rs.sheet.Script);
+        result.createdAssets.push_back(rs.sheet.Script + " " + name);
       }
-      rowNames[rs.sheet].push_back(name);
-      rowCells[rs.sheet].push_back(&row);
+      rowNames[k].push_back(name);
+      rowCells[k].push_back(&row);
     }
   }
 
@@ -375,57 +560,97 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
   }
 
   PackageCookingDatalist package;
-  Collect(rowNames["CookingStation"], package.CookingStationDataList);
-  Collect(rowNames["ProcessStation"], package.ProcessdStationDataList);
-  Collect(rowNames["FoodSubGroup"], package.FoodSubGroupDataList);
-  Collect(rowNames["Ingredient"], package.IngredientDataList);
-  Collect(rowNames["ProcessedIngredient"], package.ProcessedIngredientDataList);
-  Collect(rowNames["Ingredient"], package.AllIngredientDataList);
-  Collect(rowNames["ProcessedIngredient"], package.AllIngredientDataList);
-  Collect(rowNames["Menu"], package.MenuDataList);
+  for (size_t k = 0; k < rowSheets.size(); ++k) {
+    const auto& names = rowNames[k];
+    switch (rowSheets[k].role) {
+      case Role::CookingStation: Collect(names, package.CookingStationDataList); break;
+      case Role::ProcessStation: Collect(names, package.ProcessdStationDataList); break;
+      case Role::FoodSubGroup: Collect(names, package.FoodSubGroupDataList); break;
+      case Role::Ingredient: Collect(names, package.IngredientDataList); break;
+      case Role::ProcessedIngredient: Collect(names, package.ProcessedIngredientDataList); break;
+      case Role::Menu: Collect(names, package.MenuDataList); break;
+      default: break;
+    }
+  }
+  for (IngredientData* raw : package.IngredientDataList) package.AllIngredientDataList.push_back(raw);
+  for (ProcessedIngredientData* made : package.ProcessedIngredientDataList) package.AllIngredientDataList.push_back(made);
   const fs::path art = dir.parent_path() / "Assets";
-  package.FoodSprite = SpritesIn(art, "Food/Dish");
-  package.DishSprite = package.FoodSprite;
-  package.IngredientSprite = SpritesIn(art, "Food/Ingredient");
-  auto table = [&](const char* name) {
+  std::map<std::string, std::vector<const zeve::Sprite*>> folders;  // pictures by folder, read once
+  auto pictures = [&](const std::string& folder) -> const std::vector<const zeve::Sprite*>& {
+    auto it = folders.find(folder);
+    if (it == folders.end()) it = folders.emplace(folder, folder.empty() ? std::vector<const zeve::Sprite*>{} : SpritesIn(art, folder)).first;
+    return it->second;
+  };
+  package.FoodSprite = pictures(settings.spriteFolderPath);
+  package.DishSprite = pictures(settings.dishSpriteFolderPath);
+  package.IngredientSprite = pictures(settings.ingredientSpriteFolderPath);
+  package.PlantSprite = pictures(settings.PlantData.SpriteFolderPath);
+  auto table = [&](const std::string& name) {
     auto it = sheets.find(name);
     return it != sheets.end() && it->second.is_array() ? it->second : ordered_json::array();
   };
-  package.CookingLevel = table("CookingLevel");
-  package.CookingUpgrade = table("CookingUpgrade");
-  package.ProcessedUpgrade = table("ProcessedUpgrade");
+  package.CookingLevel = table(settings.menuSheetName);
+  package.CookingUpgrade = table(settings.upgradeCookingNameSheet);
+  package.ProcessedUpgrade = table(settings.upgradeProcessedNameSheet);
 
-  // Rows are read one by one: a row that cannot be read is reported and the rest go on.
-  for (const RowSheet& rs : kRowSheets) {
-    const auto& names = rowNames[rs.sheet];
-    const auto& cells = rowCells[rs.sheet];
+  // Rows are read one by one: a row that cannot be read is reported and the rest go on. The farm
+  // and furniture kinds write back only the members their row changed.
+  std::map<std::string, ordered_json> changedKinds;
+  for (size_t k = 0; k < rowSheets.size(); ++k) {
+    const RowSheet& rs = rowSheets[k];
+    const std::string& sheetName = rs.sheet.SheetName;
+    const auto& names = rowNames[k];
+    const auto& cells = rowCells[k];
     for (size_t i = 0; i < names.size(); ++i) {
-      auto* reader = dynamic_cast<IExtensionCookingData*>(zeve::AssetDatabase::FindAny(names[i]));
-      if (!reader) {
-        problems.push_back(std::string(rs.sheet) + ": " + names[i] + ": no asset took the row");
-        continue;
-      }
+      const std::string where = sheetName + ": " + names[i] + ": ";
+      zeve::DataAsset* asset = zeve::AssetDatabase::FindAny(names[i]);
+      auto* kind = dynamic_cast<Tessarets::FurnitureData::FurnitureBaseSO*>(asset);
+      const ordered_json before = kind ? KindFields(*kind) : ordered_json();
       try {
-        reader->InitData({names[i], *cells[i]}, package);
+        if (rs.role == Role::Furniture) {
+          if (!kind) {
+            problems.push_back(where + "no furniture kind took the row");
+            continue;
+          }
+          FurnitureRowResult read = ReadFurnitureRow(*kind, {names[i], *cells[i]}, pictures(rs.sheet.SpriteFolderPath), rs.subType);
+          for (const std::string& p : read.problems) problems.push_back(where + p);
+        } else {
+          auto* reader = dynamic_cast<IExtensionCookingData*>(asset);
+          if (!reader) {
+            problems.push_back(where + "no asset took the row");
+            continue;
+          }
+          // The farm readers say through the log what they could not read.
+          std::optional<zeve::LogCapture> capture;
+          if (kind) capture.emplace();
+          reader->InitData({names[i], *cells[i]}, package);
+          if (capture)
+            for (const zeve::LogLine& line : capture->Lines())
+              if (line.level != zeve::LogLevel::Info) problems.push_back(where + line.text);
+        }
       } catch (const std::exception& e) {
-        problems.push_back(std::string(rs.sheet) + ": " + names[i] + ": row not read (" + e.what() + ")");
+        problems.push_back(where + "row not read (" + e.what() + ")");
       }
+      if (!kind) continue;
+      const ordered_json after = KindFields(*kind);
+      ordered_json changed = ordered_json::object();
+      for (auto it = after.begin(); it != after.end(); ++it)
+        if (!before.contains(it.key()) || before[it.key()] != it.value()) changed[it.key()] = it.value();
+      changedKinds[names[i]] = std::move(changed);
     }
   }
 
-  auto lists = zeve::AssetDatabase::All<AllManageSOUsingDataFromSheetSO>();
-  if (lists.empty()) {
-    problems.push_back("Assets/: no AllManageSOUsingDataFromSheetSO asset names the receivers; nothing written");
+  auto* lists = settings.AllManageSoUsingDataFromSheetSo.get();
+  if (!lists) {
+    problems.push_back("GoogleSheetSaveData: AllManageSoUsingDataFromSheetSo names no receiver list; nothing written");
     return result;
   }
   {
     zeve::LogCapture capture;
-    for (AllManageSOUsingDataFromSheetSO* list : lists) {
-      try {
-        list->SetDataToAllManage(package);
-      } catch (const std::exception& e) {
-        problems.push_back(list->name() + ": hand-off stopped (" + e.what() + ")");
-      }
+    try {
+      lists->SetDataToAllManage(package);
+    } catch (const std::exception& e) {
+      problems.push_back(lists->name() + ": hand-off stopped (" + e.what() + ")");
     }
     for (const zeve::LogLine& line : capture.Lines())
       if (line.level != zeve::LogLevel::Info) problems.push_back(line.text);
@@ -433,12 +658,14 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
 
   for (auto& [rel, doc] : docs)
     for (ordered_json* e : Entries(doc)) {
-      const zeve::DataAsset* asset = zeve::AssetDatabase::FindAny(EntryText(*e, "name"));
+      const std::string name = EntryText(*e, "name");
+      const zeve::DataAsset* asset = zeve::AssetDatabase::FindAny(name);
       if (!asset || asset->typeName() != EntryText(*e, "type")) continue;
       ordered_json& fields = (*e)["fields"];
       if (!fields.is_object()) fields = ordered_json::object();
       ordered_json fresh = ordered_json::object();
       ExportFields(*asset, fresh);
+      if (auto changed = changedKinds.find(name); changed != changedKinds.end()) fresh.update(changed->second);
       MergeInto(fields, fresh);
     }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The developers' import of the cooking sheets into the catalogue's designer files: it reads
-// exported sheets (the sheet service's wrapped JSON or CSV), makes an asset for every row that
-// has none yet, lets every asset read its row, hands the package to the receivers listed by
-// AllManageSOUsingDataFromSheetSO, and writes the touched files back under Data/Assets/.
+// The developers' import of the cooking, farm and furniture sheets into the catalogue's designer
+// files: it reads exported sheets (the sheet service's wrapped JSON or CSV) named by the
+// GoogleSheetSaveData asset, makes an asset for every row that has none yet, lets every asset
+// read its row, hands the package to the receivers listed by AllManageSOUsingDataFromSheetSO,
+// and writes the touched files back under Data/Assets/.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,12 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace sheet {
+#include "Scripts/Tessarets/GoogleSheetData/GoogleSheetSaveData.h"
 
-// The sheets the import reads, by export file name (without extension).
-inline const std::vector<std::string> kSheets = {"CookingStation", "ProcessStation", "FoodSubGroup",
-                                                 "Ingredient",     "ProcessedIngredient", "Menu",
-                                                 "CookingLevel",   "CookingUpgrade",      "ProcessedUpgrade"};
+namespace sheet {
 
 using Records = nlohmann::ordered_json;  // a JSON array of row objects (column -> cell text)
 using Sheets = std::map<std::string, Records>;
@@ -25,8 +23,23 @@ using Sheets = std::map<std::string, Records>;
 bool ReadCsv(std::string_view text, Records& records, std::string* error = nullptr);
 // One export file: ".json" is the service's wrapped answer, ".csv" a CSV export.
 bool ReadExport(const std::filesystem::path& file, Records& records, std::string* error = nullptr);
-// Every sheet of kSheets from `folder` (NAME.json or NAME.csv); a missing sheet is a problem.
-bool ReadExports(const std::filesystem::path& folder, Sheets& sheets, std::vector<std::string>& problems);
+// The import's settings: the GoogleSheetSaveData asset under dataDir/Assets. False (and why)
+// when there is none, or when it names a sheet badly (no name, a name used twice, no asset
+// class, or a file outside Data/Assets).
+bool ReadSettings(const std::filesystem::path& dataDir, GoogleSheetSaveData& settings,
+                  std::vector<std::string>& problems);
+// The sheets the settings name, by export file name: the row sheets in reading order, then the
+// dish level table and the two station level tables.
+std::vector<std::string> SheetNames(const GoogleSheetSaveData& settings);
+// The spreadsheet a sheet is published in: the farm sheets' address, the furniture sheets' or,
+// for every other sheet, the cooking spreadsheet's. Empty when the settings give none.
+std::string SpreadsheetOf(const GoogleSheetSaveData& settings, const std::string& sheetName);
+// One sheet's query address: the spreadsheet's address with "sheet=<name>" (percent-encoded)
+// added to its query.
+std::string SheetAddress(const std::string& spreadsheet, const std::string& sheetName);
+// Every sheet of `names` from `folder` (NAME.json or NAME.csv); a missing sheet is a problem.
+bool ReadExports(const std::filesystem::path& folder, const std::vector<std::string>& names, Sheets& sheets,
+                 std::vector<std::string>& problems);
 
 struct ImportResult {
   std::vector<std::string> problems;      // rows skipped, cells not understood, files not written
@@ -35,7 +48,8 @@ struct ImportResult {
   bool ok = false;                        // the files were written
 };
 
-// Imports `sheets` into the designer data under dataDir (a Data/ folder; its art in ../Assets).
+// Imports `sheets` into the designer data under dataDir (a Data/ folder; its art in ../Assets),
+// as its GoogleSheetSaveData asset says.
 ImportResult ImportSheets(const std::filesystem::path& dataDir, const Sheets& sheets);
 
 }  // namespace sheet

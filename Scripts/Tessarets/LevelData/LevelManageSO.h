@@ -1,14 +1,17 @@
 #pragma once
 // LevelManageSO: the catalogue of tile styles, one list per kind, plus the farm's own styles.
+// A saved section: the fence, floor and wall lists carry each style's unlock flag (the farm's
+// styles are not saved).
 #include <vector>
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
+#include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 
 namespace Tessarets::LevelData {
 
-class LevelManageSO : public zeve::DataAsset {
+class LevelManageSO : public zeve::DataAsset, public Save::ISaveAndLoad {
  public:
   std::vector<zeve::AssetRef<TileBaseSO>> fenceListSO;
   std::vector<zeve::AssetRef<TileBaseSO>> floorListSO;
@@ -24,6 +27,14 @@ class LevelManageSO : public zeve::DataAsset {
   TileBaseSO* GetLevel(const Grid::GridCellData& cell) const;
   // The tile a cell shows; null when its style is unknown or gives none.
   const zeve::Sprite* GetTileBase(const Grid::GridCellData& cell) const;
+
+  // A new game resets the styles through the new-game data, not here.
+  void NewGameInitData() override {}
+  void Save(bool isAutoSave) override;
+  // Puts each saved style's unlock flag back. A saved list is outside input: an entry that is not
+  // a style of that list's kind (another kind's, a farm style) keeps its flag, and an unreadable
+  // list leaves its kind's flags as they were; both are logged.
+  void Load() override;
 };
 
 }  // namespace Tessarets::LevelData

@@ -7,6 +7,7 @@
 
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Audio/SoundEnums.h"
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
@@ -69,5 +70,8 @@ class TileBaseSO : public zeve::DataAsset, public IReward {
   void ClaimReward(bool /*isNotification*/) override { isUnlock = true; }
   bool GetIsUnlock() const override { return isUnlock; }
 };
+
+// A style is saved by its identity and its unlock flag alone.
+ZSV_ASSET(TileBaseSO, isUnlock)
 
 }  // namespace Tessarets::LevelData

@@ -14,6 +14,8 @@
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/TileMapData/FarmCustomAutoTile.h"
 #include "support/TestWorld.h"
 
@@ -178,6 +180,42 @@ TEST_F(TileMapTest, SoilTilesGoOnTheSoilMap) {
   tiles->CallOnWater();
   tiles->CallOnProduct();  // nobody listens: nothing happens
   EXPECT_EQ(water, 1);
+}
+
+TEST_F(TileMapTest, FarmPiecesRedrawTheSoilOfTheirState) {
+  using Furniture::SingleInteract::AnimalState;
+  using Furniture::SingleInteract::PlantState;
+  tiles->plantDirt = AssetDatabase::Find<TileMapData::FarmCustomAutoTile>("Dry");
+  tiles->plantDirtWater = AssetDatabase::Find<TileMapData::FarmCustomAutoTile>("Wet");
+  tiles->animalDirt = AssetDatabase::Find<TileMapData::FarmCustomAutoTile>("Stall");
+  tiles->animalDirtFeed = AssetDatabase::Find<TileMapData::FarmCustomAutoTile>("Wet");
+  auto& plot = world.Create("Plot").AddComponent<Furniture::SingleInteract::PlantPlotFurniture>();
+  auto& stable = world.Create("Stable").AddComponent<Furniture::SingleInteract::AnimalStableFurniture>();
+  for (auto [piece, x] : {std::pair<Furniture::BaseClass::FurnitureBase*, int>{&plot, 18}, {&stable, 20}}) {
+    ASSERT_TRUE(Cell(x, 1)->isFarm);
+    Cell(x, 1)->SetIsHaveBuilding(true, piece);
+    piece->currentGridPosition = GridPosition(x, 1);
+  }
+  struct Case {
+    PlantState plant;
+    AnimalState animal;
+    const char* plotSoil;
+    const char* stableGround;
+  } cases[] = {{PlantState::Water, AnimalState::Hungry, "dry", "stall"},
+               {PlantState::Growing, AnimalState::Growing, "wet", "wet"},
+               {PlantState::Ready, AnimalState::Ready, "wet", "wet"}};
+  for (const Case& c : cases) {
+    plot.plantState = c.plant;
+    stable.animalState = c.animal;
+    tiles->SetupTile();  // a redraw lets each farm piece put its own soil back
+    EXPECT_EQ(Shown(tiles->tileDirt, *tiles, 18, 1), Pic(c.plotSoil)) << c.plotSoil;
+    EXPECT_EQ(Shown(tiles->tileDirt, *tiles, 20, 1), Pic(c.stableGround)) << c.stableGround;
+    EXPECT_EQ(Floor(18, 1), Pic("Floor3_0")) << "the floor stays under the soil";
+  }
+  plot.currentGridPosition.reset();  // an unbound piece draws nothing
+  tiles->ClearAllTiles();
+  plot.SetTile();
+  EXPECT_EQ(Shown(tiles->tileDirt, *tiles, 18, 1), nullptr);
 }
 
 TEST(FarmCustomAutoTile, RuleMatchesSelfAndFriendsOnly) {

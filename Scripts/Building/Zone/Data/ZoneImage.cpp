@@ -11,8 +11,17 @@ namespace Zone::Data {
 ZEVE_REGISTER_COMPONENT(ZoneImage);
 
 namespace {
+// Every kind a zone may require gets a label, the two without an English name too.
+std::string Label(ZoneImage::FurnitureType type) {
+  switch (type) {
+    case ZoneImage::FurnitureType::DishWasher: return "Dish Washer";
+    case ZoneImage::FurnitureType::PlantCrop: return "Plant Crop";
+    default: return Utilities::Helper::GetName::GetFurnitureName(type);
+  }
+}
+
 std::string Line(ZoneImage::FurnitureType type, bool present) {
-  std::string name = Utilities::Helper::GetName::GetFurnitureName(type);
+  std::string name = Label(type);
   return present ? "<s>" + name + "</s>" : name;
 }
 }  // namespace

@@ -486,6 +486,23 @@ TEST_F(CafeGridTest, ChecklistsReportEachRequiredType) {
   for (const auto& image : zones->zoneImageList) EXPECT_FALSE(image->container->activeSelf());
 }
 
+TEST_F(CafeGridTest, ChecklistLabelsExistForEveryKind) {
+  zones->requireFurnitureTypeDictionary[ShopZone::Kitchen] = {};
+  for (FurnitureType t : {FurnitureType::DishWasher, FurnitureType::PlantCrop, FurnitureType::CookingCounter})
+    zones->requireFurnitureTypeDictionary[ShopZone::Kitchen][t] = false;
+  zeve::LogCapture log;
+  grid->CreateGrid();
+  grid->UpdateTextInZone();
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
+  const Zone::Data::ZoneImage* kitchen = nullptr;
+  for (const auto& image : zones->zoneImageList)
+    if (image->zonePresetData->zoneID.shopZone == ShopZone::Kitchen) kitchen = image.get();
+  ASSERT_NE(kitchen, nullptr);
+  std::vector<std::string> labels;
+  for (const auto& entry : kitchen->requireFurnitureText) labels.push_back(entry.value);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Dish Washer", "Plant Crop", "Cooking Counter"}));
+}
+
 TEST_F(CafeGridTest, CellClaims) {
   GridCellData* c = Cell(4, 0);
   auto& table = Place<Furniture::SingleInteract::TableFurniture>("001_Chair", {});

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 #include "Engine/Core/JsonRead.h"
@@ -239,7 +240,9 @@ class SheetImportTest : public ::testing::Test {
     fs::create_directory_symlink(src / "Assets", tmp_ / "Assets");
     sheetsDir_ = src / "tests/Scripts/Tessarets/GoogleSheetData/sheets";
     std::vector<std::string> problems;
-    ASSERT_TRUE(sheet::ReadExports(sheetsDir_, sheets_, problems)) << problems.front();
+    ASSERT_TRUE(sheet::ReadSettings(tmp_ / "Data", settings_, problems)) << problems.front();
+    names_ = sheet::SheetNames(settings_);
+    ASSERT_TRUE(sheet::ReadExports(sheetsDir_, names_, sheets_, problems)) << problems.front();
   }
   void TearDown() override {
     zeve::AssetDatabase::Clear();
@@ -256,19 +259,22 @@ class SheetImportTest : public ::testing::Test {
 
   zeve::test::TempDir tmp_;
   fs::path savedRoot_, sheetsDir_;
+  GoogleSheetSaveData settings_;
+  std::vector<std::string> names_;
   sheet::Sheets sheets_;
 };
 
 TEST_F(SheetImportTest, ExportsReadInBothForms) {
-  ASSERT_EQ(sheets_.size(), sheet::kSheets.size());
+  ASSERT_EQ(sheets_.size(), names_.size());
+  ASSERT_EQ(names_.size(), 22u) << "8 cooking and farm row sheets, 11 furniture sheets, 3 tables";
   EXPECT_EQ(sheets_["Menu"][1]["Name"], "Pancake");
   EXPECT_EQ(sheets_["Menu"][1]["Ingredient4"], "") << "a null cell of the wrapped form";
   EXPECT_EQ(sheets_["CookingUpgrade"][0]["InteractDuration"], "4");
   EXPECT_EQ(sheets_["ProcessedUpgrade"][3]["Level"], "") << "an empty CSV cell";
   std::vector<std::string> problems;
   sheet::Sheets none;
-  EXPECT_FALSE(sheet::ReadExports(tmp_.path(), none, problems));
-  EXPECT_EQ(problems.size(), sheet::kSheets.size());
+  EXPECT_FALSE(sheet::ReadExports(tmp_.path(), names_, none, problems));
+  EXPECT_EQ(problems.size(), names_.size());
 }
 
 TEST_F(SheetImportTest, RowsAreReadAndCountersLinkedByTheThirdNamePart) {
@@ -321,6 +327,104 @@ TEST_F(SheetImportTest, BadRowsAreReportedAndTheRestImported) {
   EXPECT_EQ(stock.front()["availableAmount"], 10) << "a stocked ingredient keeps the designer's amount";
   EXPECT_EQ(stock.back()["ingredientDataSO"], "Saffron");
   EXPECT_EQ(stock.back()["availableAmount"], 0);
+}
+
+TEST_F(SheetImportTest, FarmAndFurnitureRowsChangeOnlyWhatTheSheetsChange) {
+  sheet::ImportResult result = sheet::ImportSheets(tmp_ / "Data", sheets_);
+  ASSERT_TRUE(result.ok);
+  EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+  // The sheets carry the shipped values but for two prices; every other value stays as it was.
+  for (const auto& [file, name, price] : {std::tuple{"Farm/Farm.json", "807_Animal_Hen", 160},
+                                          std::tuple{"Furniture/Furniture.json", "101_Table_Round", 125}}) {
+    nlohmann::json before, after;
+    ASSERT_TRUE(zeve::ReadJsonFile(fs::path(ZEVE_SOURCE_DIR) / "Data/Assets" / file, before));
+    ASSERT_TRUE(zeve::ReadJsonFile(tmp_ / "Data/Assets" / file, after));
+    for (auto& e : after["assets"])
+      if (e["name"] == name) {
+        EXPECT_EQ(e["fields"]["price"], price) << name;
+        for (auto& o : before["assets"])
+          if (o["name"] == name) e["fields"]["price"] = o["fields"]["price"];
+      }
+    EXPECT_EQ(after, before) << file;
+  }
+}
+
+TEST_F(SheetImportTest, NewKindsAreMadeAndBadCellsReported) {
+  auto row = [](std::initializer_list<std::pair<const char*, const char*>> cells) {
+    json r = json::object();
+    for (const auto& [column, text] : cells) r[column] = text;
+    return r;
+  };
+  sheets_["TableData"].push_back(row({{"Name", "105_Table_Oak"}, {"Price", "lots"}, {"StylePoint", "4"},
+                                      {"Sprite", "101_Table_Round"}}));
+  sheets_["CarpetData"].push_back(row({{"Name", "209_Carpet_Huge"}, {"Size", "Huge"}, {"Sprite", "NoSuchPicture"}}));
+  sheets_["AnimalData"].push_back(row({{"Name", "811_Animal_Duck"}, {"AnimalType", "Swim"}, {"SellPrice", "90"},
+                                       {"ProductIngredient", "Egg"}}));
+  json& wheat = sheets_["PlantData"][0];
+  ASSERT_EQ(wheat["Name"], "801_Plant_Wheat");
+  wheat["ProductIngredient"] = "Flour";  // a processed ingredient cannot grow
+  wheat["GrowDuration"] = "1";
+
+  sheet::ImportResult result = sheet::ImportSheets(tmp_ / "Data", sheets_);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.createdAssets, (std::vector<std::string>{"AnimalDataSO 811_Animal_Duck",
+                                                            "CarpetFurnitureSO 209_Carpet_Huge", "TableSO 105_Table_Oak"}));
+  std::string all;
+  for (const auto& p : result.problems) all += p + "\n";
+  EXPECT_NE(all.find("PlantData: 801_Plant_Wheat: [FarmImport]Row 801_Plant_Wheat: product Flour is a processed"),
+            std::string::npos) << all;
+  EXPECT_NE(all.find("CarpetData: 209_Carpet_Huge: Size \"Huge\" names no footprint; X1Y1 taken"), std::string::npos) << all;
+  EXPECT_NE(all.find("CarpetData: 209_Carpet_Huge: no picture NoSuchPicture_0"), std::string::npos) << all;
+  EXPECT_NE(all.find("TableData: 105_Table_Oak: Price \"lots\" is not a number"), std::string::npos) << all;
+  EXPECT_EQ(result.problems.size(), 4u) << all;
+
+  const auto oak = Asset("Furniture/Furniture.json", "105_Table_Oak");
+  EXPECT_EQ(oak["furnitureName"], "Furniture/105_Table_Oak");
+  EXPECT_EQ(oak["furnitureCategoryBase"], "Table");
+  EXPECT_EQ(oak["furnitureID"], 105) << "the number comes from the name";
+  EXPECT_EQ(oak["zoneCanPlace"], json::parse(R"(["Diner"])"));
+  EXPECT_EQ(oak["stylePoint"], 4);
+  EXPECT_FALSE(oak.contains("price")) << "an unreadable price is left at the kind's default";
+  EXPECT_EQ(oak["furnitureSpriteList"].size(), 3u);
+  EXPECT_EQ(oak["furnitureSpriteList"][2], "Furniture/Table/101_Table_Round_2.svg");
+  const auto duck = Asset("Farm/Farm.json", "811_Animal_Duck");
+  EXPECT_EQ(duck["animalType"], "Water") << "an unknown movement is a water animal";
+  EXPECT_EQ(duck["price"], 90);
+  EXPECT_EQ(duck["productIngredient"], "Egg");
+  EXPECT_EQ(Asset("Farm/Farm.json", "801_Plant_Wheat")["growDuration"], 60) << "a skipped row changes nothing";
+}
+
+TEST_F(SheetImportTest, SettingsThatPointOutsideTheDataAreRefused) {
+  const fs::path file = tmp_ / "Data/Assets/GoogleSheetData/GoogleSheetSaveData.json";
+  nlohmann::json original;
+  ASSERT_TRUE(zeve::ReadJsonFile(file, original));
+  struct Case {
+    const char* member;
+    const char* key;
+    const char* value;
+    const char* problem;
+  } cases[] = {
+      {"TableData", "FolderPath", "../../outside.json", "is not a .json file inside Data/Assets"},
+      {"TableData", "FolderPath", "/tmp/outside.json", "is not a .json file inside Data/Assets"},
+      {"TableData", "FolderPath", "Furniture/Furniture.txt", "is not a .json file inside Data/Assets"},
+      {"TableData", "SheetName", "../TableData", "is not a plain file name"},
+      {"TableData", "SheetName", "Menu", "sheet Menu is named twice"},
+      {"TableData", "SheetName", "", "a row sheet names no sheet"},
+      {"TableData", "Script", "", "names no asset class"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json edited = original;
+    edited["fields"][c.member][c.key] = c.value;
+    std::ofstream(file, std::ios::trunc) << edited.dump(2);
+    GoogleSheetSaveData settings;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(sheet::ReadSettings(tmp_ / "Data", settings, problems)) << c.value;
+    ASSERT_EQ(problems.size(), 1u) << c.value;
+    EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    sheet::ImportResult result = sheet::ImportSheets(tmp_ / "Data", sheets_);
+    EXPECT_FALSE(result.ok) << c.value;
+    EXPECT_TRUE(result.writtenFiles.empty());
+  }
 }
 
 }  // namespace

@@ -90,3 +90,46 @@ for s in assets("Station/CookingStations.json"):
         for dish in e["value"]:
             level.append({"CookingCounter": s["name"], "New Level": e["key"], "Name": dish})
 write_csv("CookingLevel", ["CookingCounter", "New Level", "Name"], level)
+
+# The farm: one deliberate edit, the hen's SellPrice is 160 in the sheet (150 in the files).
+plants, animals = [], []
+for k in assets("Farm/Farm.json"):
+    f = k["fields"]
+    if k["type"] == "PlantDataSO":
+        plants.append({"Name": k["name"], "PlantType": "Field crop" if f["isOneTimeHarvest"] else "Horticultural crop",
+                       "PlantSubType": f["plantType"], "IsTwoSprite": "1" if f["isTwoSprite"] else "0",
+                       "GrowDuration": f["growDuration"], "ProductIngredient": f["productIngredient"],
+                       "ProductAmount": f["collectProductAmount"], "SellPrice": f["price"],
+                       "PlantSprite": stem(f["furnitureSpriteList"][0])[:-2]})
+    elif k["type"] == "AnimalDataSO":
+        animals.append({"Name": k["name"], "AnimalType": f["animalType"], "GrowDuration": f["growDuration"],
+                        "ProductIngredient": f.get("productIngredient", ""), "ProductAmount": f["collectProductAmount"],
+                        "SellPrice": 160 if k["name"] == "807_Animal_Hen" else f["price"]})
+write_viz("PlantData", ["Name", "PlantType", "PlantSubType", "IsTwoSprite", "GrowDuration", "ProductIngredient",
+                        "ProductAmount", "SellPrice", "PlantSprite"], plants)
+write_csv("AnimalData", ["Name", "AnimalType", "GrowDuration", "ProductIngredient", "ProductAmount", "SellPrice"], animals)
+
+# The furniture: one deliberate edit, the round table's Price is 125 in the sheet (120 in the files).
+sheet_of = {"CarpetFurnitureSO": "CarpetData", "ChairSO": "ChairData", "DishDeliverSO": "DishDeliverData",
+            "FoodDeliverSO": "FoodDeliverData", "LobbyCounterSO": "LobbyCounterData", "TableSO": "TableData",
+            "WallDecorationSO": "WallDecorationData", "WindowSO": "WindowData"}
+floor_sheet = {"Animation": "FloorDecorationAnimationData", "Furniture": "FloorDecorationFurnitureData",
+               "Light": "FloorDecorationLightData"}
+furniture = {name: [] for name in list(sheet_of.values()) + list(floor_sheet.values())}
+for k in assets("Furniture/Furniture.json"):
+    f = k["fields"]
+    if k["type"] == "FloorDecorationSO":
+        name = floor_sheet[f.get("subFurnitureType", "Furniture")]
+    elif k["type"] in sheet_of:
+        name = sheet_of[k["type"]]
+    else:
+        continue  # doors and fridges have no sheet
+    furniture[name].append({"Name": k["name"], "Price": 125 if k["name"] == "101_Table_Round" else f["price"],
+                            "StarPrice": f["starPrice"], "StylePoint": f["stylePoint"],
+                            "Kitchen": "1" if f.get("isKitchen") else "0", "Size": f.get("furnitureSize", ""),
+                            "RealSize": f.get("realFurnitureSize", ""), "DecorationType": f.get("floorDecorationType", ""),
+                            "IsAnimation": {True: "1", False: "0"}.get(f.get("isAnimation"), ""), "Sprite": ""})
+furniture_cols = ["Name", "Price", "StarPrice", "StylePoint", "Kitchen", "Size", "RealSize", "DecorationType",
+                  "IsAnimation", "Sprite"]
+for i, (name, rows) in enumerate(sorted(furniture.items())):
+    (write_viz if i % 2 else write_csv)(name, furniture_cols, rows)
