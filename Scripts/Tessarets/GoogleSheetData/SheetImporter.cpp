@@ -493,6 +493,7 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
   // Every row gets an asset before any row is read: the readers resolve names against all sheets.
   std::vector<std::vector<std::string>> rowNames(rowSheets.size());  // asset names in sheet order
   std::vector<std::vector<const ordered_json*>> rowCells(rowSheets.size());
+  std::vector<std::vector<size_t>> rowNumbers(rowSheets.size());  // 1-based, for reports
   for (size_t k = 0; k < rowSheets.size(); ++k) {
     const RowSheet& rs = rowSheets[k];
     const std::string& sheetName = rs.sheet.SheetName;
@@ -546,6 +547,7 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
       }
       rowNames[k].push_back(name);
       rowCells[k].push_back(&row);
+      rowNumbers[k].push_back(number);
     }
   }
 
@@ -602,7 +604,7 @@ ImportResult ImportSheets(const fs::path& dataDir, const Sheets& sheets) {
     const auto& names = rowNames[k];
     const auto& cells = rowCells[k];
     for (size_t i = 0; i < names.size(); ++i) {
-      const std::string where = sheetName + ": " + names[i] + ": ";
+      const std::string where = sheetName + " row " + std::to_string(rowNumbers[k][i]) + ": " + names[i] + ": ";
       zeve::DataAsset* asset = zeve::AssetDatabase::FindAny(names[i]);
       auto* kind = dynamic_cast<Tessarets::FurnitureData::FurnitureBaseSO*>(asset);
       const ordered_json before = kind ? KindFields(*kind) : ordered_json();

@@ -371,11 +371,11 @@ TEST_F(SheetImportTest, NewKindsAreMadeAndBadCellsReported) {
                                                             "CarpetFurnitureSO 209_Carpet_Huge", "TableSO 105_Table_Oak"}));
   std::string all;
   for (const auto& p : result.problems) all += p + "\n";
-  EXPECT_NE(all.find("PlantData: 801_Plant_Wheat: [FarmImport]Row 801_Plant_Wheat: product Flour is a processed"),
+  EXPECT_NE(all.find("PlantData row 1: 801_Plant_Wheat: [FarmImport]Row 801_Plant_Wheat: product Flour is a processed"),
             std::string::npos) << all;
-  EXPECT_NE(all.find("CarpetData: 209_Carpet_Huge: Size \"Huge\" names no footprint; X1Y1 taken"), std::string::npos) << all;
-  EXPECT_NE(all.find("CarpetData: 209_Carpet_Huge: no picture NoSuchPicture_0"), std::string::npos) << all;
-  EXPECT_NE(all.find("TableData: 105_Table_Oak: Price \"lots\" is not a number"), std::string::npos) << all;
+  EXPECT_NE(all.find("CarpetData row 4: 209_Carpet_Huge: Size \"Huge\" names no footprint; X1Y1 taken"), std::string::npos) << all;
+  EXPECT_NE(all.find("CarpetData row 4: 209_Carpet_Huge: no picture NoSuchPicture_0"), std::string::npos) << all;
+  EXPECT_NE(all.find("TableData row 3: 105_Table_Oak: Price \"lots\" is not a number"), std::string::npos) << all;
   EXPECT_EQ(result.problems.size(), 4u) << all;
 
   const auto oak = Asset("Furniture/Furniture.json", "105_Table_Oak");
