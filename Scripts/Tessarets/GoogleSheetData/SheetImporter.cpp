@@ -86,6 +86,15 @@ std::vector<RowSheet> RowSheets(const GoogleSheetSaveData& s) {
   return out;
 }
 
+// A picture folder the import may read: empty (none), or a relative path that stays inside Assets/.
+bool IsArtFolder(const std::string& rel) {
+  const fs::path p(rel);
+  if (p.is_absolute()) return false;
+  for (const fs::path& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
 // A designer file the import may write: a relative .json path that stays inside Data/Assets.
 bool IsAssetFile(const std::string& rel) {
   const fs::path p(rel);
@@ -406,10 +415,16 @@ bool ReadSettings(const fs::path& dataDir, GoogleSheetSaveData& settings, std::v
     const MenuGoogleSheet& m = rs.sheet;
     named(m.SheetName, "a row sheet");
     if (m.Script.empty()) problems.push_back(where + ": sheet " + m.SheetName + " names no asset class (Script)");
+    if (!IsArtFolder(m.SpriteFolderPath))
+      problems.push_back(where + ": sheet " + m.SheetName + ": picture folder \"" + m.SpriteFolderPath +
+                         "\" is not inside Assets/");
     if (!IsAssetFile(m.FolderPath))
       problems.push_back(where + ": sheet " + m.SheetName + ": FolderPath \"" + m.FolderPath +
                          "\" is not a .json file inside Data/Assets");
   }
+  for (const std::string& folder : {settings.spriteFolderPath, settings.dishSpriteFolderPath,
+                                    settings.ingredientSpriteFolderPath})
+    if (!IsArtFolder(folder)) problems.push_back(where + ": picture folder \"" + folder + "\" is not inside Assets/");
   named(settings.menuSheetName, "menuSheetName");
   named(settings.upgradeCookingNameSheet, "upgradeCookingNameSheet");
   named(settings.upgradeProcessedNameSheet, "upgradeProcessedNameSheet");

@@ -411,6 +411,7 @@ TEST_F(SheetImportTest, SettingsThatPointOutsideTheDataAreRefused) {
       {"TableData", "SheetName", "Menu", "sheet Menu is named twice"},
       {"TableData", "SheetName", "", "a row sheet names no sheet"},
       {"TableData", "Script", "", "names no asset class"},
+      {"TableData", "SpriteFolderPath", "../../..", "is not inside Assets/"},
   };
   for (const Case& c : cases) {
     nlohmann::json edited = original;
