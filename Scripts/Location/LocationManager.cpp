@@ -52,6 +52,18 @@ LocationDataSO* LocationManager::FindLocation(const std::string& locationName) c
 
 LocationDataSO* LocationManager::StartingLocation() const { return startingLocation_.get(); }
 
+CharacterDataSO* LocationManager::PickAt(const std::vector<CustomerRate>& list, float& resultWeight) {
+  CharacterDataSO* lastWeighted = nullptr;
+  for (const CustomerRate& entry : list) {
+    if (entry.rate >= resultWeight) return entry.characterData.get();
+    resultWeight -= entry.rate;
+    if (entry.rate > 0) lastWeighted = entry.characterData.get();
+  }
+  // Rounding in the running subtraction can step past the end of a list of positive weights
+  // by a hair (a draw at the very top of the range); the draw then belongs to the last one.
+  return lastWeighted;
+}
+
 CharacterDataSO* LocationManager::RandomCharacterData() {
   const LocationDataSO* location = currentLocation.get();
   const CustomerSetSO* set = location ? location->customerSetSO.get() : nullptr;
@@ -59,18 +71,9 @@ CharacterDataSO* LocationManager::RandomCharacterData() {
   if (set)
     for (const CustomerRate& entry : set->customerList) totalWeight += entry.rate;
   resultWeight = zeve::Random::Range(0.0f, totalWeight);
-  CharacterDataSO* lastWeighted = nullptr;
-  if (set)
-    for (const CustomerRate& entry : set->customerList) {
-      if (entry.rate >= resultWeight) return entry.characterData.get();
-      resultWeight -= entry.rate;
-      if (entry.rate > 0) lastWeighted = entry.characterData.get();
-    }
-  // Rounding in the running subtraction can step past the end of a list of positive weights
-  // by a hair; the draw then belongs to the last weighted entry.
-  if (lastWeighted) return lastWeighted;
-  zeve::Log::Error("Random character failed");
-  return nullptr;
+  CharacterDataSO* picked = set ? PickAt(set->customerList, resultWeight) : nullptr;
+  if (!picked) zeve::Log::Error("Random character failed");
+  return picked;
 }
 
 CharacterDataSO* LocationManager::GetCharacterData(const std::string& characterName) {

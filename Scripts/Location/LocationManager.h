@@ -33,6 +33,9 @@ class LocationManager : public Singleton<LocationManager>, public Save::ISaveAnd
   // A weighted random customer of the current location; null (logged) when its list is empty
   // or missing. Callers skip the customer then.
   CharacterDataSO* RandomCharacterData();
+  // The draw's walk for a point resultWeight in [0, sum of rates]: the first entry whose rate is
+  // at least what is left; null when nothing can be picked (an empty list).
+  static CharacterDataSO* PickAt(const std::vector<CustomerRate>& list, float& resultWeight);
   // The character a viewer asked for by its English name or a chat name (lower-cased, in any
   // location), else a random one of the current location.
   CharacterDataSO* GetCharacterData(const std::string& characterName);

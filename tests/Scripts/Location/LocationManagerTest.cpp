@@ -79,6 +79,37 @@ TEST(LocationManagerTest, WeightedDrawFollowsTheRates) {
   EXPECT_EQ(counts["Ghost"], 0) << "a rate of 0 is only hit on the exact start of its span";
 }
 
+TEST(LocationManagerTest, DrawPointsFallOnTheirEntries) {
+  LocationWorld w;
+  auto list = [&](std::vector<float> rates) {
+    const char* names[] = {"Bunny", "Fox", "Bear"};
+    std::vector<CustomerRate> out;
+    for (size_t i = 0; i < rates.size(); ++i) out.push_back({w.Character(names[i % 3]), rates[i]});
+    return out;
+  };
+  struct Case {
+    std::vector<float> rates;
+    float point;
+    const char* character;
+  };
+  const Case cases[] = {
+      {{1, 1, 2}, 0, "Bunny"},   {{1, 1, 2}, 1, "Bunny"},   {{1, 1, 2}, 1.5f, "Fox"},
+      {{1, 1, 2}, 2.01f, "Bear"}, {{1, 1, 2}, 4, "Bear"},    {{0, 1}, 0, "Bunny"},
+      {{1, 0, 1}, 1.01f, "Bear"},  {{1, 0, 1}, 1, "Bunny"},   {{0, 0}, 0, "Bunny"},
+      {{}, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "rates " << c.rates.size() << " at " << c.point);
+    float point = c.point;
+    EXPECT_EQ(LocationManager::PickAt(list(c.rates), point), c.character ? w.Character(c.character) : nullptr);
+  }
+  // The very top of a range whose running subtraction rounds past the last rate.
+  const std::vector<float> rates = {0.62f, 1.37f, 0.47f, 2.59f, 1.04f, 2.58f};
+  float total = 0;
+  for (float r : rates) total += r;
+  EXPECT_EQ(LocationManager::PickAt(list(rates), total), w.Character("Bear"));
+}
+
 TEST(LocationManagerTest, DrawWithoutCustomersLogsAndGivesNone) {
   LocationWorld w;
   for (const char* where : {"Void", ""}) {
