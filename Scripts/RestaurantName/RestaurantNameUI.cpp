@@ -49,7 +49,8 @@ void RestaurantNameUI::SaveRestaurantName() {
   zeve::InputField* field = nameInputField.Get(*this);
   if (!field) return;
   bool refused = false;
-  const std::string name = RestaurantNameManager::CheckedName(Filtered(field->text()), ProfanityFilter::Instance, refused);
+  const std::string name =
+      RestaurantNameManager::CheckedName(Filtered(field->text()), ProfanityFilter::Instance, refused);
   if (refused)
     if (ConfirmWindowUI* window = warningWindow.Get(*this)) {
       if (zeve::Text* text = window->confirmText.Get(*window)) text->SetTerm(badWordWarningText.mTerm);

@@ -34,7 +34,16 @@ const char* kLocationAssets = R"({"assets": [
 
 class LocationWorld {
  public:
-  LocationWorld() {
+  // savedLocation: written into the current slot (of this version) before the run starts.
+  explicit LocationWorld(const std::string& savedLocation = "") {
+    if (!savedLocation.empty()) {
+      zeve::zsv::SaveSettings file(Save::SaveSystem::GetSaveFileName(Save::SaveSystem::Slot), "tulipbox");
+      zeve::ZSV::RemoveCachedFile(file);
+      zeve::ZSV::Save(Save::SaveKeys::SaveVersionKey(), std::string("1.0"), file);
+      zeve::ZSV::Save(Save::SaveKeys::kCurrentLocation, savedLocation, file);
+      zeve::ZSV::StoreCachedFile(file);
+      zeve::ZSV::RemoveCachedFile(file);
+    }
     std::ofstream(texts / "en.json") << R"({"code": "en", "terms": {"Customer/Bunny": "Bunny", "Customer/Fox": "Fox",
       "Customer/Bear": "Bear", "Customer/Crab": "Crab", "Customer/Ghost": "Ghost"}})";
     zeve::Localization::LoadFrom(texts.path());
@@ -171,6 +180,21 @@ TEST(LocationManagerTest, SavedLocationAndItsFallback) {
   saves.SetNewSave();
   saves.SaveData(Save::SaveKeys::kCurrentLocation, 42);
   EXPECT_ANY_THROW(w.locations->Load()) << "a key of another type goes to the save system's fallback";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocationManagerTest, ResetGoesBackToTheSlotsSavedLocation) {
+  for (const char* saved : {"", "Void"}) {
+    SCOPED_TRACE(saved);
+    LocationWorld w(saved);
+    w.locations->currentLocation = w.Find("Sea");  // the new-game page moved the café
+    w.locations->ResetCurrentLocation();
+    EXPECT_EQ(w.locations->currentLocation.get(), w.Find(*saved ? saved : "Sea"))
+        << "without a save of this version nothing changes";
+  }
 }
 
 }  // namespace
