@@ -7,6 +7,7 @@
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Quest/QuestManager.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
@@ -305,9 +306,17 @@ void InventoryManager::SetDailySummary() {
   ResetValuePerDay();
 }
 
+bool InventoryManager::IsReallyClosedForExpansion() {
+  // Widening moves the cells under customers and employees: only a really closed café widens.
+  const TimeCircleManager* circle = TimeCircleManager::Instance;
+  if (!circle || circle->isRealClose) return true;
+  zeve::Log::Warning("InventoryManager: a zone widens only while the café is really closed; nothing paid");
+  return false;
+}
+
 bool InventoryManager::UseMoneyExpandZone(Zone::ShopZone zone, const std::vector<int>& priceList) {
   InventorySO* inventory = inventorySO.get();
-  if (!inventory || zone == Zone::ShopZone::Kitchen) return false;
+  if (!inventory || zone == Zone::ShopZone::Kitchen || !IsReallyClosedForExpansion()) return false;
   int& level = zone == Zone::ShopZone::Farm ? inventory->expandFarmLevel : inventory->expandDinerLevel;
   if (level < 0 || static_cast<size_t>(level) >= priceList.size()) {
     zeve::Log::Warning("InventoryManager: no expansion price for level " + std::to_string(level));
@@ -332,7 +341,7 @@ void InventoryManager::LevelUpExpandLevel(Zone::ShopZone zone) {
 
 bool InventoryManager::BuyExpansionStep(Zone::ShopZone zone, float pricePowMult) {
   InventorySO* inventory = inventorySO.get();
-  if (!inventory) return false;
+  if (!inventory || !IsReallyClosedForExpansion()) return false;
   const std::optional<int> price = inventory->GetExpandPrice(zone, pricePowMult);
   if (!price || !UseMoney(*price)) return false;
   inventory->ExpandZoneLevel(zone);

@@ -115,15 +115,17 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
 
   // List-priced expansion of the diner and the farm; the kitchen is not list-priced. Pays the
   // price of the zone's next step from priceList and raises its level; false (nothing paid)
-  // when the list has no price for that level or the purse is short.
+  // when the list has no price for that level, the purse is short or the café is open.
   bool UseMoneyExpandZone(Zone::ShopZone zone, const std::vector<int>& priceList);
   // No further list-priced step: level + 1 reached maxLevel (also past it).
   bool IsMaxLevel(Zone::ShopZone zone, int maxLevel) const;
   void LevelUpExpandLevel(Zone::ShopZone zone);
   // Formula-priced step of any zone: pays the asset's price and raises the level; false (nothing
-  // paid) at the highest level or when short of money. The caller widens the zone afterwards, by
-  // inventorySO->GetExpandSize(zone) columns.
+  // paid) at the highest level, when short of money or while the café is open. The caller widens
+  // the zone afterwards, by inventorySO->GetExpandSize(zone) columns.
   bool BuyExpansionStep(Zone::ShopZone zone, float pricePowMult);
+  // Both expansion schemes pay only while the café is really closed (no day cycle: closed).
+  static bool IsReallyClosedForExpansion();
 
   void NewGameInitData() override;
   // Only the end-of-day save writes the tallies (after adding the day's profit).

@@ -7,6 +7,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Clip.h"
 #include "Engine/Render/Graphics.h"
@@ -54,20 +55,34 @@ TEST(ShippedArt, EverySvgDrawsSomething) {
 
 TEST(ShippedArt, LocationListsAPairForEverySeasonAndTimeOfDay) {
   LogCapture log;
-  EXPECT_EQ(AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location")), 0);
-  auto* loc = AssetDatabase::Get<LocationDataSO>("Hillside");
-  ASSERT_NE(loc, nullptr);
-  for (auto* list : {&loc->dawnBackgrounds, &loc->dayBackgrounds, &loc->duskBackgrounds, &loc->nightBackgrounds}) {
-    ASSERT_EQ(list->size(), 4u);
-    for (const BackgroundSprite& pair : *list) {
-      EXPECT_NE(pair.frontSprite, nullptr);
-      EXPECT_NE(pair.rearSprite, nullptr);
+  EXPECT_EQ(AssetDatabase::LoadAll(), 0);
+  EXPECT_EQ(zeve::Localization::LoadAll(), 0);
+  const std::vector<LocationDataSO*> locations = AssetDatabase::All<LocationDataSO>();
+  ASSERT_GE(locations.size(), 2u);
+  ASSERT_NE(AssetDatabase::Find<LocationDataSO>("Hillside"), nullptr);
+  for (const LocationDataSO* loc : locations) {
+    SCOPED_TRACE(loc->name());
+    for (auto* list : {&loc->dawnBackgrounds, &loc->dayBackgrounds, &loc->duskBackgrounds, &loc->nightBackgrounds}) {
+      ASSERT_EQ(list->size(), 4u);
+      for (const BackgroundSprite& pair : *list) {
+        EXPECT_NE(pair.frontSprite, nullptr);
+        EXPECT_NE(pair.rearSprite, nullptr);
+      }
+    }
+    EXPECT_NE(loc->moreLand1, nullptr);
+    EXPECT_NE(loc->moreLand2, nullptr);
+    const CustomerSetSO* customers = loc->customerSetSO.get();
+    ASSERT_NE(customers, nullptr);
+    EXPECT_FALSE(customers->customerList.empty());
+    for (const char* code : {"en", "ja", "zh-CN", "zh-TW", "ru"}) {
+      EXPECT_TRUE(zeve::Localization::HasTerm(loc->locationTerm.mTerm, code)) << code;
+      for (const CustomerRate& entry : customers->customerList)
+        EXPECT_TRUE(zeve::Localization::HasTerm(entry.characterData->customerName.mTerm, code)) << code;
     }
   }
-  EXPECT_NE(loc->moreLand1, nullptr);
-  EXPECT_NE(loc->moreLand2, nullptr);
   for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
   AssetDatabase::Clear();
+  zeve::Localization::Clear();
 }
 
 TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {

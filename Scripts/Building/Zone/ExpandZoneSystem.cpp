@@ -10,6 +10,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
 
 namespace Zone {
@@ -35,6 +36,7 @@ void ExpandZoneSystem::Start() {
 }
 
 void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
+  if (!InventoryManager::IsReallyClosedForExpansion()) return;
   Grid::GridSystem* grid = gridSystem.Get(*this);
   Zone::Data::ZoneSystem* zones = zoneSystem.Get(*this);
   Zone::Data::ZonePresetData* preset = zones ? zones->GetZonePresetData(shopZone) : nullptr;

@@ -37,7 +37,8 @@ class ExpandZoneSystem : public Singleton<ExpandZoneSystem> {
 
   void Start() override;
 
-  // Widens the zone of that kind by amountOfExpand columns (payment is the caller's).
+  // Widens the zone of that kind by amountOfExpand columns (payment is the caller's); nothing
+  // while the café is open.
   void ExpandZone(ShopZone shopZone, int amountOfExpand);
   // After a layout is loaded: tiles, paths, scenery and camera range follow the loaded café.
   void UpdateZoneFromSave();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "tests/Scripts/Inventory/EconomyWorld.h"
 
 using namespace econtest;
@@ -182,4 +183,28 @@ TEST(InventoryManagerTest, ExpansionSchemesShareTheirLevelsSafely) {
   EXPECT_EQ(w.so().expandFarmLevel, 0);
   EXPECT_FALSE(w.so().CheckIsMaxExpansion());
   EXPECT_THROW(w.so().ExpandZoneLevel(static_cast<ShopZone>(7)), std::out_of_range);
+}
+
+TEST(InventoryManagerTest, ExpansionOnlyInAReallyClosedCafe) {
+  struct Case {
+    bool withDayCycle, reallyClosed, paid;
+  };
+  const Case cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "day cycle " << c.withDayCycle << ", really closed " << c.reallyClosed);
+    EconomyWorld w;
+    if (c.withDayCycle) {
+      auto& circle = w.world.Create("TimeCircle").AddComponent<TimeCircleManager>();
+      w.world.Step();
+      circle.isRealClose = c.reallyClosed;
+    }
+    w.so().money = 100000;
+    zeve::LogCapture log;
+    EXPECT_EQ(w.inventory->UseMoneyExpandZone(ShopZone::Farm, {100, 200}), c.paid);
+    EXPECT_EQ(w.inventory->BuyExpansionStep(ShopZone::Diner, 1.5f), c.paid);
+    EXPECT_EQ(w.so().expandFarmLevel, c.paid ? 1 : 0);
+    EXPECT_EQ(w.so().expandDinerLevel, c.paid ? 1 : 0);
+    EXPECT_EQ(w.so().money == 100000, !c.paid) << "an open café pays nothing";
+    EXPECT_EQ(log.Contains("really closed"), !c.paid);
+  }
 }
