@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
+#include "Scripts/Character/Customer/CustomerSetSO.h"
 #include "Scripts/Tessarets/Location/BackgroundSprite.h"
 
 class LocationDataSO : public zeve::DataAsset {
@@ -15,6 +17,7 @@ class LocationDataSO : public zeve::DataAsset {
   std::vector<BackgroundSprite> dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds;
   const zeve::Sprite* moreLand1 = nullptr;
   const zeve::Sprite* moreLand2 = nullptr;
+  zeve::AssetRef<CustomerSetSO> customerSetSO;  // who comes to the café here
   ZEVE_ASSET_FIELDS(locationName, dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds, moreLand1,
-                    moreLand2)
+                    moreLand2, customerSetSO)
 };

@@ -1,0 +1,5 @@
+#include "Scripts/Character/Customer/CustomerSetSO.h"
+
+#include "Engine/Data/AssetDatabase.h"
+
+ZEVE_REGISTER_ASSET(CustomerSetSO);

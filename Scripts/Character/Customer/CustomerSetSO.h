@@ -1,0 +1,22 @@
+#pragma once
+// The customer characters of a location, each with the weight of its draw.
+// In data: {"customerList": [{"characterData": "Fox", "rate": 2.0}, ...]}.
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAsset.h"
+#include "Scripts/Character/Customer/CharacterDataSO.h"
+
+struct CustomerRate {
+  zeve::AssetRef<CharacterDataSO> characterData;
+  float rate = 1;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CustomerRate, characterData, rate)
+
+class CustomerSetSO : public zeve::DataAsset {
+ public:
+  std::vector<CustomerRate> customerList;
+  ZEVE_ASSET_FIELDS(customerList)
+};
