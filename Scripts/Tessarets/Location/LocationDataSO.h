@@ -1,11 +1,12 @@
 #pragma once
-// LocationDataSO: a café location. So far its name (saves refer to it by name) and the backdrop's
-// fields; the rest of the location data (customers, price, name term) arrives with the locations.
+// LocationDataSO: a café location: its name (saves refer to it by name), its displayed name, the
+// price of moving there, the customers who come, and the backdrop's pictures and extra land.
 #include <string>
 #include <vector>
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Character/Customer/CustomerSetSO.h"
 #include "Scripts/Tessarets/Location/BackgroundSprite.h"
@@ -18,6 +19,8 @@ class LocationDataSO : public zeve::DataAsset {
   const zeve::Sprite* moreLand1 = nullptr;
   const zeve::Sprite* moreLand2 = nullptr;
   zeve::AssetRef<CustomerSetSO> customerSetSO;  // who comes to the café here
+  zeve::LocalizedString locationTerm;           // the displayed name
+  int moveToPrice = 5000;                       // money for moving the café here
   ZEVE_ASSET_FIELDS(locationName, dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds, moreLand1,
-                    moreLand2, customerSetSO)
+                    moreLand2, customerSetSO, locationTerm, moveToPrice)
 };

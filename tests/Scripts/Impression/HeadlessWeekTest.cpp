@@ -174,6 +174,15 @@ class ScriptedCustomers {
     }
   }
 
+  // Units the groups still waiting were promised from a stock entry.
+  int Promised(const IngredientDataGroup* entry) {
+    int units = 0;
+    for (const Order& order : waiting)
+      for (MenuData* dish : order.dishes)
+        for (const auto& ref : dish->ingredients) units += inventory().GetIngredientDataGroup(ref.get()) == entry;
+    return units;
+  }
+
   void Pay(const Order& order) {
     float sum = 0;
     for (float impression : order.impressions) {
@@ -287,8 +296,13 @@ TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart)
       EXPECT_EQ(inventory->inventorySO->money + inventory->inventorySO->tipMoney,
                 moneyBefore + guests.income + guests.tips - guests.cost);
       EXPECT_EQ(Stored<int>(file, "InventorySO-money"), inventory->inventorySO->money);
-      for (auto& [entry, start] : startStock)
+      for (auto& [entry, start] : startStock) {
         EXPECT_EQ(Held(*entry), start + guests.bought[entry] - guests.used[entry]) << entry->ingredientDataSO.name();
+        // The saves of the day's end left the promises of the dishes still cooking in place.
+        if (!entry->IsInfinite()) {
+          EXPECT_EQ(entry->reserveAmount, guests.Promised(entry)) << entry->ingredientDataSO.name();
+        }
+      }
 
       // Reviews: one per ten payers, each paid in stars, none repeating within a week.
       ASSERT_TRUE(impressions->reviewRecord.contains(day));
