@@ -85,6 +85,21 @@ const ImpressionDataSO& ImpressionRecordManager::ImpressionData() const {
   return defaults;
 }
 
+void ImpressionRecordManager::Start() {
+  // After all sections are read, the layout stands as saved (the zones rebuild it while loading).
+  if (Save::SaveSystem* save = Save::SaveSystem::Instance) {
+    loadsFrom_ = save;
+    loadToken_ = save->OnLoadSucess.Add([this] { SetCurrentStylePoint(); });
+  }
+  SetCurrentStylePoint();
+}
+
+void ImpressionRecordManager::OnDestroy() {
+  if (Save::SaveSystem* save = loadsFrom_.get()) save->OnLoadSucess.Remove(loadToken_);
+  loadsFrom_ = nullptr;
+  Singleton::OnDestroy();
+}
+
 // --- impressions of the day ---
 
 void ImpressionRecordManager::AddTodayImpressionList(float impression) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Action.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Character/Customer/CustomerType.h"
 #include "Scripts/Impression/ImpressionDataSO.h"
@@ -21,6 +23,9 @@
 
 class MenuData;
 struct ChatMessageLab;
+namespace Save {
+class SaveSystem;
+}
 
 class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, public Save::ISaveAndLoad {
  public:
@@ -42,6 +47,10 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   int clickCustomerTip = 0;
   std::map<int, std::vector<ReviewRecord>> reviewRecord;             // by day number
   std::map<int, std::vector<ReviewViewerRecord>> reviewViewerRecord;  // by day number
+
+  // Every load rebuilds the café's layout: the decoration impression follows it.
+  void Start() override;
+  void OnDestroy() override;
 
   // Impressions of the day.
   void AddTodayImpressionList(float impression);
@@ -93,4 +102,6 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   void SanitizeLoaded();
   // The player slot the viewer reviews were given in: another slot's café does not show them.
   int viewerReviewSlot_ = -1;
+  zeve::Ref<Save::SaveSystem> loadsFrom_;
+  zeve::Action<>::Token loadToken_ = 0;
 };

@@ -135,3 +135,14 @@ TEST(ImpressionSaveTest, NewGameAndAnotherSlotStartWithoutTheLastCafesViewersAnd
   EXPECT_EQ(run.impressions->clickCustomerTip, 0);
   EXPECT_TRUE(run.impressions->reviewRecord.empty());
 }
+
+TEST(ImpressionSaveTest, ALoadRecomputesTheDecorationFromTheLoadedCafe) {
+  SaveWorld w;
+  GameRun run = StartRun(w);
+  w.saves->Save(false);
+  run.impressions->currentStylePoint = 35;  // what the loaded layout holds (no grid here)
+  run.impressions->currentDinnerGridAmount = 70;
+  w.saves->LoadSaveSlot(0);
+  EXPECT_FLOAT_EQ(run.impressions->decorationInZoneImpression, 0.5f);
+  EXPECT_EQ(run.impressions->clickCustomerTip, 4);
+}
