@@ -99,11 +99,18 @@ void InventorySO::InitValue() {
 void InventorySO::Save(bool isAutoSave) {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
   if (!saves) return;
-  if (!isAutoSave) ReturnAllReservations();
   saves->SaveData(Save::SaveKeys::For(kMoneyKey, *this), money);
   saves->SaveData(Save::SaveKeys::For(kTipMoneyKey, *this), tipMoney);
   saves->SaveData(Save::SaveKeys::For(kStarPointKey, *this), starPoint);
-  saves->SaveData(Save::SaveKeys::For(kStockKey, *this), allIngredientData);
+  if (isAutoSave) {
+    saves->SaveData(Save::SaveKeys::For(kStockKey, *this), allIngredientData);
+  } else {
+    // The file gets promised units back as stock, as a close would give them; the live
+    // promises stay, so a dish already cooking still uses its ingredients when it is paid.
+    std::vector<IngredientDataGroup> stock = allIngredientData;
+    for (IngredientDataGroup& entry : stock) entry.ReturnIngredient();
+    saves->SaveData(Save::SaveKeys::For(kStockKey, *this), stock);
+  }
   std::vector<IngredientData*> ingredients;
   for (const IngredientDataGroup& entry : allIngredientData)
     if (IngredientData* ingredient = entry.ingredientDataSO.get()) ingredients.push_back(ingredient);

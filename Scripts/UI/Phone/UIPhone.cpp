@@ -7,6 +7,7 @@
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
+#include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
@@ -26,6 +27,7 @@ void UIPhone::Awake() {
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
   if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
+  if (!reviewUI) reviewUI = gameObject().GetComponentInChildren<ReviewUI>(true);
 }
 
 UI::UITutorial* UIPhone::tutorialUI() const {

@@ -13,6 +13,7 @@
 class DayCircleUI;
 class DailyTotalSummaryUI;
 class NewMenuUI;
+class ReviewUI;
 class UnlockRewardUI;
 
 namespace UI {
@@ -40,6 +41,7 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
   zeve::Ref<NewMenuUI> newMenuUI;
   zeve::Ref<UnlockRewardUI> unlockRewardUI;
+  zeve::Ref<ReviewUI> reviewUI;
 
   void Awake() override;
 
@@ -52,4 +54,8 @@ class UIPhone : public Singleton<UIPhone> {
   // Shows the shared warning pop-up with the warning's text. The pop-up is not built yet: the
   // warning is logged ("[UIPhone]Warning: KitchenStationLimit").
   void OpenWarningPopup(WarningText warningText);
+  // Shows the new-notification marks of the apps that have news. The app icons are not built
+  // yet: it only counts the calls.
+  void SetNotificationOnApp() { ++notificationRefreshes; }
+  int notificationRefreshes = 0;
 };

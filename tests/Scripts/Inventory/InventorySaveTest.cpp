@@ -42,12 +42,18 @@ TEST(InventorySaveTest, ManualSaveDuringOpeningHoursConservesStock) {
   run.Entry("Milk").availableAmount = 2;
   run.inventory->ReserveIngredient(A<MenuData>("Omelette"));
   w.saves->Save(false);
-  EXPECT_EQ(run.Entry("Egg").availableAmount, 3) << "the reservation went back before writing";
-  EXPECT_EQ(run.Entry("Egg").reserveAmount, 0);
+  EXPECT_EQ(run.Entry("Egg").availableAmount, 2) << "the live promise stays";
+  EXPECT_EQ(run.Entry("Egg").reserveAmount, 1);
   run.inventory->PayBill({A<MenuData>("Omelette")});  // the dish already cooking is paid
-  EXPECT_EQ(run.Entry("Egg").availableAmount, 3) << "a refunded reservation is not consumed again";
+  EXPECT_EQ(run.Entry("Egg").availableAmount, 2) << "the paid dish used its egg";
+  EXPECT_EQ(run.Entry("Egg").reserveAmount, 0);
   EXPECT_EQ(run.so->money, 1050);
+  w.saves->Save(false);
 
+  GameRun before = StartRun(w);
+  EXPECT_EQ(before.Entry("Egg").availableAmount, 2) << "no egg was made out of nothing";
+  EXPECT_EQ(before.Entry("Milk").availableAmount, 1);
+  EXPECT_EQ(before.Entry("Egg").reserveAmount, 0);
 }
 
 TEST(InventorySaveTest, LoadClampsStockAndKeepsTheRest) {

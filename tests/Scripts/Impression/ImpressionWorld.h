@@ -1,0 +1,96 @@
+#pragma once
+// The purse and pantry of the economy tests plus what judging the café needs: tuning assets
+// with small text lists, two customer characters at a location, a dish with a processed
+// ingredient, and recorders in place of the quests and the review app.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Scripts/Character/Customer/CharacterDataSO.h"
+#include "Scripts/Impression/ImpressionRecordManager.h"
+#include "Scripts/Location/LocationManager.h"
+#include "Scripts/Quest/QuestManager.h"
+#include "Scripts/UI/Phone/Review/ReviewUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "tests/Scripts/Inventory/EconomyWorld.h"
+
+namespace imptest {
+
+inline const char* kImpressionAssets = R"({"assets": [
+  {"type": "ImpressionDataSO", "name": "Impressions", "fields": {"impressionRateList": [10, 30, 60]}},
+  {"type": "ReviewDataSO", "name": "Reviews", "fields": {"customerAmountPerReview": 10,
+    "reviewText1": ["T_Negative_1", "T_Negative_2"],
+    "reviewText2": ["T_Negative_1", "T_Negative_2", "T_Neutral_1"],
+    "reviewText3": ["T_Neutral_1", "T_Positive_1", "T_Positive_2"],
+    "reviewText4": ["T_Positive_1", "T_Positive_2", "T_4_1"],
+    "reviewText5": ["T_Positive_1", "T_Positive_2", "T_5_1", "T_5_2"]}},
+  {"type": "CharacterDataSO", "name": "Fox", "fields": {}},
+  {"type": "CharacterDataSO", "name": "Bear", "fields": {}},
+  {"type": "CustomerSetSO", "name": "HillCustomers", "fields": {"customerList": [
+    {"characterData": "Fox", "rate": 1}, {"characterData": "Bear", "rate": 2}]}},
+  {"type": "LocationDataSO", "name": "Hill", "fields": {"locationName": "Hill", "customerSetSO": "HillCustomers"}},
+  {"type": "ProcessedIngredientData", "name": "Batter", "fields": {"baseIngredientData": "Egg", "processDuration": 7}},
+  {"type": "MenuData", "name": "Pancake", "fields": {"menuID": 9, "basePrice": 40, "cookDuration": 3,
+    "ingredients": ["Milk", "Batter"]}}
+]})";
+
+// The economy's assets and these, as one document.
+inline nlohmann::json Assets() {
+  nlohmann::json all = nlohmann::json::parse(econtest::kEconomyAssets);
+  const nlohmann::json mine = nlohmann::json::parse(kImpressionAssets);
+  for (const auto& asset : mine["assets"]) all["assets"].push_back(asset);
+  return all;
+}
+
+struct QuestRecorder : QuestManager {
+  std::vector<std::pair<QuestType, int>> calls;
+  void CheckQuest(QuestType type, int amount) override { calls.emplace_back(type, amount); }
+};
+
+struct ReviewAppRecorder : ReviewUI {
+  int rebuilds = 0;
+  void UpdateReviewRecordUI() override { ++rebuilds; }
+};
+
+class ImpressionWorld : public econtest::EconomyWorld {
+ public:
+  ImpressionWorld() {
+    // One load holds all assets (a load replaces the last); the purse is the new one's.
+    EXPECT_EQ(zeve::AssetDatabase::LoadJson(Assets()), 0);
+    inventory->inventorySO = econtest::A<InventorySO>("Inventory");
+    zeve::GameObject& go = world.Create("Judging");
+    impressions = &go.AddComponent<ImpressionRecordManager>();
+    impressions->impressionDataSo = econtest::A<ImpressionDataSO>("Impressions");
+    impressions->reviewDataSO = econtest::A<ReviewDataSO>("Reviews");
+    locations = &go.AddComponent<LocationManager>();
+    locations->currentLocation = econtest::A<LocationDataSO>("Hill");
+    quests = &go.AddComponent<QuestRecorder>();
+    phone = &go.AddComponent<UIPhone>();
+    reviewApp = &world.Create("Review").AddComponent<ReviewAppRecorder>();
+    world.Step();
+    phone->reviewUI = zeve::Ref<ReviewUI>(reviewApp);
+  }
+
+  // A paid day: `customers` paying customers with these impressions (repeated as needed).
+  void PayingDay(int customers, const std::vector<float>& impressionList, const std::string& dish = "FriedEgg") {
+    for (int i = 0; i < customers; ++i) {
+      impressions->AddTodayImpressionList(impressionList[static_cast<size_t>(i) % impressionList.size()]);
+      inventory->RecordMenu(Dish(dish));
+    }
+    inventory->customerInDayAmount = customers;
+  }
+  int ReviewsOn(int day) const {
+    auto it = impressions->reviewRecord.find(day);
+    return it == impressions->reviewRecord.end() ? -1 : static_cast<int>(it->second.size());
+  }
+
+  ImpressionRecordManager* impressions = nullptr;
+  LocationManager* locations = nullptr;
+  QuestRecorder* quests = nullptr;
+  UIPhone* phone = nullptr;
+  ReviewAppRecorder* reviewApp = nullptr;
+};
+
+}  // namespace imptest
