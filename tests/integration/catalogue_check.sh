@@ -101,6 +101,11 @@ case "$case" in
     quest_edit 'next(q for q in quests("Hard") if q["questType"] == "AnimalCollector").pop("ingredientData")'
     expect_one "the AnimalCollector quest names no ingredient"
     ;;
+  achievement_without_reference)
+    copy
+    sed -i 's/"furnitureBaseSo": "151_Fridge"/"furnitureBaseSo": null/' "$tmp/Data/Assets/Achievement/Achievements.json"
+    expect_one "Achievement_PeekInFridge: furnitureBaseSo is empty"
+    ;;
   *)
     fail "unknown case $case"
     ;;

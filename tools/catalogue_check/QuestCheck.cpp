@@ -7,6 +7,14 @@
 #include "Engine/Localization/Localization.h"
 #include "Scripts/Quest/QuestDataSO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/ClickAndFixObjectAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/ExpandPlantAchievemenetDataSO.h"
+#include "Scripts/Tessarets/Achievement/HireAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/MoneyAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/UnlockAllDecorationAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/UnlockAllIngredientAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/UnlockAllStationAchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/UpgradeMaxAllStationAchievementDataSO.h"
 
 namespace catalogue {
 namespace {
@@ -139,11 +147,31 @@ void CheckQuestData(Lines& out, const QuestDataSO& data) {
   CheckRewards(out, data);
 }
 
+// An achievement whose kind reads the game state through an empty reference could never be reached.
+std::string MissingReference(const Tessarets::Achievement::AchievementDataSO& a) {
+  using namespace Tessarets::Achievement;
+  if (auto* k = dynamic_cast<const ClickAndFixObjectAchievementDataSO*>(&a); k && !k->furnitureBaseSo) return "furnitureBaseSo";
+  if (auto* k = dynamic_cast<const MoneyAchievementDataSO*>(&a); k && !k->inventorySo) return "inventorySo";
+  if (auto* k = dynamic_cast<const ExpandPlantAchievemenetDataSO*>(&a); k && !k->inventorySo) return "inventorySo";
+  if (auto* k = dynamic_cast<const HireAchievementDataSO*>(&a); k && !k->employeeTeamSo) return "employeeTeamSo";
+  if (auto* k = dynamic_cast<const UnlockAllDecorationAchievementDataSO*>(&a);
+      k && (!k->furnitureManageSo || k->furnitureCategoryBaseList.empty()))
+    return "furnitureManageSo or furnitureCategoryBaseList";
+  if (auto* k = dynamic_cast<const UnlockAllIngredientAchievementDataSO*>(&a); k && (!k->furnitureManageSo || k->subGroupList.empty()))
+    return "furnitureManageSo or subGroupList";
+  if (auto* k = dynamic_cast<const UnlockAllStationAchievementDataSO*>(&a); k && !k->cookingStationManageSo)
+    return "cookingStationManageSo";
+  if (auto* k = dynamic_cast<const UpgradeMaxAllStationAchievementDataSO*>(&a); k && !k->cookingStationManageSo)
+    return "cookingStationManageSo";
+  return "";
+}
+
 void CheckAchievements(Lines& out) {
   std::map<std::string, const zeve::DataAsset*> apiNames;
   for (auto* a : AssetDatabase::All<Tessarets::Achievement::AchievementDataSO>()) {
     CheckTerm(out, *a, "title", a->title.mTerm);
     CheckTerm(out, *a, "description", a->description.mTerm);
+    if (std::string field = MissingReference(*a); !field.empty()) out.Add(*a, field + " is empty: it could never be reached");
     if (a->apiName.empty())
       out.Add(*a, "apiName is empty");
     else if (auto [it, fresh] = apiNames.emplace(a->apiName, a); !fresh)
