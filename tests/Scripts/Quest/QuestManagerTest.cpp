@@ -133,6 +133,26 @@ TEST(QuestManagerTest, ReRollNeverGivesBackTheSameQuest) {
   EXPECT_FALSE(w.quests->RandomQuestToCurrentQuest(0)) << "nothing to draw: the slot stays";
 }
 
+// A quest is drawn only while its own tier still has a reward to give; pool entries that name
+// no reward are dropped on the way.
+TEST(QuestManagerTest, DrawsSkipQuestsWhoseTierHasNoRewardLeft) {
+  QuestWorld w;
+  w.quests->NewGameInitData();
+  w.quests->questPoolList = {201, 104};
+  w.quests->rewardPoolList[QuestTier::VeryEasy].clear();
+  w.quests->rewardPoolList[QuestTier::Beginner] = {99, -5, 3};
+  w.quests->NextQuestToCurrentQuest(0);
+  EXPECT_EQ(w.slot(0).questID, 104);
+  EXPECT_EQ(w.slot(0).reward.name(), "B3");
+  const auto& left = w.quests->rewardPoolList[QuestTier::Beginner];
+  EXPECT_EQ(std::count(left.begin(), left.end(), 3), 0) << "only entries that name nothing may be left";
+  zeve::LogCapture log;
+  w.quests->NextQuestToCurrentQuest(1);
+  EXPECT_EQ(w.slot(1).questID, 0);
+  EXPECT_EQ(w.quests->questPoolList, std::vector<int>{201}) << "kept for when its tier has rewards again";
+  EXPECT_TRUE(log.Contains("No quest left to draw"));
+}
+
 TEST(QuestManagerTest, BeginnerReviewStarDescriptionFallsBackToTheFirstText) {
   QuestWorld w;
   w.quests->NewGameInitData();
