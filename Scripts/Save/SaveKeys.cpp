@@ -46,6 +46,7 @@ const std::vector<SaveKeys::Section>& SaveKeys::Map() {
       {SaveName::PomodoroDataSo, "PomodoroData",
        {"{0}-defaultTime", "{0}-defaultFocusTime", "{0}-defaultRestTime", "{0}-defaultLongRestTime", "{0}-isPomodoro",
         "{0}-alarmIndex"}},
+      {SaveName::AchievementManager, "AchievementManager", {"{0}-unlockedAchievements"}},
   };
   return map;
 }

@@ -5,12 +5,12 @@
 
 namespace Save {
 namespace {
-constexpr std::array<std::string_view, 17> kNames = {
+constexpr std::array<std::string_view, 18> kNames = {
     "DailyTotalSummaryManager", "MainEmployeeTeam", "ImpressionRecordManager", "InventoryManager",
     "InventorySo",              "LocationManger",   "RestaurantNameManager",   "ZoneSystem",
     "CookingStation",           "SaveFurniture",    "MenuCollection",          "EmployeeAppearance",
     "LevelManageSo",            "FurnitureManageSo", "QuestManager",           "MailMessageManager",
-    "PomodoroDataSo"};
+    "PomodoroDataSo",           "AchievementManager"};
 }  // namespace
 
 std::string_view ToString(SaveName name) {

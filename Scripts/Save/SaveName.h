@@ -24,6 +24,7 @@ enum class SaveName {
   QuestManager = 14,
   MailMessageManager = 15,
   PomodoroDataSo = 16,
+  AchievementManager = 17,  // the achievements reached in this slot
 };
 
 // "InventorySo" for SaveName::InventorySo.

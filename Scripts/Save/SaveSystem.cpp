@@ -86,11 +86,21 @@ void SaveSystem::OrderRegistry() {
   };
   const int menu = index(SaveName::MenuCollection);
   const int last = std::max(index(SaveName::InventorySo), index(SaveName::CookingStation));
-  if (menu < 0 || last < menu) return;
-  Log::Warning("[SaveSystem]MenuCollection is registered before InventorySo or CookingStation; it loads after them");
-  auto entry = saveDic[menu];
-  saveDic.erase(saveDic.begin() + menu);
-  saveDic.insert(saveDic.begin() + last, entry);
+  if (menu >= 0 && last > menu) {
+    Log::Warning("[SaveSystem]MenuCollection is registered before InventorySo or CookingStation; it loads after them");
+    auto entry = saveDic[menu];
+    saveDic.erase(saveDic.begin() + menu);
+    saveDic.insert(saveDic.begin() + last, entry);
+  }
+  // The quests read the unlock flags of their rewards, so they load after the dishes.
+  const int quests = index(SaveName::QuestManager);
+  const int dishes = index(SaveName::MenuCollection);
+  if (quests >= 0 && dishes > quests) {
+    Log::Warning("[SaveSystem]QuestManager is registered before MenuCollection; it loads after it");
+    auto entry = saveDic[quests];
+    saveDic.erase(saveDic.begin() + quests);
+    saveDic.insert(saveDic.begin() + dishes, entry);
+  }
 }
 
 // The start-up load, on the first frame.

@@ -28,6 +28,20 @@ expect_one() {
   grep -qF -- "$1" "$tmp/out.txt" || fail "no line mentions $1"
 }
 
+
+# Applies one python statement to the quest asset's fields of the copy (f; quests(tier) is a tier's list).
+quest_edit() {
+  python3 - "$tmp/Data/Assets/Quest/QuestData.json" "$1" <<'PY'
+import json, sys
+path, stmt = sys.argv[1], sys.argv[2]
+doc = json.load(open(path))
+f = doc["assets"][0]["fields"]
+quests = lambda tier: next(e["value"] for e in f["initQuestList"] if e["key"] == tier)
+exec(stmt)
+open(path, "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+}
+
 case "$case" in
   shipped)
     "$check" "$src/Data" || fail "the shipped data does not pass"
@@ -56,6 +70,41 @@ case "$case" in
     copy
     sed -i 's/"menuID": 2,/"menuID": 99,/' "$tmp/Data/Assets/Food/Dishes.json"
     expect_one "Pancake: menuID is 99, but saves know it as 2"
+    ;;
+  quest_duplicate_id)
+    copy
+    quest_edit 'quests("VeryEasy")[1]["questID"] = 101'
+    expect_one "quest 101: questID is already used in tier VeryEasy"
+    ;;
+  quest_tier_stages)
+    copy
+    quest_edit 'f["questTierStage"].pop()'
+    expect_one "questTierStage has 7 entries, wanted 8"
+    ;;
+  quest_tier_money)
+    copy
+    quest_edit 'f["initMoneyRewardList"] = [e for e in f["initMoneyRewardList"] if e["key"] != "Hard"]'
+    expect_one "initMoneyRewardList has no money for tier Hard"
+    ;;
+  quest_serve_no_dish)
+    copy
+    quest_edit 'next(q for q in quests("Easy") if q["questType"] == "ServeMenu").pop("menuData")'
+    expect_one "the ServeMenu quest names no dish"
+    ;;
+  quest_harvest_no_ingredient)
+    copy
+    quest_edit 'next(q for q in quests("Normal") if q["questType"] == "Harvest").pop("ingredientData")'
+    expect_one "the Harvest quest names no ingredient"
+    ;;
+  quest_animal_no_ingredient)
+    copy
+    quest_edit 'next(q for q in quests("Hard") if q["questType"] == "AnimalCollector").pop("ingredientData")'
+    expect_one "the AnimalCollector quest names no ingredient"
+    ;;
+  achievement_without_reference)
+    copy
+    sed -i 's/"furnitureBaseSo": "151_Fridge"/"furnitureBaseSo": null/' "$tmp/Data/Assets/Achievement/Achievements.json"
+    expect_one "Achievement_PeekInFridge: furnitureBaseSo is empty"
     ;;
   *)
     fail "unknown case $case"

@@ -20,6 +20,7 @@
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 #include "tools/catalogue_check/FurnitureCheck.h"
+#include "tools/catalogue_check/QuestCheck.h"
 
 namespace catalogue {
 namespace {
@@ -390,6 +391,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckStationCatalogue(report);
   CheckLedger(report, dir);
   for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
+  for (std::string& line : CheckQuests()) report.AddLine(std::move(line));
   return report.Take();
 }
 

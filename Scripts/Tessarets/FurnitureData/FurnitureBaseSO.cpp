@@ -40,11 +40,13 @@ void from_json(const nlohmann::json& j, FurnitureSize& s) {
 }
 
 void FurnitureBaseSO::ClaimReward(bool isNotification) {
+  // The quest repair claims given rewards again at every load: only a real unlock is an event.
+  const bool wasLocked = !isUnlock;
   isUnlock = true;
   if (isNotification)
     if (UIPhone* phone = UIPhone::Instance)
       if (UnlockRewardUI* window = phone->unlockRewardUI.get()) window->SetRewardData({this});
-  if (AchievementManager* achievements = AchievementManager::Instance)
+  if (AchievementManager* achievements = AchievementManager::Instance; achievements && wasLocked)
     achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Unlock, {});
 }
 

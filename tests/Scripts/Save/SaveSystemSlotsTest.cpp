@@ -163,7 +163,7 @@ TEST(SaveSystemSlotsTest, KeyMapHasTheFileFormatsKeys) {
   EXPECT_EQ(SaveKeys::KeysOf(SaveName::ZoneSystem), std::vector<std::string>{"ZonePresetData"});
   EXPECT_EQ(SaveKeys::KeysOf(SaveName::SaveFurniture),
             (std::vector<std::string>{"furnitureSaveData-index", "furnitureSaveData"}));
-  EXPECT_EQ(SaveKeys::Map().size(), 17u) << "every SaveName has its keys";
+  EXPECT_EQ(SaveKeys::Map().size(), 18u) << "every SaveName has its keys";
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST_F(FurnitureKindsTest, ClaimingUnlocksAndRaisesTheEventWithOrWithoutTheWindo
   EXPECT_TRUE(quiet.GetIsUnlock());
   EXPECT_TRUE(window.rewardList.empty()) << "a silent claim shows no window";
   EXPECT_EQ(unlockEvents, 1);
+  quiet.ClaimReward(false);
+  EXPECT_EQ(unlockEvents, 1) << "claiming an unlocked kind again unlocks nothing";
 
   TableSO& shown = Get<TableSO>("104_Table_Shown");
   shown.ClaimReward(true);

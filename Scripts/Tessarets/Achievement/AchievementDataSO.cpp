@@ -1,0 +1,14 @@
+#include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
+
+namespace Tessarets::Achievement {
+
+void AchievementDataSO::UpdateAchievementsToAPI() {
+  isUnlocked = true;
+  if (achievementManager) achievementManager->UpdateAchievement(*this);
+}
+
+void AchievementDataSO::UpdateAchievements(const AchievementManager::AchievementObject& data) {
+  if (!isUnlocked && CheckAchievements(data)) UpdateAchievementsToAPI();
+}
+
+}  // namespace Tessarets::Achievement

@@ -1,0 +1,32 @@
+#pragma once
+// One achievement: a data asset of one kind with its own test. isUnlocked is live state; the
+// achievement manager keeps it per save slot.
+#include <string>
+
+#include "Engine/Data/DataAsset.h"
+#include "Engine/Localization/Localization.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+
+namespace Tessarets::Achievement {
+
+class AchievementDataSO : public zeve::DataAsset {
+ public:
+  bool isUnlocked = false;  // reached
+  zeve::LocalizedString title, description;
+  std::string apiName;  // the identifier a store platform would know it by
+  AchievementManager* achievementManager = nullptr;  // set when the manager wakes
+  ZEVE_ASSET_FIELDS(title, description, apiName)
+
+  // The kind's test on what happened; data is empty during the full check after a load.
+  virtual bool CheckAchievements(const AchievementManager::AchievementObject& data) = 0;
+  // Whether the full check after a load may reach it (kinds that read the game state).
+  virtual bool ReadsGameState() const { return false; }
+
+  // Marks it reached, then the platform report.
+  void UpdateAchievementsToAPI();
+  // Runs the test unless already reached; reached when it passes.
+  void UpdateAchievements(const AchievementManager::AchievementObject& data);
+  void Setup(AchievementManager* manager) { achievementManager = manager; }
+};
+
+}  // namespace Tessarets::Achievement
