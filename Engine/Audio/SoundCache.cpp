@@ -151,15 +151,14 @@ void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) cons
   h.sampleRate = static_cast<std::uint32_t>(sampleRate);
   h.channels = 2;
   h.frames = static_cast<std::int64_t>(pcm.size() / 2);
-  std::string bytes(kHeaderBytes + pcm.size() * sizeof(std::int16_t), '\0');
-  std::memcpy(bytes.data(), &h, kHeaderBytes);
-  std::memcpy(bytes.data() + kHeaderBytes, pcm.data(), pcm.size() * sizeof(std::int16_t));
+  // Written from the samples themselves: a song is never held twice.
+  const std::string_view pieces[] = {{reinterpret_cast<const char*>(&h), kHeaderBytes},
+                                     {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(std::int16_t)}};
   std::string error;
-  if (!WriteFileAtomic(file, bytes, &error)) {
+  if (!WriteFileAtomic(file, pieces, &error)) {
     Log::Warning("Audio: song not cached: " + error);
     return;
   }
-  bytes = {};
   Trim(file);
 }
 
