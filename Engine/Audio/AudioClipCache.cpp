@@ -19,11 +19,15 @@ SoftMixer::ClipId AudioClipCache::Acquire(const std::string& name) {
     const std::int64_t frames = library_.Frames(name, rate);
     if (frames <= 0) return 0;
     id = mixer_.AddPendingClip(name, frames);
-    {
-      std::lock_guard lock(wantedMutex_);
-      wanted_.insert(id);
+    if (library_.CacheDescription(name).empty()) {
+      unmade_[id] = name;
+    } else {
+      {
+        std::lock_guard lock(wantedMutex_);
+        wanted_.insert(id);
+      }
+      queue_.Enqueue([this, id, name] { Make(id, name); });
     }
-    queue_.Enqueue([this, id, name] { Make(id, name); });
   } else if (needsSamples_) {
     ClipData data;
     data.name = name;
@@ -51,6 +55,7 @@ void AudioClipCache::Release(const std::string& name) {
   auto it = entries_.find(name);
   if (it == entries_.end()) return;
   if (--it->second.refs > 0) return;
+  unmade_.erase(it->second.id);
   {
     std::lock_guard lock(wantedMutex_);
     wanted_.erase(it->second.id);
@@ -64,7 +69,22 @@ SoftMixer::ClipId AudioClipCache::Find(const std::string& name) const {
   return it == entries_.end() ? 0 : it->second.id;
 }
 
-void AudioClipCache::WaitIdle() { queue_.WaitIdle(); }
+void AudioClipCache::Prepare(SoftMixer::ClipId id) {
+  auto it = unmade_.find(id);
+  if (it == unmade_.end()) return;
+  std::string name = std::move(it->second);
+  unmade_.erase(it);
+  {
+    std::lock_guard lock(wantedMutex_);
+    wanted_.insert(id);
+  }
+  quickQueue_.Enqueue([this, id, name = std::move(name)] { Make(id, name); });
+}
+
+void AudioClipCache::WaitIdle() {
+  queue_.WaitIdle();
+  quickQueue_.WaitIdle();
+}
 
 bool AudioClipCache::Wanted(SoftMixer::ClipId id) {
   std::lock_guard lock(wantedMutex_);

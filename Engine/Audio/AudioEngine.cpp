@@ -50,7 +50,9 @@ bool AudioEngine::Initialize(AudioProject project, ClipLibrary library) {
     backend_ = std::make_unique<SilentAudioBackend>();
     backend_->Open(*mixer_);
   }
-  clips_ = std::make_unique<AudioClipCache>(*mixer_, library_, backend_->NeedsSamples());
+  clips_ = std::make_unique<AudioClipCache>(
+      *mixer_, library_, backend_->NeedsSamples(),
+      SoundCache(SoundCache::DefaultFolder(), std::uint64_t(project_.songCacheMegabytes) << 20));
   controls_.Reset(project_);
   emitters_[kGlobalEmitter] = "Global";
   initialized_ = true;
@@ -146,6 +148,7 @@ PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, 
       Log::Warning("Audio: event \"" + def.name + "\" has no sound \"" + clip + "\" loaded");
       continue;
     }
+    clips_->Prepare(cid);
     VoiceStart start;
     start.loop = def.loop;
     start.gain = gain;

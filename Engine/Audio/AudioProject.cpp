@@ -107,6 +107,13 @@ bool AudioProject::ReadProject(const std::string& text, const std::string& where
       Log::Error("Audio: " + where + ": \"sampleRate\" must be a whole number of samples a second; kept " +
                  std::to_string(sampleRate));
   }
+  if (auto mb = j.find("songCacheMegabytes"); mb != j.end()) {
+    if (mb->is_number_integer() && mb->get<std::int64_t>() >= 0 && mb->get<std::int64_t>() <= 1 << 20)
+      songCacheMegabytes = mb->get<int>();
+    else
+      Log::Error("Audio: " + where + ": \"songCacheMegabytes\" must be a whole number of megabytes; kept " +
+                 std::to_string(songCacheMegabytes));
+  }
   for (const json& b : j.value("buses", json::array())) {
     try {
       buses.push_back({b.at("name").get<std::string>(), b.value("parent", ""), b.value("volume", 1.0f)});

@@ -69,6 +69,7 @@ struct AudioBankDef {
 class AudioProject {
  public:
   int sampleRate = 44100;
+  int songCacheMegabytes = 256;  // rendered songs kept in the player's cache folder, at most
   std::vector<AudioBusDef> buses;
   std::vector<AudioParameterDef> parameters;
   std::map<std::string, std::vector<std::string>> states;    // group -> allowed states

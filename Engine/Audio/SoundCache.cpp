@@ -1,8 +1,10 @@
 #include "Engine/Audio/SoundCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,6 +97,7 @@ std::string OpenChecked(const std::filesystem::path& file, std::uint64_t key, in
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion || h.key != key ||
       h.sampleRate != static_cast<std::uint32_t>(sampleRate) || h.channels != 2 || h.frames != frames)
     return fail("its header does not match its song");
+  ::futimens(fd, nullptr);  // used now: the last to go when the folder is trimmed
   fdOut = fd;
   return {};
 }
@@ -148,11 +151,45 @@ void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) cons
   h.sampleRate = static_cast<std::uint32_t>(sampleRate);
   h.channels = 2;
   h.frames = static_cast<std::int64_t>(pcm.size() / 2);
-  std::string bytes(kHeaderBytes + pcm.size() * sizeof(std::int16_t), '\0');
-  std::memcpy(bytes.data(), &h, kHeaderBytes);
-  std::memcpy(bytes.data() + kHeaderBytes, pcm.data(), pcm.size() * sizeof(std::int16_t));
+  // Written from the samples themselves: a song is never held twice.
+  const std::string_view pieces[] = {{reinterpret_cast<const char*>(&h), kHeaderBytes},
+                                     {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(std::int16_t)}};
   std::string error;
-  if (!WriteFileAtomic(file, bytes, &error)) Log::Warning("Audio: song not cached: " + error);
+  if (!WriteFileAtomic(file, pieces, &error)) {
+    Log::Warning("Audio: song not cached: " + error);
+    return;
+  }
+  Trim(file);
+}
+
+void SoundCache::Trim(const std::filesystem::path& keep) const {
+  struct Kept {
+    std::filesystem::path path;
+    std::filesystem::file_time_type used;
+    std::uint64_t size;
+  };
+  std::vector<Kept> songs;
+  std::uint64_t total = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("song-", 0) != 0 || name.size() < 9 || name.compare(name.size() - 4, 4, ".pcm") != 0) continue;
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(it->path(), e))) continue;
+    const std::uint64_t size = std::filesystem::file_size(it->path(), e);
+    if (e) continue;
+    const auto used = std::filesystem::last_write_time(it->path(), e);
+    if (e) continue;
+    total += size;
+    if (it->path() != keep) songs.push_back({it->path(), used, size});
+  }
+  if (total <= totalBytes_) return;
+  std::sort(songs.begin(), songs.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  for (const Kept& k : songs) {
+    if (total <= totalBytes_) break;
+    std::error_code e;
+    if (std::filesystem::remove(k.path, e)) total -= k.size;
+  }
 }
 
 }  // namespace zeve

@@ -5,6 +5,8 @@
 // with the length. The folder is outside input: only regular files under a size cap are read,
 // and a file whose header or size does not match is reported as missing (it is rendered again
 // and replaced). Safe to use from a worker thread. Kept clips are played from their files.
+// The folder holds at most a total size of songs: after a store, the songs used longest ago
+// (a file's modification time, refreshed whenever it is read) are removed until the rest fit.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,8 +21,12 @@ class SoundCache {
   // Largest file read: about six minutes of 48 kHz stereo.
   static constexpr std::uint64_t kMaxBytes = std::uint64_t{64} << 20;
 
+  // Total size the folder may hold unless the audio project says otherwise.
+  static constexpr std::uint64_t kDefaultTotalBytes = std::uint64_t{256} << 20;
+
   // An empty folder caches nothing.
-  explicit SoundCache(std::filesystem::path folder = DefaultFolder()) : folder_(std::move(folder)) {}
+  explicit SoundCache(std::filesystem::path folder = DefaultFolder(), std::uint64_t totalBytes = kDefaultTotalBytes)
+      : folder_(std::move(folder)), totalBytes_(totalBytes) {}
   static std::filesystem::path DefaultFolder();
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -33,11 +39,17 @@ class SoundCache {
   // A stream over a valid file kept for the key (null, with a warning when one is there but
   // does not match). The file may be replaced afterwards: the stream keeps the one it opened.
   std::unique_ptr<ClipStream> OpenStream(std::uint64_t key, int sampleRate, std::int64_t frames) const;
-  // Keeps the samples (written atomically; a failure is logged and costs only the cache).
+  // Keeps the samples (written atomically; a failure is logged and costs only the cache), then
+  // removes the songs used longest ago while the folder's songs pass the total size. The song
+  // just stored is never removed.
   void Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const;
+  std::uint64_t totalBytes() const { return totalBytes_; }
 
  private:
+  void Trim(const std::filesystem::path& keep) const;
+
   std::filesystem::path folder_;
+  std::uint64_t totalBytes_;
 };
 
 }  // namespace zeve

@@ -162,7 +162,7 @@ int CreateExclusive(const fs::path& path, int mode) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -236,6 +236,11 @@ void RemoveLeftovers(const fs::path& path) {
 }  // namespace
 
 bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error, int mode) {
+  const std::string_view piece(bytes);
+  return WriteFileAtomic(path, std::span<const std::string_view>(&piece, 1), error, mode);
+}
+
+bool WriteFileAtomic(const fs::path& path, std::span<const std::string_view> pieces, std::string* error, int mode) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
     return false;
@@ -260,7 +265,8 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
     return fail(what);
   };
   if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) return abandon("cannot set the permissions of");
-  if (!WriteAll(fd, bytes)) return abandon("cannot write");
+  for (std::string_view piece : pieces)
+    if (!WriteAll(fd, piece)) return abandon("cannot write");
   if (::fsync(fd) != 0) return abandon("cannot flush");
   ::close(fd);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {

@@ -2,6 +2,7 @@
 // Where the game reads its designer data and writes the player's files.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ class Paths {
 // (0600, ...), else the permissions of the file it replaces, else 0644 less the umask.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr,
                      int mode = -1);
+// The same for a file made of pieces written one after another (no joined copy of a large file).
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::string_view> pieces,
+                     std::string* error = nullptr, int mode = -1);
 // Keeps a copy of path beside it as "<name>.<tag>", or "<name>.<tag>-2", -3, ... when that is
 // taken (an earlier copy is never overwritten), with the original's permissions; the copy is
 // read back and compared before this returns true. Something that is not a regular file (a

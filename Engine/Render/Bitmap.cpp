@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Engine/Core/Paths.h"
@@ -81,6 +84,93 @@ bool Bitmap::FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std:
   if (rw) SDL_RWclose(rw);
   // The rasteriser may round one side; keep the size we asked for so callers can rely on it.
   return detail::TakeSurface(s, out, error, w, h);
+}
+
+namespace {
+
+struct SvgRoot {
+  size_t contentBegin = 0, contentEnd = 0;  // what lies between <svg ...> and </svg>
+  float width = 0, height = 0;
+};
+
+bool Number(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  if (end == text.c_str()) return false;
+  while (*end == ' ') ++end;
+  return *end == '\0' || std::strcmp(end, "px") == 0;
+}
+
+// The root element's attributes one by one; false when the tag is not one we can cut.
+bool ReadRoot(const std::string& text, SvgRoot& root) {
+  const size_t open = text.find("<svg");
+  if (open == std::string::npos) return false;
+  const size_t close = text.find('>', open);
+  const size_t end = text.rfind("</svg>");
+  if (close == std::string::npos || end == std::string::npos || end < close || text[close - 1] == '/') return false;
+  std::string viewBox;
+  size_t i = open + 4;
+  while (i < close) {
+    while (i < close && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= close) break;
+    const size_t nameBegin = i;
+    while (i < close && text[i] != '=' && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::string name = text.substr(nameBegin, i - nameBegin);
+    while (i < close && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= close || text[i] != '=') return false;
+    ++i;
+    while (i < close && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= close || (text[i] != '"' && text[i] != '\'')) return false;
+    const size_t valueEnd = text.find(text[i], i + 1);
+    if (valueEnd == std::string::npos || valueEnd > close) return false;
+    const std::string value = text.substr(i + 1, valueEnd - i - 1);
+    i = valueEnd + 1;
+    if (name == "width") {
+      if (!Number(value, root.width)) return false;
+    } else if (name == "height") {
+      if (!Number(value, root.height)) return false;
+    } else if (name == "viewBox") {
+      viewBox = value;
+    } else if (name != "xmlns" && name != "xmlns:xlink" && name != "version" && name.rfind("data-", 0) != 0) {
+      return false;  // anything else (a style, a fill, an aspect rule) may change the picture
+    }
+  }
+  if (!(root.width > 0) || !(root.height > 0)) return false;
+  if (!viewBox.empty()) {
+    float v[4];
+    if (std::sscanf(viewBox.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &v[0], &v[1], &v[2], &v[3]) != 4 || v[0] != 0 ||
+        v[1] != 0 || v[2] != root.width || v[3] != root.height)
+      return false;
+  }
+  root.contentBegin = close + 1;
+  root.contentEnd = end;
+  return true;
+}
+
+}  // namespace
+
+bool Bitmap::CanCutRows(const std::string& svgText) {
+  SvgRoot root;
+  return ReadRoot(svgText, root);
+}
+
+bool Bitmap::FromSvgRows(const std::string& svgText, int w, int h, int y0, int rows, Bitmap& out, std::string* error) {
+  SvgRoot root;
+  if (w <= 0 || h <= 0 || rows <= 0 || y0 < 0 || y0 + rows > h || !ReadRoot(svgText, root)) {
+    if (error) *error = "the picture cannot be made in strips";
+    return false;
+  }
+  // The scale the whole picture would be drawn at, moved up by y0 rows and cut to the strip.
+  const float scale = std::min(static_cast<float>(w) / root.width, static_cast<float>(h) / root.height);
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\">"
+                "<g transform=\"matrix(%.9g 0 0 %.9g 0 %d)\">",
+                w, rows, scale, scale, -y0);
+  std::string strip = head;
+  strip.append(svgText, root.contentBegin, root.contentEnd - root.contentBegin);
+  strip += "</g></svg>";
+  return FromSvg(strip, w, rows, out, error);
 }
 
 bool Bitmap::FromPng(const std::string& bytes, Bitmap& out, std::string* error) {

@@ -23,6 +23,13 @@ class Bitmap {
 
   // Rasterises SVG text at exactly w x h pixels (the picture is scaled to fit, keeping its shape).
   static bool FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std::string* error = nullptr);
+  // Rows [y0, y0 + rows) of what FromSvg(svgText, w, h) makes, without making the rest, so a large
+  // picture can be made and uploaded a strip at a time. Only for pictures CanCutRows accepts.
+  static bool FromSvgRows(const std::string& svgText, int w, int h, int y0, int rows, Bitmap& out,
+                          std::string* error = nullptr);
+  // Whether FromSvgRows can cut the picture: its root carries only its size (and a viewBox of
+  // that size), so nothing else maps the picture onto the raster.
+  static bool CanCutRows(const std::string& svgText);
   static bool FromPng(const std::string& bytes, Bitmap& out, std::string* error = nullptr);
   static bool LoadPng(const std::filesystem::path& path, Bitmap& out, std::string* error = nullptr);
   bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;

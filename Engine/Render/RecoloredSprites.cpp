@@ -57,6 +57,8 @@ void RecoloredSprites::ApplyTo(std::uint32_t spriteId, Bitmap& raster) {
   if (it != t.paletteOfTwin.end()) RecolorBitmap(raster, it->second);
 }
 
+bool RecoloredSprites::IsRecolored(std::uint32_t spriteId) { return T().paletteOfTwin.count(spriteId) > 0; }
+
 size_t RecoloredSprites::Count() { return T().count; }
 
 }  // namespace zeve

@@ -22,6 +22,7 @@ class RecoloredSprites {
   // Recolours a fresh raster of sprite `spriteId` when that sprite is a twin; SpriteTextures
   // calls it for every raster it makes.
   static void ApplyTo(std::uint32_t spriteId, Bitmap& raster);
+  static bool IsRecolored(std::uint32_t spriteId);  // recolouring looks at neighbours: whole rasters only
   // Twins made so far.
   static size_t Count();
 };

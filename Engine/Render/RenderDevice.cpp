@@ -152,6 +152,25 @@ TextureId RenderDevice::CreateTexture(const Bitmap& bitmap) {
   return impl_->Store(t);
 }
 
+TextureId RenderDevice::CreateEmptyTexture(int width, int height) {
+  if (!impl_->renderer || width <= 0 || height <= 0) return 0;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return impl_->Store(t);
+}
+
+bool RenderDevice::UploadRows(TextureId id, const Bitmap& rows, int y) {
+  SDL_Texture* t = impl_->Get(id);
+  if (!t || rows.empty()) return false;
+  SDL_Rect r{0, y, rows.width, rows.height};
+  return SDL_UpdateTexture(t, &r, rows.pixels.data(), rows.width * 4) == 0;
+}
+
 TextureId RenderDevice::CreateTarget(int width, int height) {
   if (!impl_->renderer || width <= 0 || height <= 0) return 0;
   SDL_Texture* t =

@@ -56,6 +56,10 @@ class RenderDevice {
 
   TextureId CreateTexture(const Bitmap& bitmap);  // 0 (logged) on failure
   TextureId CreateTarget(int width, int height);  // a texture that can be drawn into
+  // A picture texture whose pixels come later, a strip at a time (UploadRows); draw it only once
+  // every row has been given.
+  TextureId CreateEmptyTexture(int width, int height);
+  bool UploadRows(TextureId id, const Bitmap& rows, int y);  // the bitmap's rows from row y on
   void DestroyTexture(TextureId id);
   // Replaces the pixels of `region` (in the texture) with the same region of `bitmap`, which is
   // the texture's size (glyph atlases grow in place).

@@ -42,6 +42,7 @@ struct Job {
   bool png = false;
   int width = 0, height = 0;
   std::uint64_t generation = 0;
+  int stripRows = 0;  // made and uploaded this many rows at a time; 0: whole
 };
 struct Result {
   Key key;
@@ -49,7 +50,14 @@ struct Result {
   std::string path, error;
   bool ok = false;
   std::uint64_t generation = 0;
+  int y = 0;           // first row of a strip
+  int fullHeight = 0;  // of the picture a strip belongs to; 0: bitmap is the whole picture
+  bool last = true;
 };
+
+// Strips of a megabyte: a large picture never sits in memory twice (its raster and its texture),
+// only its texture and a strip or two.
+constexpr std::uint64_t kStripPixels = 1u << 18;
 
 // Large rasters are made on the engine's worker pool, one at a time. A finished raster waits in
 // `results` and is announced to the main thread with MainThread::Post, which moves it to the
@@ -70,6 +78,7 @@ struct State {
   std::uint64_t pixels = 0;
   std::uint64_t budget = 64ull * 1024 * 1024;  // pixels (256 MB of RGBA)
   std::uint64_t asyncThreshold = 512ull * 512;
+  std::uint64_t stripPixels = kStripPixels;
   std::uint64_t generation = 1;  // results of an older generation are dropped
   size_t pending = 0;
   std::uint64_t made = 0;
@@ -97,17 +106,34 @@ void TakeResults(State& s) {
 void Worker::Submit(Job job) {
   if (!queue) queue = std::make_unique<WorkQueue>();
   queue->Enqueue([this, job = std::move(job)] {
-    Result r{job.key, {}, job.path, {}, false, job.generation};
-    r.ok = job.png ? Bitmap::FromPng(job.bytes, r.bitmap, &r.error)
-                   : Bitmap::FromSvg(job.bytes, job.width, job.height, r.bitmap, &r.error);
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      results.push_back(std::move(r));
+    auto hand = [this](Result r) {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        results.push_back(std::move(r));
+      }
+      MainThread::Post([] {
+        TakeResults(S());
+        FrameChanges::Invalidate();
+      });
+    };
+    if (job.stripRows <= 0) {
+      Result r{job.key, {}, job.path, {}, false, job.generation};
+      r.ok = job.png ? Bitmap::FromPng(job.bytes, r.bitmap, &r.error)
+                     : Bitmap::FromSvg(job.bytes, job.width, job.height, r.bitmap, &r.error);
+      hand(std::move(r));
+      return;
     }
-    MainThread::Post([] {
-      TakeResults(S());
-      FrameChanges::Invalidate();
-    });
+    for (int y = 0; y < job.height; y += job.stripRows) {
+      Result r{job.key, {}, job.path, {}, false, job.generation};
+      const int rows = std::min(job.stripRows, job.height - y);
+      r.ok = Bitmap::FromSvgRows(job.bytes, job.width, job.height, y, rows, r.bitmap, &r.error);
+      r.y = y;
+      r.fullHeight = job.height;
+      r.last = !r.ok || y + rows >= job.height;
+      const bool stop = r.last;
+      hand(std::move(r));
+      if (stop) return;
+    }
   });
 }
 
@@ -145,13 +171,17 @@ void ReportFailure(std::uint32_t spriteId, const std::string& path, const std::s
   if (S().failed.insert(spriteId).second) Log::Error("Cannot draw sprite '" + path + "': " + error);
 }
 
+bool AllWhite(const Bitmap& bmp) {
+  return std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
+}
+
 void Store(RenderDevice& device, Entry& e, const Bitmap& bmp) {
   e.pending = false;
   e.tex.texture = device.CreateTexture(bmp);
   e.tex.width = bmp.width;
   e.tex.height = bmp.height;
   S().made++;
-  e.tex.opaqueWhite = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](std::uint8_t v) { return v == 255; });
+  e.tex.opaqueWhite = AllWhite(bmp);
   S().pixels += static_cast<std::uint64_t>(bmp.width) * bmp.height;
 }
 
@@ -166,22 +196,44 @@ void Drain(RenderDevice& device) {
   State& s = S();
   if (s.arrived.empty()) return;
   s.drained.swap(s.arrived);
-  s.inFlight = false;
+  bool finished = false;
   for (Result& r : s.drained) {
     if (r.generation != s.generation) continue;
+    finished = finished || r.last;
     auto it = s.entries.find(r.key);
     if (it == s.entries.end() || !it->second.pending) continue;
-    s.pending--;
+    Entry& e = it->second;
     if (!r.ok) {
+      s.pending--;
       ReportFailure(r.key.sprite, r.path, r.error);
+      device.DestroyTexture(e.tex.texture);  // strips given so far
       s.entries.erase(it);
       continue;
     }
-    RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
-    Store(device, it->second, r.bitmap);
+    if (r.fullHeight > 0) {
+      if (r.y == 0) {
+        e.tex.texture = device.CreateEmptyTexture(r.bitmap.width, r.fullHeight);
+        e.tex.width = r.bitmap.width;
+        e.tex.height = r.fullHeight;
+        e.tex.opaqueWhite = true;
+      }
+      device.UploadRows(e.tex.texture, r.bitmap, r.y);
+      e.tex.opaqueWhite = e.tex.opaqueWhite && AllWhite(r.bitmap);
+      r.bitmap = Bitmap();
+      if (!r.last) continue;
+      e.pending = false;
+      s.pending--;
+      s.made++;
+      s.pixels += static_cast<std::uint64_t>(e.tex.width) * e.tex.height;
+    } else {
+      s.pending--;
+      RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
+      Store(device, e, r.bitmap);
+    }
     FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
+  if (finished) s.inFlight = false;
   if (!s.inFlight && !s.waiting.empty()) {
     Job next = std::move(s.waiting.front());
     s.waiting.pop_front();
@@ -227,7 +279,10 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
     if (s.asyncThreshold > 0 && static_cast<std::uint64_t>(w) * h > s.asyncThreshold) {
       it->second.pending = true;
       s.pending++;
-      Submit(s, Job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation});
+      Job job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation};
+      if (!png && !RecoloredSprites::IsRecolored(sprite.id()) && Bitmap::CanCutRows(sprite.bytes()))
+        job.stripRows = static_cast<int>(std::max<std::uint64_t>(1, s.stripPixels / static_cast<std::uint64_t>(w)));
+      Submit(s, std::move(job));
     } else {
       Bitmap bmp;
       std::string error;
@@ -248,6 +303,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
 }
 
 void SpriteTextures::SetAsyncThreshold(std::uint64_t pixels) { S().asyncThreshold = pixels; }
+void SpriteTextures::SetStripPixels(std::uint64_t pixels) { S().stripPixels = pixels > 0 ? pixels : kStripPixels; }
 void SpriteTextures::SetPixelBudget(std::uint64_t pixels) { S().budget = pixels; }
 
 void SpriteTextures::EndFrame(RenderDevice& device) {

@@ -4,7 +4,8 @@
 // frame) and kept per step; a PNG is one texture at its own size. Least recently drawn rasters
 // go first when the cache passes its pixel budget.
 //
-// Small pictures are made at once. Large ones (backdrops) are rasterised on the worker pool:
+// Small pictures are made at once. Large ones (backdrops) are rasterised on the worker pool, a
+// strip at a time, each strip uploaded as it comes:
 // until one is ready the nearest step already made is drawn instead, or nothing. Textures are
 // always created on the main thread. Finish() waits for the worker (screenshots, tests).
 #include <cstdint>
@@ -29,6 +30,9 @@ class SpriteTextures {
   static int StepFor(float pixelsPerSpritePixel);
   // Rasters above this many pixels go to the worker (0: everything is made at once).
   static void SetAsyncThreshold(std::uint64_t pixels);
+  // Worker rasters are made and uploaded in strips of about this many pixels (SVGs that allow it),
+  // so a large picture is never held twice.
+  static void SetStripPixels(std::uint64_t pixels);
   static void SetPixelBudget(std::uint64_t pixels);
   // Uploads finished rasters and evicts over budget; called once per frame.
   static void EndFrame(RenderDevice& device);

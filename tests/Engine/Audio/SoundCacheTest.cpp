@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -92,6 +93,57 @@ TEST(SoundCache, AnEmptyFolderCachesNothing) {
   cache.Store(1, kRate, Samples(10));
   Pcm16 out;
   EXPECT_FALSE(cache.Load(1, kRate, 10, out));
+}
+
+// The folder stays under its total size: the songs used longest ago go first, a song read back
+// counts as used, other files are left alone, and the song just stored always stays.
+TEST(SoundCache, KeepsTheFolderUnderItsTotalSize) {
+  test::TempDir dir;
+  const std::uint64_t fileBytes = 32 + 100 * 4;
+  SoundCache cache(dir / "cache", 3 * fileBytes);
+  auto key = [](int i) { return SoundCache::Key("song " + std::to_string(i), kRate); };
+  auto kept = [&](int i) { return std::filesystem::exists(cache.FileFor(key(i))); };
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (int i = 0; i < 3; ++i) {
+    cache.Store(key(i), kRate, Samples(100));
+    std::filesystem::last_write_time(cache.FileFor(key(i)), now - std::chrono::minutes(30 - i));
+  }
+  ASSERT_TRUE(kept(0) && kept(1) && kept(2));
+  Write(dir / "cache" / "notes.txt", std::string(5000, 'x'));
+  Pcm16 out;
+  ASSERT_TRUE(cache.Load(key(0), kRate, 100, out));  // played again: now the newest
+  cache.Store(key(3), kRate, Samples(100));
+  EXPECT_TRUE(kept(0));
+  EXPECT_FALSE(kept(1));
+  EXPECT_TRUE(kept(2));
+  EXPECT_TRUE(kept(3));
+  EXPECT_TRUE(std::filesystem::exists(dir / "cache" / "notes.txt"));
+
+  SoundCache tiny(dir / "cache", 1);
+  tiny.Store(key(4), kRate, Samples(100));
+  EXPECT_FALSE(kept(0) || kept(2) || kept(3));
+  EXPECT_TRUE(kept(4));
+}
+
+// A short sound costs nothing until it is first played; a song is made when its bank loads.
+TEST(SoundCache, ClipCacheMakesAShortSoundWhenItIsFirstPlayed) {
+  test::TempDir dir;
+  ClipLibrary lib;
+  lib.AddPatchText(R"({"click": {"seconds": 0.2, "layers": [{"type": "tone", "freq": 440, "length": 0.1}]}})");
+  lib.AddSongText(R"({"tiny": {"bpm": 240, "bars": 1, "chords": ["C"], "parts": [{"role": "bass", "pattern": "root"}]}})");
+  SoftMixer mixer(kRate);
+  AudioClipCache clips(mixer, lib, true, SoundCache(dir / "cache"));
+  const auto click = clips.Acquire("click");
+  const auto song = clips.Acquire("tiny");
+  ASSERT_NE(click, 0u);
+  clips.WaitIdle();
+  EXPECT_TRUE(mixer.IsClipPending(click));
+  EXPECT_FALSE(mixer.IsClipPending(song));
+  clips.Prepare(click);
+  clips.Prepare(click);  // asked again while it is made: made once
+  clips.WaitIdle();
+  EXPECT_FALSE(mixer.IsClipPending(click));
+  EXPECT_EQ(mixer.ClipFrames(click), kRate / 5);
 }
 
 // A song rendered once is kept; a later start takes it from the cache, and a damaged copy is

@@ -410,5 +410,34 @@ TEST_F(RenderFrame, LargePicturesAreMadeOnTheWorkerAndShownOnceReady) {
   EXPECT_EQ(SpriteTextures::Count(), 2u);
 }
 
+// A worker picture made and uploaded a few rows at a time looks as one made whole, and is not
+// drawn half made.
+TEST_F(RenderFrame, LargePicturesMadeInStripsLookAsMadeWhole) {
+  const Sprite* art = Sprite::FromSvgText(
+      "art", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\" viewBox=\"0 0 100 80\">"
+             "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"80\" gradientUnits=\"userSpaceOnUse\">"
+             "<stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient></defs>"
+             "<rect width=\"100\" height=\"80\" fill=\"url(#g)\"/><ellipse cx=\"50\" cy=\"37\" rx=\"30\" ry=\"21\" "
+             "fill=\"#ffffff\" fill-opacity=\"0.6\" stroke=\"#008000\" stroke-width=\"3\"/></svg>");
+  AddSprite("Art", art, {0, 0, 0}).transform().localScale = {2, 2, 1};
+  const Bitmap whole = Frame();
+  Graphics::Shutdown();  // forget the raster
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+  SpriteTextures::SetAsyncThreshold(16);
+  SpriteTextures::SetStripPixels(7 * 200);  // 7 rows of the 200 x 160 raster at a time
+  world.Step();
+  Graphics::RenderFrame();
+  Bitmap drawn;
+  ASSERT_TRUE(Graphics::Device()->ReadPixels(drawn));
+  EXPECT_TRUE(PixelIs(drawn, 50, 40, kSky));  // not ready: nothing, never part of it
+  const Bitmap strips = Frame();
+  SpriteTextures::SetAsyncThreshold(512 * 512);
+  SpriteTextures::SetStripPixels(0);
+  ASSERT_EQ(strips.pixels.size(), whole.pixels.size());
+  int worst = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) worst = std::max(worst, std::abs(whole.pixels[i] - strips.pixels[i]));
+  EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 }  // namespace zeve

@@ -1,0 +1,71 @@
+// Large pictures made a strip of rows at a time: the strips put together are the whole picture,
+// and a picture whose root maps it in any other way is made whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "Engine/Render/Bitmap.h"
+
+namespace zeve {
+namespace {
+
+const char* kArt =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"60\" viewBox=\"0 0 160 60\" data-pixels-per-unit=\"25\">"
+    "<defs><radialGradient id=\"glow\" cx=\"99\" cy=\"22\" r=\"11\" gradientUnits=\"userSpaceOnUse\">"
+    "<stop offset=\"0\" stop-color=\"#fff4b8\" stop-opacity=\"0.7\"/><stop offset=\"1\" stop-color=\"#fff4b8\" stop-opacity=\"0\"/>"
+    "</radialGradient></defs><rect width=\"160\" height=\"60\" fill=\"#5fa9e6\"/><circle cx=\"99\" cy=\"22\" r=\"11\" fill=\"url(#glow)\"/>"
+    "<g fill=\"#ffffff\" fill-opacity=\"0.75\"><ellipse cx=\"22.4\" cy=\"22.5\" rx=\"13.8\" ry=\"5.9\"/></g>"
+    "<path d=\"M0 50 Q40 30 80 48 T160 44 V60 H0 Z\" fill=\"#6a9f4a\" stroke=\"#3d6b2a\" stroke-width=\"1.5\"/></svg>";
+
+TEST(BitmapStrips, StripsPutTogetherAreTheWholePicture) {
+  const int w = 381, h = 143;  // the picture's own size times 2.38, as a backdrop is drawn
+  Bitmap whole;
+  ASSERT_TRUE(Bitmap::FromSvg(kArt, w, h, whole));
+  ASSERT_TRUE(Bitmap::CanCutRows(kArt));
+  for (int rows : {1, 17, 64, h}) {
+    int worst = 0;
+    for (int y = 0; y < h; y += rows) {
+      Bitmap strip;
+      const int n = std::min(rows, h - y);
+      ASSERT_TRUE(Bitmap::FromSvgRows(kArt, w, h, y, n, strip)) << rows << " rows from " << y;
+      ASSERT_EQ(strip.width, w);
+      ASSERT_EQ(strip.height, n);
+      for (int r = 0; r < n; ++r)
+        for (int i = 0; i < w * 4; ++i)
+          worst = std::max(worst, std::abs(strip.pixels[static_cast<size_t>(r) * w * 4 + i] -
+                                           whole.pixels[(static_cast<size_t>(y + r) * w) * 4 + i]));
+    }
+    EXPECT_LE(worst, 4) << "strips of " << rows << " rows";  // antialiasing at a strip edge may differ a little
+  }
+}
+
+TEST(BitmapStrips, OnlyARootThatCarriesJustItsSizeIsCut) {
+  struct Case {
+    const char* root;
+    bool cut;
+  } cases[] = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"8\">", true},
+      {"<svg width='10px' height='8' viewBox='0 0 10 8' version='1.1' data-pivot='0.5 0'>", true},
+      {"<svg width=\"10\" height=\"8\" viewBox=\"0 0 20 16\">", false},  // scaled by its viewBox
+      {"<svg width=\"10\" height=\"8\" viewBox=\"2 0 10 8\">", false},
+      {"<svg width=\"10\" height=\"8\" style=\"opacity:0.5\">", false},
+      {"<svg width=\"10\" height=\"8\" preserveAspectRatio=\"none\">", false},
+      {"<svg width=\"10mm\" height=\"8\">", false},
+      {"<svg viewBox=\"0 0 10 8\">", false},
+      {"<svg width=\"10\" height=\"8\" broken>", false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(c.root) + "<rect width=\"10\" height=\"8\" fill=\"#f00\"/></svg>";
+    EXPECT_EQ(Bitmap::CanCutRows(text), c.cut) << c.root;
+    Bitmap strip;
+    EXPECT_EQ(Bitmap::FromSvgRows(text, 10, 8, 2, 3, strip), c.cut) << c.root;
+  }
+  EXPECT_FALSE(Bitmap::CanCutRows("<svg width=\"10\" height=\"8\"/>"));
+  Bitmap strip;
+  EXPECT_FALSE(Bitmap::FromSvgRows(kArt, 381, 143, 140, 4, strip));  // past the last row
+}
+
+}  // namespace
+}  // namespace zeve
