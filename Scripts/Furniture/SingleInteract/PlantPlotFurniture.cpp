@@ -1,7 +1,24 @@
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Save/SaveStateFarm.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(PlantPlotFurniture);
+
+void PlantPlotFurniture::SetWaterPlant() {
+  if (plantState != PlantState::Water) return;
+  isWaterBySeason = true;
+  worker.characterWork = nullptr;
+  plantState = PlantState::Growing;
+  SetTile();
 }
+
+void PlantPlotFurniture::SetupStateFromSave(const Save::SaveStateFarm& s) {
+  FarmInteractFurniture::SetupStateFromSave(s);
+  plantState = s.plantState;
+  isFinalGrown = s.isFinalGrown;
+  isGrown = s.isGrown;
+}
+
+}  // namespace Furniture::SingleInteract

@@ -1,9 +1,22 @@
 #pragma once
-// A plant plot on the farm. Only its kind so far; growth and care come with the farm.
+// A plant plot on the farm: its growth stage and flags.
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantState.h"
 
 namespace Furniture::SingleInteract {
 
-class PlantPlotFurniture : public BaseClass::FarmInteractFurniture {};
+class PlantPlotFurniture : public BaseClass::FarmInteractFurniture {
+ public:
+  PlantState plantState = PlantState::Water;
+  bool isFinalGrown = false;
+  bool isGrown = false;
+  bool isWaterBySeason = false;  // the last watering came from rain
+
+  // Waters the plot as if an employee did: the growth starts.
+  void SetWaterPlant();
+  // Re-enters the plant manager's list for its state; the manager comes with the farm.
+  void AddWork(bool /*isCreate*/) {}
+  void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm) override;
+};
 
 }  // namespace Furniture::SingleInteract
