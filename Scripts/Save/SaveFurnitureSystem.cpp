@@ -110,13 +110,15 @@ void SaveFurnitureSystem::CrateFromSaveData() {
   if (registry) registry->furniturePresetSo = currentData;
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->CreateGrid();
   if (registry) registry->CrateFurnitureFormPreset();
-  if (Zone::ExpandZoneSystem* zones = Zone::ExpandZoneSystem::Instance)
+  if (Zone::ExpandZoneSystem* zones = Zone::ExpandZoneSystem::Instance) {
     zones->UpdateZoneFromSave();
-  else
+  } else {
+    // Without the scenery the zones would set up: pieces, tiles and joined tables alone.
+    if (registry) {
+      registry->SetupFromSave();
+      registry->MoveAllFurnitureAndSetup(0);
+    }
     SetTile();
-  if (registry) {
-    registry->SetupFromSave();
-    registry->MoveAllFurnitureAndSetup(0);
   }
 }
 

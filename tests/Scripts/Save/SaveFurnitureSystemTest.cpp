@@ -9,6 +9,7 @@
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
@@ -217,6 +218,50 @@ TEST_F(SaveFurnitureSystemTest, ALayoutFromOutsideLeavesOutUnknownKindsAndPieces
   EXPECT_TRUE(log.Contains("lies on no cell"));
   ASSERT_EQ(registry->allFurniture.size(), 2u);
   EXPECT_EQ(registry->allFurniture[1]->colorIndex, 0);  // an unknown colour falls back to the first
+}
+
+}  // namespace
+
+namespace {
+
+// Widening a zone by two columns: which pieces move along and which stay.
+TEST_F(SaveFurnitureSystemTest, WideningAZoneMovesThePiecesBehindIt) {
+  struct Case {
+    Zone::ShopZone zone;
+    int dinerShift, kitchenFirstColumnShift, kitchenShift, farmShift;
+  } cases[] = {{Zone::ShopZone::Diner, 2, 2, 2, 2}, {Zone::ShopZone::Kitchen, 0, 0, 2, 2}, {Zone::ShopZone::Farm, 0, 0, 0, 0}};
+  auto& expand = world.Create("Expand").AddComponent<Zone::ExpandZoneSystem>();
+  expand.gridSystem = grid;
+  expand.zoneSystem = zones;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.zone));
+    layout->NewGameSkipData();
+    auto* fern = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("301_Floor_Fern");
+    Zone::Data::ZoneData* kitchen = zones->GetZoneData(Zone::ShopZone::Kitchen);
+    Zone::Data::ZoneData* farm = zones->GetZoneData(Zone::ShopZone::Farm);
+    ASSERT_TRUE(kitchen && farm);
+    const int kitchenFirst = kitchen->gridInZone.front().x, farmFirst = farm->gridInZone.front().x;
+    auto* diner = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({5, 3}), {}, {}, 0));
+    auto* edge = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({kitchenFirst, 2}), {}, {}, 0));
+    auto* inner = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({kitchenFirst + 2, 1}), {}, {}, 0));
+    auto* field = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({farmFirst + 1, 0}), {}, {}, 0));
+    ASSERT_TRUE(diner && edge && inner && field);
+    const size_t pieces = registry->allFurniture.size();
+    expand.ExpandZone(c.zone, 2);
+    EXPECT_EQ(registry->allFurniture.size(), pieces);
+    EXPECT_EQ(diner->currentGridPosition->x, 5 + c.dinerShift);
+    EXPECT_EQ(edge->currentGridPosition->x, kitchenFirst + c.kitchenFirstColumnShift);
+    EXPECT_EQ(inner->currentGridPosition->x, kitchenFirst + 2 + c.kitchenShift);
+    EXPECT_EQ(field->currentGridPosition->x, farmFirst + 1 + c.farmShift);
+    for (auto* piece : {diner, edge, inner, field}) {
+      Grid::GridCellData* cell = piece->GetCurrentGridCellData();
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->building.get(), piece);
+      EXPECT_EQ(piece->transform().position(), cell->centerPosition);
+    }
+    for (auto& preset : zones->zoneDataArray) preset->gridSizeX = preset->zoneID.shopZone == Zone::ShopZone::Diner ? 10
+                                                                  : preset->zoneID.shopZone == Zone::ShopZone::Kitchen ? 6 : 8;
+  }
 }
 
 }  // namespace
