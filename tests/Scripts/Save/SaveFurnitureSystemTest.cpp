@@ -265,3 +265,22 @@ TEST_F(SaveFurnitureSystemTest, WideningAZoneMovesThePiecesBehindIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved layout naming a kind this game does not have loads the rest of the café.
+TEST_F(SaveFurnitureSystemTest, ASavedPieceOfAnUnknownKindIsLeftOutAtLoad) {
+  layout->NewGameSkipData();
+  const size_t pieces = registry->allFurniture.size();
+  FurniturePresetSo& current = *layout->currentData;
+  Save::SaveFurnitureSystem::AddSaveData(current);
+  current.furnitureSaveData.emplace_back(nullptr, Grid::GridSystem::GetWorldPosition({4, 0}), zeve::Quaternion{}, Zone::ZoneID{}, 0);
+  current.furnitureSaveData.back().furnitureBaseSo = zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO>("999_Unknown");
+  layout->SaveData();
+  zeve::LogCapture log;
+  layout->Load();
+  EXPECT_TRUE(log.Contains("999_Unknown"));
+  EXPECT_EQ(registry->allFurniture.size(), pieces);
+}
+
+}  // namespace
