@@ -27,6 +27,7 @@
 #include "Engine/Platform/Window.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/MainMenu/NewGameStart.h"
 #include "Engine/Render/Graphics.h"
 
 using namespace zeve;
@@ -48,13 +49,17 @@ struct RunState {
   bool reportedOverrides = false;
 };
 
-// Per-frame checks of the run itself (not the game): --continue, unused overrides.
+// Per-frame checks of the run itself (not the game): --new-game, --continue, unused overrides.
 void AfterFrame(RunState& run) {
   if (!ScenesLoader::InitializationLoader::Finished()) return;
   if (!run.reportedOverrides) {
     run.reportedOverrides = true;
     for (const std::string& s : ComponentFactory::UnusedOverrides())
       Log::Warning("--set " + s + ": no component of that type in the loaded scenes");
+  }
+  if (run.cl.newGame && !run.continued) {
+    run.continued = true;
+    NewGameStart::Run(0, "", true);
   }
   if (run.cl.continueGame && !run.continued) {
     run.continued = true;

@@ -31,6 +31,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       out.headless = true;
     } else if (a == "--continue") {
       out.continueGame = true;
+    } else if (a == "--new-game") {
+      out.newGame = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--version") {
@@ -92,6 +94,7 @@ std::string CommandLine::Usage() {
          "  --data-dir D           keep save files (and settings) in D\n"
          "  --set Type.field=value override a designer value of a component in the loaded scenes\n"
          "  --continue             choose \"continue\" on the title screen at start-up\n"
+         "  --new-game             start a new game in slot 0 (tutorial skipped) at start-up\n"
          "  --screenshot FILE      render offscreen and write the last frame to FILE (PNG)\n"
          "  --help                 show this help\n"
          "  --version              show the version\n";

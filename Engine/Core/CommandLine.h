@@ -14,6 +14,7 @@ struct CommandLine {
   std::string dataDir;             // save folder override
   std::vector<std::string> sets;   // "Type.field=value" designer overrides
   bool continueGame = false;       // choose "continue" on the title screen
+  bool newGame = false;            // start a new game in slot 0 without the tutorial
   std::string screenshot;          // render offscreen and write this PNG at the end
   bool help = false;
   bool version = false;

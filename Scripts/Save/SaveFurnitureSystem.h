@@ -1,24 +1,61 @@
 #pragma once
-// The café layout section. Its presets and the world rebuild arrive with the grid and the
-// furniture; until then it has no layout to write or read.
+// The café layout section: copies the world (pieces, doors first, and the tiles outside the
+// farm) into the current layout preset, writes the presets into the save file and rebuilds the
+// grid, the furniture and the tiles from a preset at load and on a new game.
+//
+// A loaded layout may come from another player's café: its preset index is checked, and the
+// registry leaves out (logged) every piece of unknown kind or lying on no cell.
+#include <vector>
+
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Data/AssetRef.h"
 #include "Scripts/Save/ISaveAndLoad.h"
+#include "Scripts/Tessarets/Save/FurniturePresetSo.h"
 
 namespace Save {
 
 class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
  public:
-  void NewGameInitData() override {}
-  void Save(bool /*isAutoSave*/) override {}
-  // Until the furniture layout is saved, a load rebuilds the grid from the loaded zones.
-  void Load() override;
+  using FurniturePresetSo = Tessarets::Layout::FurniturePresetSo;
 
-  // The preset layout of a new game without the tutorial.
-  void NewGameSkipData() {}
-  // Rebuilds the current layout preset from the world.
-  void AddSaveFurnitureData() {}
-  // Applies the current preset's tiles to the grid.
-  void SetTileFromSave() {}
+  std::vector<zeve::AssetRef<FurniturePresetSo>> allFurniturePresetSoList;  // the saved layout presets
+  int indexPresetList = 0;
+  zeve::AssetRef<FurniturePresetSo> initData;  // a new game with the tutorial
+  zeve::AssetRef<FurniturePresetSo> skipData;  // a new game without it
+  ZEVE_FIELDS(allFurniturePresetSoList, indexPresetList, initData, skipData)
+
+  FurniturePresetSo* currentData = nullptr;
+
+  void Awake() override;
+
+  void NewGameInitData() override { NewGameFrom(initData.get()); }
+  void Save(bool isAutoSave) override;
+  void Load() override;
+  void NewGameSkipData() { NewGameFrom(skipData.get()); }
+
+  // Rebuilds the preset from the world: doors first, then every other piece; tiles of every
+  // cell outside the farm.
+  static void AddSaveData(FurniturePresetSo& furnitureSo);
+  void SaveData();
+  void LoadData();
+  // Makes preset `slot` current; an index outside the list is logged and changes nothing.
+  void ChangeCurrentPreset(int slot);
+  // Grid, then furniture, then zones and tiles, from the current preset.
+  void CrateFromSaveData();
+  // The current preset's tiles onto the grid cells and the tile maps.
+  void SetTile();
+  void SaveCurrentDataFurniture();
+  void AddSaveDataForExpandZone();
+  FurniturePresetSo* GetFurniturePresetSo() const;
+
+  // The save system's names for the same steps.
+  void AddSaveFurnitureData() { AddSaveDataForExpandZone(); }
+  void SetTileFromSave() { SetTile(); }
+
+ private:
+  void NewGameFrom(FurniturePresetSo* preset);
+  static void ApplyTiles(const FurniturePresetSo& preset);
 };
 
 }  // namespace Save

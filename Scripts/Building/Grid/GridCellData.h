@@ -50,6 +50,15 @@ class GridCellData {
   std::vector<zeve::Ref<FurnitureBase>> interactFurnitureInGird;  // each at most once
   std::vector<zeve::Ref<zeve::Behaviour>> aiInGrid;               // the path followers standing here
 
+  // Takes a stored layout's tile (tile fields only).
+  template <class Tile>
+  void AddTileDataFromSave(const Tile& tile) {
+    tileID = tile.tileID;
+    tilePosition = tile.tilePosition;
+    tileType = tile.tileType;
+    tileIndex = tile.tileIndex;
+    tileColorIndex = tile.tileColorIndex;
+  }
   void SetIsHaveBuilding(bool haveBuilding, FurnitureBase* furnitureBase);
   void RemoveIsHaveBuilding();
   void SetIsHaveCarpetFurniture(bool haveCarpet, CarpetFurniture* carpet);

@@ -6,6 +6,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
@@ -49,11 +50,25 @@ void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
   preset->gridSizeX = std::min(preset->gridSizeX + amountOfExpand, Zone::Data::ZonePresetData::kMaxGridSizeX);
   grid->MoveGrid(shopZone, amountOfExpand);
   grid->SetCameraLimitXPosition();
+  ::Data::FurnitureDataManager* registry = ::Data::FurnitureDataManager::Instance;
+  if (registry) {
+    // The farm grows at the far end: nothing moves. The diner pushes everything along; the
+    // kitchen pushes its own pieces and the farm's, except those in its first column.
+    if (shopZone == ShopZone::Farm) {
+      registry->MoveAllFurnitureAndSetup(0);
+    } else if (shopZone == ShopZone::Diner) {
+      registry->MoveAllFurnitureAndSetup(amountOfExpand);
+    } else if (Zone::Data::ZoneData* kitchen = zones->GetZoneData(ShopZone::Kitchen); kitchen && !kitchen->gridInZone.empty()) {
+      registry->MoveAllFurnitureAndSetupWithoutFarm(amountOfExpand, kitchen->gridInZone.front().x);
+    }
+  }
   if (shopZone != ShopZone::Farm) {
     if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+    if (registry) registry->SetupGridWithOutChange();
     if (CameraController::Instance) CameraController::Instance->SetCurrentPosition(amountOfExpand);
   }
   currentX = grid->GetX();
+  if (registry) registry->SetupTableHost();
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   if (save) {
     save->Save(false);
@@ -65,7 +80,14 @@ void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
 }
 
 void ExpandZoneSystem::UpdateZoneFromSave() {
+  ::Data::FurnitureDataManager* registry = ::Data::FurnitureDataManager::Instance;
+  if (registry) {
+    registry->SetupFromSave();
+    registry->MoveAllFurnitureAndSetup(0);
+  }
+  if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   if (Save::SaveSystem::Instance) Save::SaveSystem::Instance->SetTileFromSave();
+  if (registry) registry->SetupTableHost();
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   UpdateBlankAndBackGround();
   if (Grid::GridSystem* grid = gridSystem.Get(*this)) grid->SetCameraLimitXPosition();

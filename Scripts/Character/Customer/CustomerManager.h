@@ -6,6 +6,10 @@
 class CustomerManager : public Singleton<CustomerManager> {
  public:
   bool isOpenRestaurant = false;  // the café takes customers; the spawn timers run only then
+  int customerPerGroup = 1;       // the largest group a table can seat
+
+  // Recomputes customerPerGroup from the tables' seats (after the table hosts change).
+  void SetCustomerPerGroup();
 
   // Arms the spawn timer unless no table is free or no dish can be sold, which is always the
   // case until furniture and dishes exist.

@@ -1,17 +1,25 @@
 #pragma once
-// The base of the farm pieces (plant plots and animal stables). Only what world clicks read so
-// far: the water/feed marker and whether a product is ready.
+// The base of the farm pieces (plant plots and animal stables): the water/feed marker, the
+// product state and the worker slot.
 #include "Engine/Core/Object.h"
-#include "Scripts/Furniture/BaseClass/FurnitureBase.h"
+#include "Engine/Data/AssetRef.h"
+#include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Tessarets/FoodData/IngredientData.h"
 
 class ClickWaterFeedFarm;
+namespace Save {
+struct SaveStateFarm;
+}
 
 namespace Furniture::BaseClass {
 
-class FarmInteractFurniture : public FurnitureBase {
+class FarmInteractFurniture : public InteractFurnitureBase {
  public:
   zeve::Ref<ClickWaterFeedFarm> clickWaterFeedFarmObject;  // shown while the piece needs water or food
   bool isCanClick = false;                                 // a product is ready
+  int productIndex = 0;
+  zeve::AssetRef<IngredientData> feedIngredient;
+  float currentDuration = 0;
 
   // The player watered or fed the piece.
   virtual void OnClickWaterFeedFarm() {}
@@ -19,6 +27,12 @@ class FarmInteractFurniture : public FurnitureBase {
   virtual void SetTile() {}
   // Whether the water/feed marker is showing.
   bool IsWaterFeedMarkerShowing() const;
+  // An employee is busy at the piece.
+  bool IsWork() const { return worker.working; }
+  // The saved growth state comes back into the piece.
+  virtual void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm);
+  // Removes the piece with refund unless someone works at it (then it stays). False when refused.
+  bool DeleteFurniture(bool isDontHaveSound);
 };
 
 }  // namespace Furniture::BaseClass

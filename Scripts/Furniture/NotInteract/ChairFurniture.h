@@ -1,9 +1,23 @@
 #pragma once
-// A chair: gives a table a seat.
+// A chair: gives a table a seat. It faces the table it is bound to.
+#include "Engine/Core/Object.h"
+#include "Scripts/Animation/Directions.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
+
+namespace Furniture::SingleInteract {
+class TableFurniture;
+}
 
 namespace Furniture::NotInteract {
 
-class ChairFurniture : public BaseClass::FurnitureBase {};
+class ChairFurniture : public BaseClass::FurnitureBase {
+ public:
+  zeve::Ref<SingleInteract::TableFurniture> table;  // the table this chair seats, or empty
+  Directions direction = Directions::Left;
+
+  // Stores the facing and mirrors the main sprite (none for Left, mirrored otherwise).
+  void RotateChair(Directions facing);
+  void RemoveFurniture(bool isRefund) override;
+};
 
 }  // namespace Furniture::NotInteract

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/TileMapData/TileMapManager.h"
+#include "Scripts/Save/SaveStateFarm.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(AnimalStableFurniture);
@@ -13,6 +14,11 @@ void AnimalStableFurniture::SetTile() {
   if (!tiles || !cell) return;
   if (animalState == AnimalState::Hungry) tiles->SetAnimalDirt(*cell);
   else tiles->SetAnimalDirtFeed(*cell);
+}
+
+void AnimalStableFurniture::SetupStateFromSave(const Save::SaveStateFarm& s) {
+  FarmInteractFurniture::SetupStateFromSave(s);
+  animalState = s.animalState;
 }
 
 }  // namespace Furniture::SingleInteract

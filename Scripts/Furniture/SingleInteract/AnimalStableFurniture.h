@@ -11,6 +11,9 @@ class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
 
   // Plain ground while the animal waits for food, fed ground while it grows its product.
   void SetTile() override;
+  // Re-enters the animal manager's list for its state; the manager comes with the farm.
+  void AddWork() {}
+  void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm) override;
 };
 
 }  // namespace Furniture::SingleInteract

@@ -1,9 +1,21 @@
 #pragma once
-// A food pass: carries cooked dishes from the kitchen to the diner.
+// A food pass: carries cooked dishes from the kitchen to the diner. A pass on a kitchen cell
+// keeps the diner-side passes its food goes to.
+#include <vector>
+
+#include "Engine/Core/Object.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 
 namespace Furniture::SingleInteract {
 
-class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {};
+class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
+ public:
+  std::vector<zeve::Ref<FoodDeliverFurniture>> foodDeliverList;  // diner-side passes (kitchen side only)
+
+  // Binds the cells, then links itself to the kitchen-side passes.
+  bool SetupGrid(bool isSetFurnitureBaseSoData) override;
+  // Unlinks itself from the kitchen-side passes, then the base removal.
+  void RemoveFurniture(bool isRefund) override;
+};
 
 }  // namespace Furniture::SingleInteract

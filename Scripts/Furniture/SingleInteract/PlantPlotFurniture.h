@@ -11,6 +11,15 @@ class PlantPlotFurniture : public BaseClass::FarmInteractFurniture {
 
   // Dry soil while the plot waits for water, watered soil while it grows and is ripe.
   void SetTile() override;
+  bool isFinalGrown = false;
+  bool isGrown = false;
+  bool isWaterBySeason = false;  // the last watering came from rain
+
+  // Waters the plot as if an employee did: the growth starts.
+  void SetWaterPlant();
+  // Re-enters the plant manager's list for its state; the manager comes with the farm.
+  void AddWork(bool /*isCreate*/) {}
+  void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm) override;
 };
 
 }  // namespace Furniture::SingleInteract

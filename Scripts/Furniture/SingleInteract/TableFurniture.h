@@ -1,9 +1,53 @@
 #pragma once
-// A table: seats a customer group and is served by one waiter at a time.
+// A table: seats a customer group at its two seats (a chair one column to each side) and is
+// served by one waiter at a time. Vertically adjacent tables are joined under a host by the
+// registry; host and children know each other only by handle.
+#include <vector>
+
+#include "Engine/Core/Object.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Furniture/SingleInteract/FoodOnTable.h"
 
 namespace Furniture::SingleInteract {
 
-class TableFurniture : public BaseClass::InteractFurnitureBase {};
+class TableFurniture : public BaseClass::InteractFurnitureBase {
+ public:
+  int availableSeatAmount = 0;  // seats with a chair; a host adds its children's
+  bool isReady = true;          // free for a new group
+  bool callForOrderFood = false;
+  bool canCallForPayBill = false;
+  FoodOnTable leftFoodOnTable, rightFoodOnTable;
+  zeve::Ref<TableFurniture> tableParent;            // the host when joined
+  std::vector<zeve::Ref<TableFurniture>> tableChilds;  // a host's joined tables
+  std::vector<Grid::GridPosition> interactForBuildingGridList;  // every candidate, before the door filter
+
+  // Binds each empty seat to an unbound chair beside the table (right seat x - 2, left x + 1).
+  void SetupChair();
+  // Unjoins, recounts the own chairs and recomputes the interaction cells.
+  void ResetTable();
+  void AddChild(TableFurniture* tableChild);
+  // Recomputes own and children's interaction cells and merges the children's into this table's.
+  void UpdateInteractGrid();
+  // Candidates (x, y+1), (x, y-1), (x-1, y-1), (x-1, y+1) usable by a table; the served list keeps
+  // those a door can reach.
+  void AddInteractGrid();
+  // A seat of this table or of a joined child still holds a dish.
+  bool IsHaveFoodOnTable() const;
+  // Frees cells and worker, empties the seats, becomes ready; joined children too.
+  void ResetInteractFurniture() override;
+  // Unjoins at once: a host drops this child, children lose their host.
+  void RemoveFurniture(bool isRefund) override;
+  void MoveFurniture(Grid::GridCellData& cell) override;
+  // The cell from which the table is served first; none when it has no interaction cell.
+  const Grid::GridPosition* FirstInteractGrid() const {
+    return interactGridList.empty() ? nullptr : &interactGridList.front();
+  }
+  // Drops a destroyed or removed child from the list.
+  void RemoveChild(TableFurniture* child);
+
+ private:
+  void ReleaseInteractCells();
+  int OwnSeatCount() const;
+};
 
 }  // namespace Furniture::SingleInteract

@@ -102,13 +102,13 @@ class KitchenWorld {
   Furniture::MultiInteract::CookingCounterFurniture& PlaceCooking(const std::string& station) {
     auto& c = world.Create("Counter").AddComponent<Furniture::MultiInteract::CookingCounterFurniture>();
     c.cookingStationData = A<CookingStationDataSO>(station);
-    registry->cookingCounterList.push_back(&c);
+    registry->AddData(&c);
     return c;
   }
   void PlaceProcessing(const std::string& station) {
     auto& c = world.Create("Counter").AddComponent<Furniture::SingleInteract::PreparationCounterFurniture>();
     c.processedStationData = A<ProcessedStationDataSO>(station);
-    registry->preparationCounterList.push_back(&c);
+    registry->AddData(&c);
   }
   void Buy(const std::string& processingStation) {
     auto* s = A<ProcessedStationDataSO>(processingStation);

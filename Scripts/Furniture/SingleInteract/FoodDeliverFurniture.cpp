@@ -1,0 +1,21 @@
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+
+namespace Furniture::SingleInteract {
+ZEVE_REGISTER_COMPONENT(FoodDeliverFurniture);
+
+bool FoodDeliverFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
+  bool bound = SingleInteractFurniture::SetupGrid(isSetFurnitureBaseSoData);
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddFoodDeliverToKitchen(this);
+  return bound;
+}
+
+void FoodDeliverFurniture::RemoveFurniture(bool isRefund) {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
+    registry->RemoveFoodDeliverToKitchen(this);
+  SingleInteractFurniture::RemoveFurniture(isRefund);
+}
+
+}  // namespace Furniture::SingleInteract

@@ -1,0 +1,163 @@
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+
+#include <algorithm>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Furniture/NotInteract/ChairFurniture.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+
+namespace Furniture::SingleInteract {
+ZEVE_REGISTER_COMPONENT(TableFurniture);
+
+using NotInteract::ChairFurniture;
+
+namespace {
+ChairFurniture* FreeChairAt(Grid::GridPosition p) {
+  Grid::GridCellData* cell = nullptr;
+  if (!Grid::GridSystem::Instance || !Grid::GridSystem::Instance->GetGridCellData(p, cell)) return nullptr;
+  auto* chair = dynamic_cast<ChairFurniture*>(cell->building.get());
+  return chair && !chair->table ? chair : nullptr;
+}
+}  // namespace
+
+int TableFurniture::OwnSeatCount() const {
+  return (leftFoodOnTable.chair ? 1 : 0) + (rightFoodOnTable.chair ? 1 : 0);
+}
+
+void TableFurniture::SetupChair() {
+  if (!currentGridPosition) return;
+  Grid::GridPosition anchor = *currentGridPosition;
+  if (!rightFoodOnTable.chair)
+    if (ChairFurniture* chair = FreeChairAt({anchor.x - 2, anchor.y})) {
+      rightFoodOnTable.chair = chair;
+      chair->table = this;
+      chair->RotateChair(Directions::Right);
+      ++availableSeatAmount;
+    }
+  if (!leftFoodOnTable.chair)
+    if (ChairFurniture* chair = FreeChairAt({anchor.x + 1, anchor.y})) {
+      leftFoodOnTable.chair = chair;
+      chair->table = this;
+      chair->RotateChair(Directions::Left);
+      ++availableSeatAmount;
+    }
+  SetupDeleteSelect();
+}
+
+void TableFurniture::ResetTable() {
+  tableChilds.clear();
+  tableParent = nullptr;
+  availableSeatAmount = OwnSeatCount();
+  AddInteractGrid();
+}
+
+void TableFurniture::AddChild(TableFurniture* tableChild) {
+  if (!tableChild || tableChild == this) return;
+  tableChilds.emplace_back(tableChild);
+  tableChild->tableParent = this;
+  availableSeatAmount += tableChild->availableSeatAmount;
+}
+
+void TableFurniture::RemoveChild(TableFurniture* child) {
+  std::erase_if(tableChilds, [&](const zeve::Ref<TableFurniture>& r) { return !r || r.get() == child; });
+}
+
+void TableFurniture::ReleaseInteractCells() {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid) return;
+  for (const Grid::GridPosition& p : interactForBuildingGridList) {
+    Grid::GridCellData* cell = nullptr;
+    if (grid->GetGridCellData(p, cell)) cell->RemoveInteractFurniture(this);
+  }
+}
+
+void TableFurniture::AddInteractGrid() {
+  ReleaseInteractCells();
+  interactForBuildingGridList.clear();
+  interactGridList.clear();
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid || !currentGridPosition) return;
+  const Grid::GridPosition a = *currentGridPosition;
+  const Grid::GridPosition candidates[] = {{a.x, a.y + 1}, {a.x, a.y - 1}, {a.x - 1, a.y - 1}, {a.x - 1, a.y + 1}};
+  for (const Grid::GridPosition& p : candidates) {
+    Grid::GridCellData* cell = nullptr;
+    if (!grid->GetGridCellData(p, cell) || !cell->CheckIsCanInteractTable()) continue;
+    cell->SetIsInteractGrid(true, this);
+    interactForBuildingGridList.push_back(p);
+  }
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  if (!registry) return;
+  for (const Grid::GridPosition& p : interactForBuildingGridList) {
+    Grid::GridCellData* cell = nullptr;
+    grid->GetGridCellData(p, cell);
+    bool reachable = std::any_of(registry->doorList.begin(), registry->doorList.end(), [&](const auto& door) {
+      return door && grid->CheckIsCanGo(door->GetCurrentGridCellData(), cell);
+    });
+    if (reachable) interactGridList.push_back(p);
+  }
+}
+
+void TableFurniture::UpdateInteractGrid() {
+  AddInteractGrid();
+  for (const zeve::Ref<TableFurniture>& child : tableChilds) {
+    if (!child) continue;
+    child->AddInteractGrid();
+    child->SetupDeleteSelect();
+    interactGridList.insert(interactGridList.end(), child->interactGridList.begin(), child->interactGridList.end());
+  }
+  SetupDeleteSelect();
+}
+
+bool TableFurniture::IsHaveFoodOnTable() const {
+  if (leftFoodOnTable.hasDish || rightFoodOnTable.hasDish) return true;
+  return std::any_of(tableChilds.begin(), tableChilds.end(),
+                     [](const zeve::Ref<TableFurniture>& c) { return c && c->IsHaveFoodOnTable(); });
+}
+
+void TableFurniture::ResetInteractFurniture() {
+  InteractFurnitureBase::ResetInteractFurniture();
+  leftFoodOnTable.ResetSeat();
+  rightFoodOnTable.ResetSeat();
+  isReady = true;
+  callForOrderFood = false;
+  canCallForPayBill = false;
+  for (const zeve::Ref<TableFurniture>& child : tableChilds)
+    if (child) child->ResetInteractFurniture();
+}
+
+void TableFurniture::RemoveFurniture(bool isRefund) {
+  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable})
+    if (ChairFurniture* chair = seat->chair.get()) {
+      seat->chair = nullptr;
+      chair->table = nullptr;
+      chair->isPlaySoundWhereRemove = false;
+      chair->RemoveFurniture(isRefund);
+    }
+  // Nothing may keep pointing at a removed table: unjoin both ways now.
+  if (TableFurniture* host = tableParent.get()) {
+    host->RemoveChild(this);
+    host->availableSeatAmount = std::max(0, host->availableSeatAmount - availableSeatAmount);
+  }
+  for (const zeve::Ref<TableFurniture>& child : tableChilds)
+    if (child) {
+      child->tableParent = nullptr;
+      child->availableSeatAmount = child->OwnSeatCount();
+    }
+  tableChilds.clear();
+  tableParent = nullptr;
+  ReleaseInteractCells();
+  interactForBuildingGridList.clear();
+  interactGridList.clear();
+  InteractFurnitureBase::RemoveFurniture(isRefund);
+}
+
+void TableFurniture::MoveFurniture(Grid::GridCellData& cell) {
+  ReleaseInteractCells();
+  interactForBuildingGridList.clear();
+  interactGridList.clear();
+  InteractFurnitureBase::MoveFurniture(cell);
+}
+
+}  // namespace Furniture::SingleInteract

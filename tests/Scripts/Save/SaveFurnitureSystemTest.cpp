@@ -1,0 +1,286 @@
+// The layout section over the game's own catalogue, templates and starting layouts: what a
+// recorded layout holds, a save and load through a real file, and damaged layouts.
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Save/ZSV.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Save/SaveFurnitureSystem.h"
+#include "Scripts/Save/SaveKeys.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "support/CafePath.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace {
+using Grid::GridPosition;
+using Tessarets::Layout::FurniturePresetSo;
+using Tessarets::Layout::FurnitureSaveData;
+using zeve::AssetDatabase;
+
+// What a placed piece looks like from outside, for comparing two worlds.
+struct PieceView {
+  std::string kind;
+  GridPosition cell;
+  bool mirrored;
+  int colour;
+  bool operator==(const PieceView&) const = default;
+};
+void PrintTo(const PieceView& p, std::ostream* os) {
+  *os << p.kind << " at " << p.cell.ToString() << (p.mirrored ? " mirrored" : "") << " colour " << p.colour;
+}
+
+class SaveFurnitureSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    zeve::Paths::SetSaveDir(dir.path());
+    zeve::ZSV::ClearFilesFromCache();
+    Save::SaveSystem::IsLoad = false;
+    Save::SaveSystem::Slot = 0;
+    ASSERT_EQ(AssetDatabase::LoadAll(), 0);
+    saves = &world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
+    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
+    int id = 0;
+    for (auto [kind, width, floor, wall] :
+         {std::tuple{Zone::ShopZone::Diner, 10, "FloorPlanks", "WallPlaster"}, {Zone::ShopZone::Kitchen, 6, "FloorChecker", "WallTiles"},
+          {Zone::ShopZone::Farm, 8, "FloorFarmGround", "FencePicket"}}) {
+      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
+      preset->zoneID = {id++, kind};
+      preset->gridSizeX = width;
+      preset->floorSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(floor);
+      preset->wallSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(wall);
+      zones->zoneDataArray.push_back(preset);
+    }
+    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
+    grid->zoneSystem = zones;
+    registry = &world.Create("Registry").AddComponent<Data::FurnitureDataManager>();
+    registry->furnitureManageSo = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
+    layout = &world.Create("Layout").AddComponent<Save::SaveFurnitureSystem>();
+    layout->allFurniturePresetSoList.emplace_back(AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSave"));
+    layout->initData = AssetDatabase::Find<FurniturePresetSo>("FurniturePresetTutorial");
+    layout->skipData = AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSkipTutorial");
+    layout->ChangeCurrentPreset(0);
+    world.Step();
+  }
+  void TearDown() override {
+    AssetDatabase::Clear();
+    zeve::ZSV::ClearFilesFromCache();
+    zeve::Paths::Reset();
+  }
+
+  std::vector<PieceView> Pieces() const {
+    std::vector<PieceView> out;
+    for (const auto& p : registry->allFurniture)
+      out.push_back({p->GetFurnitureBaseSo()->name(), *p->currentGridPosition, p->IsMirrored(), p->colorIndex});
+    return out;
+  }
+  std::vector<Tessarets::Layout::TileSaveData> Tiles() const {
+    std::vector<Tessarets::Layout::TileSaveData> out;
+    for (Grid::GridCellData* cell : grid->GetAllGridCellData()) out.emplace_back(*cell);
+    return out;
+  }
+  Grid::GridCellData* Cell(int x, int y) {
+    Grid::GridCellData* cell = nullptr;
+    grid->GetGridCellData(GridPosition(x, y), cell);
+    return cell;
+  }
+
+  zeve::test::TempDir dir;
+  zeve::test::TestWorld world;
+  zeve::test::CafePath path{world.Create("Path")};
+  Save::SaveSystem* saves = nullptr;
+  Zone::Data::ZoneSystem* zones = nullptr;
+  Grid::GridSystem* grid = nullptr;
+  Data::FurnitureDataManager* registry = nullptr;
+  Save::SaveFurnitureSystem* layout = nullptr;
+};
+
+TEST_F(SaveFurnitureSystemTest, ANewGameBuildsTheDesignerLayoutAndLeavesItUnchanged) {
+  const FurniturePresetSo& skip = *layout->skipData;
+  const size_t designerPieces = skip.furnitureSaveData.size();
+  layout->NewGameSkipData();
+  EXPECT_EQ(registry->allFurniture.size(), designerPieces);
+  EXPECT_EQ(skip.furnitureSaveData.size(), designerPieces);
+  EXPECT_TRUE(skip.tileSaveData.empty());
+  EXPECT_EQ(layout->currentData, layout->allFurniturePresetSoList[0].get());
+  EXPECT_EQ(registry->furniturePresetSo.get(), layout->currentData);
+  EXPECT_EQ(layout->currentData->furnitureSaveData.size(), designerPieces);
+  // The stacked tables became one table of four seats; the long table seats two.
+  ASSERT_EQ(registry->tableList.size(), 2u);
+  EXPECT_EQ(registry->tableList[0]->availableSeatAmount + registry->tableList[1]->availableSeatAmount, 6);
+}
+
+TEST_F(SaveFurnitureSystemTest, ARecordedLayoutListsDoorsFirstAndKeepsNoFarmTiles) {
+  layout->NewGameSkipData();
+  Data::FurnitureDataManager::FurnitureBase* plot = registry->CreatePieceFromEntry(
+      FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("801_Plant_Wheat"),
+                        Grid::GridSystem::GetWorldPosition({18, 1}), {}, {}, 0));
+  ASSERT_NE(plot, nullptr);
+  auto* wheat = static_cast<Furniture::SingleInteract::PlantPlotFurniture*>(plot);
+  wheat->plantState = Furniture::SingleInteract::PlantState::Growing;
+  wheat->currentDuration = 12.5f;
+  wheat->isGrown = true;
+  // A second door placed last still records first.
+  registry->CreatePieceFromEntry(FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("121_Door_Wood"),
+                                                   Grid::GridSystem::GetWorldPosition({6, 0}), {}, {}, 0));
+  FurniturePresetSo& current = *layout->currentData;
+  Save::SaveFurnitureSystem::AddSaveData(current);
+
+  ASSERT_GE(current.furnitureSaveData.size(), 3u);
+  EXPECT_EQ(current.furnitureSaveData[0].furnitureBaseSo.name(), "121_Door_Wood");
+  EXPECT_EQ(current.furnitureSaveData[1].furnitureBaseSo.name(), "121_Door_Wood");
+  for (size_t i = 2; i < current.furnitureSaveData.size(); ++i) {
+    const FurnitureSaveData& r = current.furnitureSaveData[i];
+    EXPECT_NE(r.furnitureBaseSo.name(), "121_Door_Wood");
+    EXPECT_EQ(r.hasSaveStateFarm, r.furnitureBaseSo.name() == "801_Plant_Wheat") << r.furnitureBaseSo.name();
+    if (r.hasSaveStateFarm) {
+      EXPECT_EQ(r.saveStateFarm.plantState, Furniture::SingleInteract::PlantState::Growing);
+      EXPECT_FLOAT_EQ(r.saveStateFarm.currentDuration, 12.5f);
+      EXPECT_TRUE(r.saveStateFarm.isGrown);
+      EXPECT_EQ(r.zoneID.shopZone, Zone::ShopZone::Farm);
+    }
+  }
+  EXPECT_EQ(current.tileSaveData.size(), 16u * 8u);  // diner and kitchen cells only
+  for (const auto& [position, tile] : current.tileSaveData) EXPECT_LT(position.x, 16);
+}
+
+TEST_F(SaveFurnitureSystemTest, AFurnishedCafeComesBackFromTheFileAsItWas) {
+  layout->NewGameSkipData();
+  // A flipped decoration keeps its flip (a chair would turn back toward its table).
+  for (auto& piece : registry->allFurniture)
+    if (piece->GetFurnitureBaseSo()->name() == "301_Floor_Fern") piece->FlipMainSprite();
+  Cell(2, 1)->tileID = 3;
+  Cell(2, 1)->tileColorIndex = 2;
+  Cell(12, 6)->tileIndex = 1;
+  const std::vector<PieceView> pieces = Pieces();
+  const auto tiles = Tiles();
+
+  layout->Save(false);
+  zeve::ZSV::StoreCachedFile(saves->saveSettings);
+  // Another layout in between, so the load has to bring everything back.
+  layout->NewGameInitData();
+  world.Step();
+  ASSERT_NE(Pieces().size(), pieces.size());
+  zeve::ZSV::ClearFilesFromCache();
+  zeve::ZSV::CacheFile(saves->saveSettings);
+  layout->Load();
+  world.Step();
+
+  std::vector<PieceView> loaded = Pieces();
+  auto byCell = [](const PieceView& a, const PieceView& b) { return a.cell < b.cell || (a.cell == b.cell && a.kind < b.kind); };
+  std::vector<PieceView> expected = pieces;
+  std::sort(expected.begin(), expected.end(), byCell);
+  std::sort(loaded.begin(), loaded.end(), byCell);
+  EXPECT_EQ(loaded, expected);
+  const auto loadedTiles = Tiles();
+  ASSERT_EQ(loadedTiles.size(), tiles.size());
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (grid->GetAllGridCellData()[i]->zoneID.shopZone != Zone::ShopZone::Farm) {
+      EXPECT_EQ(loadedTiles[i], tiles[i]) << i;
+    }
+  }
+}
+
+TEST_F(SaveFurnitureSystemTest, AnOversizedPresetIndexIsLoggedAndIgnored) {
+  saves->SaveData(Save::SaveKeys::kFurnitureSaveDataIndex, 9);
+  FurniturePresetSo* before = layout->currentData;
+  zeve::LogCapture log;
+  layout->LoadData();
+  EXPECT_TRUE(log.Contains("No Slot FurnitureAndZonePresetSo"));
+  EXPECT_EQ(layout->currentData, before);
+  EXPECT_EQ(layout->indexPresetList, 9);  // kept as read; only a valid index is applied
+}
+
+TEST_F(SaveFurnitureSystemTest, ALayoutFromOutsideLeavesOutUnknownKindsAndPiecesOffTheGrid) {
+  grid->CreateGrid();
+  FurniturePresetSo& preset = *layout->currentData;
+  preset.furnitureSaveData = {
+      FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("121_Door_Wood"),
+                        Grid::GridSystem::GetWorldPosition({0, 0}), {}, {}, 0),
+      FurnitureSaveData(nullptr, Grid::GridSystem::GetWorldPosition({3, 0}), {}, {}, 0),
+      FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("151_Fridge"), {-500, 3, 0}, {}, {}, 0),
+      FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("151_Fridge"),
+                        Grid::GridSystem::GetWorldPosition({12, 0}), {}, {}, 99),
+  };
+  zeve::LogCapture log;
+  registry->furniturePresetSo = &preset;
+  registry->CrateFurnitureFormPreset();
+  EXPECT_TRUE(log.Contains("unknown kind"));
+  EXPECT_TRUE(log.Contains("lies on no cell"));
+  ASSERT_EQ(registry->allFurniture.size(), 2u);
+  EXPECT_EQ(registry->allFurniture[1]->colorIndex, 0);  // an unknown colour falls back to the first
+}
+
+}  // namespace
+
+namespace {
+
+// Widening a zone by two columns: which pieces move along and which stay.
+TEST_F(SaveFurnitureSystemTest, WideningAZoneMovesThePiecesBehindIt) {
+  struct Case {
+    Zone::ShopZone zone;
+    int dinerShift, kitchenFirstColumnShift, kitchenShift, farmShift;
+  } cases[] = {{Zone::ShopZone::Diner, 2, 2, 2, 2}, {Zone::ShopZone::Kitchen, 0, 0, 2, 2}, {Zone::ShopZone::Farm, 0, 0, 0, 0}};
+  auto& expand = world.Create("Expand").AddComponent<Zone::ExpandZoneSystem>();
+  expand.gridSystem = grid;
+  expand.zoneSystem = zones;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.zone));
+    layout->NewGameSkipData();
+    auto* fern = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("301_Floor_Fern");
+    Zone::Data::ZoneData* kitchen = zones->GetZoneData(Zone::ShopZone::Kitchen);
+    Zone::Data::ZoneData* farm = zones->GetZoneData(Zone::ShopZone::Farm);
+    ASSERT_TRUE(kitchen && farm);
+    const int kitchenFirst = kitchen->gridInZone.front().x, farmFirst = farm->gridInZone.front().x;
+    auto* diner = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({5, 3}), {}, {}, 0));
+    auto* edge = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({kitchenFirst, 2}), {}, {}, 0));
+    auto* inner = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({kitchenFirst + 2, 1}), {}, {}, 0));
+    auto* field = registry->CreatePieceFromEntry(FurnitureSaveData(fern, Grid::GridSystem::GetWorldPosition({farmFirst + 1, 0}), {}, {}, 0));
+    ASSERT_TRUE(diner && edge && inner && field);
+    const size_t pieces = registry->allFurniture.size();
+    expand.ExpandZone(c.zone, 2);
+    EXPECT_EQ(registry->allFurniture.size(), pieces);
+    EXPECT_EQ(diner->currentGridPosition->x, 5 + c.dinerShift);
+    EXPECT_EQ(edge->currentGridPosition->x, kitchenFirst + c.kitchenFirstColumnShift);
+    EXPECT_EQ(inner->currentGridPosition->x, kitchenFirst + 2 + c.kitchenShift);
+    EXPECT_EQ(field->currentGridPosition->x, farmFirst + 1 + c.farmShift);
+    for (auto* piece : {diner, edge, inner, field}) {
+      Grid::GridCellData* cell = piece->GetCurrentGridCellData();
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->building.get(), piece);
+      EXPECT_EQ(piece->transform().position(), cell->centerPosition);
+    }
+    for (auto& preset : zones->zoneDataArray) preset->gridSizeX = preset->zoneID.shopZone == Zone::ShopZone::Diner ? 10
+                                                                  : preset->zoneID.shopZone == Zone::ShopZone::Kitchen ? 6 : 8;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A saved layout naming a kind this game does not have loads the rest of the café.
+TEST_F(SaveFurnitureSystemTest, ASavedPieceOfAnUnknownKindIsLeftOutAtLoad) {
+  layout->NewGameSkipData();
+  const size_t pieces = registry->allFurniture.size();
+  FurniturePresetSo& current = *layout->currentData;
+  Save::SaveFurnitureSystem::AddSaveData(current);
+  current.furnitureSaveData.emplace_back(nullptr, Grid::GridSystem::GetWorldPosition({4, 0}), zeve::Quaternion{}, Zone::ZoneID{}, 0);
+  current.furnitureSaveData.back().furnitureBaseSo = zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO>("999_Unknown");
+  layout->SaveData();
+  zeve::LogCapture log;
+  layout->Load();
+  EXPECT_TRUE(log.Contains("999_Unknown"));
+  EXPECT_EQ(registry->allFurniture.size(), pieces);
+}
+
+}  // namespace
