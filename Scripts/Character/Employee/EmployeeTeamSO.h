@@ -1,6 +1,6 @@
 #pragma once
-// EmployeeTeamSO: the café's employees: those at work, those waiting in the inventory, and the
-// designer's starting team that a new game begins with.
+// EmployeeTeamSO: the café's employees: those at work, those waiting in the inventory, the
+// part-timers, and the designer's starting team that a new game begins with.
 #include <vector>
 
 #include "Engine/Data/DataAsset.h"
@@ -11,11 +11,18 @@ class EmployeeTeamSO : public zeve::DataAsset {
   std::vector<EmployeeData> initEmployeeList;  // designer: the starting team
   std::vector<EmployeeData> activeEmployeeList;
   std::vector<EmployeeData> inventoryEmployeeList;
-  ZEVE_ASSET_FIELDS(initEmployeeList, activeEmployeeList, inventoryEmployeeList)
+  std::vector<EmployeeData> freelanceEmployeeList;
+  ZEVE_ASSET_FIELDS(initEmployeeList, activeEmployeeList, inventoryEmployeeList, freelanceEmployeeList)
+
+  // Hired employees, part-timers not counted.
+  int GetEmployeeAmountNoFreeLance() const {
+    return static_cast<int>(activeEmployeeList.size() + inventoryEmployeeList.size());
+  }
 
   // The team becomes the starting team; nobody waits in the inventory.
   void NewGameInitData() {
     activeEmployeeList = initEmployeeList;
     inventoryEmployeeList.clear();
+    freelanceEmployeeList.clear();
   }
 };

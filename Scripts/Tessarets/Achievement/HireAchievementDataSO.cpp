@@ -6,7 +6,7 @@ namespace Tessarets::Achievement {
 
 bool HireAchievementDataSO::CheckAchievements(const AchievementManager::AchievementObject& data) {
   (void)data;
-  const EmployeeData::EmployeeTeamSO* team = employeeTeamSo.get();
+  const ::EmployeeTeamSO* team = employeeTeamSo.get();
   return team && team->GetEmployeeAmountNoFreeLance() >= minimumHire;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reached when the team has at least minimumHire employees besides part-timers.
 #include "Engine/Data/AssetRef.h"
-#include "Scripts/Tessarets/EmployeeData/EmployeeTeamSO.h"
+#include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
 namespace Tessarets::Achievement {
@@ -9,7 +9,7 @@ namespace Tessarets::Achievement {
 class HireAchievementDataSO : public AchievementDataSO {
  public:
   int minimumHire = 1;
-  zeve::AssetRef<EmployeeData::EmployeeTeamSO> employeeTeamSo;
+  zeve::AssetRef<::EmployeeTeamSO> employeeTeamSo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, minimumHire, employeeTeamSo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;
