@@ -325,16 +325,20 @@ def front_svg(season, period):
             'data-pixels-per-unit="%d"><defs>%s</defs>%s</svg>\n' % (FRONT_W, FRONT_H, FRONT_W, FRONT_H, PPU, "".join(defs), "".join(body)))
 
 
-def main():
-    root = os.path.join("Assets", "Background", "Hillside")
+def write_location(root, rear, front):
+    """Writes a location's rear and front picture for every season and time of day."""
     for season in SEASONS:
         for period in PERIODS:
             folder = os.path.join(root, season, period)
             os.makedirs(folder, exist_ok=True)
             with open(os.path.join(folder, "rear.svg"), "w") as f:
-                f.write(rear_svg(season, period))
+                f.write(rear(season, period))
             with open(os.path.join(folder, "front.svg"), "w") as f:
-                f.write(front_svg(season, period))
+                f.write(front(season, period))
+
+
+def main():
+    write_location(os.path.join("Assets", "Background", "Hillside"), rear_svg, front_svg)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import os
 import random
 import zlib
 
-from backdrop import (FRONT_H, FRONT_W, PERIODS, PPU, REAR_H, REAR_W, SEASONS, cloud, glow, height_at, lamp, lit,
+from backdrop import (write_location, FRONT_H, FRONT_W, PERIODS, PPU, REAR_H, REAR_W, SEASONS, cloud, glow, height_at, lamp, lit,
                       ridge, sky_colours, smooth_path)
 from colours import mix
 
@@ -273,14 +273,7 @@ LAND2 = """<svg xmlns="http://www.w3.org/2000/svg" width="480" height="272" view
 
 def main():
     root = os.path.join("Assets", "Background", "Seaside")
-    for season in SEASONS:
-        for period in PERIODS:
-            folder = os.path.join(root, season, period)
-            os.makedirs(folder, exist_ok=True)
-            with open(os.path.join(folder, "rear.svg"), "w") as f:
-                f.write(rear_svg(season, period))
-            with open(os.path.join(folder, "front.svg"), "w") as f:
-                f.write(front_svg(season, period))
+    write_location(root, rear_svg, front_svg)
     os.makedirs(os.path.join(root, "Land"), exist_ok=True)
     for name, text in (("moreLand1.svg", LAND1), ("moreLand2.svg", LAND2)):
         with open(os.path.join(root, "Land", name), "w") as f:

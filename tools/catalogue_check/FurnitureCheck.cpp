@@ -14,6 +14,7 @@
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/WallDecorationSO.h"
+#include "tools/catalogue_check/CheckLines.h"
 
 namespace catalogue {
 namespace {
@@ -22,16 +23,6 @@ using namespace Tessarets::FurnitureData;
 using Furniture::SingleInteract::AnimalType;
 using zeve::AssetDatabase;
 
-class Lines {
- public:
-  void Add(const zeve::DataAsset& asset, const std::string& what) {
-    std::string source = AssetDatabase::SourceOf(asset);
-    lines.push_back("Assets/" + (source.empty() ? std::string("?") : source) + ": " + asset.name() + ": " + what);
-  }
-  std::vector<std::string> lines;
-};
-
-std::string Q(const std::string& s) { return "\"" + s + "\""; }
 std::string Name(FurnitureCategoryBase c) { return nlohmann::json(c).get<std::string>(); }
 std::string Name(AnimalType t) { return nlohmann::json(t).get<std::string>(); }
 

@@ -15,22 +15,13 @@
 #include "Scripts/Tessarets/Achievement/UnlockAllIngredientAchievementDataSO.h"
 #include "Scripts/Tessarets/Achievement/UnlockAllStationAchievementDataSO.h"
 #include "Scripts/Tessarets/Achievement/UpgradeMaxAllStationAchievementDataSO.h"
+#include "tools/catalogue_check/CheckLines.h"
 
 namespace catalogue {
 namespace {
 
 using zeve::AssetDatabase;
 
-class Lines {
- public:
-  void Add(const zeve::DataAsset& asset, const std::string& what) {
-    std::string source = AssetDatabase::SourceOf(asset);
-    lines.push_back("Assets/" + (source.empty() ? std::string("?") : source) + ": " + asset.name() + ": " + what);
-  }
-  std::vector<std::string> lines;
-};
-
-std::string Q(const std::string& s) { return "\"" + s + "\""; }
 std::string Name(QuestTier t) { return std::string(QuestTierName(t)); }
 std::string Name(QuestType t) { return nlohmann::json(t).get<std::string>(); }
 
