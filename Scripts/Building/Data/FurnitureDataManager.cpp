@@ -4,12 +4,31 @@
 #include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/DishDeliverFurniture.h"
 #include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
 namespace Data {
 ZEVE_REGISTER_COMPONENT(FurnitureDataManager);
+
+void FurnitureDataManager::AddData(Furniture::BaseClass::FurnitureBase* piece) {
+  using namespace Furniture;
+  allFurniture.emplace_back(piece);
+  if (auto* door = dynamic_cast<NotInteract::DoorFurniture*>(piece)) doorList.emplace_back(door);
+  if (auto* table = dynamic_cast<SingleInteract::TableFurniture*>(piece)) {
+    allTableList.emplace_back(table);
+    tableList.emplace_back(table);
+  }
+  if (auto* pass = dynamic_cast<SingleInteract::FoodDeliverFurniture*>(piece)) foodDeliverList.emplace_back(pass);
+  if (auto* dishes = dynamic_cast<SingleInteract::DishDeliverFurniture*>(piece)) dishDeliverList.emplace_back(dishes);
+  if (auto* fridge = dynamic_cast<MultiInteract::FridgeFurniture*>(piece)) fridgeList.emplace_back(fridge);
+  if (auto* cooking = dynamic_cast<MultiInteract::CookingCounterFurniture*>(piece)) cookingCounterList.emplace_back(cooking);
+  if (auto* preparation = dynamic_cast<SingleInteract::PreparationCounterFurniture*>(piece))
+    preparationCounterList.emplace_back(preparation);
+}
 
 int FurnitureDataManager::GetFoodDeliverInKitchenCount() const {
   int count = 0;

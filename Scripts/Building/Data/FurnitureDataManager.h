@@ -17,6 +17,14 @@ class FridgeFurniture;
 namespace Furniture::SingleInteract {
 class PreparationCounterFurniture;
 class FoodDeliverFurniture;
+class DishDeliverFurniture;
+class TableFurniture;
+}
+namespace Furniture::NotInteract {
+class DoorFurniture;
+}
+namespace Furniture::BaseClass {
+class FurnitureBase;
 }
 
 namespace Data {
@@ -29,6 +37,15 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   // Placed food passes and fridges: their count sets the next one's price.
   std::vector<zeve::Ref<Furniture::SingleInteract::FoodDeliverFurniture>> foodDeliverList;
   std::vector<zeve::Ref<Furniture::MultiInteract::FridgeFurniture>> fridgeList;
+
+  std::vector<zeve::Ref<Furniture::BaseClass::FurnitureBase>> allFurniture;
+  std::vector<zeve::Ref<Furniture::NotInteract::DoorFurniture>> doorList;
+  std::vector<zeve::Ref<Furniture::SingleInteract::TableFurniture>> allTableList;
+  std::vector<zeve::Ref<Furniture::SingleInteract::TableFurniture>> tableList;
+  std::vector<zeve::Ref<Furniture::SingleInteract::DishDeliverFurniture>> dishDeliverList;
+
+  // Lists a placed piece under its kind.
+  void AddData(Furniture::BaseClass::FurnitureBase* furnitureBase);
 
   // Frees every piece's interaction state when the café closes. No pieces yet: nothing to free.
   virtual void RestInteractFurniture() {}
