@@ -8,12 +8,14 @@ trap 'rm -rf "$tmp"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 fail() { echo "FAIL: $*"; exit 1; }
+# A café that may open: a door, a table with its chair and a dish return, set up at start.
+cafe='BuildingDebug.placeOnStart=["121_Door_Wood@2,3","101_Table_Round@5,1","111_Chair_Wood@6,1","141_DishDeliver@8,1"]'
 
 case "$case" in
   save_restart)
     # First start: short days, continue, let a day end (its full save), quit.
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
-      --set TimeCircleManager.openDuration=2 --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
+      --set TimeCircleManager.openDuration=2 --set "$cafe" --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
     [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "no save file after the first run"
     grep -q "EndDay" "$tmp/first.log" || fail "no day ended in the first run"
     # Second start finds the slot and loads it (the version line is the load's).
@@ -25,7 +27,7 @@ case "$case" in
     ;;
   short_days)
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
-      --set TimeCircleManager.openDuration=4 --continue --seconds 60 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1
+      --set TimeCircleManager.openDuration=4 --set "$cafe" --continue --seconds 60 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1
     days=$(grep -c "================= EndDay =================" "$tmp/run.log" || true)
     restarts=$(grep -c "Restart Zeve" "$tmp/run.log" || true)
     [ "$days" -gt 7 ] || fail "only $days days ended"
@@ -36,7 +38,7 @@ case "$case" in
   sigterm)
     # A TERM signal quits as a window close does: the quit save runs and the exit is clean.
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
-      --set TimeCircleManager.openDuration=2 --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
+      --set TimeCircleManager.openDuration=2 --set "$cafe" --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
     [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "no save file after the first run"
     "$zeve" --headless --set InitializationLoader.isDebug=true --continue --frames 100000000 \
       --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 &

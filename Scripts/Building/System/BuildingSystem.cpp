@@ -5,14 +5,42 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Path/Pathfinder.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/UISystem.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
+#include "Scripts/Controller/GameState.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Furniture/NotInteract/ChairFurniture.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/DishDeliverFurniture.h"
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 
 ZEVE_REGISTER_COMPONENT(BuildingSystem);
 
 namespace {
 using zeve::Path::Pathfinder;
+using Furniture::BaseClass::FurnitureBase;
+using Furniture::BaseClass::FurnitureType;
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 bool LibraryScanning() { return Pathfinder::active && Pathfinder::active->isScanning(); }
@@ -22,7 +50,357 @@ std::string Fraction(float value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
+
+void SetGameState(Controller::State state) {
+  if (Controller::GameState* game = Controller::GameState::Instance) game->ChangeStateGame(state);
+}
+
+void Warn(WarningText warning) {
+  if (UIPhone* phone = UIPhone::Instance) phone->OpenWarningPopup(warning);
+}
+
+constexpr zeve::Vector3 kParking{-10000, -10000, 0};
 }  // namespace
+
+// --- lifecycle ---
+
+void BuildingSystem::Awake() {
+  Singleton::Awake();
+  normalObjectModule = gameObject().GetComponent<System::BuildingModule::NormalObjectModule>();
+  chairModule = gameObject().GetComponent<System::BuildingModule::ChairModule>();
+  farmPlantAndAnimalModule = gameObject().GetComponent<System::BuildingModule::FarmPlantAndAnimalModule>();
+  kitchenModule = gameObject().GetComponent<System::BuildingModule::KitchenModule>();
+}
+
+void BuildingSystem::Start() {
+  Controller::PlayerInputManager* hub = Controller::PlayerInputManager::Instance;
+  if (!hub || !hub->buildingPlayerInput) {
+    zeve::Log::Warning("BuildingSystem: no PlayerInputManager with a building input copy; building clicks stay off");
+    return;
+  }
+  leftClick = hub->buildingPlayerInput->FindAction("LeftClick");
+  rightClick = hub->buildingPlayerInput->FindAction("Drag");
+  auto listen = [this](zeve::InputAction* action, zeve::Action<const zeve::InputActionContext&> zeve::InputAction::*phase,
+                       void (BuildingSystem::*handler)(const zeve::InputActionContext&)) {
+    if (!action) return;
+    inputTokens_.push_back(
+        {action, (action->*phase).Add([this, handler](const zeve::InputActionContext& c) { (this->*handler)(c); })});
+    phaseOf_.push_back(phase);
+  };
+  listen(leftClick, &zeve::InputAction::started, &BuildingSystem::LeftClickOnPerformed);
+  listen(leftClick, &zeve::InputAction::canceled, &BuildingSystem::LeftClickOnPerformed);
+  listen(rightClick, &zeve::InputAction::started, &BuildingSystem::RightClickOnStarted);
+  listen(rightClick, &zeve::InputAction::canceled, &BuildingSystem::RightClickOnCanceled);
+}
+
+void BuildingSystem::Update() {
+  // Without any interface the flag keeps what it was given.
+  if (!zeve::UISystem::RootCanvases().empty()) pointerOverUI = zeve::EventSystem::IsPointerOverUI();
+}
+
+void BuildingSystem::OnDestroy() {
+  // The hub's copies outlive us only when the hub is still there.
+  if (Controller::PlayerInputManager::Instance)
+    for (size_t i = 0; i < inputTokens_.size(); ++i) (inputTokens_[i].first->*phaseOf_[i]).Remove(inputTokens_[i].second);
+  inputTokens_.clear();
+  phaseOf_.clear();
+  Singleton::OnDestroy();
+}
+
+// --- input ---
+
+void BuildingSystem::LeftClickOnPerformed(const zeve::InputActionContext& context) {
+  if (pointerOverUI || !isOpen || !currentModule) return;
+  currentModule->LeftClickMouseOnPerformed(context);
+}
+
+void BuildingSystem::RightClickOnStarted(const zeve::InputActionContext& context) {
+  if (pointerOverUI || !isOpen || !currentModule) return;
+  currentModule->RightClickOnStarted(context);
+}
+
+void BuildingSystem::RightClickOnCanceled(const zeve::InputActionContext& context) {
+  // Not guarded by the interface: a right press that ends over the phone still closes the tool.
+  if (!isOpen || !currentModule) return;
+  currentModule->RightClickOnCanceled(context);
+}
+
+// --- tools ---
+
+System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMode mode) const {
+  switch (mode) {
+    case BuildingMode::Create:
+      if (dynamic_cast<const Furniture::NotInteract::ChairFurniture*>(furnitureToBuild.get())) return chairModule;
+      return normalObjectModule;
+    case BuildingMode::FarmPlant: return farmPlantAndAnimalModule;
+    case BuildingMode::Kitchen: return kitchenModule;
+    default: return nullptr;
+  }
+}
+
+void BuildingSystem::ChangeModule() {
+  System::BuildingModule::BuildingModuleBase* previous = currentModule;
+  if (previous) previous->SetEnabled(false);
+  const int value = static_cast<int>(currentBuildingMode);
+  if (value < 0 || value > 15) {
+    if (previous) previous->SetEnabled(true);
+    return;
+  }
+  currentModule = ModuleFor(currentBuildingMode);
+  if (!currentModule) {
+    zeve::Log::Warning("BuildingSystem: mode " + std::to_string(value) + " has no tool on this object");
+    return;
+  }
+  currentModule->SetEnabled(true);
+}
+
+void BuildingSystem::ChangeMode(BuildingMode mode) {
+  SetGameState(Controller::State::Build);
+  currentBuildingMode = mode;
+  ChangeModule();
+}
+
+void BuildingSystem::Bind(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset) {
+  furnitureToBuild = furnitureTemplate;
+  previewFurnitureBaseSo = asset;
+  if (furnitureTemplate) furnitureTemplate->ChangeFurnitureBaseSo(asset);
+  SetGameState(Controller::State::Build);
+}
+
+void BuildingSystem::ChangeFurnitureAndModuleToBuild(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset) {
+  Bind(furnitureTemplate, asset);
+  ChangeMode(BuildingMode::Create);
+}
+
+void BuildingSystem::ChangeFurnitureAndModuleToKitchen(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset) {
+  Bind(furnitureTemplate, asset);
+  ChangeMode(BuildingMode::Kitchen);
+}
+
+void BuildingSystem::OpenFarm(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset) {
+  Bind(furnitureTemplate, asset);
+  if (farmPlantAndAnimalModule) {
+    if (dynamic_cast<const Tessarets::FurnitureData::PlantDataSO*>(asset)) farmPlantAndAnimalModule->isAnimal = false;
+    if (dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset)) farmPlantAndAnimalModule->isAnimal = true;
+  }
+  ChangeMode(BuildingMode::FarmPlant);
+}
+
+void BuildingSystem::ChangeBackGround(const zeve::Sprite* sprite) {
+  if (zeve::SpriteRenderer* renderer = backGround.Get(*this)) renderer->sprite = sprite;
+}
+
+void BuildingSystem::CloseCurrentModule() {
+  if (isOpen && currentModule && currentModule->enabled())
+    if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->Play(SoundUI::Deselect);
+  if (currentModule) currentModule->SetEnabled(false);
+  SetGameState(Controller::State::Play);
+  closeBuildingModule.Invoke();
+  closeBuildingFarmModule.Invoke();
+  closeBuildingKitchenModule.Invoke();
+  previewFurnitureBaseSo = nullptr;
+  zeve::Log::Info("Close Building Module");
+}
+
+void BuildingSystem::CloseBuildingMode() {
+  if (currentModule) currentModule->SetEnabled(false);
+  isOpen = false;
+  if (Save::SaveSystem* save = Save::SaveSystem::Instance) save->SaveFurniture();
+}
+
+void BuildingSystem::CloseBuildingModeNoScan() { CloseBuildingMode(); }
+
+void BuildingSystem::UpdateColorFurniture() {
+  FurnitureBase* preview = previewFurniture.get();
+  FurnitureBaseSO* asset = previewFurnitureBaseSo.get();
+  if (preview && asset) preview->UpdateSprite(asset, asset->furnitureColorIndex);
+}
+
+Grid::GridCellData* BuildingSystem::GetCurrentGridCellData() const {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Grid::GridCellData* cell = nullptr;
+  if (grid && currentGridCellData) grid->GetGridCellData(*currentGridCellData, cell);
+  return cell;
+}
+
+void BuildingSystem::DebugBuilding(const std::string& text) const {
+  if (showDebug && Save::SaveSystem::IsShowDebug) zeve::Log::Info("BuildingSystem // " + text);
+}
+
+FurnitureBase* BuildingSystem::InstantiateFurniture(const FurnitureBase& furnitureTemplate) const {
+  zeve::GameObject* go = zeve::SceneManager::Instantiate(furnitureTemplate.gameObject());
+  if (!go) return nullptr;
+  go->SetActive(true);
+  go->transform().SetPosition(kParking);
+  return go->GetComponent<FurnitureBase>();
+}
+
+FurnitureBase* BuildingSystem::GetFurnitureTemplate(const std::string& templateName) {
+  if (auto it = templates_.find(templateName); it != templates_.end() && it->second) return it->second.get();
+  if (!templateHolder_) {
+    zeve::GameObject& holder = gameObject().scene()->CreateGameObject("FurnitureTemplates", &gameObject());
+    holder.SetActive(false);  // templates never run
+    templateHolder_ = &holder;
+  }
+  const nlohmann::json* templ = zeve::SceneManager::Template(templateName);
+  zeve::GameObject* go = templ ? zeve::SceneManager::Instantiate(*templ, templateHolder_.get()) : nullptr;
+  FurnitureBase* piece = go ? go->GetComponent<FurnitureBase>() : nullptr;
+  if (!piece) {
+    zeve::Log::Error("BuildingSystem: template '" + templateName + "' holds no furniture piece");
+    if (go) zeve::Object::Destroy(go);
+    return nullptr;
+  }
+  templates_[templateName] = piece;
+  return piece;
+}
+
+FurnitureBase* BuildingSystem::CrateFurniture(FurnitureBase* furnitureTemplate) {
+  Grid::GridCellData* cell = GetCurrentGridCellData();
+  if (!furnitureTemplate || !cell) {
+    zeve::Log::Error("BuildingSystem: CrateFurniture needs a template and a cell under the pointer");
+    return nullptr;
+  }
+  FurnitureBase* piece = InstantiateFurniture(*furnitureTemplate);
+  if (!piece) return nullptr;
+  piece->ChangeFurnitureBaseSo(previewFurnitureBaseSo.get());
+  piece->SetSortingOrderAndPosition(*cell);
+  piece->SetupGrid(true);
+  piece->SetColorWhite();
+  piece->PlaceVfx();
+  piece->SetupDeleteSelect();
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddData(piece);
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone(cell->zoneID);
+  zeve::Log::Info(furnitureTemplate->gameObject().name() + " // Build Complete");
+  canPlaceBuilding = false;
+  if (FurnitureBase* preview = previewFurniture.get()) {
+    preview->SetColorRed();
+    preview->SetVisible(false);
+  }
+  return piece;
+}
+
+// --- checks ---
+
+template <class List>
+bool BuildingSystem::CheckCanGoToFurniture(zeve::Vector2 start, const List& pieces,
+                                           std::vector<FurnitureBase*>& unreachable) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  bool result = true;
+  for (const auto& ref : pieces) {
+    auto* piece = ref.get();
+    if (!piece) continue;
+    bool reachable = false;
+    for (Grid::GridPosition at : piece->interactGridList) {
+      Grid::GridCellData* cell = nullptr;
+      bool go = grid && grid->GetGridCellData(at, cell) && grid->CheckIsCanGo(start, cell->GetCenterPosition());
+      piece->CloseSelect();
+      if (go) {
+        reachable = true;
+        break;
+      }
+    }
+    if (reachable) continue;
+    zeve::Log::Info(piece->gameObject().name());
+    if (std::find(unreachable.begin(), unreachable.end(), piece) == unreachable.end()) unreachable.push_back(piece);
+    result = false;
+  }
+  return result;
+}
+
+bool BuildingSystem::CheckCanGoToAllFurniture() {
+  zeve::Log::Info("===== CheckCanGoToAllFurniture =====");
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  if (!registry) {
+    zeve::Log::Error("BuildingSystem: no FurnitureDataManager to check the café against");
+    return false;
+  }
+  bool anyDoor = false;
+  for (const auto& door : registry->doorList) anyDoor = anyDoor || door.get();
+  if (!anyDoor) {
+    Warn(WarningText::NeedDoor);
+    return false;
+  }
+  // Every piece some door fails to reach stays outlined, however many doors there are, and the
+  // warning opens once.
+  std::vector<FurnitureBase*> unreachable;
+  bool result = true;
+  auto test = [&](zeve::Vector2 start, const auto& list, const char* name) {
+    if (CheckCanGoToFurniture(start, list, unreachable)) return;
+    zeve::Log::Info(name);
+    result = false;
+  };
+  for (const auto& ref : registry->doorList) {
+    Furniture::NotInteract::DoorFurniture* door = ref.get();
+    Grid::GridCellData* doorCell = door ? door->GetCurrentGridCellData() : nullptr;
+    if (!doorCell) continue;
+    zeve::Vector2 start = doorCell->GetCenterPosition();
+    test(start, registry->tableList, "tableList");
+    test(start, registry->preparationCounterList, "preparationCounterList");
+    test(start, registry->cookingCounterList, "cookingCounterList");
+    test(start, registry->dishDeliverList, "dishDeliverList");
+    test(start, registry->foodDeliverList, "foodDeliverList");
+    test(start, registry->fridgeList, "fridgeList");
+  }
+  for (FurnitureBase* piece : unreachable) {
+    piece->SetupSelect();
+    piece->OpenSelect();
+    piece->SetColorRed();
+  }
+  if (!result) Warn(WarningText::Furniture);
+  return result;
+}
+
+namespace {
+// The first required type the zone lacks, in the checklist's order; none when all are there.
+std::optional<FurnitureType> FirstMissing(Zone::Data::ZoneData& zone) {
+  for (const auto& [type, present] : zone.requireFurnitureDictionary)
+    if (!present) return type;
+  return std::nullopt;
+}
+
+Zone::Data::ZoneData* ZoneOf(Zone::ShopZone shopZone, const char* check) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Zone::Data::ZoneSystem* zones = grid ? grid->zoneSystem.Get(*grid) : nullptr;
+  Zone::Data::ZoneData* zone = zones ? zones->GetZoneData(shopZone) : nullptr;
+  if (!zone)
+    zeve::Log::Error(std::string("BuildingSystem: ") + check + " found no " +
+                     (shopZone == Zone::ShopZone::Diner ? "Diner" : "Kitchen") + " zone; the check fails");
+  return zone;
+}
+}  // namespace
+
+bool BuildingSystem::CheckHaveAllRequireDinerFurniture() {
+  if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("===== CheckHaveAllRequireDinerFurniture =====");
+  Zone::Data::ZoneData* zone = ZoneOf(Zone::ShopZone::Diner, "CheckHaveAllRequireDinerFurniture");
+  if (!zone) return false;
+  std::optional<FurnitureType> missing = FirstMissing(*zone);
+  if (!missing) return true;
+  if (Save::SaveSystem::IsShowDebug) zeve::Log::Info(nlohmann::json(*missing).get<std::string>());
+  switch (*missing) {
+    case FurnitureType::Chair: Warn(WarningText::NeedChair); break;
+    case FurnitureType::DishDeliver: Warn(WarningText::NeedDishDelivery); break;
+    case FurnitureType::Door: Warn(WarningText::NeedDoor); break;
+    case FurnitureType::FoodDeliver: Warn(WarningText::NeedFoodDelivery); break;
+    case FurnitureType::Table: Warn(WarningText::NeedTable); break;
+    default: break;
+  }
+  return false;
+}
+
+bool BuildingSystem::CheckHaveAllRequireKitchenFurniture() {
+  Zone::Data::ZoneData* zone = ZoneOf(Zone::ShopZone::Kitchen, "CheckHaveAllRequireKitchenFurniture");
+  if (!zone) return false;
+  std::optional<FurnitureType> missing = FirstMissing(*zone);
+  if (!missing) return true;
+  zeve::Log::Info(nlohmann::json(*missing).get<std::string>());
+  if (*missing == FurnitureType::FoodDeliver) Warn(WarningText::NeedFoodDeliveryKitchen);
+  if (*missing == FurnitureType::Fridge) Warn(WarningText::NeedFridgeKitchen);
+  return false;
+}
+
+bool BuildingSystem::CheckCanClose() { return CheckCanGoToAllFurniture() && CheckHaveAllRequireDinerFurniture(); }
+
+// --- path graph ---
 
 void BuildingSystem::FitPathGraph() {
   Pathfinder* path = Pathfinder::active;
@@ -35,13 +413,17 @@ void BuildingSystem::FitPathGraph() {
 void BuildingSystem::UpdateNavixPath() {
   if (!Pathfinder::active) return;
   FitPathGraph();
+  // A sliced scan still running is finished by this one and reports on the next frame.
   Pathfinder::active->Scan();
 }
 
 void BuildingSystem::StartScanMap(std::function<void()> onComplete) {
   zeve::Log::Info("1.ScanMap | " + Flag(LibraryScanning()));
-  if (isScanning || LibraryScanning()) return;
-  StartCoroutine(ScanMap(std::move(onComplete)));
+  if (isScanning || LibraryScanning()) {
+    zeve::Log::Warning("ScanMap: a scan is running; this request and its callback are dropped");
+    return;
+  }
+  scanRoutine_ = StartCoroutine(ScanMap(std::move(onComplete)));
 }
 
 zeve::Routine BuildingSystem::ScanMap(std::function<void()> onComplete) {

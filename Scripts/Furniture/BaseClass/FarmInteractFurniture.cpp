@@ -1,7 +1,10 @@
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Save/SaveStateFarm.h"
+#include "Scripts/Utilities/Helper/SortingOrderByGird.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 
 namespace Furniture::BaseClass {
@@ -23,6 +26,28 @@ bool FarmInteractFurniture::DeleteFurniture(bool isDontHaveSound) {
   worker.ResetValue();
   RemoveFurniture(true);
   return true;
+}
+
+void FarmInteractFurniture::AddInteractGrid() {
+  ClearInteractGrid();
+  if (currentGridPosition) AddInteractCell(*currentGridPosition, false);
+}
+
+void FarmInteractFurniture::SetMainSpriteSortingOrder() {
+  BuildingSystem* building = BuildingSystem::Instance;
+  zeve::SpriteRenderer* sprite = MainSprite();
+  if (!building) return;
+  if (sprite) sprite->sortingOrder = building->GetFarmIndexSortingOrder();
+  building->UpdateFarmIndexSortingOrder();
+}
+
+void FarmInteractFurniture::SetupSpriteForBuilding() {
+  zeve::SpriteRenderer* sprite = MainSprite();
+  if (!sprite) return;
+  sprite->sortingOrder = 0;
+  sprite->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(
+      Grid::GridSystem::Instance ? Grid::GridSystem::Instance->GetGridPosition(transform().position().xy())
+                                 : Grid::GridPosition{}));
 }
 
 }  // namespace Furniture::BaseClass

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the farm pieces (plant plots and animal stables): the water/feed marker, the
-// product state and the worker slot.
+// product state, the worker slot, the item's own cell as its interaction cell and the farm
+// drawing order.
 #include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
@@ -25,6 +26,12 @@ class FarmInteractFurniture : public InteractFurnitureBase {
   virtual void OnClickWaterFeedFarm() {}
   // Puts the piece's soil tile on the soil map for its current state (after a tile redraw).
   virtual void SetTile() {}
+  // The farm's own cell is where it is worked.
+  void AddInteractGrid() override;
+  // Each farm item takes the next farm drawing order, so later items draw behind earlier ones.
+  void SetMainSpriteSortingOrder() override;
+  // Preview items draw at order 0 on their row's furniture layer.
+  virtual void SetupSpriteForBuilding();
   // Whether the water/feed marker is showing.
   bool IsWaterFeedMarkerShowing() const;
   // An employee is busy at the piece.

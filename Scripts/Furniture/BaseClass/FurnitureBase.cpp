@@ -3,14 +3,30 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Utilities/Helper/SortingOrderByGird.h"
 
 namespace Furniture::BaseClass {
+
+namespace {
+constexpr zeve::Color kGreen{0.145f, 1.f, 0.639f, 1.f};
+constexpr zeve::Color kRed{1.f, 0.076f, 0.145f, 1.f};
+constexpr zeve::Color kOrange{1.f, 0.509f, 0.106f, 1.f};
+constexpr zeve::Color kBlue{0.106f, 0.914f, 1.f, 1.f};
+constexpr zeve::Color kWhite{1.f, 1.f, 1.f, 1.f};
+
+// Pieces whose interaction cells other furniture may stand on.
+bool IsTableStableOrPlot(const FurnitureBase* user) {
+  return dynamic_cast<const SingleInteract::TableFurniture*>(user) || dynamic_cast<const FarmInteractFurniture*>(user);
+}
+}  // namespace
 
 bool FurnitureBase::BlocksPath() const {
   const Tessarets::FurnitureData::FurnitureBaseSO* kind = GetFurnitureBaseSo();
@@ -25,14 +41,21 @@ Grid::GridCellData* FurnitureBase::GetCurrentGridCellData() const {
   return cell;
 }
 
-std::pair<int, int> FurnitureBase::GetFurnitureSize() const {
-  return {Tessarets::FurnitureData::FurnitureSizeWidth(furnitureSize),
-          Tessarets::FurnitureData::FurnitureSizeHeight(furnitureSize)};
+std::pair<int, int> FurnitureBase::GetFurnitureSize(Size size) {
+  return {Tessarets::FurnitureData::FurnitureSizeWidth(size), Tessarets::FurnitureData::FurnitureSizeHeight(size)};
 }
 
+std::pair<int, int> FurnitureBase::GetFurnitureSize() const { return GetFurnitureSize(GetCurrentSize()); }
+
 zeve::SpriteRenderer* FurnitureBase::MainSprite() const {
-  return gameObject().GetComponentInChildren<zeve::SpriteRenderer>(true);
+  std::vector<zeve::SpriteRenderer*> renderers;
+  gameObject().GetComponentsInChildren(renderers, true);
+  zeve::SpriteRenderer* frame = const_cast<FurnitureBase*>(this)->selectSpriteRenderer.Get(*this);
+  for (zeve::SpriteRenderer* r : renderers)
+    if (r != frame) return r;
+  return nullptr;
 }
+
 
 bool FurnitureBase::IsMirrored() const {
   zeve::SpriteRenderer* sr = MainSprite();
@@ -44,7 +67,19 @@ void FurnitureBase::SetMirrored(bool mirrored) {
   if (zeve::SpriteRenderer* sr = MainSprite()) sr->flipX = mirrored;
 }
 
-bool FurnitureBase::SetupGrid(bool /*isSetFurnitureBaseSoData*/) {
+void FurnitureBase::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  if (isSetFurnitureBaseSoData) SetFurnitureBaseSoData(GetFurnitureBaseSo());
+}
+
+void FurnitureBase::SetFurnitureBaseSoData(FurnitureBaseSO* furnitureBaseSo) {
+  if (!furnitureBaseSo) return;
+  colorIndex = furnitureBaseSo->furnitureColorIndex;
+  UpdateSprite(furnitureBaseSo, colorIndex);
+  zoneCanPlace = furnitureBaseSo->zoneCanPlace;
+}
+
+bool FurnitureBase::SetupGrid(bool isSetFurnitureBaseSoData) {
+  SetupFurnitureData(isSetFurnitureBaseSoData);
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* anchor = nullptr;
   if (!grid || !grid->GetGridCellData(transform().position().xy(), anchor)) {
@@ -68,6 +103,9 @@ bool FurnitureBase::SetupGrid(bool /*isSetFurnitureBaseSoData*/) {
   Zone::Data::ZoneData* zone = nullptr;
   if (grid->GetZoneData(anchor->zoneID, zone)) zone->AddFurniture(this);
   PlaceMainSprite();
+  SetMainSpriteSortingOrder();
+  SetupSelect();
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(false);
   return true;
 }
 
@@ -96,11 +134,15 @@ void FurnitureBase::PlaceMainSprite() {
   if (!sr || !currentGridPosition) return;
   sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition));
   // Wide pieces stand over the middle of their footprint; cells run toward the world's right.
+  OffsetMainSprite(*sr);
+}
+
+void FurnitureBase::OffsetMainSprite(zeve::SpriteRenderer& sr) const {
   auto [width, height] = GetFurnitureSize();
   (void)height;
-  if (&sr->gameObject() != &gameObject())
-    sr->transform().localPosition = {(width - 1) * Grid::GridSystem::GetCellSize().x * 0.5f,
-                                     -Grid::GridSystem::GetCellSize().y * 0.5f, 0};
+  if (&sr.gameObject() != &gameObject())
+    sr.transform().localPosition = {(width - 1) * Grid::GridSystem::GetCellSize().x * 0.5f,
+                                    -Grid::GridSystem::GetCellSize().y * 0.5f, 0};
 }
 
 void FurnitureBase::CrateFurniturePreset(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) {
@@ -144,6 +186,7 @@ void FurnitureBase::MoveFurniture(Grid::GridCellData& cell) {
 
 void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {
   if (zeve::SpriteRenderer* sr = MainSprite()) {
+    OffsetMainSprite(*sr);
     sr->SetEnabled(true);
     sr->sortingOrder = Utilities::SortingOrderByGird::furniture;
     sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(cell.gridPosition));
@@ -151,6 +194,122 @@ void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {
   zeve::Vector3 p = cell.centerPosition;
   p.z = 0;
   transform().SetPosition(p);
+}
+
+void FurnitureBase::SetColorIndexInPreview(FurnitureBaseSO* furnitureBaseSo, int index) {
+  colorIndex = index;
+  UpdateSprite(furnitureBaseSo, index);
+}
+
+void FurnitureBase::SetMainSpriteSortingOrder() {
+  if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->sortingOrder = 0;
+}
+
+void FurnitureBase::PlaceOverFootprint(zeve::Transform& part) const {
+  auto [width, height] = GetFurnitureSize();
+  const zeve::Vector2 cell = Grid::GridSystem::GetCellSize();
+  // Columns grow toward the world's left, so the footprint's middle lies right of the anchor.
+  part.localPosition = {cell.x * 0.5f * static_cast<float>(width - 1), cell.y * 0.5f * static_cast<float>(height - 1),
+                        part.localPosition.z};
+}
+
+void FurnitureBase::SetIncreaseSortingOrderSprite() {
+  if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->sortingOrder += 1;
+}
+
+void FurnitureBase::SetIncreaseSortingOrderSelect() {
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->sortingOrder += 1;
+}
+
+void FurnitureBase::SetupSelect() {
+  if (!isSetupSelect) return;
+  zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this);
+  if (!frame) return;
+  // The frame sprite is one cell; its object is scaled to the footprint.
+  auto [width, height] = GetFurnitureSize();
+  zeve::Transform& t = frame->transform();
+  if (&frame->gameObject() != &gameObject()) PlaceOverFootprint(t);
+  t.localScale = {static_cast<float>(width), static_cast<float>(height), 1};
+  if (zeve::SpriteRenderer* sprite = MainSprite()) frame->SetSortingLayerName(sprite->sortingLayerName());
+}
+
+void FurnitureBase::SetFurnitureColorOpacity() {
+  if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->color = {1, 1, 1, 0.5f};
+}
+
+void FurnitureBase::ResetSetFurnitureColor() {
+  if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->color = kWhite;
+}
+
+void FurnitureBase::PlaceVfx() {
+  if (!isPlaySoundWhereSpawn) return;
+  SonavoPlaySound* sound = SonavoPlaySound::Instance;
+  if (!sound) return;
+  if (const FurnitureBaseSO* kind = GetFurnitureBaseSo()) sound->Play(kind->placeSound);
+  sound->Play(SoundUI::Place);
+}
+
+void FurnitureBase::SetVisible(bool visible) {
+  if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->SetEnabled(visible);
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(visible);
+}
+
+void FurnitureBase::SetSelectColor(zeve::Color color) {
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->color = color;
+}
+void FurnitureBase::SetColorGreen() { SetSelectColor(kGreen); }
+void FurnitureBase::SetColorRed() { SetSelectColor(kRed); }
+void FurnitureBase::SetColorOrange() { SetSelectColor(kOrange); }
+void FurnitureBase::SetColorBlue() { SetSelectColor(kBlue); }
+void FurnitureBase::SetColorWhite() { SetSelectColor(kWhite); }
+
+void FurnitureBase::OpenSelect() {
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(true);
+  SetColorWhite();
+}
+
+void FurnitureBase::CloseSelect() {
+  if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(false);
+  SetColorWhite();
+}
+
+bool FurnitureBase::CheckBuildingAndInteract(const Grid::GridCellData& cell, std::string& debug,
+                                             bool isCheckBuilding) const {
+  if (isCheckBuilding && cell.isHaveBuilding) {
+    debug = "isHaveBuilding";
+    return false;
+  }
+  for (const zeve::Ref<FurnitureBase>& user : cell.interactFurnitureInGird)
+    if (user && !IsTableStableOrPlot(user.get())) {
+      debug = "isInteractGrid";
+      return false;
+    }
+  return true;
+}
+
+bool FurnitureBase::CheckIsCanPlaceBuilding(const Grid::GridCellData& gridCellData, std::string& debug,
+                                            bool isCheckBuilding) {
+  debug.clear();
+  if (isCheckBuilding && gridCellData.isHaveBuilding && Save::SaveSystem::IsShowDebug) zeve::Log::Info("This1.1");
+  return CheckBuildingAndInteract(gridCellData, debug, isCheckBuilding);
+}
+
+bool FurnitureBase::CanPlaceInKitchen() const {
+  for (Zone::ShopZone zone : zoneCanPlace)
+    if (zone == Zone::ShopZone::Kitchen) return true;
+  return false;
+}
+
+bool FurnitureBase::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& gridCellData,
+                                                   const Grid::GridCellData& /*current*/, std::string& debug,
+                                                   bool isCheckBuilding) {
+  debug.clear();
+  if (!CheckBuildingAndInteract(gridCellData, debug, isCheckBuilding)) return false;
+  if (!CanPlaceInKitchen() && gridCellData.zoneID.shopZone == Zone::ShopZone::Kitchen) {
+    debug = "Can't Place In Kitchen";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace Furniture::BaseClass

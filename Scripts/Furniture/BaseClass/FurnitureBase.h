@@ -4,23 +4,29 @@
 // The piece draws its kind's look with the first SpriteRenderer of its object tree (the main
 // sprite, on a child so it can stand over the middle of a wide footprint); a mirrored piece is
 // drawn flipped.
+//
+// Placing a piece: ChangeFurnitureBaseSo, SetSortingOrderAndPosition(target cell),
+// SetupGrid(true), SetColorWhite, PlaceVfx, SetupDeleteSelect. Building previews call
+// SetSortingOrderAndPosition, both placement checks and the colour setters each time the
+// pointer enters a new cell.
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/SceneRef.h"
 #include "Engine/Data/AssetRef.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Building/Grid/GridType.h"
+#include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/Furniture/BaseClass/FurnitureType.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureSize.h"
 
-namespace zeve {
-class SpriteRenderer;
-}
 namespace Grid {
 class GridCellData;
 }
@@ -29,6 +35,9 @@ namespace Furniture::BaseClass {
 
 class FurnitureBase : public zeve::Behaviour {
  public:
+  using FurnitureBaseSO = Tessarets::FurnitureData::FurnitureBaseSO;
+  using Size = Tessarets::FurnitureData::FurnitureSize;
+
   int colorIndex = 0;  // the piece's colour variant (for station counters, its look level)
   FurnitureType furnitureType = FurnitureType::Table;  // the piece's kind
   Tessarets::FurnitureData::FurnitureSize furnitureSize = Tessarets::FurnitureData::FurnitureSize::X1Y1;
@@ -36,7 +45,11 @@ class FurnitureBase : public zeve::Behaviour {
   std::optional<Grid::GridPosition> currentGridPosition;  // the anchor cell, once bound to the grid
   bool isPlaySoundWhereSpawn = true;   // false silences the piece's own placing sound
   bool isPlaySoundWhereRemove = true;  // false silences its removal sound
-  ZEVE_FIELDS(furnitureType, furnitureSize, gridType)
+  std::vector<Zone::ShopZone> zoneCanPlace;                   // from the asset
+  zeve::SceneRef<zeve::SpriteRenderer> selectSpriteRenderer;  // the frame around the footprint
+  bool isSetupSelect = true;  // false keeps the frame as the template has it
+  bool isDeleting = false;
+  ZEVE_FIELDS(furnitureType, furnitureSize, gridType, selectSpriteRenderer, isSetupSelect)
 
   // The player clicked the piece (farm pieces collect a ready product).
   virtual void OnClickFurniture() {}
@@ -53,14 +66,19 @@ class FurnitureBase : public zeve::Behaviour {
   bool BlocksPath() const;
   // The anchor cell of the grid as it stands now; null when unbound or the cell is gone.
   Grid::GridCellData* GetCurrentGridCellData() const;
-  // Columns and rows of the footprint.
+  // Columns and rows of the footprint (GetCurrentSize's).
   std::pair<int, int> GetFurnitureSize() const;
+  static std::pair<int, int> GetFurnitureSize(Size size);
+  virtual Size GetCurrentSize() const { return furnitureSize; }
   // The footprint cells claimed by the last SetupGrid.
   const std::vector<Grid::GridPosition>& GetOwnGridList() const { return ownGridList_; }
 
   // --- placing and removing ---
+  // Reads the asset into the piece (colour, picture, zones) when asked to.
+  virtual void SetupFurnitureData(bool isSetFurnitureBaseSoData);
+  void SetFurnitureBaseSoData(FurnitureBaseSO* furnitureBaseSo);
   // Binds the piece to the cell under its position: claims every footprint cell (x - i, y + j),
-  // joins the cell's zone and takes the cell row's drawing layer. False (logged with the debug
+  // joins the cell's zone, takes the cell row's drawing layer and hides the frame. False (logged with the debug
   // switch) when no cell lies under it.
   virtual bool SetupGrid(bool isSetFurnitureBaseSoData);
   // Colour, look and kind from a stored layout, then SetupGrid(false).
@@ -84,7 +102,39 @@ class FurnitureBase : public zeve::Behaviour {
   void FlipMainSprite() { SetMirrored(!IsMirrored()); }
   bool IsMirrored() const;
   void SetMirrored(bool mirrored);
+  // The piece's picture: the first sprite renderer of its object tree other than the frame.
   zeve::SpriteRenderer* MainSprite() const;
+  void SetColorIndexInPreview(FurnitureBaseSO* furnitureBaseSo, int colorIndex);
+  virtual void SetMainSpriteSortingOrder();
+  virtual void SetIncreaseSortingOrderSprite();
+  virtual void SetIncreaseSortingOrderSelect();
+  virtual void SetupSelect();
+  virtual void SetFurnitureColorOpacity();
+  virtual void ResetSetFurnitureColor();
+  // Place sounds (when isPlaySoundWhereSpawn).
+  virtual void PlaceVfx();
+  // Shows or hides the whole piece (a preview off the grid).
+  void SetVisible(bool visible);
+
+  // --- the selection frame ---
+  void SetColorGreen();
+  void SetColorRed();
+  void SetColorOrange();
+  void SetColorBlue();
+  void SetColorWhite();
+  void OpenSelect();
+  void CloseSelect();
+
+  // --- placement checks (debug: why, or empty) ---
+  // The anchor cell: a cell holding a building (when isCheckBuilding) or an interaction cell of a
+  // piece other than a table, stable or plot is refused.
+  virtual bool CheckIsCanPlaceBuilding(const Grid::GridCellData& gridCellData, std::string& debug,
+                                       bool isCheckBuilding);
+  // One footprint cell with the anchor `current`: the anchor rules, then a kitchen cell for a piece
+  // that may not stand in the kitchen.
+  virtual bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& gridCellData, const Grid::GridCellData& current,
+                                              std::string& debug, bool isCheckBuilding);
+  bool CanPlaceInKitchen() const;
 
  protected:
   FurnitureBase() = default;  // only kinds are placed
@@ -92,6 +142,13 @@ class FurnitureBase : public zeve::Behaviour {
   void ReleaseCells();
   // Puts the main sprite over the middle of the footprint and on the row's layer.
   void PlaceMainSprite();
+  // Wide pieces' main sprite stands over the middle of their footprint.
+  void OffsetMainSprite(zeve::SpriteRenderer& sr) const;
+  // The shared part of both checks; false with debug set when the cell is taken.
+  bool CheckBuildingAndInteract(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) const;
+  void SetSelectColor(zeve::Color color);
+  // Puts a child part (the picture, the frame) over the middle of the footprint.
+  void PlaceOverFootprint(zeve::Transform& part) const;
 
  private:
   zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;

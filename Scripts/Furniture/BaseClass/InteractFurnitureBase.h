@@ -16,8 +16,20 @@ class InteractFurnitureBase : public FurnitureBase {
   // Frees every interaction cell (nobody interacting) and the worker slot.
   virtual void ResetInteractFurniture();
 
+  // The base claim, then the interaction cells.
+  bool SetupGrid(bool isSetFurnitureBaseSoData) override;
+  // Rebuilds interactGridList from the anchor cell; each kept cell is marked as this piece's.
+  virtual void AddInteractGrid() = 0;
+  // A moved or removed piece leaves its old interaction cells unmarked.
+  void RemoveFurniture(bool isRefund) override;
+  void MoveFurniture(Grid::GridCellData& cell) override;
+
  protected:
   InteractFurnitureBase() = default;
+  // Forgets the old interaction cells (and their marks).
+  void ClearInteractGrid();
+  // Appends and marks the cell when it exists (and, when asked, CheckIsCanInteract accepts it).
+  bool AddInteractCell(Grid::GridPosition position, bool mustBeInteractable);
 };
 
 }  // namespace Furniture::BaseClass

@@ -1,7 +1,14 @@
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 
 namespace Furniture::MultiInteract {
 ZEVE_REGISTER_COMPONENT(CookingCounterFurniture);
+
+void CookingCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) {
+  SingleInteractFurniture::ChangeFurnitureBaseSo(furnitureBaseSo);
+  if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CookingCounterSO*>(furnitureBaseSo))
+    cookingStationData = kind->cookingStationDataSo.get();
+}
 }

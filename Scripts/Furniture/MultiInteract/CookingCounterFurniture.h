@@ -12,6 +12,9 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
 
   // Shows the station's look for a level: look index 0 is the first look.
   void UpgradeFurniture(int index) override { colorIndex = index; }
+  void AddInteractGrid() override { AddCounterInteractGrid(); }
+  // The counter belongs to its kind's station.
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override;
 };
 
 }  // namespace Furniture::MultiInteract

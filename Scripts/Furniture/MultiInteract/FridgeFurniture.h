@@ -1,9 +1,12 @@
 #pragma once
-// A fridge: where employees take ingredients.
+// A fridge: where employees take ingredients; two workers at once, from the row below.
 #include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
 
 namespace Furniture::MultiInteract {
 
-class FridgeFurniture : public BaseClass::MultiInteractFurniture {};
+class FridgeFurniture : public BaseClass::MultiInteractFurniture {
+ public:
+  FridgeFurniture() { numberOfInteract = 2; }
+};
 
 }  // namespace Furniture::MultiInteract

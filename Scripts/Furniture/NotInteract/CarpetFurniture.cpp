@@ -1,7 +1,38 @@
 #include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/Grid/GridCellData.h"
 
 namespace Furniture::NotInteract {
 ZEVE_REGISTER_COMPONENT(CarpetFurniture);
+
+void CarpetFurniture::SetSortingOrderAndPosition(Grid::GridCellData& cellData) {
+  zeve::Vector3 centre = cellData.centerPosition;
+  centre.z = 0;
+  transform().SetPosition(centre);
 }
+
+bool CarpetFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) {
+  debug.clear();
+  if (isCheckBuilding && cell.isHaveCarpetFurniture) {
+    debug = "isHaveCarpetFurniture";
+    return false;
+  }
+  if (cell.zoneID.shopZone == Zone::ShopZone::Kitchen) {
+    debug = "Can't Place In Kitchen";
+    return false;
+  }
+  return true;
+}
+
+bool CarpetFurniture::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& /*current*/,
+                                                     std::string& debug, bool isCheckBuilding) {
+  if (!CheckIsCanPlaceBuilding(cell, debug, isCheckBuilding)) return false;
+  if (cell.gridType != Grid::GridType::Floor) {
+    debug = "Can't Place In Wall";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Furniture::NotInteract

@@ -1,9 +1,20 @@
 #pragma once
 // A floor decoration.
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
+#include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
 
 namespace Furniture::NotInteract {
 
-class FloorDecorationFurniture : public BaseClass::FurnitureBase {};
+class FloorDecorationFurniture : public BaseClass::FurnitureBase {
+ public:
+  // The footprint is the asset's.
+  Size GetCurrentSize() const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());
+    return kind ? kind->furnitureSize : furnitureSize;
+  }
+  // Tables' interaction cells are the only ones it may stand on; an animated one stays off the wall.
+  bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& current,
+                                      std::string& debug, bool isCheckBuilding) override;
+};
 
 }  // namespace Furniture::NotInteract

@@ -1,9 +1,17 @@
 #pragma once
 // A window.
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
+#include "Scripts/Tessarets/FurnitureData/WindowSO.h"
 
 namespace Furniture::NotInteract {
 
-class WindowFurniture : public BaseClass::FurnitureBase {};
+class WindowFurniture : public BaseClass::FurnitureBase {
+ public:
+  // The footprint is the asset's.
+  Size GetCurrentSize() const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(GetFurnitureBaseSo());
+    return kind ? kind->furnitureSize : furnitureSize;
+  }
+};
 
 }  // namespace Furniture::NotInteract

@@ -1,5 +1,6 @@
 #pragma once
-// An animal stable on the farm: its animal's stage and the ground it shows.
+// An animal stable on the farm: its animal's stage and the ground it shows. A wall-type stable
+// stands only on the wall rows, a floor-type one only on the floor rows.
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantState.h"
 
@@ -14,6 +15,8 @@ class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
   // Re-enters the animal manager's list for its state; the manager comes with the farm.
   void AddWork() {}
   void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm) override;
+  bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& current,
+                                      std::string& debug, bool isCheckBuilding) override;
 };
 
 }  // namespace Furniture::SingleInteract

@@ -1,9 +1,14 @@
 #pragma once
-// A dish return: takes the dishes cleared from tables.
+// A dish return: where waiters leave used dishes.
+// Worked from the cell below it, which must therefore stay free of buildings.
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 
 namespace Furniture::SingleInteract {
 
-class DishDeliverFurniture : public BaseClass::SingleInteractFurniture {};
+class DishDeliverFurniture : public BaseClass::SingleInteractFurniture {
+ public:
+  void AddInteractGrid() override;
+  bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
+};
 
 }  // namespace Furniture::SingleInteract

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Furniture/SingleInteract/PassBelowCell.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(FoodDeliverFurniture);
@@ -16,6 +17,15 @@ void FoodDeliverFurniture::RemoveFurniture(bool isRefund) {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
     registry->RemoveFoodDeliverToKitchen(this);
   SingleInteractFurniture::RemoveFurniture(isRefund);
+}
+
+void FoodDeliverFurniture::AddInteractGrid() {
+  ClearInteractGrid();
+  if (currentGridPosition) AddInteractCell({currentGridPosition->x, currentGridPosition->y - 1}, true);
+}
+
+bool FoodDeliverFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool /*isCheckBuilding*/) {
+  return BelowCellIsFree(cell, debug);
 }
 
 }  // namespace Furniture::SingleInteract

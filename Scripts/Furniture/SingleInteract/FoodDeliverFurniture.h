@@ -1,6 +1,7 @@
 #pragma once
 // A food pass: carries cooked dishes from the kitchen to the diner. A pass on a kitchen cell
-// keeps the diner-side passes its food goes to.
+// keeps the diner-side passes its food goes to. Worked from the cell below it, which must
+// therefore stay free of buildings.
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -16,6 +17,8 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
   bool SetupGrid(bool isSetFurnitureBaseSoData) override;
   // Unlinks itself from the kitchen-side passes, then the base removal.
   void RemoveFurniture(bool isRefund) override;
+  void AddInteractGrid() override;
+  bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
 };
 
 }  // namespace Furniture::SingleInteract

@@ -1,7 +1,44 @@
 #include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(PreparationCounterFurniture);
+
+void PreparationCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) {
+  SingleInteractFurniture::ChangeFurnitureBaseSo(furnitureBaseSo);
+  if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::PreparationCounterSO*>(furnitureBaseSo))
+    processedStationData = kind->processedStationData.get();
 }
+
+bool PreparationCounterFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug,
+                                                          bool isCheckBuilding) {
+  debug.clear();
+  if (isCheckBuilding && cell.isHaveBuilding) {
+    debug = "isHaveBuilding";
+    return false;
+  }
+  if (!cell.isInteractGrid) return true;
+  for (const auto& user : cell.interactFurnitureInGird)
+    if (dynamic_cast<const PreparationCounterFurniture*>(user.get())) {
+      debug = "Can PlaceBuilding building is PreparationCounterFurniture";
+      return true;
+    }
+  debug = "Cannot PlaceBuilding building isn't PreparationCounterFurniture";
+  return false;
+}
+
+bool PreparationCounterFurniture::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell,
+                                                                 const Grid::GridCellData& /*current*/,
+                                                                 std::string& debug, bool isCheckBuilding) {
+  if (!CheckIsCanPlaceBuilding(cell, debug, isCheckBuilding)) return false;
+  if (!CanPlaceInKitchen() && cell.zoneID.shopZone == Zone::ShopZone::Kitchen) {
+    debug = "Can't Place In Kitchen";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Furniture::SingleInteract

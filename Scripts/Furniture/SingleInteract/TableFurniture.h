@@ -8,6 +8,10 @@
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/SingleInteract/FoodOnTable.h"
 
+namespace Furniture::NotInteract {
+class ChairFurniture;
+}
+
 namespace Furniture::SingleInteract {
 
 class TableFurniture : public BaseClass::InteractFurnitureBase {
@@ -30,7 +34,12 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   void UpdateInteractGrid();
   // Candidates (x, y+1), (x, y-1), (x-1, y-1), (x-1, y+1) usable by a table; the served list keeps
   // those a door can reach.
-  void AddInteractGrid();
+  void AddInteractGrid() override;
+  // Puts the chair on the seat its facing names (Right: right seat, Left: left seat).
+  void AddChair(NotInteract::ChairFurniture* chair);
+  bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
+  bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& current,
+                                      std::string& debug, bool isCheckBuilding) override;
   // A seat of this table or of a joined child still holds a dish.
   bool IsHaveFoodOnTable() const;
   // Frees cells and worker, empties the seats, becomes ready; joined children too.

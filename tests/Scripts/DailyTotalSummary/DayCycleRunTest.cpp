@@ -94,7 +94,8 @@ TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEach
     test::TestWorld world(1.0f / 60.0f);
     LogCapture log;
     for (const char* set : {"InitializationLoader.isDebug=true", "TimeCircleManager.preparationDuration=1",
-                            "TimeCircleManager.openDuration=4"})
+                            "TimeCircleManager.openDuration=4",
+                            R"(BuildingDebug.placeOnStart=["121_Door_Wood@2,3","101_Table_Round@5,1","111_Chair_Wood@6,1","141_DishDeliver@8,1"])"})
       ASSERT_TRUE(ComponentFactory::ParseOverride(set));
     ScenesLoader::InitializationLoader::ResetStatus();
     SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);

@@ -74,9 +74,17 @@ void WriteGame(const std::filesystem::path& root) {
 }
 
 // Starts the game as `zeve --headless --set ... --continue` does.
-void StartGame(test::TestWorld& world) {
+// A fresh café gets a door, a table with its chair and a dish return, so its days can open; a
+// restart finds them in the slot's layout.
+void StartGame(test::TestWorld& world, bool furnish) {
+  ComponentFactory::ClearOverrides();
   for (const char* set : {"TimeCircleManager.preparationDuration=1", "TimeCircleManager.openDuration=6"})
     ASSERT_TRUE(ComponentFactory::ParseOverride(set));
+  if (furnish) {
+    ASSERT_TRUE(ComponentFactory::ParseOverride("InitializationLoader.isDebug=true"));  // placeOnStart is a debug tool
+    ASSERT_TRUE(ComponentFactory::ParseOverride(
+        R"(BuildingDebug.placeOnStart=["121_Door_Wood@2,3","101_Table_Round@5,1","111_Chair_Wood@6,1","141_DishDeliver@8,1"])"));
+  }
   ScenesLoader::InitializationLoader::ResetStatus();
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
   for (int i = 0; i < 60 && !ScenesLoader::InitializationLoader::Finished(); ++i) world.Step();
@@ -259,7 +267,7 @@ TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart)
   {
     test::TestWorld world(1.0f / 60.0f);
     LogCapture log;
-    StartGame(world);
+    StartGame(world, true);
     TimeCircleManager* circle = TimeCircleManager::Instance;
     auto* days = DailyTotalSummaryManager::Instance;
     InventoryManager* inventory = InventoryManager::Instance;
@@ -354,7 +362,7 @@ TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart)
   AssetDatabase::ResetAllToDesigner();
   ZSV::ClearFilesFromCache();
   test::TestWorld world(1.0f / 60.0f);
-  StartGame(world);
+  StartGame(world, false);
   const Snapshot reloaded = snapshot();
   EXPECT_EQ(reloaded.money, beforeQuit.money);
   EXPECT_EQ(reloaded.stars, beforeQuit.stars);

@@ -75,3 +75,36 @@ TEST_F(BuildingSystemScanTest, OnlyTheFirstOfTwoScanRequestsCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingSystemScanTest, ADroppedRequestIsLoggedAndTheFirstCallbackComesOnALaterFrame) {
+  zeve::LogCapture log;
+  int first = 0, second = 0;
+  path.building->StartScanMap([&] { ++first; });
+  path.building->StartScanMap([&] { ++second; });
+  EXPECT_EQ(log.Count("this request and its callback are dropped"), 1);
+  EXPECT_EQ(first, 0);  // never within the request's own frame
+  int frames = 0;
+  while (first == 0 && frames < 20) {
+    world.Step();
+    ++frames;
+  }
+  EXPECT_EQ(first, 1);
+  EXPECT_GE(frames, 1);
+  EXPECT_EQ(second, 0);
+}
+
+TEST_F(BuildingSystemScanTest, ARescanAtOnceDuringAScanOverFramesFinishesIt) {
+  int done = 0;
+  path.building->StartScanMap([&] { ++done; });
+  SetColumns(7);
+  path.Rescan();  // a zone grew while the scan ran
+  world.Step(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(path.building->isScanning);
+  EXPECT_EQ(path.path->graph().width(), 7);
+  EXPECT_NEAR(FarEdge(), 0.24f, 1e-5f);
+}
+
+}  // namespace

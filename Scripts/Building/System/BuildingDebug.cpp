@@ -1,0 +1,105 @@
+#include "Scripts/Building/System/BuildingDebug.h"
+
+#include <cstdio>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Input/InputSystem.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/System/ScriptedPointer.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+
+namespace System {
+ZEVE_REGISTER_COMPONENT(BuildingDebug);
+
+namespace {
+using namespace Tessarets::FurnitureData;
+
+// The template the catalogue keeps for the kind: per category, per animal type for stables.
+std::string TemplateOf(const FurnitureBaseSO& asset) {
+  FurnitureManageSo* catalogue = zeve::AssetDatabase::Get<FurnitureManageSo>("FurnitureManageSo");
+  if (!catalogue) return {};
+  if (const auto* animal = dynamic_cast<const AnimalDataSO*>(&asset)) return catalogue->GetAnimalTemplate(animal->animalType);
+  FurnitureData* data = catalogue->GetFurnitureData(asset.furnitureCategoryBase);
+  return data && !data->furnitureList.empty() ? data->furnitureList.front() : std::string{};
+}
+}  // namespace
+
+bool BuildingDebug::Enter() {
+  BuildingSystem* building = BuildingSystem::Instance;
+  FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
+  std::string templateName = asset ? TemplateOf(*asset) : std::string{};
+  Furniture::BaseClass::FurnitureBase* templ = building && !templateName.empty() ? building->GetFurnitureTemplate(templateName) : nullptr;
+  if (!templ) {
+    zeve::Log::Error("BuildingDebug: cannot build '" + kind + "' (no building system, kind or template)");
+    return false;
+  }
+  building->isOpen = true;
+  const auto* animal = dynamic_cast<const AnimalDataSO*>(asset);
+  if (asset->isKitchen)
+    building->ChangeFurnitureAndModuleToKitchen(templ, asset);
+  else if (dynamic_cast<const PlantDataSO*>(asset) || (animal && animal->animalType != Furniture::SingleInteract::AnimalType::Water))
+    building->OpenFarm(templ, asset);
+  else
+    building->ChangeFurnitureAndModuleToBuild(templ, asset);
+  zeve::Log::Info("BuildingDebug: building " + kind);
+  return true;
+}
+
+bool BuildingDebug::Place(const std::string& kindName, int x, int y) {
+  BuildingSystem* building = BuildingSystem::Instance;
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kindName);
+  std::string templateName = asset ? TemplateOf(*asset) : std::string{};
+  Furniture::BaseClass::FurnitureBase* templ = building && !templateName.empty() ? building->GetFurnitureTemplate(templateName) : nullptr;
+  Grid::GridCellData* cell = nullptr;
+  if (!templ || !grid || !grid->GetGridCellData(Grid::GridPosition{x, y}, cell)) {
+    zeve::Log::Error("BuildingDebug: cannot place '" + kindName + "' at " + std::to_string(x) + "," + std::to_string(y));
+    return false;
+  }
+  Furniture::BaseClass::FurnitureBase* piece = building->InstantiateFurniture(*templ);
+  if (!piece) return false;
+  piece->ChangeFurnitureBaseSo(asset);
+  piece->SetSortingOrderAndPosition(*cell);
+  piece->SetupGrid(true);
+  piece->SetColorWhite();
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddData(piece);
+  grid->UpdateTextInZone(cell->zoneID);
+  return true;
+}
+
+void BuildingDebug::Update() {
+  if (!Save::SaveSystem::IsShowDebug) return;
+  const bool down = zeve::InputSystem::devices().IsKeyDown(zeve::Key::F8);
+  const bool pressed = down && !keyWasDown_;
+  keyWasDown_ = down;
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  const bool built = grid && !grid->gridCellDataDictionary.empty();
+  if (built && !placed_ && !placeOnStart.empty()) {
+    placed_ = true;
+    for (const std::string& entry : placeOnStart) {
+      int x = 0, y = 0;
+      const size_t at = entry.find('@');
+      if (at == std::string::npos || std::sscanf(entry.c_str() + at + 1, "%d,%d", &x, &y) != 2) {
+        zeve::Log::Error("BuildingDebug: placeOnStart entry '" + entry + "' is not kind@x,y");
+        continue;
+      }
+      Place(entry.substr(0, at), x, y);
+    }
+    if (BuildingSystem* building = BuildingSystem::Instance) building->UpdateNavixPath();
+  }
+  if (pressed || (enterOnStart && !tried_ && built)) {
+    tried_ = true;
+    entered_ = Enter() || entered_;
+  }
+  if (entered_ && pointerCell.size() == 2)
+    ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pointerCell[0], pointerCell[1]}));
+}
+
+}  // namespace System

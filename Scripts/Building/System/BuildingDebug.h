@@ -1,0 +1,37 @@
+#pragma once
+// A developer's way into building mode before the building apps exist: with the debug switch
+// on, F8 (or enterOnStart, once the café is built) opens building mode with the kind named by
+// `kind`, on the tool its category uses (kitchen pieces, farm rectangles, single pieces). With
+// pointerCell set, a scripted pointer stands over that cell, so a headless screenshot shows the
+// preview's verdict there. placeOnStart sets up pieces ("kind@x,y") as soon as the café is built,
+// for runs that need a café able to open.
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Fields.h"
+
+namespace System {
+
+class BuildingDebug : public zeve::Behaviour {
+ public:
+  std::string kind = "101_Table_Round";  // furniture asset name
+  bool enterOnStart = false;
+  std::vector<int> pointerCell;  // [x, y]; empty: the real pointer
+  std::vector<std::string> placeOnStart;  // "101_Table_Round@4,1"
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart)
+
+  void Update() override;
+  // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.
+  bool Enter();
+  // Sets one piece up on a cell and registers it; false (logged) for an unknown kind or cell.
+  static bool Place(const std::string& kindName, int x, int y);
+
+ private:
+  bool entered_ = false;
+  bool tried_ = false;  // enterOnStart tries once
+  bool placed_ = false;
+  bool keyWasDown_ = false;
+};
+
+}  // namespace System

@@ -1,0 +1,80 @@
+#include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Building/System/BuildingModule/PlacementRule.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
+#include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
+#include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
+
+namespace System::BuildingModule {
+ZEVE_REGISTER_COMPONENT(KitchenModule);
+
+namespace {
+using namespace Tessarets::FurnitureData;
+
+// The station a counter kind belongs to; null for other kinds.
+const BaseStationInCookingZone* StationOf(const FurnitureBaseSO& asset) {
+  if (const auto* cooking = dynamic_cast<const CookingCounterSO*>(&asset)) return cooking->cookingStationDataSo.get();
+  if (const auto* preparation = dynamic_cast<const PreparationCounterSO*>(&asset))
+    return preparation->processedStationData.get();
+  return nullptr;
+}
+}  // namespace
+
+void KitchenModule::OnEnable() { CreatePreview(); }
+
+void KitchenModule::OnDisable() { DestroyPreview(); }
+
+void KitchenModule::Update() {
+  if (BuildingSystem* building = buildingSystem())
+    PlacementRule{PlacementTool::Kitchen, true, false}.Evaluate(*building);
+}
+
+bool KitchenModule::Buy(const FurnitureBaseSO& asset) {
+  InventoryManager* inventory = InventoryManager::Instance;
+  if (!inventory) return false;
+  if (asset.IsUseStarPrice()) {
+    if (!inventory->CanUseStarPoint(asset.starPrice, true)) return false;
+    inventory->UseStarPoint(asset.starPrice);
+    return true;
+  }
+  int price = asset.GetCurrentPrice();
+  const bool isStationKind = dynamic_cast<const CookingCounterSO*>(&asset) || dynamic_cast<const PreparationCounterSO*>(&asset);
+  if (isStationKind) {
+    const BaseStationInCookingZone* station = StationOf(asset);
+    if (!station || !station->GetIsLimit(true)) {
+      DebugBuilding("Reached to Limit");
+      return false;
+    }
+    price = station->GetCurrentPrice();
+  }
+  if (!inventory->CanUseMoney(price, true)) {
+    DebugBuilding("Not enough money");
+    return false;
+  }
+  inventory->UseMoney(price);
+  return true;
+}
+
+void KitchenModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
+  if (!IsRealClose()) return;
+  BuildingSystem* building = buildingSystem();
+  if (!building || !IsReleased(context)) return;
+  FurnitureBaseSO* asset = building->previewFurnitureBaseSo.get();
+  if (!asset) return;
+  if (!building->canPlaceBuilding) {
+    DebugBuilding("Can't build");
+    PlaySound(SoundUI::Deny);
+  } else if (Buy(*asset)) {
+    building->CrateFurniture(building->furnitureToBuild.get());
+    building->updateKitchenStationButton.Invoke();
+    if (dynamic_cast<const CookingCounterSO*>(asset) || dynamic_cast<const PreparationCounterSO*>(asset) ||
+        dynamic_cast<const FoodDeliverSO*>(asset))
+      building->updateKitchenStationForTutorial.Invoke(asset);
+  }
+  building->CloseCurrentModule();  // its clean-up destroys the preview
+}
+
+}  // namespace System::BuildingModule

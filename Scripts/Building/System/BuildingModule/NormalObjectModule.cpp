@@ -1,0 +1,56 @@
+#include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Building/System/BuildingModule/PlacementRule.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+
+namespace System::BuildingModule {
+ZEVE_REGISTER_COMPONENT(NormalObjectModule);
+
+void NormalObjectModule::OnEnable() { CreatePreview(); }
+
+void NormalObjectModule::OnDisable() { DestroyPreview(); }
+
+void NormalObjectModule::Update() {
+  if (BuildingSystem* building = buildingSystem())
+    PlacementRule{PlacementTool::Normal, true, true}.Evaluate(*building);
+}
+
+void NormalObjectModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
+  if (!IsRealClose()) return;
+  zeve::Log::Info("Left Click Mouse On Performed Item");
+  BuildingSystem* building = buildingSystem();
+  if (!building || !IsReleased(context)) return;
+  // Closing the tool clears the kind, so keep it for the payment.
+  Tessarets::FurnitureData::FurnitureBaseSO* asset = building->previewFurnitureBaseSo.get();
+  if (!asset) return;
+  if (!building->canPlaceBuilding) {
+    DebugBuilding("Can't build");
+    building->CloseCurrentModule();  // its clean-up destroys the preview
+    PlaySound(SoundUI::Deny);
+    return;
+  }
+  const int price = asset->price;
+  if (!CanPay(*asset, price)) {
+    DebugBuilding(asset->IsUseStarPrice() ? "Not enough star" : "Not enough money");
+    building->CloseCurrentModule();
+    return;
+  }
+  Furniture::BaseClass::FurnitureBase* piece = building->CrateFurniture(building->furnitureToBuild.get());
+  Pay(*asset, price);
+  building->CloseCurrentModule();
+  if (!piece) return;
+  const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset);
+  if (animal && animal->animalType == Furniture::SingleInteract::AnimalType::Water &&
+      dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) {
+    building->updateFarmAmountButton.Invoke();
+  } else if (!asset->IsUseStarPrice()) {
+    if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::SpendDecorate, price);
+  }
+}
+
+}  // namespace System::BuildingModule

@@ -1,0 +1,197 @@
+#pragma once
+// A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
+// 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
+// every column, the inventory, the registry, the phone (whose warnings are log lines) and the
+// building system with its placing tools. A scripted pointer moves, presses and releases over
+// cells; each Step runs the frames that carry the events to the tools.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Input/InputTestFeeder.h"
+#include "Engine/Path/Pathfinder.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Sprite.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/System/ScriptedPointer.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Controller/GameState.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "support/TestWorld.h"
+
+namespace buildingtest {
+
+// Kinds to place: a table, a chair, a star-priced lamp, a stove (two copies allowed), a fridge, a
+// carrot (money) and a clover (stars).
+inline const char* kBuildingAssets = R"({"assets": [
+  {"type": "TileBaseSO", "name": "FloorPlain", "fields": {"tileID": 1, "tileType": "Floor"}},
+  {"type": "TileBaseSO", "name": "WallPlain", "fields": {"tileID": 1, "tileType": "Wall"}},
+  {"type": "TableSO", "name": "101_Table_Test", "fields": {"price": 120, "zoneCanPlace": ["Diner"]}},
+  {"type": "ChairSO", "name": "111_Chair_Test", "fields": {"price": 60, "zoneCanPlace": ["Diner"]}},
+  {"type": "DoorSO", "name": "121_Door_Test", "fields": {"price": 0, "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "301_Floor_Lamp", "fields": {"price": 40, "starPrice": 3, "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "302_Floor_Fern", "fields": {"price": 40, "zoneCanPlace": ["Diner", "Kitchen"]}},
+  {"type": "CookingStationDataSO", "name": "Stove", "fields": {"priceList": [50, 80],
+    "upgradeProperties": [{"upgradePrice": 0, "interactDuration": 1}]}},
+  {"type": "CookingCounterSO", "name": "201_Cooking_Stove", "fields": {"cookingStationDataSo": "Stove", "isKitchen": true,
+    "zoneCanPlace": ["Kitchen"]}},
+  {"type": "FridgeSO", "name": "151_Fridge_Test", "fields": {"price": 70, "isKitchen": true, "zoneCanPlace": ["Kitchen"]}},
+  {"type": "PlantDataSO", "name": "601_Carrot", "fields": {"price": 5, "zoneCanPlace": ["Farm"]}},
+  {"type": "PlantDataSO", "name": "602_Clover", "fields": {"price": 1, "starPrice": 2, "zoneCanPlace": ["Farm"]}},
+  {"type": "InventorySO", "name": "Inventory", "fields": {"money": 1000, "starPoint": 10}}
+]})";
+
+template <class T>
+T* A(const std::string& name) {
+  return zeve::AssetDatabase::Get<T>(name);
+}
+
+class BuildingWorld {
+ public:
+  BuildingWorld() {
+    zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
+    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kBuildingAssets)), 0);
+    zeve::GameObject& cam = world.Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().localPosition = {-5.5f, 1.2f, 0};
+    cam.AddComponent<zeve::Camera>().orthographicSize = 3.6f;
+    camera = &cam.AddComponent<CameraController>();
+
+    zeve::GameObject& managers = world.Create("Managers");
+    hub = &managers.AddComponent<Controller::PlayerInputManager>();
+    state = &managers.AddComponent<Controller::GameState>();
+    phone = &managers.AddComponent<UIPhone>();
+    inventory = &managers.AddComponent<InventoryManager>();
+    inventory->inventorySO = A<InventorySO>("Inventory");
+    registry = &managers.AddComponent<Data::FurnitureDataManager>();
+
+    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
+    int id = 0;
+    for (auto [kind, width] : {std::pair{Zone::ShopZone::Diner, 10}, {Zone::ShopZone::Kitchen, 6}, {Zone::ShopZone::Farm, 8}}) {
+      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
+      preset->zoneID = {id++, kind};
+      preset->gridSizeX = width;
+      preset->floorSO = A<Tessarets::LevelData::TileBaseSO>("FloorPlain");
+      preset->wallSO = A<Tessarets::LevelData::TileBaseSO>("WallPlain");
+      zones->zoneDataArray.push_back(preset);
+    }
+    zeve::GameObject& pathHolder = world.Create("Path");
+    path = &pathHolder.AddComponent<zeve::Path::Pathfinder>();
+    path->width = 1;
+    path->depth = 4;
+    path->nodeSize = Grid::GridSystem::GetCellSize();
+    path->center = {0, 1.5f * path->nodeSize.y, 0};
+    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
+    grid->zoneSystem = zones;
+    grid->CreateGrid();
+
+    zeve::GameObject& tools = world.Create("BuildingSystem");
+    normal = &AddTool<System::BuildingModule::NormalObjectModule>(tools);
+    chair = &AddTool<System::BuildingModule::ChairModule>(tools);
+    farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
+    kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
+    building = &tools.AddComponent<BuildingSystem>();
+    world.Step();  // Start: the building system takes its clicks
+    building->UpdateNavixPath();
+    building->isOpen = true;
+  }
+  ~BuildingWorld() { zeve::AssetDatabase::Clear(); }
+
+  template <class T>
+  T& AddTool(zeve::GameObject& go) {
+    T& tool = go.AddComponent<T>();
+    tool.SetEnabled(false);
+    return tool;
+  }
+
+  Grid::GridCellData* Cell(int x, int y) {
+    Grid::GridCellData* cell = nullptr;
+    grid->GetGridCellData(Grid::GridPosition(x, y), cell);
+    return cell;
+  }
+  int Money() const { return inventory->inventorySO->money; }
+  int Stars() const { return inventory->inventorySO->starPoint; }
+
+  // The template the game clones for a category's pieces.
+  Furniture::BaseClass::FurnitureBase* Template(const std::string& name) {
+    return building->GetFurnitureTemplate("Furniture/" + name);
+  }
+  void Build(const std::string& templ, const std::string& kind) {
+    building->ChangeFurnitureAndModuleToBuild(Template(templ), A<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
+  }
+  void BuildKitchen(const std::string& templ, const std::string& kind) {
+    building->ChangeFurnitureAndModuleToKitchen(Template(templ), A<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
+  }
+
+  // A piece set up on a cell and registered, as a loaded layout has it.
+  Furniture::BaseClass::FurnitureBase* Spawn(const std::string& templ, const std::string& kind, int x, int y) {
+    Furniture::BaseClass::FurnitureBase* piece = building->InstantiateFurniture(*Template(templ));
+    piece->ChangeFurnitureBaseSo(A<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
+    piece->SetSortingOrderAndPosition(*Cell(x, y));
+    piece->SetupGrid(true);
+    registry->AddData(piece);
+    return piece;
+  }
+
+  // The pointer over a cell; the tools see it on the next frame.
+  void PointAt(int x, int y) {
+    System::ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({x, y}));
+    world.Step();
+  }
+  void Press(zeve::MouseButton button = zeve::MouseButton::Left) {
+    System::ScriptedPointer::Press(button);
+    world.Step();
+  }
+  void Release(zeve::MouseButton button = zeve::MouseButton::Left) {
+    System::ScriptedPointer::Release(button);
+    world.Step();
+  }
+  void ClickAt(int x, int y) {
+    PointAt(x, y);
+    Press();
+    Release();
+  }
+  // Places a piece through the tool as a player would; false when nothing was placed.
+  bool Place(const std::string& templ, const std::string& kind, int x, int y) {
+    size_t before = Pieces();
+    Build(templ, kind);
+    ClickAt(x, y);
+    return Pieces() > before;
+  }
+  size_t Pieces() const {
+    size_t n = 0;
+    for (const auto& r : registry->allFurniture) n += r ? 1 : 0;
+    return n;
+  }
+
+  zeve::test::TestWorld world{1.0f / 16};
+  zeve::InputTestFeeder feeder{zeve::InputTestFeeder::Clock::FrameLoop};
+  CameraController* camera = nullptr;
+  Controller::PlayerInputManager* hub = nullptr;
+  Controller::GameState* state = nullptr;
+  UIPhone* phone = nullptr;
+  InventoryManager* inventory = nullptr;
+  Data::FurnitureDataManager* registry = nullptr;
+  Zone::Data::ZoneSystem* zones = nullptr;
+  zeve::Path::Pathfinder* path = nullptr;
+  Grid::GridSystem* grid = nullptr;
+  System::BuildingModule::NormalObjectModule* normal = nullptr;
+  System::BuildingModule::ChairModule* chair = nullptr;
+  System::BuildingModule::FarmPlantAndAnimalModule* farm = nullptr;
+  System::BuildingModule::KitchenModule* kitchen = nullptr;
+  BuildingSystem* building = nullptr;
+};
+
+}  // namespace buildingtest
