@@ -26,8 +26,10 @@ case "$case" in
     grep -q "Save.SaveSystem-saveVersion" "$tmp/keys.txt" || fail "zsvdump shows no version"
     ;;
   short_days)
+    # A new café as the title's new-game page makes it: its starting layout must be able to open.
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
-      --set TimeCircleManager.openDuration=4 --set "$cafe" --continue --seconds 60 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1
+      --set TimeCircleManager.openDuration=4 --new-game --seconds 60 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1
+    grep -q "Warning: Furniture\|Warning: NeedDoor" "$tmp/run.log" && fail "the new café's layout cannot open"
     days=$(grep -c "================= EndDay =================" "$tmp/run.log" || true)
     restarts=$(grep -c "Restart Zeve" "$tmp/run.log" || true)
     [ "$days" -gt 7 ] || fail "only $days days ended"
