@@ -1,6 +1,7 @@
 #include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Furniture/BaseClass/SameKindInteractCell.h"
 #include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 
@@ -13,21 +14,8 @@ void PreparationCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitu
     processedStationData = kind->processedStationData.get();
 }
 
-bool PreparationCounterFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug,
-                                                          bool isCheckBuilding) {
-  debug.clear();
-  if (isCheckBuilding && cell.isHaveBuilding) {
-    debug = "isHaveBuilding";
-    return false;
-  }
-  if (!cell.isInteractGrid) return true;
-  for (const auto& user : cell.interactFurnitureInGird)
-    if (dynamic_cast<const PreparationCounterFurniture*>(user.get())) {
-      debug = "Can PlaceBuilding building is PreparationCounterFurniture";
-      return true;
-    }
-  debug = "Cannot PlaceBuilding building isn't PreparationCounterFurniture";
-  return false;
+bool PreparationCounterFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) {
+  return BaseClass::FreeOrWorkedFromSameKind<PreparationCounterFurniture>(cell, debug, isCheckBuilding, "Can PlaceBuilding building is PreparationCounterFurniture", "Cannot PlaceBuilding building isn't PreparationCounterFurniture");
 }
 
 bool PreparationCounterFurniture::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell,

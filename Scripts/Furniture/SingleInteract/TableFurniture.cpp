@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Furniture/BaseClass/SameKindInteractCell.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
@@ -174,19 +175,7 @@ void TableFurniture::AddChair(NotInteract::ChairFurniture* chair) {
 }
 
 bool TableFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) {
-  debug.clear();
-  if (isCheckBuilding && cell.isHaveBuilding) {
-    debug = "isHaveBuilding";
-    return false;
-  }
-  if (!cell.isInteractGrid) return true;
-  for (const auto& user : cell.interactFurnitureInGird)
-    if (dynamic_cast<const TableFurniture*>(user.get())) {
-      debug = "Can PlaceBuilding building is TableFurniture";
-      return true;
-    }
-  debug = "isInteractGrid";
-  return false;
+  return BaseClass::FreeOrWorkedFromSameKind<TableFurniture>(cell, debug, isCheckBuilding, "Can PlaceBuilding building is TableFurniture", "isInteractGrid");
 }
 
 namespace {
