@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
-jobs=${JOBS:-4}
+jobs=${JOBS:-$(nproc)}
 if ! command -v clang++ >/dev/null; then
   echo "run-fuzz: clang++ is not installed; nothing to do" >&2
   exit 0
