@@ -11,6 +11,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
 
@@ -70,6 +71,8 @@ void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
   currentX = grid->GetX();
   if (registry) registry->SetupTableHost();
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+  // A wider diner spreads the same decoration over more cells.
+  if (ImpressionRecordManager::Instance) ImpressionRecordManager::Instance->SetCurrentStylePoint();
   if (save) {
     save->Save(false);
     // Recorded again from the widened world: a save that wrote nothing (a visit) or stopped
@@ -91,6 +94,7 @@ void ExpandZoneSystem::UpdateZoneFromSave() {
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
   UpdateBlankAndBackGround();
   if (Grid::GridSystem* grid = gridSystem.Get(*this)) grid->SetCameraLimitXPosition();
+  if (ImpressionRecordManager::Instance) ImpressionRecordManager::Instance->SetCurrentStylePoint();
 }
 
 void ExpandZoneSystem::UpdateBlankAndBackGround() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "Engine/Data/AssetDatabase.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/TileMapData/FarmCustomAutoTile.h"
 #include "support/TestWorld.h"
 
@@ -273,6 +275,35 @@ TEST_F(TileMapTest, WideningEachZoneByTwo) {
     // The moved tiles are drawn where their cells now are; a new column has the zone's style.
     EXPECT_EQ(Floor(c.kitchenTileAt, 1), Pic("Floor3b_" + std::to_string(10 % 3)));
     EXPECT_EQ(Cell(c.zone == ShopZone::Farm ? 25 : c.zone == ShopZone::Kitchen ? 16 : 1, 1)->tileID, 1);
+  }
+}
+
+// The diner's decoration is judged again whenever its cells change: after a widening and after
+// the zones are rebuilt from a save. A diner floor cell scores 2 (5 painted), a wall column 1.
+TEST_F(TileMapTest, WideningOrLoadingTheZonesJudgesTheDinerAgain) {
+  auto& impressions = world.Create("Impressions").AddComponent<ImpressionRecordManager>();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int stylePoints, dinerCells;
+  } cases[] = {
+      {"loaded", [&] { expand->UpdateZoneFromSave(); }, 40 * 2 + 3 * 3 + 10, 80},
+      {"diner widened", [&] { expand->ExpandZone(ShopZone::Diner, 2); }, 48 * 2 + 3 * 3 + 12, 96},
+      {"kitchen widened", [&] { expand->ExpandZone(ShopZone::Kitchen, 2); }, 40 * 2 + 3 * 3 + 10, 80},
+      {"farm widened", [&] { expand->ExpandZone(ShopZone::Farm, 2); }, 40 * 2 + 3 * 3 + 10, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zones->NewGameInitData();
+    grid->CreateGrid();
+    for (int x : {1, 2, 3}) Cell(x, 2)->tileID = 2;
+    impressions.currentStylePoint = -1;
+    impressions.currentDinnerGridAmount = -1;
+    impressions.decorationInZoneImpression = -1;
+    c.change();
+    EXPECT_EQ(impressions.currentStylePoint, c.stylePoints);
+    EXPECT_EQ(impressions.currentDinnerGridAmount, c.dinerCells);
+    EXPECT_FLOAT_EQ(impressions.decorationInZoneImpression, static_cast<float>(c.stylePoints) / static_cast<float>(c.dinerCells));
   }
 }
 

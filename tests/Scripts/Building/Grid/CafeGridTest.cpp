@@ -486,6 +486,41 @@ TEST_F(CafeGridTest, ChecklistsReportEachRequiredType) {
   for (const auto& image : zones->zoneImageList) EXPECT_FALSE(image->container->activeSelf());
 }
 
+// The diner's table line stays struck while any table stands; the last one's removal unstrikes it.
+TEST_F(CafeGridTest, TheLastTableRemovedUnstrikesTheTableLine) {
+  std::vector<bool> heard;
+  grid->onUpdateBuilding.Add([&](FurnitureType t, bool has) {
+    if (t == FurnitureType::Table) heard.push_back(has);
+  });
+  Zone::Data::ZoneData* diner = nullptr;
+  ASSERT_TRUE(grid->GetZoneData({0, ShopZone::Diner}, diner));
+  const Zone::Data::ZoneImage* image = nullptr;
+  for (const auto& i : zones->zoneImageList)
+    if (i->zonePresetData->zoneID.shopZone == ShopZone::Diner) image = i.get();
+  ASSERT_NE(image, nullptr);
+  auto& first = Place<Furniture::SingleInteract::TableFurniture>("001_Chair", {{4, 0}});
+  auto& second = Place<Furniture::SingleInteract::TableFurniture>("001_Chair", {{6, 0}});
+  for (auto* table : {&first, &second}) {
+    table->furnitureType = FurnitureType::Table;
+    diner->AddFurniture(table);
+  }
+  struct Step {
+    Furniture::SingleInteract::TableFurniture* removed;
+    bool has;
+    const char* line;
+  } steps[] = {{&first, true, "<s>Table</s>"}, {&second, false, "Table"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.line);
+    heard.clear();
+    diner->RemoveFurniture(step.removed);
+    grid->UpdateTextInZone();
+    EXPECT_EQ(heard, std::vector<bool>{step.has});
+    const std::string* line = image->requireFurnitureText.Find(FurnitureType::Table);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(*line, step.line);
+  }
+}
+
 TEST_F(CafeGridTest, ChecklistLabelsExistForEveryKind) {
   zones->requireFurnitureTypeDictionary[ShopZone::Kitchen] = {};
   for (FurnitureType t : {FurnitureType::DishWasher, FurnitureType::PlantCrop, FurnitureType::CookingCounter})

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -33,23 +35,24 @@
 
 namespace buildingtest {
 
-// Kinds to place: a table, a chair, a star-priced lamp, a stove (two copies allowed), a fridge, a
-// carrot (money) and a clover (stars).
+// Kinds to place: a table (two colours), a chair, a star-priced lamp, a stove (two copies allowed), a
+// fridge, a carrot (money) and a clover (stars), each with its catalogue category.
 inline const char* kBuildingAssets = R"({"assets": [
   {"type": "TileBaseSO", "name": "FloorPlain", "fields": {"tileID": 1, "tileType": "Floor"}},
   {"type": "TileBaseSO", "name": "WallPlain", "fields": {"tileID": 1, "tileType": "Wall"}},
-  {"type": "TableSO", "name": "101_Table_Test", "fields": {"price": 120, "zoneCanPlace": ["Diner"]}},
-  {"type": "ChairSO", "name": "111_Chair_Test", "fields": {"price": 60, "zoneCanPlace": ["Diner"]}},
-  {"type": "DoorSO", "name": "121_Door_Test", "fields": {"price": 0, "zoneCanPlace": ["Diner"]}},
-  {"type": "FloorDecorationSO", "name": "301_Floor_Lamp", "fields": {"price": 40, "starPrice": 3, "zoneCanPlace": ["Diner"]}},
-  {"type": "FloorDecorationSO", "name": "302_Floor_Fern", "fields": {"price": 40, "zoneCanPlace": ["Diner", "Kitchen"]}},
+  {"type": "TableSO", "name": "101_Table_Test", "fields": {"furnitureCategoryBase": "Table", "price": 120,
+    "furnitureSpriteList": ["Furniture/Table/101_Table_Round_0.svg", "Furniture/Table/101_Table_Round_1.svg"], "zoneCanPlace": ["Diner"]}},
+  {"type": "ChairSO", "name": "111_Chair_Test", "fields": {"furnitureCategoryBase": "Chair", "price": 60, "zoneCanPlace": ["Diner"]}},
+  {"type": "DoorSO", "name": "121_Door_Test", "fields": {"furnitureCategoryBase": "Door", "price": 0, "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "301_Floor_Lamp", "fields": {"furnitureCategoryBase": "FloorDecoration", "price": 40, "starPrice": 3, "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "302_Floor_Fern", "fields": {"furnitureCategoryBase": "FloorDecoration", "price": 40, "zoneCanPlace": ["Diner", "Kitchen"]}},
   {"type": "CookingStationDataSO", "name": "Stove", "fields": {"priceList": [50, 80],
     "upgradeProperties": [{"upgradePrice": 0, "interactDuration": 1}]}},
-  {"type": "CookingCounterSO", "name": "201_Cooking_Stove", "fields": {"cookingStationDataSo": "Stove", "isKitchen": true,
+  {"type": "CookingCounterSO", "name": "201_Cooking_Stove", "fields": {"furnitureCategoryBase": "CookingCounter", "cookingStationDataSo": "Stove", "isKitchen": true,
     "zoneCanPlace": ["Kitchen"]}},
-  {"type": "FridgeSO", "name": "151_Fridge_Test", "fields": {"price": 70, "isKitchen": true, "zoneCanPlace": ["Kitchen"]}},
-  {"type": "PlantDataSO", "name": "601_Carrot", "fields": {"price": 5, "zoneCanPlace": ["Farm"]}},
-  {"type": "PlantDataSO", "name": "602_Clover", "fields": {"price": 1, "starPrice": 2, "zoneCanPlace": ["Farm"]}},
+  {"type": "FridgeSO", "name": "151_Fridge_Test", "fields": {"furnitureCategoryBase": "Fridge", "price": 70, "isKitchen": true, "zoneCanPlace": ["Kitchen"]}},
+  {"type": "PlantDataSO", "name": "601_Carrot", "fields": {"furnitureCategoryBase": "PlantCrop", "price": 5, "zoneCanPlace": ["Farm"]}},
+  {"type": "PlantDataSO", "name": "602_Clover", "fields": {"furnitureCategoryBase": "PlantCrop", "price": 1, "starPrice": 2, "zoneCanPlace": ["Farm"]}},
   {"type": "InventorySO", "name": "Inventory", "fields": {"money": 1000, "starPoint": 10}}
 ]})";
 
@@ -60,9 +63,12 @@ T* A(const std::string& name) {
 
 class BuildingWorld {
  public:
-  BuildingWorld() {
+  // extraAssets: more assets loaded with the building ones (a fixture's catalogue, layouts).
+  explicit BuildingWorld(const char* extraAssets = nullptr) {
     zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kBuildingAssets)), 0);
+    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"building", nlohmann::json::parse(kBuildingAssets)}};
+    if (extraAssets) documents.emplace_back("extra", nlohmann::json::parse(extraAssets));
+    EXPECT_EQ(zeve::AssetDatabase::LoadDocuments(documents), 0);
     zeve::GameObject& cam = world.Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().localPosition = {-5.5f, 1.2f, 0};
