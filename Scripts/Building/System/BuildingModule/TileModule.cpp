@@ -28,6 +28,7 @@ constexpr int kWallBottomRow = 4;
 constexpr int kWallTopRow = 7;
 constexpr int kFloorTopRow = 3;
 constexpr float kFadeDuration = 0.2f;
+constexpr float kPriceLift = 0.16f;
 
 void SetCanMoveCam(bool value) {
   if (CameraController* camera = CameraController::Instance) camera->canMoveCam = value;
@@ -238,7 +239,9 @@ void TileModule::PlaceFrame() {
     // The frame sprite is one cell; a floor drag over wall rows alone holds no cell at all.
     t.localScale = {static_cast<float>(std::max(0, max.x - min.x + 1)), static_cast<float>(std::max(0, max.y - min.y + 1)), 1};
   }
-  if (zeve::TextRenderer* text = priceText.Get(*this)) text->transform().SetPosition(centre);
+  // The price sits just above the frame, clear of the tiles it is about.
+  const float top = centre.y + 0.34f * static_cast<float>(std::max(0, max.y - min.y + 1)) / 2;
+  if (zeve::TextRenderer* text = priceText.Get(*this)) text->transform().SetPosition({centre.x, top + kPriceLift, 0});
 }
 
 void TileModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
