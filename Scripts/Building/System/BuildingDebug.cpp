@@ -14,6 +14,7 @@
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 
 namespace System {
 ZEVE_REGISTER_COMPONENT(BuildingDebug);
@@ -31,7 +32,50 @@ std::string TemplateOf(const FurnitureBaseSO& asset) {
 }
 }  // namespace
 
+bool BuildingDebug::EnterTile() {
+  BuildingSystem* building = BuildingSystem::Instance;
+  if (!building) {
+    zeve::Log::Error("BuildingDebug: no building system to paint with");
+    return false;
+  }
+  building->isOpen = true;
+  if (tileCopy) {
+    building->ChangeMode(BuildingMode::CopyTile);
+    zeve::Log::Info("BuildingDebug: copying tiles");
+    return true;
+  }
+  auto* style = zeve::AssetDatabase::Get<Tessarets::LevelData::TileBaseSO>(tile);
+  if (!style) {
+    building->isOpen = false;
+    zeve::Log::Error("BuildingDebug: no tile style '" + tile + "'");
+    return false;
+  }
+  if (tileColor < 0 || tileColor >= static_cast<int>(style->tileSpriteList.size())) {
+    zeve::Log::Warning("BuildingDebug: " + tile + " has no colour " + std::to_string(tileColor) + "; colour 0 is used");
+    tileColor = 0;
+  }
+  style->currentColorIndex = tileColor;
+  building->OpenChangeZoneImage(style);
+  zeve::Log::Info("BuildingDebug: painting " + tile);
+  return true;
+}
+
+void BuildingDebug::StepDrag() {
+  if (dragCells.size() != 4 || dragStep_ > 3) return;
+  const zeve::Vector3 from = Grid::GridSystem::GetWorldPosition({dragCells[0], dragCells[1]});
+  const zeve::Vector3 to = Grid::GridSystem::GetWorldPosition({dragCells[2], dragCells[3]});
+  switch (dragStep_++) {
+    case 0: ScriptedPointer::MoveTo(from); break;
+    case 1: ScriptedPointer::Press(); break;
+    case 2: ScriptedPointer::MoveTo(to); break;
+    default:
+      if (releaseDrag) ScriptedPointer::Release();
+      break;
+  }
+}
+
 bool BuildingDebug::Enter() {
+  if (!tile.empty() || tileCopy) return EnterTile();
   BuildingSystem* building = BuildingSystem::Instance;
   FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
   std::string templateName = asset ? TemplateOf(*asset) : std::string{};
@@ -98,7 +142,9 @@ void BuildingDebug::Update() {
     tried_ = true;
     entered_ = Enter() || entered_;
   }
-  if (entered_ && pointerCell.size() == 2)
+  if (entered_ && dragCells.size() == 4)
+    StepDrag();
+  else if (entered_ && pointerCell.size() == 2)
     ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pointerCell[0], pointerCell[1]}));
 }
 

@@ -4,7 +4,10 @@
 // `kind`, on the tool its category uses (kitchen pieces, farm rectangles, single pieces). With
 // pointerCell set, a scripted pointer stands over that cell, so a headless screenshot shows the
 // preview's verdict there. placeOnStart sets up pieces ("kind@x,y") as soon as the café is built,
-// for runs that need a café able to open.
+// for runs that need a café able to open. With `tile` set (a style's asset name, in colour
+// variant tileColor) the painting tool opens instead, with tileCopy the eyedropper; dragCells
+// ([x0, y0, x1, y1]) drags the scripted pointer from one cell to the other and holds it there (a
+// preview to look at) or, with releaseDrag, lets go (the rectangle is bought).
 #include <string>
 #include <vector>
 
@@ -19,7 +22,12 @@ class BuildingDebug : public zeve::Behaviour {
   bool enterOnStart = false;
   std::vector<int> pointerCell;  // [x, y]; empty: the real pointer
   std::vector<std::string> placeOnStart;  // "101_Table_Round@4,1"
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart)
+  std::string tile;                       // tile style asset name; empty: build `kind`
+  int tileColor = 0;
+  bool tileCopy = false;
+  std::vector<int> dragCells;  // [x0, y0, x1, y1]; empty: no drag
+  bool releaseDrag = false;
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.
@@ -28,6 +36,10 @@ class BuildingDebug : public zeve::Behaviour {
   static bool Place(const std::string& kindName, int x, int y);
 
  private:
+  bool EnterTile();
+  // One step of the scripted drag per frame, so each event reaches the tool before the next.
+  void StepDrag();
+  int dragStep_ = 0;
   bool entered_ = false;
   bool tried_ = false;  // enterOnStart tries once
   bool placed_ = false;

@@ -19,6 +19,8 @@
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/TileCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/TileModule.h"
 #include "Scripts/Controller/GameState.h"
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
@@ -70,6 +72,8 @@ void BuildingSystem::Awake() {
   chairModule = gameObject().GetComponent<System::BuildingModule::ChairModule>();
   farmPlantAndAnimalModule = gameObject().GetComponent<System::BuildingModule::FarmPlantAndAnimalModule>();
   kitchenModule = gameObject().GetComponent<System::BuildingModule::KitchenModule>();
+  tileModule = gameObject().GetComponent<System::BuildingModule::TileModule>();
+  tileCopyModule = gameObject().GetComponent<System::BuildingModule::TileCopyModule>();
 }
 
 void BuildingSystem::Start() {
@@ -134,6 +138,8 @@ System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMo
       return normalObjectModule;
     case BuildingMode::FarmPlant: return farmPlantAndAnimalModule;
     case BuildingMode::Kitchen: return kitchenModule;
+    case BuildingMode::Tile: return tileModule;
+    case BuildingMode::CopyTile: return tileCopyModule;
     default: return nullptr;
   }
 }
@@ -188,6 +194,19 @@ void BuildingSystem::OpenFarm(FurnitureBase* furnitureTemplate, FurnitureBaseSO*
 
 void BuildingSystem::ChangeBackGround(const zeve::Sprite* sprite) {
   if (zeve::SpriteRenderer* renderer = backGround.Get(*this)) renderer->sprite = sprite;
+}
+
+void BuildingSystem::OpenChangeZoneImage(Tessarets::LevelData::TileBaseSO* tile) {
+  if (tileModule) {
+    tileModule->currentTileBaseSo = tile;
+    tileModule->UpdatePreviewSprite();
+  }
+  ChangeMode(BuildingMode::Tile);
+  if (tileModule) tileModule->isFloor = tile && tile->tileType == Tessarets::LevelData::TileType::Floor;
+}
+
+void BuildingSystem::UpdateZoneSprite() {
+  if (tileModule) tileModule->UpdatePreviewSprite();
 }
 
 void BuildingSystem::CloseCurrentModule() {

@@ -35,9 +35,14 @@ class NormalObjectModule;
 class ChairModule;
 class KitchenModule;
 class FarmPlantAndAnimalModule;
+class TileModule;
+class TileCopyModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
+}
+namespace Tessarets::LevelData {
+class TileBaseSO;
 }
 
 class BuildingSystem : public Singleton<BuildingSystem> {
@@ -67,6 +72,8 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   System::BuildingModule::ChairModule* chairModule = nullptr;
   System::BuildingModule::FarmPlantAndAnimalModule* farmPlantAndAnimalModule = nullptr;
   System::BuildingModule::KitchenModule* kitchenModule = nullptr;
+  System::BuildingModule::TileModule* tileModule = nullptr;
+  System::BuildingModule::TileCopyModule* tileCopyModule = nullptr;
 
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed
@@ -94,6 +101,11 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   // Farm items laid out by rectangle (land animals and plants).
   void OpenFarm(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset);
   void ChangeBackGround(const zeve::Sprite* sprite);
+  // The zone app's pick: the style becomes the painting tool's brush and the tool starts.
+  void OpenChangeZoneImage(Tessarets::LevelData::TileBaseSO* tile);
+  // The painting tool's pointer sprite follows a colour change of its style.
+  void UpdateZoneSprite();
+  System::BuildingModule::TileModule* GetChangeTileModule() const { return tileModule; }
   // Disables the tool (deselect sound when one was active), game state Play, raises the three
   // close events. Building mode stays open.
   void CloseCurrentModule();

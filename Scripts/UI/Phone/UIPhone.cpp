@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
@@ -28,6 +29,7 @@ void UIPhone::Awake() {
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
   if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
   if (!reviewUI) reviewUI = gameObject().GetComponentInChildren<ReviewUI>(true);
+  if (!uiZone) uiZone = gameObject().GetComponentInChildren<Zone::UI::UIZone>(true);
 }
 
 UI::UITutorial* UIPhone::tutorialUI() const {

@@ -2,7 +2,7 @@
 // The phone shell. So far only what world clicks, the save system, the day cycle and the
 // catalogue read and call: the visit and full-screen flags, the tutorial overlay, the building
 // app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window,
-// the unlock-reward window and the warning pop-up.
+// the unlock-reward window, the warning pop-up and the zone app.
 #include <string>
 
 #include "Engine/Core/Fields.h"
@@ -20,6 +20,9 @@ namespace UI {
 class UITutorial;
 class UIBuilding;
 }  // namespace UI
+namespace Zone::UI {
+class UIZone;
+}
 
 class UIPhone : public Singleton<UIPhone> {
  public:
@@ -42,6 +45,7 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<NewMenuUI> newMenuUI;
   zeve::Ref<UnlockRewardUI> unlockRewardUI;
   zeve::Ref<ReviewUI> reviewUI;
+  zeve::Ref<Zone::UI::UIZone> uiZone;
 
   void Awake() override;
 

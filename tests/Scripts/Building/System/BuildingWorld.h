@@ -2,10 +2,12 @@
 // A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
 // 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
 // every column, the inventory, the registry, the phone (whose warnings are log lines) and the
-// building system with its placing tools. A scripted pointer moves, presses and releases over
-// cells; each Step runs the frames that carry the events to the tools.
+// building system with its placing and painting tools, the tile maps and the zone app. A scripted
+// pointer moves, presses and releases over cells; each Step runs the frames that carry the events
+// to the tools.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,22 +26,78 @@
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/TileCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/TileModule.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/System/ScriptedPointer.h"
+#include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Controller/GameState.h"
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "support/TestWorld.h"
 
 namespace buildingtest {
 
+// One picture per name, made once for the whole run so styles loaded later still find it.
+inline const zeve::Sprite* Pic(const std::string& name) {
+  static std::map<std::string, const zeve::Sprite*> made;
+  auto [it, fresh] = made.try_emplace(name, nullptr);
+  if (fresh) it->second = zeve::Sprite::FromSvgText(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="34"></svg>)");
+  return it->second;
+}
+
+// Tile styles, each row three tiles <name>_<variant>_<n> (a fence has only its bottom row): the
+// zones' plain floor and wall, an oak floor (10 a cell, two colours), a rose wall (15 a column, two
+// colours), a low fence (7 a column), a star floor (2 stars a cell) and a locked floor.
+struct TileStyleSpec {
+  const char* name;
+  const char* type;
+  int id, price, starPrice, colours;
+  bool unlocked;
+};
+inline const TileStyleSpec kTileStyles[] = {
+    {"FloorPlain", "Floor", 1, 10, 0, 1, true}, {"WallPlain", "Wall", 1, 10, 0, 1, true},
+    {"FloorOak", "Floor", 2, 10, 0, 2, true},   {"WallRose", "Wall", 2, 15, 0, 2, true},
+    {"FenceLow", "Fence", 1, 7, 0, 1, true},    {"FloorStar", "Floor", 3, 10, 2, 1, true},
+    {"FloorLocked", "Floor", 4, 10, 0, 1, false},
+};
+
+inline nlohmann::json TileStyleAssets() {
+  nlohmann::json assets = nlohmann::json::array();
+  nlohmann::json lists = {{"fenceListSO", nlohmann::json::array()}, {"floorListSO", nlohmann::json::array()},
+                          {"wallListSO", nlohmann::json::array()}};
+  for (const TileStyleSpec& s : kTileStyles) {
+    nlohmann::json variants = nlohmann::json::array();
+    for (int v = 0; v < s.colours; ++v) {
+      nlohmann::json row = nlohmann::json::array();
+      for (int i = 0; i < 3; ++i) {
+        const std::string tile = std::string(s.name) + "_" + std::to_string(v) + "_" + std::to_string(i);
+        Pic(tile);
+        row.push_back(tile);
+      }
+      const bool fence = std::string(s.type) == "Fence";
+      const nlohmann::json empty = nlohmann::json::array();
+      variants.push_back({{"tileTop", fence ? empty : row}, {"tileMidTop", fence ? empty : row},
+                          {"tileMidBottom", fence ? empty : row}, {"tileBottom", row}});
+    }
+    assets.push_back({{"type", "TileBaseSO"},
+                      {"name", s.name},
+                      {"fields",
+                       {{"tileID", s.id}, {"tileType", s.type}, {"price", s.price}, {"starPrice", s.starPrice},
+                        {"isUnlock", s.unlocked}, {"tileSpriteList", variants}}}});
+    lists[std::string(s.type) == "Fence" ? "fenceListSO" : std::string(s.type) == "Wall" ? "wallListSO" : "floorListSO"]
+        .push_back(s.name);
+  }
+  assets.push_back({{"type", "LevelManageSO"}, {"name", "Levels"}, {"fields", lists}});
+  return assets;
+}
+
 // Kinds to place: a table (two colours), a chair, a star-priced lamp, a stove (two copies allowed), a
 // fridge, a carrot (money) and a clover (stars), each with its catalogue category.
 inline const char* kBuildingAssets = R"({"assets": [
-  {"type": "TileBaseSO", "name": "FloorPlain", "fields": {"tileID": 1, "tileType": "Floor"}},
-  {"type": "TileBaseSO", "name": "WallPlain", "fields": {"tileID": 1, "tileType": "Wall"}},
   {"type": "TableSO", "name": "101_Table_Test", "fields": {"furnitureCategoryBase": "Table", "price": 120,
     "furnitureSpriteList": ["Furniture/Table/101_Table_Round_0.svg", "Furniture/Table/101_Table_Round_1.svg"], "zoneCanPlace": ["Diner"]}},
   {"type": "ChairSO", "name": "111_Chair_Test", "fields": {"furnitureCategoryBase": "Chair", "price": 60, "zoneCanPlace": ["Diner"]}},
@@ -66,7 +124,9 @@ class BuildingWorld {
   // extraAssets: more assets loaded with the building ones (a fixture's catalogue, layouts).
   explicit BuildingWorld(const char* extraAssets = nullptr) {
     zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
-    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"building", nlohmann::json::parse(kBuildingAssets)}};
+    nlohmann::json assets = nlohmann::json::parse(kBuildingAssets);
+    for (const nlohmann::json& style : TileStyleAssets()) assets["assets"].push_back(style);
+    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"building", assets}};
     if (extraAssets) documents.emplace_back("extra", nlohmann::json::parse(extraAssets));
     EXPECT_EQ(zeve::AssetDatabase::LoadDocuments(documents), 0);
     zeve::GameObject& cam = world.Create("Main Camera");
@@ -82,6 +142,8 @@ class BuildingWorld {
     inventory = &managers.AddComponent<InventoryManager>();
     inventory->inventorySO = A<InventorySO>("Inventory");
     registry = &managers.AddComponent<Data::FurnitureDataManager>();
+    zoneApp = &world.Create("UIZone").AddComponent<Zone::UI::UIZone>();
+    phone->uiZone = zoneApp;
 
     zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
     int id = 0;
@@ -99,8 +161,16 @@ class BuildingWorld {
     path->depth = 4;
     path->nodeSize = Grid::GridSystem::GetCellSize();
     path->center = {0, 1.5f * path->nodeSize.y, 0};
+    zeve::GameObject& mapsGo = world.Create("TileMap");
+    tiles = &mapsGo.AddComponent<TileMapData::TileMapManager>();
+    tiles->levelManageSo = A<Tessarets::LevelData::LevelManageSO>("Levels");
+    for (auto* ref : {&tiles->tileMapWall, &tiles->tileMapFloor, &tiles->tileMapFloorPreView, &tiles->tileMapWallPreView,
+                      &tiles->tileDirt, &tiles->tileDirtPreView, &tiles->tileFarmWall})
+      *ref = &world.Create("Map", &mapsGo).AddComponent<zeve::Tilemap>();
     grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
     grid->zoneSystem = zones;
+    grid->tileMapManager = tiles;
+    tiles->gridSystem = grid;
     grid->CreateGrid();
 
     zeve::GameObject& tools = world.Create("BuildingSystem");
@@ -108,6 +178,12 @@ class BuildingWorld {
     chair = &AddTool<System::BuildingModule::ChairModule>(tools);
     farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
     kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
+    tile = &AddTool<System::BuildingModule::TileModule>(tools);
+    tile->reviewSpriteRenderer = &world.Create("TilePointer", &tools).AddComponent<zeve::SpriteRenderer>();
+    tile->gridSpriteRenderer = &world.Create("TileFrame", &tools).AddComponent<zeve::SpriteRenderer>();
+    tile->priceText = &world.Create("TilePrice", &tools).AddComponent<zeve::TextRenderer>();
+    tileCopy = &AddTool<System::BuildingModule::TileCopyModule>(tools);
+    tileCopy->gridPreviewTransform = &world.Create("TileMarker", &tools).AddComponent<zeve::SpriteRenderer>();
     building = &tools.AddComponent<BuildingSystem>();
     world.Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
@@ -197,6 +273,10 @@ class BuildingWorld {
   System::BuildingModule::ChairModule* chair = nullptr;
   System::BuildingModule::FarmPlantAndAnimalModule* farm = nullptr;
   System::BuildingModule::KitchenModule* kitchen = nullptr;
+  System::BuildingModule::TileModule* tile = nullptr;
+  System::BuildingModule::TileCopyModule* tileCopy = nullptr;
+  TileMapData::TileMapManager* tiles = nullptr;
+  Zone::UI::UIZone* zoneApp = nullptr;
   BuildingSystem* building = nullptr;
 };
 
