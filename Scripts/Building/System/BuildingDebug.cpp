@@ -33,6 +33,12 @@ std::string TemplateOf(const FurnitureBaseSO& asset) {
 
 bool BuildingDebug::Enter() {
   BuildingSystem* building = BuildingSystem::Instance;
+  if (mode > 0 && mode <= 15 && building) {
+    building->isOpen = true;
+    building->ChangeMode(static_cast<BuildingMode>(mode));
+    zeve::Log::Info("BuildingDebug: tool " + std::to_string(mode));
+    return true;
+  }
   FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
   std::string templateName = asset ? TemplateOf(*asset) : std::string{};
   Furniture::BaseClass::FurnitureBase* templ = building && !templateName.empty() ? building->GetFurnitureTemplate(templateName) : nullptr;

@@ -4,7 +4,8 @@
 // `kind`, on the tool its category uses (kitchen pieces, farm rectangles, single pieces). With
 // pointerCell set, a scripted pointer stands over that cell, so a headless screenshot shows the
 // preview's verdict there. placeOnStart sets up pieces ("kind@x,y") as soon as the café is built,
-// for runs that need a café able to open.
+// for runs that need a café able to open. With `mode` set (a tool's number, as the apps pass it),
+// the entry opens that tool instead of building `kind`.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class BuildingDebug : public zeve::Behaviour {
   bool enterOnStart = false;
   std::vector<int> pointerCell;  // [x, y]; empty: the real pointer
   std::vector<std::string> placeOnStart;  // "101_Table_Round@4,1"
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart)
+  int mode = -1;  // a BuildingMode other than Create: open that tool; -1: build `kind`
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, mode)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.

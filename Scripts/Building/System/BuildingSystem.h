@@ -35,6 +35,14 @@ class NormalObjectModule;
 class ChairModule;
 class KitchenModule;
 class FarmPlantAndAnimalModule;
+class CopyModule;
+class KitchenCopyModule;
+class FarmCopyModule;
+class FlipObjectModule;
+class KitchenFlipModule;
+class DeleteObjectModule;
+class KitchenDeleteModule;
+class FarmDeleteModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
@@ -67,6 +75,14 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   System::BuildingModule::ChairModule* chairModule = nullptr;
   System::BuildingModule::FarmPlantAndAnimalModule* farmPlantAndAnimalModule = nullptr;
   System::BuildingModule::KitchenModule* kitchenModule = nullptr;
+  System::BuildingModule::FlipObjectModule* flipObjectModule = nullptr;
+  System::BuildingModule::DeleteObjectModule* deleteObjectModule = nullptr;
+  System::BuildingModule::CopyModule* copyModule = nullptr;
+  System::BuildingModule::FarmDeleteModule* farmDeleteModule = nullptr;
+  System::BuildingModule::FarmCopyModule* farmCopyModule = nullptr;
+  System::BuildingModule::KitchenFlipModule* kitchenFlipModule = nullptr;
+  System::BuildingModule::KitchenDeleteModule* kitchenDeleteModule = nullptr;
+  System::BuildingModule::KitchenCopyModule* kitchenCopyModule = nullptr;
 
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed

@@ -2,7 +2,7 @@
 // A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
 // 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
 // every column, the inventory, the registry, the phone (whose warnings are log lines) and the
-// building system with its placing tools. A scripted pointer moves, presses and releases over
+// building system with its placing tools and its copy, flip and delete tools. A scripted pointer moves, presses and releases over
 // cells; each Step runs the frames that carry the events to the tools.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,14 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/CopyModule.h"
+#include "Scripts/Building/System/BuildingModule/DeleteObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/FlipObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenFlipModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
@@ -60,9 +68,15 @@ T* A(const std::string& name) {
 
 class BuildingWorld {
  public:
-  BuildingWorld() {
+  // moreAssets: further assets ({"assets": [...]}) loaded with the fixture's own.
+  explicit BuildingWorld(const char* moreAssets = nullptr) {
     zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kBuildingAssets)), 0);
+    nlohmann::json assets = nlohmann::json::parse(kBuildingAssets);
+    if (moreAssets) {
+      const nlohmann::json more = nlohmann::json::parse(moreAssets);
+      for (const auto& asset : more["assets"]) assets["assets"].push_back(asset);
+    }
+    EXPECT_EQ(zeve::AssetDatabase::LoadJson(assets), 0);
     zeve::GameObject& cam = world.Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().localPosition = {-5.5f, 1.2f, 0};
@@ -102,6 +116,14 @@ class BuildingWorld {
     chair = &AddTool<System::BuildingModule::ChairModule>(tools);
     farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
     kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
+    AddTool<System::BuildingModule::CopyModule>(tools);
+    AddTool<System::BuildingModule::KitchenCopyModule>(tools);
+    AddTool<System::BuildingModule::FarmCopyModule>(tools);
+    AddTool<System::BuildingModule::FlipObjectModule>(tools);
+    AddTool<System::BuildingModule::KitchenFlipModule>(tools);
+    AddTool<System::BuildingModule::DeleteObjectModule>(tools);
+    AddTool<System::BuildingModule::KitchenDeleteModule>(tools);
+    AddTool<System::BuildingModule::FarmDeleteModule>(tools);
     building = &tools.AddComponent<BuildingSystem>();
     world.Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
