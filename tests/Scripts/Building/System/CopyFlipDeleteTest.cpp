@@ -444,6 +444,29 @@ TEST_F(CopyFlipDeleteTest, SellingAJoinedTablesChairOrTheTableLeavesTheHostsSeat
   EXPECT_EQ(host->availableSeatAmount, host == lower ? 2 : 1);
 }
 
+TEST_F(CopyFlipDeleteTest, ASessionCopiesFlipsAndSellsAndTheMoneyMatches) {
+  A<FurnitureBaseSO>("101_Table_Test")->isUnlock = true;
+  w.Spawn("Door", "121_Door_Test", 0, 3);
+  ASSERT_TRUE(w.Place("Table", "101_Table_Test", 5, 1));
+  ASSERT_TRUE(w.Place("Chair", "111_Chair_Test", 6, 1));
+  Tool(BuildingMode::Copy);
+  ReleaseAt(5, 1);
+  ReleaseAt(8, 1);  // the copy is placed and paid like a new table
+  auto* copy = dynamic_cast<TableFurniture*>(w.Cell(8, 1)->building.get());
+  ASSERT_NE(copy, nullptr);
+  Tool(BuildingMode::Flip);
+  ReleaseAt(8, 1);
+  Tool(BuildingMode::Delete);
+  ReleaseAt(6, 1);  // the chair
+  ReleaseAt(5, 1);  // and the first table
+  w.world.Step();
+  EXPECT_EQ(w.Money(), 1000 - 120 - 60 - 120 + 60 + 120);
+  EXPECT_TRUE(copy->IsMirrored());
+  EXPECT_EQ(w.registry->allTableList.size(), 1u);
+  EXPECT_EQ(w.Pieces(), 2u);  // the door and the copy
+  for (auto [x, y] : {std::pair{5, 1}, {4, 1}, {6, 1}}) EXPECT_FALSE(w.Cell(x, y)->isHaveBuilding) << x << "," << y;
+}
+
 }  // namespace
 
 namespace {
