@@ -582,8 +582,9 @@ void PlayDestroyAll() {
 }  // namespace
 
 void FurnitureDataManager::DeleteAllFurniture() {
+  // A table takes its chairs with it: a chair already being removed is not sold twice.
   for (FurnitureBase* piece : Snapshot(allFurniture))
-    if (OnZone(*piece, Zone::ShopZone::Diner)) {
+    if (!piece->isDeleting && OnZone(*piece, Zone::ShopZone::Diner)) {
       piece->isPlaySoundWhereRemove = false;
       piece->RemoveFurniture(true);
     }

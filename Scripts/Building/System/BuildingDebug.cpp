@@ -77,6 +77,12 @@ void BuildingDebug::StepDrag() {
 bool BuildingDebug::Enter() {
   if (!tile.empty() || tileCopy) return EnterTile();
   BuildingSystem* building = BuildingSystem::Instance;
+  if (mode > 0 && mode <= 15 && building) {
+    building->isOpen = true;
+    building->ChangeMode(static_cast<BuildingMode>(mode));
+    zeve::Log::Info("BuildingDebug: tool " + std::to_string(mode));
+    return true;
+  }
   FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
   std::string templateName = asset ? TemplateOf(*asset) : std::string{};
   Furniture::BaseClass::FurnitureBase* templ = building && !templateName.empty() ? building->GetFurnitureTemplate(templateName) : nullptr;

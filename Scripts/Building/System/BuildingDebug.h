@@ -7,7 +7,8 @@
 // for runs that need a café able to open. With `tile` set (a style's asset name, in colour
 // variant tileColor) the painting tool opens instead, with tileCopy the eyedropper; dragCells
 // ([x0, y0, x1, y1]) drags the scripted pointer from one cell to the other and holds it there (a
-// preview to look at) or, with releaseDrag, lets go (the rectangle is bought).
+// preview to look at) or, with releaseDrag, lets go (the rectangle is bought). With `mode` set (a
+// tool's number, as the apps pass it), the entry opens that tool instead of building `kind`.
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class BuildingDebug : public zeve::Behaviour {
   bool tileCopy = false;
   std::vector<int> dragCells;  // [x0, y0, x1, y1]; empty: no drag
   bool releaseDrag = false;
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag)
+  int mode = -1;  // a BuildingMode other than Create: open that tool; -1: build `kind`
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.

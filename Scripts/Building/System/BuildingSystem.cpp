@@ -16,6 +16,14 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/CopyModule.h"
+#include "Scripts/Building/System/BuildingModule/DeleteObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/FlipObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenFlipModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
@@ -74,6 +82,14 @@ void BuildingSystem::Awake() {
   kitchenModule = gameObject().GetComponent<System::BuildingModule::KitchenModule>();
   tileModule = gameObject().GetComponent<System::BuildingModule::TileModule>();
   tileCopyModule = gameObject().GetComponent<System::BuildingModule::TileCopyModule>();
+  flipObjectModule = gameObject().GetComponent<System::BuildingModule::FlipObjectModule>();
+  deleteObjectModule = gameObject().GetComponent<System::BuildingModule::DeleteObjectModule>();
+  copyModule = gameObject().GetComponent<System::BuildingModule::CopyModule>();
+  farmDeleteModule = gameObject().GetComponent<System::BuildingModule::FarmDeleteModule>();
+  farmCopyModule = gameObject().GetComponent<System::BuildingModule::FarmCopyModule>();
+  kitchenFlipModule = gameObject().GetComponent<System::BuildingModule::KitchenFlipModule>();
+  kitchenDeleteModule = gameObject().GetComponent<System::BuildingModule::KitchenDeleteModule>();
+  kitchenCopyModule = gameObject().GetComponent<System::BuildingModule::KitchenCopyModule>();
 }
 
 void BuildingSystem::Start() {
@@ -140,6 +156,14 @@ System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMo
     case BuildingMode::Kitchen: return kitchenModule;
     case BuildingMode::Tile: return tileModule;
     case BuildingMode::CopyTile: return tileCopyModule;
+    case BuildingMode::Delete: return deleteObjectModule;
+    case BuildingMode::DeleteFarm: return farmDeleteModule;
+    case BuildingMode::DeleteKitchen: return kitchenDeleteModule;
+    case BuildingMode::Copy: return copyModule;
+    case BuildingMode::CopyKitchen: return kitchenCopyModule;
+    case BuildingMode::CopyFarm: return farmCopyModule;
+    case BuildingMode::Flip: return flipObjectModule;
+    case BuildingMode::FlipKitchen: return kitchenFlipModule;
     default: return nullptr;
   }
 }

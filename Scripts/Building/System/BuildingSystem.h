@@ -37,6 +37,14 @@ class KitchenModule;
 class FarmPlantAndAnimalModule;
 class TileModule;
 class TileCopyModule;
+class CopyModule;
+class KitchenCopyModule;
+class FarmCopyModule;
+class FlipObjectModule;
+class KitchenFlipModule;
+class DeleteObjectModule;
+class KitchenDeleteModule;
+class FarmDeleteModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
@@ -74,6 +82,14 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   System::BuildingModule::KitchenModule* kitchenModule = nullptr;
   System::BuildingModule::TileModule* tileModule = nullptr;
   System::BuildingModule::TileCopyModule* tileCopyModule = nullptr;
+  System::BuildingModule::FlipObjectModule* flipObjectModule = nullptr;
+  System::BuildingModule::DeleteObjectModule* deleteObjectModule = nullptr;
+  System::BuildingModule::CopyModule* copyModule = nullptr;
+  System::BuildingModule::FarmDeleteModule* farmDeleteModule = nullptr;
+  System::BuildingModule::FarmCopyModule* farmCopyModule = nullptr;
+  System::BuildingModule::KitchenFlipModule* kitchenFlipModule = nullptr;
+  System::BuildingModule::KitchenDeleteModule* kitchenDeleteModule = nullptr;
+  System::BuildingModule::KitchenCopyModule* kitchenCopyModule = nullptr;
 
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed

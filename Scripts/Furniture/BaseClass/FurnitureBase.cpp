@@ -21,6 +21,7 @@ constexpr zeve::Color kRed{1.f, 0.076f, 0.145f, 1.f};
 constexpr zeve::Color kOrange{1.f, 0.509f, 0.106f, 1.f};
 constexpr zeve::Color kBlue{0.106f, 0.914f, 1.f, 1.f};
 constexpr zeve::Color kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr zeve::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 // Pieces whose interaction cells other furniture may stand on.
 bool IsTableStableOrPlot(const FurnitureBase* user) {
@@ -65,6 +66,14 @@ bool FurnitureBase::IsMirrored() const {
 void FurnitureBase::SetMirrored(bool mirrored) {
   mirrored_ = mirrored;
   if (zeve::SpriteRenderer* sr = MainSprite()) sr->flipX = mirrored;
+}
+
+void FurnitureBase::FlipMainSprite() {
+  SetMirrored(!IsMirrored());
+  SonavoPlaySound* sound = SonavoPlaySound::Instance;
+  if (!sound) return;
+  if (const FurnitureBaseSO* kind = GetFurnitureBaseSo()) sound->Play(kind->placeSound);
+  sound->Play(SoundUI::Place);
 }
 
 void FurnitureBase::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
@@ -166,6 +175,7 @@ int FurnitureBase::GetSellPrice() const {
 }
 
 void FurnitureBase::RemoveFurniture(bool isRefund) {
+  isDeleting = true;
   ReleaseCells();
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->RemoveData(this);
   if (isRefund)
@@ -233,6 +243,20 @@ void FurnitureBase::SetupSelect() {
   if (zeve::SpriteRenderer* sprite = MainSprite()) frame->SetSortingLayerName(sprite->sortingLayerName());
 }
 
+void FurnitureBase::SizeSelect(float width, float height, float dx, float dy) {
+  zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this);
+  if (!frame) return;
+  zeve::Transform& t = frame->transform();
+  if (&frame->gameObject() != &gameObject()) {
+    PlaceOverFootprint(t);
+    const zeve::Vector2 cell = Grid::GridSystem::GetCellSize();
+    t.localPosition.x += dx * cell.x;
+    t.localPosition.y += dy * cell.y;
+  }
+  t.localScale = {width, height, 1};
+  if (zeve::SpriteRenderer* sprite = MainSprite()) frame->SetSortingLayerName(sprite->sortingLayerName());
+}
+
 void FurnitureBase::SetFurnitureColorOpacity() {
   if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->color = {1, 1, 1, 0.5f};
 }
@@ -262,6 +286,7 @@ void FurnitureBase::SetColorRed() { SetSelectColor(kRed); }
 void FurnitureBase::SetColorOrange() { SetSelectColor(kOrange); }
 void FurnitureBase::SetColorBlue() { SetSelectColor(kBlue); }
 void FurnitureBase::SetColorWhite() { SetSelectColor(kWhite); }
+void FurnitureBase::SetColorGrey() { SetSelectColor(kGrey); }
 
 void FurnitureBase::OpenSelect() {
   if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(true);

@@ -98,8 +98,9 @@ class FurnitureBase : public zeve::Behaviour {
   // --- look ---
   // The main sprite shows the kind's sprite of that colour variant.
   virtual void UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour);
-  // Mirrors the main sprite (a turn of 180 degrees about the vertical axis), or undoes it.
-  void FlipMainSprite() { SetMirrored(!IsMirrored()); }
+  // Mirrors the main sprite (a turn of 180 degrees about the vertical axis), or undoes it, with
+  // the kind's place sound and the interface's.
+  void FlipMainSprite();
   bool IsMirrored() const;
   void SetMirrored(bool mirrored);
   // The piece's picture: the first sprite renderer of its object tree other than the frame.
@@ -122,6 +123,7 @@ class FurnitureBase : public zeve::Behaviour {
   void SetColorOrange();
   void SetColorBlue();
   void SetColorWhite();
+  void SetColorGrey();  // a piece the delete tool may not take now
   void OpenSelect();
   void CloseSelect();
 
@@ -147,6 +149,8 @@ class FurnitureBase : public zeve::Behaviour {
   // The shared part of both checks; false with debug set when the cell is taken.
   bool CheckBuildingAndInteract(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) const;
   void SetSelectColor(zeve::Color color);
+  // The frame over the footprint's middle, moved by (dx, dy) cells and sized width x height cells.
+  void SizeSelect(float width, float height, float dx, float dy);
   // Puts a child part (the picture, the frame) over the middle of the footprint.
   void PlaceOverFootprint(zeve::Transform& part) const;
 

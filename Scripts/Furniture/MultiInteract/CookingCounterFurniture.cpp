@@ -11,4 +11,8 @@ void CookingCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBa
   if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CookingCounterSO*>(furnitureBaseSo))
     cookingStationData = kind->cookingStationDataSo.get();
 }
+
+int CookingCounterFurniture::GetSellPrice() const {
+  return cookingStationData ? cookingStationData->GetCurrentPrice() : SingleInteractFurniture::GetSellPrice();
+}
 }

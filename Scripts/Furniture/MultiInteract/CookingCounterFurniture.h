@@ -15,6 +15,8 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   void AddInteractGrid() override { AddCounterInteractGrid(); }
   // The counter belongs to its kind's station.
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override;
+  // What the copy now being sold cost: the station's price at the number still standing.
+  int GetSellPrice() const override;
 };
 
 }  // namespace Furniture::MultiInteract

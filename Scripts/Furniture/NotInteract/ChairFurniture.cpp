@@ -1,6 +1,7 @@
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 
 namespace Furniture::NotInteract {
@@ -17,8 +18,12 @@ void ChairFurniture::RemoveFurniture(bool isRefund) {
       if (seat->chair.get() == this) {
         seat->chair = nullptr;
         if (owner->availableSeatAmount > 0) --owner->availableSeatAmount;
+        // A joined table's seats are counted by its host as well.
+        if (SingleInteract::TableFurniture* host = owner->tableParent.get(); host && host->availableSeatAmount > 0)
+          --host->availableSeatAmount;
       }
     table = nullptr;
+    if (CustomerManager* customers = CustomerManager::Instance) customers->SetCustomerPerGroup();
   }
   FurnitureBase::RemoveFurniture(isRefund);
 }

@@ -18,6 +18,8 @@ class ChairFurniture : public BaseClass::FurnitureBase {
   // Stores the facing and mirrors the main sprite (none for Left, mirrored otherwise).
   void RotateChair(Directions facing);
   void RemoveFurniture(bool isRefund) override;
+  // The removal frame is two cells tall, over the chair's back.
+  void SetupDeleteSelect() override { SizeSelect(static_cast<float>(GetFurnitureSize().first), 2.f, 0.f, 0.5f); }
 };
 
 }  // namespace Furniture::NotInteract

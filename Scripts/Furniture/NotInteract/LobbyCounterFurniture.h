@@ -4,6 +4,10 @@
 
 namespace Furniture::NotInteract {
 
-class LobbyCounterFurniture : public BaseClass::FurnitureBase {};
+class LobbyCounterFurniture : public BaseClass::FurnitureBase {
+ public:
+  // The removal frame is three cells tall.
+  void SetupDeleteSelect() override { SizeSelect(static_cast<float>(GetFurnitureSize().first), 3.f, 0.f, 1.f); }
+};
 
 }  // namespace Furniture::NotInteract

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/Furniture/SingleInteract/PassBelowCell.h"
 
 namespace Furniture::SingleInteract {
@@ -17,6 +18,13 @@ void FoodDeliverFurniture::RemoveFurniture(bool isRefund) {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
     registry->RemoveFoodDeliverToKitchen(this);
   SingleInteractFurniture::RemoveFurniture(isRefund);
+}
+
+int FoodDeliverFurniture::GetSellPrice() const {
+  const Tessarets::FurnitureData::FurnitureBaseSO* kind = GetFurnitureBaseSo();
+  const Grid::GridCellData* cell = GetCurrentGridCellData();
+  if (kind && cell && cell->zoneID.shopZone == Zone::ShopZone::Kitchen) return kind->GetCurrentPrice();
+  return SingleInteractFurniture::GetSellPrice();
 }
 
 void FoodDeliverFurniture::AddInteractGrid() {

@@ -18,6 +18,8 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
   // Unlinks itself from the kitchen-side passes, then the base removal.
   void RemoveFurniture(bool isRefund) override;
   void AddInteractGrid() override;
+  // In the kitchen passes cost by how many stand there (the first is free); in the diner the price.
+  int GetSellPrice() const override;
   bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
 };
 

@@ -29,4 +29,8 @@ bool PreparationCounterFurniture::CheckIsCanPlaceBuildingForSize(const Grid::Gri
   return true;
 }
 
+int PreparationCounterFurniture::GetSellPrice() const {
+  return processedStationData ? processedStationData->GetCurrentPrice() : SingleInteractFurniture::GetSellPrice();
+}
+
 }  // namespace Furniture::SingleInteract

@@ -16,6 +16,8 @@ class PreparationCounterFurniture : public BaseClass::SingleInteractFurniture {
   void AddInteractGrid() override { AddCounterInteractGrid(); }
   // The counter belongs to its kind's station.
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override;
+  // What the copy now being sold cost: the station's price at the number still standing.
+  int GetSellPrice() const override;
   bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
   bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& current,
                                       std::string& debug, bool isCheckBuilding) override;

@@ -163,6 +163,13 @@ void TableFurniture::MoveFurniture(Grid::GridCellData& cell) {
   InteractFurnitureBase::MoveFurniture(cell);
 }
 
+void TableFurniture::SetupDeleteSelect() {
+  const bool left = static_cast<bool>(leftFoodOnTable.chair), right = static_cast<bool>(rightFoodOnTable.chair);
+  // The left seat's chair stands on the world's left of the table.
+  const float shift = left == right ? 0.f : (left ? -0.5f : 0.5f);
+  SizeSelect(static_cast<float>(GetFurnitureSize().first + (left ? 1 : 0) + (right ? 1 : 0)), 2.f, shift, 0.5f);
+}
+
 void TableFurniture::AddChair(NotInteract::ChairFurniture* chair) {
   if (!chair) return;
   FoodOnTable* seat = chair->direction == Directions::Right  ? &rightFoodOnTable

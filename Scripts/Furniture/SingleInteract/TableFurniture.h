@@ -47,6 +47,8 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   // Unjoins at once: a host drops this child, children lose their host.
   void RemoveFurniture(bool isRefund) override;
   void MoveFurniture(Grid::GridCellData& cell) override;
+  // The removal frame covers the table and its chairs, two cells tall.
+  void SetupDeleteSelect() override;
   // The cell from which the table is served first; none when it has no interaction cell.
   const Grid::GridPosition* FirstInteractGrid() const {
     return interactGridList.empty() ? nullptr : &interactGridList.front();

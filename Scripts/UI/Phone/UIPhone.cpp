@@ -3,6 +3,8 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
@@ -40,6 +42,16 @@ UI::UITutorial* UIPhone::tutorialUI() const {
 UI::UIBuilding* UIPhone::uiBuilding() const {
   zeve::GameObject* go = FindByPath(*this, uiBuildingPath);
   return go ? go->GetComponent<UI::UIBuilding>() : nullptr;
+}
+
+UI::UIStation* UIPhone::uiStation() const {
+  zeve::GameObject* go = FindByPath(*this, uiStationPath);
+  return go ? go->GetComponent<UI::UIStation>() : nullptr;
+}
+
+UI::UIBuildingFarm* UIPhone::uiBuildingFarm() const {
+  zeve::GameObject* go = FindByPath(*this, uiBuildingFarmPath);
+  return go ? go->GetComponent<UI::UIBuildingFarm>() : nullptr;
 }
 
 void UIPhone::SetSavingPanel(bool value) {

@@ -19,6 +19,8 @@ class UnlockRewardUI;
 namespace UI {
 class UITutorial;
 class UIBuilding;
+class UIStation;
+class UIBuildingFarm;
 }  // namespace UI
 namespace Zone::UI {
 class UIZone;
@@ -33,7 +35,8 @@ class UIPhone : public Singleton<UIPhone> {
   std::string tutorialUIPath;
   std::string uiBuildingPath;
   std::string savingPanel;
-  ZEVE_FIELDS(isFullscreenMode, tutorialUIPath, uiBuildingPath, savingPanel)
+  std::string uiStationPath, uiBuildingFarmPath;  // the kitchen station and farm apps
+  ZEVE_FIELDS(isFullscreenMode, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath)
 
   // True while a friend's café is visited (false without a phone).
   static bool IsVisitZeve() { return Instance && Instance->isVisitZeve; }
@@ -52,6 +55,8 @@ class UIPhone : public Singleton<UIPhone> {
   // Found at each call from the designer paths; null when absent.
   UI::UITutorial* tutorialUI() const;
   UI::UIBuilding* uiBuilding() const;
+  UI::UIStation* uiStation() const;
+  UI::UIBuildingFarm* uiBuildingFarm() const;
 
   // Shows or hides the phone's saving panel; nothing else.
   void SetSavingPanel(bool value);

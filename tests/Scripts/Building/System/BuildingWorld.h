@@ -2,9 +2,9 @@
 // A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
 // 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
 // every column, the inventory, the registry, the phone (whose warnings are log lines) and the
-// building system with its placing and painting tools, the tile maps and the zone app. A scripted
-// pointer moves, presses and releases over cells; each Step runs the frames that carry the events
-// to the tools.
+// building system with its placing, painting, copy, flip and delete tools, the tile maps and the
+// zone app. A scripted pointer moves, presses and releases over cells; each Step runs the frames
+// that carry the events to the tools.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +23,14 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/CopyModule.h"
+#include "Scripts/Building/System/BuildingModule/DeleteObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/FlipObjectModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenCopyModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenDeleteModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenFlipModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
@@ -184,6 +192,14 @@ class BuildingWorld {
     tile->priceText = &world.Create("TilePrice", &tools).AddComponent<zeve::TextRenderer>();
     tileCopy = &AddTool<System::BuildingModule::TileCopyModule>(tools);
     tileCopy->gridPreviewTransform = &world.Create("TileMarker", &tools).AddComponent<zeve::SpriteRenderer>();
+    AddTool<System::BuildingModule::CopyModule>(tools);
+    AddTool<System::BuildingModule::KitchenCopyModule>(tools);
+    AddTool<System::BuildingModule::FarmCopyModule>(tools);
+    AddTool<System::BuildingModule::FlipObjectModule>(tools);
+    AddTool<System::BuildingModule::KitchenFlipModule>(tools);
+    AddTool<System::BuildingModule::DeleteObjectModule>(tools);
+    AddTool<System::BuildingModule::KitchenDeleteModule>(tools);
+    AddTool<System::BuildingModule::FarmDeleteModule>(tools);
     building = &tools.AddComponent<BuildingSystem>();
     world.Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
