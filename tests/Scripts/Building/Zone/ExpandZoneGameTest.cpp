@@ -91,6 +91,12 @@ TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterA
     InventoryManager* inventory = InventoryManager::Instance;
     Zone::ExpandZoneSystem* expand = Zone::ExpandZoneSystem::Instance;
     ASSERT_TRUE(inventory && expand && TimeCircleManager::Instance && Grid::GridSystem::Instance);
+    // The new café stands between the land of its location.
+    for (auto* land : {&expand->landLeft, &expand->landRight}) {
+      zeve::SpriteRenderer* sr = land->Get(*expand);
+      ASSERT_NE(sr, nullptr);
+      EXPECT_NE(sr->sprite, nullptr) << sr->gameObject().name();
+    }
     const std::vector<Piece> before = Pieces();
     const std::map<ShopZone, int> start = Widths();
     ASSERT_FALSE(before.empty());
