@@ -4,6 +4,7 @@
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+#include "Scripts/Location/LocationManager.h"
 #include "Scripts/RestaurantName/RestaurantNameManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
@@ -15,6 +16,9 @@ void NewGameStart::Run(int slot, const std::string& restaurantName, bool skipTut
     return;
   }
   Save::SaveSystem::Slot = slot;
+  // The page's location first: the café's grid is built next, and the scenery around it is laid
+  // out from that location's land.
+  if (LocationManager* locations = LocationManager::Instance) locations->SetCurrentLocationNoTransition(locations->StartingLocation());
   saves->NewGame();
   if (auto* summary = DailyTotalSummary::DailyTotalSummaryManager::Instance) summary->CloseRestaurant(false);
   if (auto* registry = Data::FurnitureDataManager::Instance) registry->RestInteractFurniture();

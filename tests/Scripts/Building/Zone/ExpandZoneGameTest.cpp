@@ -91,6 +91,12 @@ TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterA
     InventoryManager* inventory = InventoryManager::Instance;
     Zone::ExpandZoneSystem* expand = Zone::ExpandZoneSystem::Instance;
     ASSERT_TRUE(inventory && expand && TimeCircleManager::Instance && Grid::GridSystem::Instance);
+    // The new café stands between the land of its location.
+    for (auto* land : {&expand->landLeft, &expand->landRight}) {
+      zeve::SpriteRenderer* sr = land->Get(*expand);
+      ASSERT_NE(sr, nullptr);
+      EXPECT_NE(sr->sprite, nullptr) << sr->gameObject().name();
+    }
     const std::vector<Piece> before = Pieces();
     const std::map<ShopZone, int> start = Widths();
     ASSERT_FALSE(before.empty());
@@ -156,6 +162,12 @@ TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterA
   world.Step();
   EXPECT_EQ(Widths(), widths);
   EXPECT_EQ(Pieces(), widened);
+  // The land on the left touches the widened café's left edge.
+  Zone::ExpandZoneSystem* expand = Zone::ExpandZoneSystem::Instance;
+  zeve::SpriteRenderer* left = expand->landLeft.Get(*expand);
+  ASSERT_TRUE(left && left->sprite);
+  const float cafeLeftEdge = -(0.48f * static_cast<float>(Grid::GridSystem::Instance->GetX()) - 0.24f);
+  EXPECT_NEAR(left->transform().position().x + left->WorldSize().x * 0.5f, cafeLeftEdge, 1e-3);
   EXPECT_EQ(InventoryManager::Instance->Money(), money);
   int level = 0, max = 0;
   for (ShopZone zone : {ShopZone::Diner, ShopZone::Kitchen, ShopZone::Farm}) {
