@@ -1,6 +1,8 @@
 #include "Scripts/Building/System/BuildingDebug.h"
 
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
@@ -29,10 +31,33 @@ std::string TemplateOf(const FurnitureBaseSO& asset) {
   FurnitureData* data = catalogue->GetFurnitureData(asset.furnitureCategoryBase);
   return data && !data->furnitureList.empty() ? data->furnitureList.front() : std::string{};
 }
+constexpr const char* kModeNames[] = {"Create",     "Delete",        "Tile",     "FarmPlant", "DeleteFarm", "Kitchen",
+                                      "DeleteKitchen", "Move",       "MoveKitchen", "MoveFarm", "Copy",      "CopyKitchen",
+                                      "CopyFarm",   "CopyTile",      "Flip",     "FlipKitchen"};
+
+// The mode named, or none for an unknown name.
+std::optional<BuildingMode> ModeNamed(const std::string& name) {
+  for (size_t i = 0; i < std::size(kModeNames); ++i)
+    if (name == kModeNames[i]) return static_cast<BuildingMode>(i);
+  return std::nullopt;
+}
 }  // namespace
 
 bool BuildingDebug::Enter() {
   BuildingSystem* building = BuildingSystem::Instance;
+  const std::optional<BuildingMode> chosen = ModeNamed(mode);
+  if (!chosen) {
+    zeve::Log::Error("BuildingDebug: '" + mode + "' is no building mode");
+    return false;
+  }
+  // The tools that work on what stands already need no kind.
+  if (*chosen != BuildingMode::Create && *chosen != BuildingMode::Kitchen && *chosen != BuildingMode::FarmPlant) {
+    if (!building) return false;
+    building->isOpen = true;
+    building->ChangeMode(*chosen);
+    zeve::Log::Info("BuildingDebug: tool " + mode);
+    return true;
+  }
   FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
   std::string templateName = asset ? TemplateOf(*asset) : std::string{};
   Furniture::BaseClass::FurnitureBase* templ = building && !templateName.empty() ? building->GetFurnitureTemplate(templateName) : nullptr;
@@ -98,8 +123,14 @@ void BuildingDebug::Update() {
     tried_ = true;
     entered_ = Enter() || entered_;
   }
-  if (entered_ && pointerCell.size() == 2)
+  if (!entered_) return;
+  if (pressCell.size() == 2 && pressStep_ < 2) {
+    ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pressCell[0], pressCell[1]}));
+    if (pressStep_ == 1) ScriptedPointer::Press();
+    ++pressStep_;
+  } else if (pointerCell.size() == 2) {
     ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pointerCell[0], pointerCell[1]}));
+  }
 }
 
 }  // namespace System

@@ -4,7 +4,9 @@
 // `kind`, on the tool its category uses (kitchen pieces, farm rectangles, single pieces). With
 // pointerCell set, a scripted pointer stands over that cell, so a headless screenshot shows the
 // preview's verdict there. placeOnStart sets up pieces ("kind@x,y") as soon as the café is built,
-// for runs that need a café able to open.
+// for runs that need a café able to open. A `mode` other than Create (a BuildingMode name, such as
+// "Move") opens that tool instead; with pressCell set the scripted pointer first presses there (a
+// move tool picks up the piece) and then goes on to pointerCell.
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ class BuildingDebug : public zeve::Behaviour {
   bool enterOnStart = false;
   std::vector<int> pointerCell;  // [x, y]; empty: the real pointer
   std::vector<std::string> placeOnStart;  // "101_Table_Round@4,1"
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart)
+  std::string mode = "Create";  // the BuildingMode to open
+  std::vector<int> pressCell;   // [x, y]; empty: no press
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, mode, pressCell)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.
@@ -32,6 +36,7 @@ class BuildingDebug : public zeve::Behaviour {
   bool tried_ = false;  // enterOnStart tries once
   bool placed_ = false;
   bool keyWasDown_ = false;
+  int pressStep_ = 0;  // 0: pointer to pressCell, 1: press there, 2: on to pointerCell
 };
 
 }  // namespace System

@@ -17,7 +17,10 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmMoveModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenMoveModule.h"
+#include "Scripts/Building/System/BuildingModule/MoveModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
 #include "Scripts/Controller/GameState.h"
 #include "Scripts/Controller/PlayerInputManager.h"
@@ -70,6 +73,9 @@ void BuildingSystem::Awake() {
   chairModule = gameObject().GetComponent<System::BuildingModule::ChairModule>();
   farmPlantAndAnimalModule = gameObject().GetComponent<System::BuildingModule::FarmPlantAndAnimalModule>();
   kitchenModule = gameObject().GetComponent<System::BuildingModule::KitchenModule>();
+  moveModule = gameObject().GetComponent<System::BuildingModule::MoveModule>();
+  kitchenMoveModule = gameObject().GetComponent<System::BuildingModule::KitchenMoveModule>();
+  farmMoveModule = gameObject().GetComponent<System::BuildingModule::FarmMoveModule>();
 }
 
 void BuildingSystem::Start() {
@@ -134,6 +140,9 @@ System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMo
       return normalObjectModule;
     case BuildingMode::FarmPlant: return farmPlantAndAnimalModule;
     case BuildingMode::Kitchen: return kitchenModule;
+    case BuildingMode::Move: return moveModule;
+    case BuildingMode::MoveKitchen: return kitchenMoveModule;
+    case BuildingMode::MoveFarm: return farmMoveModule;
     default: return nullptr;
   }
 }

@@ -35,6 +35,9 @@ class NormalObjectModule;
 class ChairModule;
 class KitchenModule;
 class FarmPlantAndAnimalModule;
+class MoveModule;
+class KitchenMoveModule;
+class FarmMoveModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
@@ -67,6 +70,9 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   System::BuildingModule::ChairModule* chairModule = nullptr;
   System::BuildingModule::FarmPlantAndAnimalModule* farmPlantAndAnimalModule = nullptr;
   System::BuildingModule::KitchenModule* kitchenModule = nullptr;
+  System::BuildingModule::MoveModule* moveModule = nullptr;
+  System::BuildingModule::KitchenMoveModule* kitchenMoveModule = nullptr;
+  System::BuildingModule::FarmMoveModule* farmMoveModule = nullptr;
 
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed

@@ -2,8 +2,8 @@
 // A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
 // 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
 // every column, the inventory, the registry, the phone (whose warnings are log lines) and the
-// building system with its placing tools. A scripted pointer moves, presses and releases over
-// cells; each Step runs the frames that carry the events to the tools.
+// building system with its placing and moving tools. A scripted pointer moves, presses and
+// releases over cells; each Step runs the frames that carry the events to the tools.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +19,11 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmMoveModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenMoveModule.h"
+#include "Scripts/Building/System/BuildingModule/MoveModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/System/ScriptedPointer.h"
@@ -33,8 +36,8 @@
 
 namespace buildingtest {
 
-// Kinds to place: a table, a chair, a star-priced lamp, a stove (two copies allowed), a fridge, a
-// carrot (money) and a clover (stars).
+// Kinds to place: a table, a chair, a star-priced lamp, a two-cell carpet, a stove (two copies
+// allowed), a fridge, a carrot (money) and a clover (stars).
 inline const char* kBuildingAssets = R"({"assets": [
   {"type": "TileBaseSO", "name": "FloorPlain", "fields": {"tileID": 1, "tileType": "Floor"}},
   {"type": "TileBaseSO", "name": "WallPlain", "fields": {"tileID": 1, "tileType": "Wall"}},
@@ -43,6 +46,7 @@ inline const char* kBuildingAssets = R"({"assets": [
   {"type": "DoorSO", "name": "121_Door_Test", "fields": {"price": 0, "zoneCanPlace": ["Diner"]}},
   {"type": "FloorDecorationSO", "name": "301_Floor_Lamp", "fields": {"price": 40, "starPrice": 3, "zoneCanPlace": ["Diner"]}},
   {"type": "FloorDecorationSO", "name": "302_Floor_Fern", "fields": {"price": 40, "zoneCanPlace": ["Diner", "Kitchen"]}},
+  {"type": "CarpetFurnitureSO", "name": "401_Carpet_Test", "fields": {"price": 30, "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}},
   {"type": "CookingStationDataSO", "name": "Stove", "fields": {"priceList": [50, 80],
     "upgradeProperties": [{"upgradePrice": 0, "interactDuration": 1}]}},
   {"type": "CookingCounterSO", "name": "201_Cooking_Stove", "fields": {"cookingStationDataSo": "Stove", "isKitchen": true,
@@ -102,6 +106,9 @@ class BuildingWorld {
     chair = &AddTool<System::BuildingModule::ChairModule>(tools);
     farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
     kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
+    move = &AddTool<System::BuildingModule::MoveModule>(tools);
+    kitchenMove = &AddTool<System::BuildingModule::KitchenMoveModule>(tools);
+    farmMove = &AddTool<System::BuildingModule::FarmMoveModule>(tools);
     building = &tools.AddComponent<BuildingSystem>();
     world.Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
@@ -191,6 +198,9 @@ class BuildingWorld {
   System::BuildingModule::ChairModule* chair = nullptr;
   System::BuildingModule::FarmPlantAndAnimalModule* farm = nullptr;
   System::BuildingModule::KitchenModule* kitchen = nullptr;
+  System::BuildingModule::MoveModule* move = nullptr;
+  System::BuildingModule::KitchenMoveModule* kitchenMove = nullptr;
+  System::BuildingModule::FarmMoveModule* farmMove = nullptr;
   BuildingSystem* building = nullptr;
 };
 
