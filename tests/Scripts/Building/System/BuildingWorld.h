@@ -2,8 +2,8 @@
 // A café for building-mode tests: a diner of 10 columns, a kitchen of 6 and a farm of 8 (columns
 // 0-9, 10-15, 16-23), the path graph over its floor, the input hub with a world camera that sees
 // every column, the inventory, the registry, the phone (whose warnings are log lines) and the
-// building system with its placing and moving tools. A scripted pointer moves, presses and
-// releases over cells; each Step runs the frames that carry the events to the tools.
+// building system with its placing tools. A scripted pointer moves, presses and releases over
+// cells; each Step runs the frames that carry the events to the tools.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,8 +36,8 @@
 
 namespace buildingtest {
 
-// Kinds to place: a table, a chair, a star-priced lamp, a two-cell carpet, a stove (two copies
-// allowed), a fridge, a carrot (money) and a clover (stars).
+// Kinds to place: a table, a chair, a star-priced lamp, a stove (two copies allowed), a fridge, a
+// carrot (money) and a clover (stars).
 inline const char* kBuildingAssets = R"({"assets": [
   {"type": "TileBaseSO", "name": "FloorPlain", "fields": {"tileID": 1, "tileType": "Floor"}},
   {"type": "TileBaseSO", "name": "WallPlain", "fields": {"tileID": 1, "tileType": "Wall"}},
@@ -106,6 +106,7 @@ class BuildingWorld {
     chair = &AddTool<System::BuildingModule::ChairModule>(tools);
     farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
     kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
+    // The move tools.
     move = &AddTool<System::BuildingModule::MoveModule>(tools);
     kitchenMove = &AddTool<System::BuildingModule::KitchenMoveModule>(tools);
     farmMove = &AddTool<System::BuildingModule::FarmMoveModule>(tools);

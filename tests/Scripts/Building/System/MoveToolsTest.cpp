@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/System/BuildingDebug.h"
 #include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
@@ -351,6 +352,34 @@ TEST(MoveToolsTest, TheKitchenToolLeavesFloorDecorationsAndDeniesAnEmptyPress) {
   EXPECT_EQ(w.At(14, 3), fridge);
   w.Move(14, 3, 11, 0);
   EXPECT_EQ(w.At(11, 0), fridge);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoveToolsTest, TheDebugEntryOpensAMoveToolAndCarriesAPieceToThePointerCell) {
+  struct Case {
+    const char* mode;
+    bool carried;
+  };
+  for (const Case& c : {Case{"Move", true}, Case{"Teleport", false}}) {
+    SCOPED_TRACE(c.mode);
+    MoveWorld w;
+    FurnitureBase* table = w.Spawn("Table", "101_Table_Test", 5, 1);
+    auto& entry = w.world.Create("Debug").AddComponent<System::BuildingDebug>();
+    entry.enterOnStart = true;
+    entry.mode = c.mode;
+    entry.pressCell = {5, 1};
+    entry.pointerCell = {3, 2};
+    for (int i = 0; i < 6; ++i) w.world.Step();
+    EXPECT_EQ(w.building->moveFurniture.get(), c.carried ? table : nullptr);
+    EXPECT_EQ(w.log.Contains("BuildingDebug: '" + std::string(c.mode) + "' is no building mode"), !c.carried);
+    if (!c.carried) continue;
+    EXPECT_TRUE(w.move->enabled());
+    EXPECT_EQ(w.building->oldGridPosition, Grid::GridPosition(3, 2));
+    EXPECT_TRUE(w.building->canPlaceBuilding);
+  }
 }
 
 }  // namespace
