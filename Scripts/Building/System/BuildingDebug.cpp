@@ -1,6 +1,8 @@
 #include "Scripts/Building/System/BuildingDebug.h"
 
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
@@ -29,6 +31,16 @@ std::string TemplateOf(const FurnitureBaseSO& asset) {
   if (const auto* animal = dynamic_cast<const AnimalDataSO*>(&asset)) return catalogue->GetAnimalTemplate(animal->animalType);
   FurnitureData* data = catalogue->GetFurnitureData(asset.furnitureCategoryBase);
   return data && !data->furnitureList.empty() ? data->furnitureList.front() : std::string{};
+}
+constexpr const char* kModeNames[] = {"Create",     "Delete",        "Tile",     "FarmPlant", "DeleteFarm", "Kitchen",
+                                      "DeleteKitchen", "Move",       "MoveKitchen", "MoveFarm", "Copy",      "CopyKitchen",
+                                      "CopyFarm",   "CopyTile",      "Flip",     "FlipKitchen"};
+
+// The mode named, or none for an unknown name.
+std::optional<BuildingMode> ModeNamed(const std::string& name) {
+  for (size_t i = 0; i < std::size(kModeNames); ++i)
+    if (name == kModeNames[i]) return static_cast<BuildingMode>(i);
+  return std::nullopt;
 }
 }  // namespace
 
@@ -77,10 +89,17 @@ void BuildingDebug::StepDrag() {
 bool BuildingDebug::Enter() {
   if (!tile.empty() || tileCopy) return EnterTile();
   BuildingSystem* building = BuildingSystem::Instance;
-  if (mode > 0 && mode <= 15 && building) {
+  const std::optional<BuildingMode> chosen = ModeNamed(mode);
+  if (!chosen) {
+    zeve::Log::Error("BuildingDebug: '" + mode + "' is no building mode");
+    return false;
+  }
+  // The tools that work on what stands already need no kind.
+  if (*chosen != BuildingMode::Create && *chosen != BuildingMode::Kitchen && *chosen != BuildingMode::FarmPlant) {
+    if (!building) return false;
     building->isOpen = true;
-    building->ChangeMode(static_cast<BuildingMode>(mode));
-    zeve::Log::Info("BuildingDebug: tool " + std::to_string(mode));
+    building->ChangeMode(*chosen);
+    zeve::Log::Info("BuildingDebug: tool " + mode);
     return true;
   }
   FurnitureBaseSO* asset = zeve::AssetDatabase::Get<FurnitureBaseSO>(kind);
@@ -148,10 +167,16 @@ void BuildingDebug::Update() {
     tried_ = true;
     entered_ = Enter() || entered_;
   }
-  if (entered_ && dragCells.size() == 4)
+  if (!entered_) return;
+  if (dragCells.size() == 4) {
     StepDrag();
-  else if (entered_ && pointerCell.size() == 2)
+  } else if (pressCell.size() == 2 && pressStep_ < 2) {
+    ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pressCell[0], pressCell[1]}));
+    if (pressStep_ == 1) ScriptedPointer::Press();
+    ++pressStep_;
+  } else if (pointerCell.size() == 2) {
     ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({pointerCell[0], pointerCell[1]}));
+  }
 }
 
 }  // namespace System

@@ -7,8 +7,10 @@
 // for runs that need a café able to open. With `tile` set (a style's asset name, in colour
 // variant tileColor) the painting tool opens instead, with tileCopy the eyedropper; dragCells
 // ([x0, y0, x1, y1]) drags the scripted pointer from one cell to the other and holds it there (a
-// preview to look at) or, with releaseDrag, lets go (the rectangle is bought). With `mode` set (a
-// tool's number, as the apps pass it), the entry opens that tool instead of building `kind`.
+// preview to look at) or, with releaseDrag, lets go (the rectangle is bought). A `mode` other than
+// Create (a BuildingMode name, such as "Move") opens that tool instead of building `kind`; with
+// pressCell set the scripted pointer first presses there (a move tool picks up the piece) and then
+// goes on to pointerCell.
 #include <string>
 #include <vector>
 
@@ -28,8 +30,9 @@ class BuildingDebug : public zeve::Behaviour {
   bool tileCopy = false;
   std::vector<int> dragCells;  // [x0, y0, x1, y1]; empty: no drag
   bool releaseDrag = false;
-  int mode = -1;  // a BuildingMode other than Create: open that tool; -1: build `kind`
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode)
+  std::string mode = "Create";  // the BuildingMode to open
+  std::vector<int> pressCell;   // [x, y]; empty: no press
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode, pressCell)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.
@@ -46,6 +49,7 @@ class BuildingDebug : public zeve::Behaviour {
   bool tried_ = false;  // enterOnStart tries once
   bool placed_ = false;
   bool keyWasDown_ = false;
+  int pressStep_ = 0;  // 0: pointer to pressCell, 1: press there, 2: on to pointerCell
 };
 
 }  // namespace System

@@ -25,7 +25,10 @@
 #include "Scripts/Building/System/BuildingModule/KitchenDeleteModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenFlipModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmMoveModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenMoveModule.h"
+#include "Scripts/Building/System/BuildingModule/MoveModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
 #include "Scripts/Building/System/BuildingModule/TileCopyModule.h"
 #include "Scripts/Building/System/BuildingModule/TileModule.h"
@@ -90,6 +93,9 @@ void BuildingSystem::Awake() {
   kitchenFlipModule = gameObject().GetComponent<System::BuildingModule::KitchenFlipModule>();
   kitchenDeleteModule = gameObject().GetComponent<System::BuildingModule::KitchenDeleteModule>();
   kitchenCopyModule = gameObject().GetComponent<System::BuildingModule::KitchenCopyModule>();
+  moveModule = gameObject().GetComponent<System::BuildingModule::MoveModule>();
+  kitchenMoveModule = gameObject().GetComponent<System::BuildingModule::KitchenMoveModule>();
+  farmMoveModule = gameObject().GetComponent<System::BuildingModule::FarmMoveModule>();
 }
 
 void BuildingSystem::Start() {
@@ -164,6 +170,9 @@ System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMo
     case BuildingMode::CopyFarm: return farmCopyModule;
     case BuildingMode::Flip: return flipObjectModule;
     case BuildingMode::FlipKitchen: return kitchenFlipModule;
+    case BuildingMode::Move: return moveModule;
+    case BuildingMode::MoveKitchen: return kitchenMoveModule;
+    case BuildingMode::MoveFarm: return farmMoveModule;
     default: return nullptr;
   }
 }

@@ -45,6 +45,9 @@ class KitchenFlipModule;
 class DeleteObjectModule;
 class KitchenDeleteModule;
 class FarmDeleteModule;
+class MoveModule;
+class KitchenMoveModule;
+class FarmMoveModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
@@ -90,6 +93,9 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   System::BuildingModule::KitchenFlipModule* kitchenFlipModule = nullptr;
   System::BuildingModule::KitchenDeleteModule* kitchenDeleteModule = nullptr;
   System::BuildingModule::KitchenCopyModule* kitchenCopyModule = nullptr;
+  System::BuildingModule::MoveModule* moveModule = nullptr;
+  System::BuildingModule::KitchenMoveModule* kitchenMoveModule = nullptr;
+  System::BuildingModule::FarmMoveModule* farmMoveModule = nullptr;
 
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed

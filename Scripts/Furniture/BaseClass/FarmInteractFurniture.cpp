@@ -4,6 +4,7 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Save/SaveStateFarm.h"
+#include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/Utilities/Helper/SortingOrderByGird.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 
@@ -26,6 +27,17 @@ bool FarmInteractFurniture::DeleteFurniture(bool isDontHaveSound) {
   worker.ResetValue();
   RemoveFurniture(true);
   return true;
+}
+
+void FarmInteractFurniture::SetWorkingAfterMoveSelect() {
+  worker.working = true;
+  worker.characterWork = nullptr;
+}
+
+void FarmInteractFurniture::MoveFurniture(Grid::GridCellData& cell) {
+  if (TileMapData::TileMapManager* tiles = TileMapData::TileMapManager::Current())
+    if (const Grid::GridCellData* old = GetCurrentGridCellData()) tiles->RemoveDirt(*old);
+  InteractFurnitureBase::MoveFurniture(cell);
 }
 
 void FarmInteractFurniture::AddInteractGrid() {

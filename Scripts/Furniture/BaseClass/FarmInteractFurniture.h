@@ -36,6 +36,13 @@ class FarmInteractFurniture : public InteractFurnitureBase {
   bool IsWaterFeedMarkerShowing() const;
   // An employee is busy at the piece.
   bool IsWork() const { return worker.working; }
+  // Picked up by the farm move tool: marked as worked, so no job starts at it meanwhile, and its
+  // reservation is dropped.
+  virtual void SetWorkingAfterMoveSelect();
+  // The move is over: employees may work at it again.
+  void ResetWorking() { worker.working = false; }
+  // Also takes the soil tile away from the old cell.
+  void MoveFurniture(Grid::GridCellData& cell) override;
   // The saved growth state comes back into the piece.
   virtual void SetupStateFromSave(const Save::SaveStateFarm& saveStateFarm);
   // Removes the piece with refund unless someone works at it (then it stays). False when refused.

@@ -192,6 +192,7 @@ void FurnitureBase::RemoveFurniture(bool isRefund) {
 void FurnitureBase::MoveFurniture(Grid::GridCellData& cell) {
   ReleaseCells();
   transform().SetPosition(cell.centerPosition);
+  ResetSetFurnitureColor();
 }
 
 void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {

@@ -31,8 +31,11 @@
 #include "Scripts/Building/System/BuildingModule/KitchenCopyModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenDeleteModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenFlipModule.h"
+#include "Scripts/Building/System/BuildingModule/FarmMoveModule.h"
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 #include "Scripts/Building/System/BuildingModule/KitchenModule.h"
+#include "Scripts/Building/System/BuildingModule/KitchenMoveModule.h"
+#include "Scripts/Building/System/BuildingModule/MoveModule.h"
 #include "Scripts/Building/System/BuildingModule/NormalObjectModule.h"
 #include "Scripts/Building/System/BuildingModule/TileCopyModule.h"
 #include "Scripts/Building/System/BuildingModule/TileModule.h"
@@ -112,6 +115,7 @@ inline const char* kBuildingAssets = R"({"assets": [
   {"type": "DoorSO", "name": "121_Door_Test", "fields": {"furnitureCategoryBase": "Door", "price": 0, "zoneCanPlace": ["Diner"]}},
   {"type": "FloorDecorationSO", "name": "301_Floor_Lamp", "fields": {"furnitureCategoryBase": "FloorDecoration", "price": 40, "starPrice": 3, "zoneCanPlace": ["Diner"]}},
   {"type": "FloorDecorationSO", "name": "302_Floor_Fern", "fields": {"furnitureCategoryBase": "FloorDecoration", "price": 40, "zoneCanPlace": ["Diner", "Kitchen"]}},
+  {"type": "CarpetFurnitureSO", "name": "401_Carpet_Test", "fields": {"furnitureCategoryBase": "Carpet", "price": 30, "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}},
   {"type": "CookingStationDataSO", "name": "Stove", "fields": {"priceList": [50, 80],
     "upgradeProperties": [{"upgradePrice": 0, "interactDuration": 1}]}},
   {"type": "CookingCounterSO", "name": "201_Cooking_Stove", "fields": {"furnitureCategoryBase": "CookingCounter", "cookingStationDataSo": "Stove", "isKitchen": true,
@@ -200,6 +204,10 @@ class BuildingWorld {
     AddTool<System::BuildingModule::DeleteObjectModule>(tools);
     AddTool<System::BuildingModule::KitchenDeleteModule>(tools);
     AddTool<System::BuildingModule::FarmDeleteModule>(tools);
+    // The move tools.
+    move = &AddTool<System::BuildingModule::MoveModule>(tools);
+    kitchenMove = &AddTool<System::BuildingModule::KitchenMoveModule>(tools);
+    farmMove = &AddTool<System::BuildingModule::FarmMoveModule>(tools);
     building = &tools.AddComponent<BuildingSystem>();
     world.Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
@@ -293,6 +301,9 @@ class BuildingWorld {
   System::BuildingModule::TileCopyModule* tileCopy = nullptr;
   TileMapData::TileMapManager* tiles = nullptr;
   Zone::UI::UIZone* zoneApp = nullptr;
+  System::BuildingModule::MoveModule* move = nullptr;
+  System::BuildingModule::KitchenMoveModule* kitchenMove = nullptr;
+  System::BuildingModule::FarmMoveModule* farmMove = nullptr;
   BuildingSystem* building = nullptr;
 };
 
