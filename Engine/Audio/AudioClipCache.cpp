@@ -99,7 +99,14 @@ void AudioClipCache::Make(SoftMixer::ClipId id, const std::string& name) {
   const std::int64_t frames = mixer_.ClipFrames(id);
   if (frames <= 0) return;  // unloaded meanwhile
   if (key) {
-    if (auto stream = cache_.OpenStream(key, rate, frames)) {
+    auto stream = cache_.OpenStream(key, rate, frames);
+    // A song goes to its file a piece at a time and is never in memory whole.
+    if (!stream && library_.RendersInPieces(name) &&
+        cache_.StoreRendered(key, rate, frames, [&](const SoundCache::Sink& sink, float& gain) {
+          return library_.RenderPieces(name, rate, sink, gain);
+        }))
+      stream = cache_.OpenStream(key, rate, frames);
+    if (stream) {
       mixer_.SetClipStream(id, std::move(stream));
       Done(id);
       return;

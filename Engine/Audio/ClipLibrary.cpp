@@ -133,4 +133,12 @@ bool ClipLibrary::Render(const std::string& name, int rate, std::vector<float>& 
   return false;
 }
 
+bool ClipLibrary::RenderPieces(const std::string& name, int rate,
+                               const std::function<void(std::int64_t, const float*, std::int64_t)>& sink,
+                               float& gain) const {
+  if (!RendersInPieces(name)) return false;
+  gain = SongRenderer::RenderPieces(*songs_.Find(name), rate, sink);
+  return true;
+}
+
 }  // namespace zeve

@@ -4,6 +4,7 @@
 // or a song (Data/Audio/Songs/). Render is const and may run on a worker thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class ClipLibrary {
   static constexpr float kCachedPatchSeconds = 4;
   // Stereo interleaved samples at the rate; false (logged) when the clip cannot be made.
   bool Render(const std::string& name, int sampleRate, std::vector<float>& pcm) const;
+  // Songs can also be made a piece at a time (see SongRenderer::RenderPieces); false for any
+  // other clip.
+  bool RendersInPieces(const std::string& name) const { return FileFor(name).empty() && songs_.Find(name); }
+  bool RenderPieces(const std::string& name, int sampleRate,
+                    const std::function<void(std::int64_t first, const float* samples, std::int64_t frames)>& sink,
+                    float& gain) const;
 
   const SynthPatchBook& Patches() const { return patches_; }
   const SongBook& Songs() const { return songs_; }

@@ -1,6 +1,7 @@
 #include "Engine/Audio/SoundCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,16 +142,49 @@ std::unique_ptr<ClipStream> SoundCache::OpenStream(std::uint64_t key, int sample
   return nullptr;
 }
 
-void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const {
-  const std::filesystem::path file = FileFor(key);
-  if (file.empty() || pcm.empty() || kHeaderBytes + pcm.size() * sizeof(std::int16_t) > kMaxBytes) return;
+namespace {
+Header HeaderFor(std::uint64_t key, int sampleRate, std::int64_t frames) {
   Header h{};
   std::memcpy(h.magic, kMagic, 4);
   h.version = kVersion;
   h.key = key;
   h.sampleRate = static_cast<std::uint32_t>(sampleRate);
   h.channels = 2;
-  h.frames = static_cast<std::int64_t>(pcm.size() / 2);
+  h.frames = frames;
+  return h;
+}
+
+bool WriteAt(int fd, const void* data, size_t size, std::uint64_t offset) {
+  const auto* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+bool ReadAt(int fd, void* data, size_t size, std::uint64_t offset) {
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const {
+  const std::filesystem::path file = FileFor(key);
+  if (file.empty() || pcm.empty() || kHeaderBytes + pcm.size() * sizeof(std::int16_t) > kMaxBytes) return;
+  const Header h = HeaderFor(key, sampleRate, static_cast<std::int64_t>(pcm.size() / 2));
   // Written from the samples themselves: a song is never held twice.
   const std::string_view pieces[] = {{reinterpret_cast<const char*>(&h), kHeaderBytes},
                                      {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(std::int16_t)}};
@@ -160,6 +194,62 @@ void SoundCache::Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) cons
     return;
   }
   Trim(file);
+}
+
+bool SoundCache::StoreRendered(std::uint64_t key, int sampleRate, std::int64_t frames,
+                               const std::function<bool(const Sink&, float&)>& render) const {
+  const std::filesystem::path file = FileFor(key);
+  if (file.empty() || frames <= 0 || kHeaderBytes + static_cast<std::uint64_t>(frames) * 4 > kMaxBytes) return false;
+  const Header h = HeaderFor(key, sampleRate, frames);
+  constexpr std::uint64_t kFloatFrame = 2 * sizeof(float), kPcmFrame = 2 * sizeof(std::int16_t);
+  auto fill = [&](int fd) {
+    // Sized first, so a frame the render missed reads back as silence.
+    if (::ftruncate(fd, static_cast<off_t>(kHeaderBytes + static_cast<std::uint64_t>(frames) * kFloatFrame)) != 0)
+      return false;
+    bool written = true;
+    int writeError = 0;
+    const Sink sink = [&](std::int64_t first, const float* samples, std::int64_t count) {
+      if (!written || first < 0 || count <= 0 || first >= frames) return;
+      count = std::min(count, frames - first);
+      if (!WriteAt(fd, samples, static_cast<size_t>(count) * kFloatFrame,
+                   kHeaderBytes + static_cast<std::uint64_t>(first) * kFloatFrame)) {
+        written = false;
+        writeError = errno;
+      }
+    };
+    float gain = 1;
+    if (!render(sink, gain)) {
+      errno = ECANCELED;
+      return false;
+    }
+    if (!written) {
+      errno = writeError;
+      return false;
+    }
+    // To 16-bit from the front: a piece's samples land where floats were already read.
+    constexpr std::int64_t kPiece = 1 << 15;
+    std::vector<float> in(static_cast<size_t>(kPiece) * 2);
+    Pcm16 out(in.size());
+    for (std::int64_t first = 0; first < frames; first += kPiece) {
+      const std::int64_t count = std::min(kPiece, frames - first);
+      const size_t n = static_cast<size_t>(count) * 2;
+      if (!ReadAt(fd, in.data(), n * sizeof(float), kHeaderBytes + static_cast<std::uint64_t>(first) * kFloatFrame))
+        return false;
+      for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(in[i] * gain, -1.0f, 1.0f) * 32767.0f));
+      if (!WriteAt(fd, out.data(), n * sizeof(std::int16_t), kHeaderBytes + static_cast<std::uint64_t>(first) * kPcmFrame))
+        return false;
+    }
+    return ::ftruncate(fd, static_cast<off_t>(kHeaderBytes + static_cast<std::uint64_t>(frames) * kPcmFrame)) == 0 &&
+           WriteAt(fd, &h, kHeaderBytes, 0);
+  };
+  std::string error;
+  if (!WriteFileAtomic(file, fill, &error)) {
+    Log::Warning("Audio: song not cached: " + error);
+    return false;
+  }
+  Trim(file);
+  return true;
 }
 
 void SoundCache::Trim(const std::filesystem::path& keep) const {

@@ -9,6 +9,7 @@
 // (a file's modification time, refreshed whenever it is read) are removed until the rest fit.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,15 @@ class SoundCache {
   // removes the songs used longest ago while the folder's songs pass the total size. The song
   // just stored is never removed.
   void Store(std::uint64_t key, int sampleRate, const Pcm16& pcm) const;
+  // Receives unscaled stereo frames [first, first + frames).
+  using Sink = std::function<void(std::int64_t first, const float* samples, std::int64_t frames)>;
+  // Keeps a song that is made a piece at a time: `render` hands every one of its `frames`
+  // frames to the sink, in any order, and sets the gain they are played at (false: it could not
+  // make them). The pieces wait in the file as float until the gain is known and are then turned
+  // to 16-bit in place, so the song is never in memory whole. Then trims as Store does. False
+  // (logged, nothing kept) when the song could not be made or written.
+  bool StoreRendered(std::uint64_t key, int sampleRate, std::int64_t frames,
+                     const std::function<bool(const Sink& sink, float& gain)>& render) const;
   std::uint64_t totalBytes() const { return totalBytes_; }
 
  private:

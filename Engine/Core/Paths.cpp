@@ -159,7 +159,7 @@ std::string RandomHex(std::size_t bytes) {
 
 // Opens a new file that did not exist, never following a link; -1 with errno set otherwise.
 int CreateExclusive(const fs::path& path, int mode) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -241,6 +241,17 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
 }
 
 bool WriteFileAtomic(const fs::path& path, std::span<const std::string_view> pieces, std::string* error, int mode) {
+  return WriteFileAtomic(
+      path,
+      [pieces](int fd) {
+        for (std::string_view piece : pieces)
+          if (!WriteAll(fd, piece)) return false;
+        return true;
+      },
+      error, mode);
+}
+
+bool WriteFileAtomic(const fs::path& path, const std::function<bool(int fd)>& fill, std::string* error, int mode) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
     return false;
@@ -265,8 +276,7 @@ bool WriteFileAtomic(const fs::path& path, std::span<const std::string_view> pie
     return fail(what);
   };
   if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) return abandon("cannot set the permissions of");
-  for (std::string_view piece : pieces)
-    if (!WriteAll(fd, piece)) return abandon("cannot write");
+  if (!fill(fd)) return abandon("cannot write");
   if (::fsync(fd) != 0) return abandon("cannot flush");
   ::close(fd);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {

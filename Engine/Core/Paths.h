@@ -2,6 +2,7 @@
 // Where the game reads its designer data and writes the player's files.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& bytes
                      int mode = -1);
 // The same for a file made of pieces written one after another (no joined copy of a large file).
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::string_view> pieces,
+                     std::string* error = nullptr, int mode = -1);
+// The same for a file its caller writes (and may read back) through the descriptor, in any
+// order; `fill` returns false (errno set) when it could not, and nothing replaces path.
+bool WriteFileAtomic(const std::filesystem::path& path, const std::function<bool(int fd)>& fill,
                      std::string* error = nullptr, int mode = -1);
 // Keeps a copy of path beside it as "<name>.<tag>", or "<name>.<tag>-2", -3, ... when that is
 // taken (an earlier copy is never overwritten), with the original's permissions; the copy is

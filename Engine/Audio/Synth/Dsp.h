@@ -3,6 +3,7 @@
 // pink noise, envelopes and equal-power panning. Header-only; they run per sample.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -121,18 +122,37 @@ inline float NoteToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f
 inline float SemitonesToRatio(float st) { return std::pow(2.0f, st / 12.0f); }
 
 // A stereo float buffer with a loop length: anything written past `frames` lands in the tail,
-// which Fold adds back onto the start so the end flows into the beginning.
+// which Fold adds back onto the start so the end flows into the beginning. A window holds only
+// part of such a sound: frames [origin, origin + Capacity()) of the loop and its tail.
 struct StereoBuffer {
   std::int64_t frames = 0;
-  std::vector<float> data;  // (frames + tail) * 2
+  std::int64_t origin = 0;  // the frame at data[0]
+  std::int64_t end = 0;     // frames from here on are dropped: the loop and its tail
+  std::vector<float> data;  // (frames + tail) * 2, or the window's frames * 2
 
   StereoBuffer(std::int64_t loopFrames, std::int64_t tailFrames)
-      : frames(loopFrames), data(static_cast<size_t>((loopFrames + tailFrames) * 2), 0.0f) {}
+      : frames(loopFrames), end(loopFrames + tailFrames), data(static_cast<size_t>((loopFrames + tailFrames) * 2), 0.0f) {}
+  static StereoBuffer Window(std::int64_t loopFrames, std::int64_t tailFrames, std::int64_t windowFrames) {
+    StereoBuffer b(0, windowFrames);
+    b.frames = loopFrames;
+    b.end = loopFrames + tailFrames;
+    return b;
+  }
   std::int64_t Capacity() const { return static_cast<std::int64_t>(data.size() / 2); }
   void Add(std::int64_t i, float l, float r) {
-    if (i < 0 || i >= Capacity()) return;
+    if (i < origin || i >= end) return;
+    i -= origin;
+    if (i >= Capacity()) return;
     data[static_cast<size_t>(i) * 2] += l;
     data[static_cast<size_t>(i) * 2 + 1] += r;
+  }
+  // Moves the window on by `by` frames; what it now reaches starts silent.
+  void Slide(std::int64_t by) {
+    by = std::min(by, Capacity());
+    const auto shift = static_cast<std::ptrdiff_t>(by * 2);
+    std::move(data.begin() + shift, data.end(), data.begin());
+    std::fill(data.end() - shift, data.end(), 0.0f);
+    origin += by;
   }
   // Ringing tails wrap onto the start: for notes and grains in a loop.
   void FoldAdd() {

@@ -89,9 +89,15 @@ float Oscillate(const Instrument& ins, float phase, float dt, float t) {
   return s;
 }
 
+int PluckPeriod(int sr, const NoteSpec& n) {
+  return std::max(2, static_cast<int>(static_cast<float>(sr) / std::max(n.freq, 20.0f)));
+}
+
+bool Audible(const NoteSpec& n) { return n.gain > 0 && n.length > 0 && n.freq > 0; }
+
 // Karplus-Strong string: a burst of noise in a short delay line, smoothed each pass.
 void RenderPluck(dsp::StereoBuffer& buf, int sr, const Instrument& ins, const NoteSpec& n, dsp::Noise& rng) {
-  const int period = std::max(2, static_cast<int>(static_cast<float>(sr) / std::max(n.freq, 20.0f)));
+  const int period = PluckPeriod(sr, n);
   std::vector<float> line(static_cast<size_t>(period));
   float lp = 0;
   for (float& x : line) {
@@ -148,8 +154,18 @@ void RenderKick(dsp::StereoBuffer& buf, int sr, const Instrument& ins, const Not
 
 }  // namespace
 
+NoteFootprint FootprintOf(int sr, const Instrument& ins, const NoteSpec& n) {
+  if (!Audible(n)) return {};
+  const float fs = static_cast<float>(sr);
+  NoteFootprint f;
+  f.first = static_cast<std::int64_t>(n.start * fs);
+  f.count = static_cast<std::int64_t>(ins.env.Total(n.length) * fs);
+  f.draws = ins.wave == Instrument::Wave::Pluck ? PluckPeriod(sr, n) : ins.wave == Instrument::Wave::Kick ? 0 : 2;
+  return f;
+}
+
 void RenderNote(dsp::StereoBuffer& buf, int sr, const Instrument& ins, const NoteSpec& n, dsp::Noise& rng) {
-  if (n.gain <= 0 || n.length <= 0 || n.freq <= 0) return;
+  if (!Audible(n)) return;
   if (ins.wave == Instrument::Wave::Pluck) return RenderPluck(buf, sr, ins, n, rng);
   if (ins.wave == Instrument::Wave::Kick) return RenderKick(buf, sr, ins, n);
   const float fs = static_cast<float>(sr);

@@ -1,6 +1,7 @@
 #pragma once
 // One playable voice shape for the synth: a waveform with its envelope, and the note renderer
 // shared by sound patches and songs.
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -36,5 +37,13 @@ struct NoteSpec {
 
 // Adds one note to the buffer, its release and ringing included.
 void RenderNote(dsp::StereoBuffer& buf, int sampleRate, const Instrument& ins, const NoteSpec& note, dsp::Noise& rng);
+
+// What RenderNote will do without doing it: the frames it adds to and how many values it draws
+// from the noise source (so a note can be rendered later from a copy of the source).
+struct NoteFootprint {
+  std::int64_t first = 0, count = 0;
+  int draws = 0;
+};
+NoteFootprint FootprintOf(int sampleRate, const Instrument& ins, const NoteSpec& note);
 
 }  // namespace zeve

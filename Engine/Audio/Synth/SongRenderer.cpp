@@ -18,15 +18,63 @@ std::vector<int> ScaleSteps(const std::string& name) {
   return {0, 2, 4, 5, 7, 9, 11};
 }
 
+// One sound of a song, kept to be rendered later from a copy of the noise source as it was.
+struct HitSpec {
+  std::int64_t first = 0, count = 0;
+  dsp::Svf::Mode mode = dsp::Svf::Mode::Low;
+  float cutoff = 0, q = 0, attack = 0, decay = 0, gain = 0, pan = 0;
+};
+
+struct SongEvent {
+  std::int64_t first = 0, count = 0;  // the frames it adds to
+  dsp::Noise rng{1};
+  const Instrument* ins = nullptr;  // a note; else a hit
+  NoteSpec note;
+  HitSpec hit;
+};
+
+// A drum hit: filtered noise under a quick envelope.
+void RenderHit(StereoBuffer& buf, int sr, const HitSpec& h, dsp::Noise& rng) {
+  const float fs = static_cast<float>(sr);
+  dsp::Svf f;
+  f.Set(h.cutoff, h.q, fs);
+  float pl, pr;
+  dsp::PanGains(h.pan, pl, pr);
+  for (std::int64_t i = 0; i < h.count; ++i) {
+    const float t = static_cast<float>(i) / fs;
+    const float env = t < h.attack ? t / std::max(h.attack, 1e-4f) : std::exp(-(t - h.attack) / h.decay);
+    const float v = f.Process(rng.White(), h.mode) * env * h.gain;
+    buf.Add(h.first + i, v * pl, v * pr);
+  }
+}
+
+// The vinyl's faint hiss, one frame after another.
+struct Hiss {
+  Hiss(dsp::Noise noise, float partGain, int sr) : rng(noise), gain(partGain) { lp.Set(3500, 0.7f, static_cast<float>(sr)); }
+  float Next() { return lp.Process(pink.Next(rng.White()), dsp::Svf::Mode::Low) * gain * 0.25f; }
+  dsp::Noise rng;
+  float gain;
+  dsp::PinkNoise pink;
+  dsp::Svf lp;
+};
+
+// Places every note and hit of a song. Played at once, each is rendered as it is placed into
+// buffers as long as the song; planned, each is only noted with the noise source as it stood, and
+// the source is moved on past what the sound would have drawn, so the plan renders the same
+// sounds in any order.
 class Arranger {
  public:
-  Arranger(const Song& s, int sr)
+  enum class Mode { Play, Plan };
+
+  Arranger(const Song& s, int sr, Mode mode)
       : s_(s),
         sr_(sr),
         beat_(60.0f / s.bpm),
         rng_(s.seed * 747796405u + 2891336453u),
-        events_(SongRenderer::Frames(s, sr), static_cast<std::int64_t>(4 * sr)),
-        beds_(SongRenderer::Frames(s, sr), static_cast<std::int64_t>(sr)) {
+        mode_(mode),
+        frames_(SongRenderer::Frames(s, sr)),
+        events_(mode == Mode::Play ? frames_ : 0, mode == Mode::Play ? kEventTailSeconds * sr : 0),
+        beds_(mode == Mode::Play ? frames_ : 0, mode == Mode::Play ? sr : 0) {
     for (const std::string& c : s.chords) {
       ChordShape shape;
       ParseChord(c, shape);
@@ -36,9 +84,13 @@ class Arranger {
     ParseChord(s.key, key);
     keyRoot_ = key.root;
     scale_ = ScaleSteps(s.scale);
+    kick_.wave = Instrument::Wave::Kick;
+    kick_.env = {0.002f, 0.12f, 0.4f, 0.12f};
   }
 
-  std::vector<float> Render() {
+  static constexpr int kEventTailSeconds = 4;
+
+  void Arrange() {
     for (const SongPart& p : s_.parts) {
       switch (p.role) {
         case SongPart::Role::Chords: Chords(p); break;
@@ -48,6 +100,10 @@ class Arranger {
         case SongPart::Role::Vinyl: Vinyl(p); break;
       }
     }
+  }
+
+  // Play mode: the whole song.
+  std::vector<float> Mixed() {
     events_.FoldAdd();
     beds_.FoldCrossfade();
     beds_.MixInto(events_, 1.0f);
@@ -55,6 +111,11 @@ class Arranger {
     return std::move(events_.data);
   }
 
+  // Plan mode: what was placed, in the order it was.
+  std::vector<SongEvent>& Events() { return plan_; }
+  const std::vector<Hiss>& Hisses() const { return hisses_; }
+
+ private:
  private:
   const ChordShape& ChordAt(int bar) const { return chords_[static_cast<size_t>(bar / s_.chordBars) % chords_.size()]; }
 
@@ -75,7 +136,25 @@ class Arranger {
     n.length = length;
     n.gain = p.gain * gain * rng_.Range(0.9f, 1.05f);
     n.pan = p.pan;
-    RenderNote(events_, sr_, p.ins, n, rng_);
+    Place(p.ins, n);
+  }
+
+  void Place(const Instrument& ins, const NoteSpec& n) {
+    if (mode_ == Mode::Play) return RenderNote(events_, sr_, ins, n, rng_);
+    const NoteFootprint f = FootprintOf(sr_, ins, n);
+    if (f.count <= 0) return Skip(f.draws);
+    SongEvent e;
+    e.first = f.first;
+    e.count = f.count;
+    e.rng = rng_;
+    e.ins = &ins;
+    e.note = n;
+    plan_.push_back(e);
+    Skip(f.draws);
+  }
+
+  void Skip(std::int64_t draws) {
+    for (std::int64_t i = 0; i < draws; ++i) rng_.Next();
   }
 
   std::vector<int> Voicing(const ChordShape& c, int octave) const {
@@ -205,27 +284,31 @@ class Arranger {
 
   void Hit(float time, dsp::Svf::Mode mode, float cutoff, float q, float attack, float decay, float gain, float pan) {
     const float fs = static_cast<float>(sr_);
-    const auto first = static_cast<std::int64_t>(std::max(0.0f, time + Human()) * fs);
-    const auto count = static_cast<std::int64_t>((attack + decay * 5) * fs);
-    dsp::Svf f;
-    f.Set(cutoff, q, fs);
-    float pl, pr;
-    dsp::PanGains(pan, pl, pr);
-    gain *= rng_.Range(0.85f, 1.05f);
-    for (std::int64_t i = 0; i < count; ++i) {
-      const float t = static_cast<float>(i) / fs;
-      const float env = t < attack ? t / std::max(attack, 1e-4f) : std::exp(-(t - attack) / decay);
-      const float v = f.Process(rng_.White(), mode) * env * gain;
-      events_.Add(first + i, v * pl, v * pr);
+    HitSpec h;
+    h.first = static_cast<std::int64_t>(std::max(0.0f, time + Human()) * fs);
+    h.count = static_cast<std::int64_t>((attack + decay * 5) * fs);
+    h.mode = mode;
+    h.cutoff = cutoff;
+    h.q = q;
+    h.attack = attack;
+    h.decay = decay;
+    h.gain = gain * rng_.Range(0.85f, 1.05f);
+    h.pan = pan;
+    if (mode_ == Mode::Play) return RenderHit(events_, sr_, h, rng_);
+    if (h.count > 0) {
+      SongEvent e;
+      e.first = h.first;
+      e.count = h.count;
+      e.rng = rng_;
+      e.hit = h;
+      plan_.push_back(e);
     }
+    Skip(h.count);
   }
 
   void Kick(float time, float gain) {
-    Instrument k;
-    k.wave = Instrument::Wave::Kick;
-    k.env = {0.002f, 0.12f, 0.4f, 0.12f};
     NoteSpec n{105.0f, 44.0f, std::max(0.0f, time), 0.14f, gain, 0};
-    RenderNote(events_, sr_, k, n, rng_);
+    Place(kick_, n);
   }
 
   void Drums(const SongPart& p) {
@@ -269,20 +352,28 @@ class Arranger {
     for (int i = 0; i < pops; ++i)
       Hit(rng_.Range(0, seconds), dsp::Svf::Mode::High, 2500, 0.7f, 0.0005f, 0.0015f, p.gain * rng_.Range(0.2f, 1.0f), rng_.Range(-0.6f, 0.6f));
     // A faint hiss under it all; it cross-fades at the seam.
-    dsp::PinkNoise pink;
-    dsp::Svf lp;
-    lp.Set(3500, 0.7f, static_cast<float>(sr_));
+    Hiss hiss(rng_, p.gain, sr_);
+    if (mode_ == Mode::Plan) {
+      hisses_.push_back(hiss);
+      return Skip(frames_ + sr_);
+    }
     for (std::int64_t i = 0; i < beds_.Capacity(); ++i) {
-      const float v = lp.Process(pink.Next(rng_.White()), dsp::Svf::Mode::Low) * p.gain * 0.25f;
+      const float v = hiss.Next();
       beds_.Add(i, v, v);
     }
+    rng_ = hiss.rng;
   }
 
   const Song& s_;
   const int sr_;
   const float beat_;
   dsp::Noise rng_;
+  const Mode mode_;
+  const std::int64_t frames_;
   StereoBuffer events_, beds_;
+  Instrument kick_;
+  std::vector<SongEvent> plan_;
+  std::vector<Hiss> hisses_;
   std::vector<ChordShape> chords_;
   std::vector<int> scale_;
   int keyRoot_ = 0;
@@ -295,7 +386,101 @@ std::int64_t SongRenderer::Frames(const Song& song, int sampleRate) {
 }
 
 std::vector<float> SongRenderer::Render(const Song& song, int sampleRate) {
-  return Arranger(song, sampleRate).Render();
+  Arranger a(song, sampleRate, Arranger::Mode::Play);
+  a.Arrange();
+  return a.Mixed();
+}
+
+float SongRenderer::RenderPieces(const Song& song, int sampleRate, const Sink& sink, std::int64_t pieceFrames) {
+  Arranger a(song, sampleRate, Arranger::Mode::Plan);
+  a.Arrange();
+  std::vector<SongEvent>& events = a.Events();
+  std::stable_sort(events.begin(), events.end(), [](const SongEvent& x, const SongEvent& y) { return x.first < y.first; });
+  std::vector<Hiss> hisses = a.Hisses();
+
+  const std::int64_t frames = Frames(song, sampleRate);
+  const std::int64_t eventEnd = frames + Arranger::kEventTailSeconds * static_cast<std::int64_t>(sampleRate);
+  const std::int64_t hissEnd = frames + sampleRate;
+  const std::int64_t end = std::max(eventEnd, hissEnd);
+  const std::int64_t crossfade = std::min<std::int64_t>(sampleRate, frames);
+  // The start waits for the end: what rings past the end is added to it, the hiss fades into it.
+  const std::int64_t head = std::min(frames, end - frames);
+  const std::int64_t piece = std::max<std::int64_t>(1, pieceFrames);
+  std::int64_t longest = 0;
+  for (const SongEvent& e : events) longest = std::max(longest, e.count);
+  StereoBuffer window = StereoBuffer::Window(frames, eventEnd - frames, piece + longest);
+  std::vector<float> headEvents(static_cast<size_t>(head) * 2, 0.0f), headHiss(static_cast<size_t>(head) * 2, 0.0f);
+  std::vector<float> out(static_cast<size_t>(piece) * 2);
+  float top = 0;
+  auto send = [&](std::int64_t first, const float* samples, std::int64_t count) {
+    for (std::int64_t i = 0; i < count * 2; ++i) top = std::max(top, std::fabs(samples[i]));
+    sink(first, samples, count);
+  };
+
+  // Hands on the frames [origin, origin + piece) of the window, every sound that reaches them
+  // placed, then moves the window on.
+  auto flush = [&] {
+    const std::int64_t first = window.origin;
+    const std::int64_t last = std::min(first + piece, end);
+    std::int64_t outFirst = -1, outCount = 0;
+    for (std::int64_t i = first; i < last; ++i) {
+      const size_t w = static_cast<size_t>(i - first) * 2;
+      const float el = window.data[w], er = window.data[w + 1];
+      float hiss = 0;
+      if (i < hissEnd)
+        for (Hiss& h : hisses) hiss += h.Next();
+      if (i < head) {
+        headEvents[static_cast<size_t>(i) * 2] = el;
+        headEvents[static_cast<size_t>(i) * 2 + 1] = er;
+        headHiss[static_cast<size_t>(i) * 2] = hiss;
+        headHiss[static_cast<size_t>(i) * 2 + 1] = hiss;
+      } else if (i < frames) {
+        if (outFirst < 0) outFirst = i;
+        out[static_cast<size_t>(outCount) * 2] = el + hiss * 1.0f;
+        out[static_cast<size_t>(outCount) * 2 + 1] = er + hiss * 1.0f;
+        outCount++;
+      } else {
+        if (i < eventEnd) {
+          const size_t j = static_cast<size_t>(i % frames) * 2;
+          headEvents[j] += el;
+          headEvents[j + 1] += er;
+        }
+        if (i - frames < crossfade) {
+          const std::int64_t j = i - frames;
+          const float x = static_cast<float>(j) / static_cast<float>(crossfade);
+          const float in = std::sin(x * dsp::kPi * 0.5f), fade = std::cos(x * dsp::kPi * 0.5f);
+          for (int c = 0; c < 2; ++c) {
+            float& h = headHiss[static_cast<size_t>(j) * 2 + static_cast<size_t>(c)];
+            h = h * in + hiss * fade;
+          }
+        }
+      }
+    }
+    if (outCount > 0) send(outFirst, out.data(), outCount);
+    window.Slide(piece);
+  };
+
+  for (const SongEvent& e : events) {
+    if (e.first >= end) break;
+    while (e.first >= window.origin + piece) flush();
+    dsp::Noise rng = e.rng;
+    if (e.ins)
+      RenderNote(window, sampleRate, *e.ins, e.note, rng);
+    else
+      RenderHit(window, sampleRate, e.hit, rng);
+  }
+  while (window.origin < end) flush();
+
+  for (std::int64_t first = 0; first < head; first += piece) {
+    const std::int64_t count = std::min(piece, head - first);
+    for (std::int64_t i = 0; i < count * 2; ++i) {
+      const size_t k = static_cast<size_t>(first * 2 + i);
+      out[static_cast<size_t>(i)] = headEvents[k] + headHiss[k] * 1.0f;
+    }
+    send(first, out.data(), count);
+  }
+  if (song.peak <= 0 || top < 1e-9f) return 1.0f;
+  return song.peak / top;
 }
 
 }  // namespace zeve

@@ -83,6 +83,13 @@ TEST(AudioData, EverySoundIsSoftAndAudible) {
     EXPECT_LE(l.peak, 0.6) << name << " is too loud";
     EXPECT_GT(l.rms, 0.01) << name << " is nearly silent";
     if (patch.loop) ExpectSeamless(pcm, name);
+    // A one-shot rises from silence and falls back to it: a voice starting or ending on it
+    // does not click.
+    if (!patch.loop) {
+      for (size_t at : {size_t{0}, size_t{1}, pcm.size() - 2, pcm.size() - 1}) {
+        EXPECT_LE(std::fabs(pcm[at]), 0.01 * l.peak) << name << " starts or ends away from silence";
+      }
+    }
   }
 }
 

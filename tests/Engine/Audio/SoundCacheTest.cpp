@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -88,6 +89,59 @@ TEST(SoundCache, RefusesFilesThatDoNotMatch) {
   }
 }
 
+// A song made a piece at a time reaches its file scaled and as 16-bit, whatever order the
+// pieces come in; one that cannot be made leaves nothing behind, not even its float pieces.
+TEST(SoundCache, KeepsASongMadeInPieces) {
+  test::TempDir dir;
+  SoundCache cache(dir / "cache");
+  const std::int64_t frames = 70000;  // more than one conversion step
+  std::vector<float> samples(static_cast<size_t>(frames) * 2);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(static_cast<float>(i) * 0.001f) * 1.5f;
+  const float gain = 0.8f;  // some samples still clip
+  auto render = [&](std::vector<std::int64_t> starts, bool ok) {
+    return [&samples, starts, ok, gain](const SoundCache::Sink& sink, float& g) {
+      for (size_t k = 0; k < starts.size(); ++k) {
+        const std::int64_t end = k + 1 < starts.size() ? starts[k + 1] : static_cast<std::int64_t>(samples.size() / 2);
+        sink(starts[k], samples.data() + starts[k] * 2, end - starts[k]);
+      }
+      g = gain;
+      return ok;
+    };
+  };
+  std::vector<float> scaled = samples;
+  for (float& v : scaled) v *= gain;
+  const auto key = SoundCache::Key("pieces", kRate);
+  // The start last, as a song's comes.
+  ASSERT_TRUE(cache.StoreRendered(key, kRate, frames, [&](const SoundCache::Sink& sink, float& g) {
+    sink(5000, samples.data() + 10000, 40000);
+    sink(45000, samples.data() + 90000, frames - 45000);
+    sink(0, samples.data(), 5000);
+    g = gain;
+    return true;
+  }));
+  Pcm16 out;
+  ASSERT_TRUE(cache.Load(key, kRate, frames, out));
+  EXPECT_EQ(out, ToPcm16(scaled));
+
+  const auto other = SoundCache::Key("failed", kRate);
+  {
+    LogCapture log;
+    EXPECT_FALSE(cache.StoreRendered(other, kRate, frames, render({0, 1000}, false)));
+    EXPECT_TRUE(log.Contains("song not cached"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(cache.FileFor(other)));
+  size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "cache")) files += e.path() != cache.FileFor(key);
+  EXPECT_EQ(files, 0u) << "a half-made song was left in the folder";
+
+  // Too long to keep, or nowhere to keep it: not made at all.
+  bool called = false;
+  auto note = [&](const SoundCache::Sink&, float&) { return called = true; };
+  EXPECT_FALSE(cache.StoreRendered(other, kRate, static_cast<std::int64_t>(SoundCache::kMaxBytes / 4), note));
+  EXPECT_FALSE(SoundCache(std::filesystem::path()).StoreRendered(other, kRate, frames, note));
+  EXPECT_FALSE(called);
+}
+
 TEST(SoundCache, AnEmptyFolderCachesNothing) {
   SoundCache cache{std::filesystem::path()};
   cache.Store(1, kRate, Samples(10));
@@ -144,6 +198,37 @@ TEST(SoundCache, ClipCacheMakesAShortSoundWhenItIsFirstPlayed) {
   clips.WaitIdle();
   EXPECT_FALSE(mixer.IsClipPending(click));
   EXPECT_EQ(mixer.ClipFrames(click), kRate / 5);
+}
+
+// A song made for the cache plays as the song rendered whole in memory (no cache folder), within
+// rounding.
+TEST(SoundCache, ClipCacheSongFromItsFileSoundsAsInMemory) {
+  test::TempDir dir;
+  ClipLibrary lib;
+  lib.AddSongText(R"({"tiny": {"bpm": 200, "bars": 2, "chords": ["C", "Am"], "parts": [
+      {"role": "chords", "pattern": "arp", "wave": "pluck"}, {"role": "drums", "pattern": "lofi"},
+      {"role": "vinyl"}]}})");
+  auto play = [&](SoundCache cache) {
+    SoftMixer mixer(kRate);
+    AudioClipCache clips(mixer, lib, true, std::move(cache));
+    const auto id = clips.Acquire("tiny");
+    clips.WaitIdle();
+    const int n = static_cast<int>(mixer.ClipFrames(id));
+    mixer.Start(id, VoiceStart{});
+    std::vector<float> out(static_cast<size_t>(n) * 2);
+    mixer.Mix(out.data(), n);
+    return out;
+  };
+  const std::vector<float> inMemory = play(SoundCache(std::filesystem::path()));
+  const std::vector<float> fromFile = play(SoundCache(dir / "cache"));
+  ASSERT_EQ(fromFile.size(), inMemory.size());
+  float worst = 0, loudest = 0;
+  for (size_t i = 0; i < inMemory.size(); ++i) {
+    worst = std::max(worst, std::fabs(fromFile[i] - inMemory[i]));
+    loudest = std::max(loudest, std::fabs(inMemory[i]));
+  }
+  EXPECT_GT(loudest, 0.05f);
+  EXPECT_LE(worst, 1.5f / 32767.0f);
 }
 
 // A song rendered once is kept; a later start takes it from the cache, and a damaged copy is
