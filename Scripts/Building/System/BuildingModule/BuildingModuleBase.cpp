@@ -6,6 +6,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 
@@ -14,6 +15,14 @@ namespace System::BuildingModule {
 BuildingSystem* BuildingModuleBase::buildingSystem() const { return gameObject().GetComponent<BuildingSystem>(); }
 
 Grid::GridSystem* BuildingModuleBase::gridSystem() const { return Grid::GridSystem::Instance; }
+
+Grid::GridCellData* BuildingModuleBase::CellUnderPointer() const {
+  Grid::GridSystem* grid = gridSystem();
+  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
+  Grid::GridCellData* cell = nullptr;
+  if (grid && input) grid->GetGridCellData(input->GetMousePosition(), cell);
+  return cell;
+}
 
 bool BuildingModuleBase::IsRealClose() {
   TimeCircleManager* time = TimeCircleManager::Instance;

@@ -34,6 +34,8 @@ class BuildingModuleBase : public zeve::Behaviour {
   // The BuildingSystem on this object; null (logged once) when there is none.
   BuildingSystem* buildingSystem() const;
   Grid::GridSystem* gridSystem() const;
+  // The cell under the pointer; null off the grid or without a grid or input hub.
+  Grid::GridCellData* CellUnderPointer() const;
   static bool IsPressed(const zeve::InputActionContext& context) {
     return context.phase == zeve::InputActionPhase::Started;
   }

@@ -80,10 +80,8 @@ void ChairModule::Update() {
     building->oldGridPosition = {-1, -1};
     return;
   }
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (!grid || !input || !grid->GetGridCellData(input->GetMousePosition(), cell)) {
+  Grid::GridCellData* cell = CellUnderPointer();
+  if (!cell) {
     building->currentGridCellData.reset();
     building->canPlaceBuilding = false;
     chair->SetVisible(false);

@@ -13,10 +13,7 @@ using Furniture::BaseClass::FarmInteractFurniture;
 void FarmDeleteModule::Update() {
   // Off the grid the farm tool lets go of its piece; elsewhere the shared step.
   BuildingSystem* building = buildingSystem();
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (building && !building->pointerOverUI && (!grid || !input || !grid->GetGridCellData(input->GetMousePosition(), cell))) {
+  if (building && !building->pointerOverUI && !CellUnderPointer()) {
     Forget();
     building->currentGridCellData.reset();
     return;

@@ -82,14 +82,6 @@ void FarmPlantAndAnimalModule::OnDisable() {
   previewFurniture = nullptr;
 }
 
-Grid::GridCellData* FarmPlantAndAnimalModule::CellUnderPointer() const {
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (grid && input) grid->GetGridCellData(input->GetMousePosition(), cell);
-  return cell;
-}
-
 void FarmPlantAndAnimalModule::ClearPreview() {
   for (const auto& ref : showPlantList)
     if (FurnitureBase* item = ref.get()) {

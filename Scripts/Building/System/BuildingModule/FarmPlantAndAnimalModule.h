@@ -57,7 +57,6 @@ class FarmPlantAndAnimalModule : public BuildingModuleBase {
   void FadeTo(zeve::Color color);
   bool CanPayRectangle(bool showPopup) const;
   void CrateFarm(FurnitureBase& furnitureTemplate, Grid::GridCellData& cell);
-  Grid::GridCellData* CellUnderPointer() const;
   void Close();
 };
 

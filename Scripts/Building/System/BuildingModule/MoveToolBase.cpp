@@ -42,10 +42,8 @@ void MoveToolBase::Update() {
 
 Grid::GridCellData* MoveToolBase::PointerCell() {
   BuildingSystem* building = buildingSystem();
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (!building || !grid || !input || !grid->GetGridCellData(input->GetMousePosition(), cell)) {
+  Grid::GridCellData* cell = CellUnderPointer();
+  if (!building || !cell) {
     if (building) building->currentGridCellData.reset();
     return nullptr;
   }

@@ -42,10 +42,8 @@ void PickModuleBase::Update() {
     Forget();
     return;
   }
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (!grid || !input || !grid->GetGridCellData(input->GetMousePosition(), cell)) {
+  Grid::GridCellData* cell = CellUnderPointer();
+  if (!cell) {
     building->currentGridCellData.reset();
     return;
   }

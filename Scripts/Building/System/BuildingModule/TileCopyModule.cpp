@@ -25,11 +25,9 @@ void TileCopyModule::OnDisable() { SetMarker(false); }
 
 void TileCopyModule::Update() {
   BuildingSystem* building = buildingSystem();
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
   if (!building) return;
-  Grid::GridCellData* cell = nullptr;
-  if (building->pointerOverUI || !grid || !input || !grid->GetGridCellData(input->GetMousePosition(), cell)) {
+  Grid::GridCellData* cell = building->pointerOverUI ? nullptr : CellUnderPointer();
+  if (!cell) {
     SetMarker(false);
     return;
   }

@@ -46,14 +46,6 @@ TileMapData::TileMapManager* TileModule::TileMaps() {
   return tileMapManager.get();
 }
 
-Grid::GridCellData* TileModule::CellUnderPointer() const {
-  Grid::GridSystem* grid = gridSystem();
-  Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
-  Grid::GridCellData* cell = nullptr;
-  if (grid && input) grid->GetGridCellData(input->GetMousePosition(), cell);
-  return cell;
-}
-
 bool TileModule::LeftHeld() const {
   const BuildingSystem* building = buildingSystem();
   return !building || !building->leftClick || building->leftClick->IsInProgress();

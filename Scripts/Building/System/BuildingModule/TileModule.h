@@ -74,7 +74,6 @@ class TileModule : public BuildingModuleBase {
 
  private:
   TileMapData::TileMapManager* TileMaps();
-  Grid::GridCellData* CellUnderPointer() const;
   void DrawTilePreview();
   void AddDataToOld(zeve::TileCell cell, zeve::TileSlot tile);
   // What the wall map shows at a cell once the lifted tiles are back.
