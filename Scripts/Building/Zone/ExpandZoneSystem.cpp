@@ -11,6 +11,8 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Character/Customer/CustomerManager.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
@@ -67,6 +69,7 @@ void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
     if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
     if (registry) registry->SetupGridWithOutChange();
     if (CameraController::Instance) CameraController::Instance->SetCurrentPosition(amountOfExpand);
+    MoveCharacters(amountOfExpand);
   }
   currentX = grid->GetX();
   if (registry) registry->SetupTableHost();
@@ -82,6 +85,11 @@ void ExpandZoneSystem::ExpandZone(ShopZone shopZone, int amountOfExpand) {
   }
 }
 
+void ExpandZoneSystem::MoveCharacters(int columns) {
+  if (EmployeeManager::Instance) EmployeeManager::Instance->MoveAllPosition(columns);
+  if (CustomerManager::Instance) CustomerManager::Instance->MoveAllPosition(columns);
+}
+
 void ExpandZoneSystem::UpdateZoneFromSave() {
   ::Data::FurnitureDataManager* registry = ::Data::FurnitureDataManager::Instance;
   if (registry) {
@@ -89,6 +97,7 @@ void ExpandZoneSystem::UpdateZoneFromSave() {
     registry->MoveAllFurnitureAndSetup(0);
   }
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();
+  MoveCharacters(0);
   if (Save::SaveSystem::Instance) Save::SaveSystem::Instance->SetTileFromSave();
   if (registry) registry->SetupTableHost();
   if (BuildingSystem::Instance) BuildingSystem::Instance->UpdateNavixPath();

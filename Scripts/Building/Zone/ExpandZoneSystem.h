@@ -44,6 +44,10 @@ class ExpandZoneSystem : public Singleton<ExpandZoneSystem> {
   void UpdateZoneFromSave();
   // Lays the land, the fence and the backgrounds around the grid's current width.
   void UpdateBlankAndBackGround();
+
+ private:
+  // Employees and customers follow the columns their cells moved by.
+  static void MoveCharacters(int columns);
 };
 
 }  // namespace Zone

@@ -17,4 +17,6 @@ class CustomerManager : public Singleton<CustomerManager> {
   virtual void OpenRestaurant(bool isOpen) { isOpenRestaurant = isOpen; }
   // Sends every customer home. The pool is empty yet.
   virtual void ReturnCustomerToPool() {}
+  // Moves every customer by whole columns when a zone widens (0: re-snap to their cells). Nobody yet.
+  virtual void MoveAllPosition(int /*columns*/) {}
 };

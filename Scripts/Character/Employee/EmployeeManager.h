@@ -22,6 +22,8 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   virtual void SetActiveEmployeeNameTag() {}
   // Employees whose task budget ran out may be paid again after money came in. Nobody yet.
   virtual void SetAllEmployeeToRefillTask() {}
+  // Moves every employee by whole columns when a zone widens (0: re-snap to their cells). Nobody yet.
+  virtual void MoveAllPosition(int /*columns*/) {}
 
   // Draws a new hiring candidate (random name, owned parts, colours, attributes) into the
   // candidate asset. Logged and skipped when the catalogue or the candidate asset is missing.

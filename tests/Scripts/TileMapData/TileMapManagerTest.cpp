@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Camera.h"
@@ -15,6 +16,8 @@
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Character/Customer/CustomerManager.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Impression/ImpressionRecordManager.h"
@@ -244,7 +247,19 @@ TEST(FarmCustomAutoTile, RuleMatchesSelfAndFriendsOnly) {
   EXPECT_FALSE(wet.HasFriendTile({nullptr, &dry}));  // friendship is one-way
 }
 
+// Stand-ins that hear which way the characters are sent.
+struct HeardEmployees : EmployeeManager {
+  std::vector<int> moves;
+  void MoveAllPosition(int columns) override { moves.push_back(columns); }
+};
+struct HeardCustomers : CustomerManager {
+  std::vector<int> moves;
+  void MoveAllPosition(int columns) override { moves.push_back(columns); }
+};
+
 TEST_F(TileMapTest, WideningEachZoneByTwo) {
+  auto& employees = world.Create("Employees").AddComponent<HeardEmployees>();
+  auto& customers = world.Create("Customers").AddComponent<HeardCustomers>();
   struct Case {
     ShopZone zone;
     int dinerTileAt, kitchenTileAt, farmTileAt;  // where the painted cells of columns 0, 10, 16 end up
@@ -263,8 +278,15 @@ TEST_F(TileMapTest, WideningEachZoneByTwo) {
     for (int x : {0, 10, 16}) Cell(x, 1)->tileID = 2;  // painted with the other floor
     tiles->SetupTile();
     float leftBefore = camera->limitCameraXPosition.x;
+    employees.moves.clear();
+    customers.moves.clear();
 
     expand->ExpandZone(c.zone, 2);
+
+    // Characters move with the diner and the kitchen; the farm lies behind them all.
+    const std::vector<int> moved = c.zone == ShopZone::Farm ? std::vector<int>{} : std::vector<int>{2};
+    EXPECT_EQ(employees.moves, moved);
+    EXPECT_EQ(customers.moves, moved);
 
     EXPECT_EQ(grid->GetX(), 26);
     EXPECT_EQ(expand->currentX, 26);
