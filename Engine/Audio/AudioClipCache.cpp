@@ -100,7 +100,8 @@ void AudioClipCache::Make(SoftMixer::ClipId id, const std::string& name) {
   if (frames <= 0) return;  // unloaded meanwhile
   if (key) {
     auto stream = cache_.OpenStream(key, rate, frames);
-    // A song goes to its file a piece at a time and is never in memory whole.
+    // A song goes to its file a piece at a time, a long loop whole but unscaled: neither is
+    // held again as 16-bit beside its floats.
     if (!stream && library_.RendersInPieces(name) &&
         cache_.StoreRendered(key, rate, frames, [&](const SoundCache::Sink& sink, float& gain) {
           return library_.RenderPieces(name, rate, sink, gain);

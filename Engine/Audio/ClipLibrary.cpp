@@ -137,6 +137,11 @@ bool ClipLibrary::RenderPieces(const std::string& name, int rate,
                                const std::function<void(std::int64_t, const float*, std::int64_t)>& sink,
                                float& gain) const {
   if (!RendersInPieces(name)) return false;
+  if (const SynthPatch* p = patches_.Find(name)) {
+    const std::vector<float> pcm = SynthRenderer::RenderUnscaled(*p, rate, gain);
+    sink(0, pcm.data(), static_cast<std::int64_t>(pcm.size() / 2));
+    return true;
+  }
   gain = SongRenderer::RenderPieces(*songs_.Find(name), rate, sink);
   return true;
 }

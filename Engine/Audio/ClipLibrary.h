@@ -37,9 +37,9 @@ class ClipLibrary {
   static constexpr float kCachedPatchSeconds = 4;
   // Stereo interleaved samples at the rate; false (logged) when the clip cannot be made.
   bool Render(const std::string& name, int sampleRate, std::vector<float>& pcm) const;
-  // Songs can also be made a piece at a time (see SongRenderer::RenderPieces); false for any
-  // other clip.
-  bool RendersInPieces(const std::string& name) const { return FileFor(name).empty() && songs_.Find(name); }
+  // Synthesised clips can also be handed over unscaled, a song a piece at a time (see
+  // SongRenderer::RenderPieces) and a patch whole; false for a file.
+  bool RendersInPieces(const std::string& name) const { return IsSynth(name); }
   bool RenderPieces(const std::string& name, int sampleRate,
                     const std::function<void(std::int64_t first, const float* samples, std::int64_t frames)>& sink,
                     float& gain) const;

@@ -61,6 +61,11 @@ void RenderNoise(StereoBuffer& buf, int sr, const SynthLayer& l, float start, fl
   }
 }
 
+// A layer that runs for the whole of a loop is a bed: no envelope, cross-faded at the seam.
+bool IsBed(const SynthPatch& p, const SynthLayer& l) {
+  return p.loop && l.length < 0 && (l.type == SynthLayer::Type::Noise || l.type == SynthLayer::Type::Tone);
+}
+
 void RenderLayer(StereoBuffer& beds, StereoBuffer& events, int sr, const SynthPatch& p, const SynthLayer& l, dsp::Noise& rng);
 
 void RenderScatter(StereoBuffer& events, int sr, const SynthPatch& p, const SynthLayer& l, dsp::Noise& rng) {
@@ -91,8 +96,7 @@ void RenderScatter(StereoBuffer& events, int sr, const SynthPatch& p, const Synt
 }
 
 void RenderLayer(StereoBuffer& beds, StereoBuffer& events, int sr, const SynthPatch& p, const SynthLayer& l, dsp::Noise& rng) {
-  // A layer that runs for the whole of a loop is a bed: no envelope, cross-faded at the seam.
-  const bool bed = p.loop && l.length < 0 && (l.type == SynthLayer::Type::Noise || l.type == SynthLayer::Type::Tone);
+  const bool bed = IsBed(p, l);
   const float length = l.length > 0 ? l.length : std::max(0.01f, p.seconds - l.start);
   switch (l.type) {
     case SynthLayer::Type::Tone: {
@@ -126,39 +130,70 @@ std::int64_t SynthRenderer::Frames(const SynthPatch& patch, int sampleRate) {
   return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::llround(patch.seconds * static_cast<double>(sampleRate))));
 }
 
-std::vector<float> SynthRenderer::Render(const SynthPatch& p, int sr) {
+std::vector<float> SynthRenderer::RenderUnscaled(const SynthPatch& p, int sr, float& gain) {
   const std::int64_t frames = Frames(p, sr);
   const auto tail = static_cast<std::int64_t>(3.0f * static_cast<float>(sr));
-  const auto fadeTail = static_cast<std::int64_t>(std::min(p.crossfade, p.seconds) * static_cast<float>(sr));
-  StereoBuffer beds(frames, p.loop ? fadeTail : 0);
-  StereoBuffer events(frames, tail);
+  const auto fadeTail = p.loop ? static_cast<std::int64_t>(std::min(p.crossfade, p.seconds) * static_cast<float>(sr)) : 0;
+  // Beds and events share one buffer, so a long loop is held once: the beds are made and
+  // cross-faded first, then the events are laid over them and their tails folded.
+  StereoBuffer mix(frames, fadeTail);
+  mix.data.reserve(static_cast<size_t>(frames + std::max(fadeTail, tail)) * 2);
+  StereoBuffer dropped(1, 0);
+  size_t lastBed = p.layers.size();
+  for (size_t k = 0; k < p.layers.size(); ++k)
+    if (IsBed(p, p.layers[k])) lastBed = k;
+  // The layers draw on one noise source in turn; each event layer starts where it would have.
+  std::vector<dsp::Noise> before;
   dsp::Noise rng(p.seed * 2654435761u + 17u);
-  for (const SynthLayer& l : p.layers) RenderLayer(beds, events, sr, p, l, rng);
+  if (lastBed < p.layers.size()) {
+    for (size_t k = 0; k <= lastBed; ++k) {
+      before.push_back(rng);
+      RenderLayer(mix, dropped, sr, p, p.layers[k], rng);  // only the beds are heard yet
+    }
+    before.push_back(rng);
+    mix.FoldCrossfade();
+  }
+  mix.end = frames + tail;
+  mix.data.resize(static_cast<size_t>(mix.end) * 2, 0.0f);
+  for (size_t k = 0; k < p.layers.size(); ++k) {
+    if (IsBed(p, p.layers[k])) continue;
+    if (k < before.size()) rng = before[k];
+    RenderLayer(dropped, mix, sr, p, p.layers[k], rng);
+  }
   if (p.loop) {
-    beds.FoldCrossfade();
-    events.FoldAdd();
+    mix.FoldAdd();
   } else {
-    beds.Trim();
-    events.Trim();
+    mix.Trim();
     // A one-shot ends in silence rather than a cut.
     const std::int64_t fade = std::min<std::int64_t>(frames, sr / 200);
     for (std::int64_t i = 0; i < fade; ++i) {
       const float g = static_cast<float>(i) / static_cast<float>(fade);
-      events.data[static_cast<size_t>(frames - 1 - i) * 2] *= g;
-      events.data[static_cast<size_t>(frames - 1 - i) * 2 + 1] *= g;
+      mix.data[static_cast<size_t>(frames - 1 - i) * 2] *= g;
+      mix.data[static_cast<size_t>(frames - 1 - i) * 2 + 1] *= g;
     }
   }
-  beds.MixInto(events, 1.0f);
-  Normalize(events.data, p.peak);
-  return std::move(events.data);
+  gain = Gain(mix.data, p.peak);
+  return std::move(mix.data);
+}
+
+std::vector<float> SynthRenderer::Render(const SynthPatch& p, int sr) {
+  float gain = 1;
+  std::vector<float> s = RenderUnscaled(p, sr, gain);
+  if (gain != 1)
+    for (float& v : s) v *= gain;
+  return s;
+}
+
+float SynthRenderer::Gain(const std::vector<float>& s, float peak) {
+  if (peak <= 0) return 1;
+  float top = 0;
+  for (float v : s) top = std::max(top, std::fabs(v));
+  return top < 1e-9f ? 1 : peak / top;
 }
 
 void SynthRenderer::Normalize(std::vector<float>& s, float peak) {
-  if (peak <= 0) return;
-  float top = 0;
-  for (float v : s) top = std::max(top, std::fabs(v));
-  if (top < 1e-9f) return;
-  const float g = peak / top;
+  const float g = Gain(s, peak);
+  if (g == 1) return;
   for (float& v : s) v *= g;
 }
 

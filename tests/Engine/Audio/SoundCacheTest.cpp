@@ -200,35 +200,50 @@ TEST(SoundCache, ClipCacheMakesAShortSoundWhenItIsFirstPlayed) {
   EXPECT_EQ(mixer.ClipFrames(click), kRate / 5);
 }
 
-// A song made for the cache plays as the song rendered whole in memory (no cache folder), within
-// rounding.
-TEST(SoundCache, ClipCacheSongFromItsFileSoundsAsInMemory) {
+// A song or long loop made for the cache plays as the clip rendered whole in memory (no cache
+// folder), within rounding. The loop's events come before, between and after its beds, which
+// all draw on one noise source.
+TEST(SoundCache, ClipCacheClipFromItsFileSoundsAsInMemory) {
   test::TempDir dir;
   ClipLibrary lib;
   lib.AddSongText(R"({"tiny": {"bpm": 200, "bars": 2, "chords": ["C", "Am"], "parts": [
       {"role": "chords", "pattern": "arp", "wave": "pluck"}, {"role": "drums", "pattern": "lofi"},
       {"role": "vinyl"}]}})");
-  auto play = [&](SoundCache cache) {
-    SoftMixer mixer(kRate);
-    AudioClipCache clips(mixer, lib, true, std::move(cache));
-    const auto id = clips.Acquire("tiny");
-    clips.WaitIdle();
-    const int n = static_cast<int>(mixer.ClipFrames(id));
-    mixer.Start(id, VoiceStart{});
-    std::vector<float> out(static_cast<size_t>(n) * 2);
-    mixer.Mix(out.data(), n);
-    return out;
-  };
-  const std::vector<float> inMemory = play(SoundCache(std::filesystem::path()));
-  const std::vector<float> fromFile = play(SoundCache(dir / "cache"));
-  ASSERT_EQ(fromFile.size(), inMemory.size());
-  float worst = 0, loudest = 0;
-  for (size_t i = 0; i < inMemory.size(); ++i) {
-    worst = std::max(worst, std::fabs(fromFile[i] - inMemory[i]));
-    loudest = std::max(loudest, std::fabs(inMemory[i]));
+  lib.AddPatchText(R"({"loop": {"seconds": 5, "loop": true, "crossfade": 1, "peak": 0.4, "seed": 9, "layers": [
+      {"type": "scatter", "density": 3, "gain": 0.4, "group": [1, 3], "groupGap": 0.05,
+       "grain": {"type": "noise", "filter": "bandpass", "cutoff": 1500, "length": 0.03}},
+      {"type": "noise", "color": "pink", "filter": "lowpass", "cutoff": 900, "width": 0.6, "gain": 0.5,
+       "lfoRate": 0.3, "lfoDepth": 0.5},
+      {"type": "notes", "wave": "bell", "release": 2, "notes": [["C5", 0.5, 0.3], ["G5", 4.2, 0.5]]},
+      {"type": "tone", "wave": "sine", "freq": "C3", "gain": 0.2},
+      {"type": "scatter", "density": 2, "gain": 0.3, "grain": {"type": "tone", "wave": "sine", "freq": 2000,
+       "length": 0.05}}]}})");
+  for (const char* name : {"tiny", "loop"}) {
+    ASSERT_FALSE(lib.CacheDescription(name).empty()) << name;
+    auto play = [&](SoundCache cache) {
+      SoftMixer mixer(kRate);
+      AudioClipCache clips(mixer, lib, true, std::move(cache));
+      const auto id = clips.Acquire(name);
+      clips.WaitIdle();
+      const int n = static_cast<int>(mixer.ClipFrames(id));
+      mixer.Start(id, VoiceStart{});
+      std::vector<float> out(static_cast<size_t>(n) * 2);
+      mixer.Mix(out.data(), n);
+      return out;
+    };
+    const std::vector<float> inMemory = play(SoundCache(std::filesystem::path()));
+    const std::vector<float> fromFile = play(SoundCache(dir / "cache"));
+    ASSERT_TRUE(std::filesystem::exists(SoundCache(dir / "cache").FileFor(SoundCache::Key(lib.CacheDescription(name), kRate))))
+        << name;
+    ASSERT_EQ(fromFile.size(), inMemory.size()) << name;
+    float worst = 0, loudest = 0;
+    for (size_t i = 0; i < inMemory.size(); ++i) {
+      worst = std::max(worst, std::fabs(fromFile[i] - inMemory[i]));
+      loudest = std::max(loudest, std::fabs(inMemory[i]));
+    }
+    EXPECT_GT(loudest, 0.05f) << name;
+    EXPECT_LE(worst, 1.5f / 32767.0f) << name;
   }
-  EXPECT_GT(loudest, 0.05f);
-  EXPECT_LE(worst, 1.5f / 32767.0f);
 }
 
 // A song rendered once is kept; a later start takes it from the cache, and a damaged copy is
