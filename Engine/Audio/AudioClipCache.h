@@ -3,8 +3,9 @@
 // synthesised clip is rendered on the engine's worker pool; its voices wait silently until it is
 // ready, so loading a bank never stalls a frame. Songs and long loops are rendered when their bank
 // loads, kept in the sound cache and played from their files (a few chunks in memory), then and on
-// later starts; a song is written to its file a piece at a time, so it is never in memory whole. Short sounds render in a moment, so each is made when it is first played: a bank
-// of a hundred effects costs nothing until they are heard. Samples go straight to the mixer, which
+// later starts; a song is written to its file a piece at a time, so it is never in memory whole.
+// Short sounds render in a moment, so each is made when it is first played: a bank of a hundred
+// effects costs nothing until they are heard. Samples go straight to the mixer, which
 // the audio thread reads; nothing of the game is touched from the worker.
 #include <cstdint>
 #include <map>
