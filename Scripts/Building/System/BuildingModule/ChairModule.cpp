@@ -18,13 +18,6 @@ namespace {
 using Furniture::NotInteract::ChairFurniture;
 using Furniture::SingleInteract::TableFurniture;
 
-// The left seat's chair stands one column to the table's grid-left, the right seat's two columns
-// to its grid-right.
-Grid::GridPosition SeatCell(const TableFurniture& table, Directions side) {
-  const Grid::GridPosition at = table.currentGridPosition.value_or(Grid::GridPosition{});
-  return side == Directions::Left ? Grid::GridPosition{at.x + 1, at.y} : Grid::GridPosition{at.x - 2, at.y};
-}
-
 bool SeatIsFree(const Grid::GridPosition& at) {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* cell = nullptr;
@@ -35,20 +28,8 @@ Directions Other(Directions side) { return side == Directions::Left ? Directions
 }  // namespace
 
 void ChairModule::OnEnable() {
-  gridCellDataCanPlaceList.clear();
+  gridCellDataCanPlaceList = CollectFreeSeats();
   tableForChair.reset();
-  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
-    for (const auto& ref : registry->allTableList) {
-      TableFurniture* table = ref.get();
-      if (!table || !table->currentGridPosition) continue;
-      std::vector<GridCellDataDirections> seats;
-      for (Directions side : {Directions::Left, Directions::Right}) {
-        const auto& seat = side == Directions::Left ? table->leftFoodOnTable : table->rightFoodOnTable;
-        Grid::GridPosition at = SeatCell(*table, side);
-        if (!seat.chair && SeatIsFree(at)) seats.push_back({at, side});
-      }
-      gridCellDataCanPlaceList.emplace_back(table, std::move(seats));
-    }
   Furniture::BaseClass::FurnitureBase* preview = CreatePreview();
   chairFurniture = dynamic_cast<ChairFurniture*>(preview);
 }

@@ -27,12 +27,6 @@ Grid::GridCellData* CellAt(Grid::GridPosition at) {
   return cell;
 }
 
-// The left seat's chair stands one column to the table's grid-left, the right seat's two columns
-// to its grid-right.
-Grid::GridPosition SeatCell(Grid::GridPosition anchor, Directions side) {
-  return side == Directions::Left ? Grid::GridPosition{anchor.x + 1, anchor.y} : Grid::GridPosition{anchor.x - 2, anchor.y};
-}
-
 void ShowOverlay(Grid::GridPosition at, bool show) {
   Grid::GridCellData* cell = CellAt(at);
   if (Grid::GridDebug* square = cell ? cell->cell.get() : nullptr) square->gameObject().SetActive(show);
@@ -146,23 +140,9 @@ void MoveModule::PickUpTable(TableFurniture& table) {
 
 void MoveModule::CollectSeats() {
   HideSeats();
-  gridCellDataCanPlaceList.clear();
-  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
-  if (!registry) return;
-  for (const auto& ref : registry->allTableList) {
-    TableFurniture* table = ref.get();
-    if (!table || !table->currentGridPosition) continue;
-    std::vector<GridCellDataDirections> seats;
-    for (Directions side : {Directions::Left, Directions::Right}) {
-      const auto& seat = side == Directions::Left ? table->leftFoodOnTable : table->rightFoodOnTable;
-      const Grid::GridPosition at = SeatCell(*table->currentGridPosition, side);
-      Grid::GridCellData* cell = CellAt(at);
-      if (seat.chair || !cell || cell->isHaveBuilding) continue;
-      seats.push_back({at, side});
-      ShowOverlay(at, true);
-    }
-    gridCellDataCanPlaceList.emplace_back(table, std::move(seats));
-  }
+  gridCellDataCanPlaceList = CollectFreeSeats();
+  for (const TableForChair& table : gridCellDataCanPlaceList)
+    for (const GridCellDataDirections& seat : table.gridCellDataAndDirectionsList) ShowOverlay(seat.gridCellData, true);
 }
 
 void MoveModule::HideSeats() {

@@ -24,4 +24,14 @@ struct TableForChair {
       : tableFurniture(table), gridCellDataAndDirectionsList(std::move(list)) {}
 };
 
+// The left seat's chair stands one column to the table's grid-left, the right seat's two columns
+// to its grid-right.
+inline Grid::GridPosition SeatCell(Grid::GridPosition anchor, Directions side) {
+  return side == Directions::Left ? Grid::GridPosition{anchor.x + 1, anchor.y} : Grid::GridPosition{anchor.x - 2, anchor.y};
+}
+
+// Every placed table in the registry's order, each with its seats a chair could take: no chair
+// on the seat and nothing built on its cell.
+std::vector<TableForChair> CollectFreeSeats();
+
 }  // namespace System::BuildingModule
