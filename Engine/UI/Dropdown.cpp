@@ -34,11 +34,11 @@ void ShowOption(Text& t, const DropdownOption& o) {
 // A blocker press closes the list it belongs to.
 class DropdownBlocker : public Graphic {
  public:
-  Dropdown* owner = nullptr;
+  Ref<Dropdown> owner;
   void Draw(UIBatch&, float) override {}
   bool OnPointerDown(PointerEventData&) override { return true; }
   bool OnPointerClick(PointerEventData&) override {
-    if (owner) owner->Hide();
+    if (Dropdown* d = owner.get()) d->Hide();
     return true;
   }
 };
@@ -69,7 +69,17 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Refresh() {
-  if (caption_ && value_ >= 0 && value_ < static_cast<int>(options.size())) ShowOption(*caption_, options[static_cast<size_t>(value_)]);
+  Text* caption = caption_.get();
+  if (caption && value_ >= 0 && value_ < static_cast<int>(options.size())) ShowOption(*caption, options[static_cast<size_t>(value_)]);
+}
+
+bool Dropdown::isExpanded() const { return static_cast<bool>(list_); }
+
+std::vector<GameObject*> Dropdown::items() const {
+  std::vector<GameObject*> live;
+  for (const Ref<GameObject>& item : items_)
+    if (GameObject* go = item.get()) live.push_back(go);
+  return live;
 }
 
 void Dropdown::SetOptions(std::vector<DropdownOption> opts) {
@@ -93,35 +103,38 @@ void Dropdown::Set(int v, bool notify) {
 
 void Dropdown::Show() {
   if (list_ || !IsInteractable() || !gameObject().scene()) return;
+  if (blocker_) Hide();  // the list was destroyed from outside: its blocker goes too
   Scene& scene = *gameObject().scene();
   RectTransform& self = rectTransform();
   Canvas* root = self.rootCanvas();
   // The blocker covers the whole root canvas, just under the list.
   if (root) {
-    blocker_ = &scene.CreateGameObject("Blocker", &root->gameObject());
-    RectTransform& brt = RectTransform::Ensure(*blocker_);
+    GameObject& blocker = scene.CreateGameObject("Blocker", &root->gameObject());
+    blocker_ = &blocker;
+    RectTransform& brt = RectTransform::Ensure(blocker);
     brt.Stretch();
-    Canvas& bc = blocker_->AddComponent<Canvas>();
+    Canvas& bc = blocker.AddComponent<Canvas>();
     bc.overrideSorting = true;
     bc.sortingOrder = 29999;
-    blocker_->AddComponent<DropdownBlocker>().owner = this;
+    blocker.AddComponent<DropdownBlocker>().owner = this;
   }
-  list_ = &scene.CreateGameObject("Dropdown List", &gameObject());
-  RectTransform& lrt = RectTransform::Ensure(*list_);
+  GameObject& list = scene.CreateGameObject("Dropdown List", &gameObject());
+  list_ = &list;
+  RectTransform& lrt = RectTransform::Ensure(list);
   lrt.SetAnchors({0, 0}, {1, 0});
   lrt.SetPivot({0.5f, 1});
   lrt.SetAnchoredPosition({0, -4});
   lrt.SetSizeDelta({0, itemHeight * static_cast<float>(options.size()) + 8});
-  Canvas& lc = list_->AddComponent<Canvas>();
+  Canvas& lc = list.AddComponent<Canvas>();
   lc.overrideSorting = true;
   lc.sortingOrder = 30000;
-  list_->AddComponent<Image>().color = listColor;
-  auto& layout = list_->AddComponent<VerticalLayoutGroup>();
+  list.AddComponent<Image>().color = listColor;
+  auto& layout = list.AddComponent<VerticalLayoutGroup>();
   layout.padding = {4, 4, 4, 4};
   layout.childForceExpandWidth = true;
   items_.clear();
   for (size_t i = 0; i < options.size(); ++i) {
-    GameObject& item = scene.CreateGameObject("Item " + std::to_string(i), list_);
+    GameObject& item = scene.CreateGameObject("Item " + std::to_string(i), &list);
     RectTransform::Ensure(item);
     auto& le = item.AddComponent<LayoutElement>();
     le.preferredHeight = itemHeight;
@@ -152,12 +165,14 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-  if (list_) Object::Destroy(list_);
-  if (blocker_) Object::Destroy(blocker_);
   // Gone from the interface at once, though the objects die at the end of the frame.
-  if (list_) list_->SetActive(false);
-  if (blocker_) blocker_->SetActive(false);
-  list_ = blocker_ = nullptr;
+  for (GameObject* go : {list_.get(), blocker_.get()})
+    if (go) {
+      Object::Destroy(go);
+      go->SetActive(false);
+    }
+  list_.reset();
+  blocker_.reset();
   items_.clear();
   UISystem::MarkLayoutDirty();
 }

@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/MathJson.h"
+#include "Engine/Core/Object.h"
 #include "Engine/UI/Selectable.h"
 
 namespace zeve {
@@ -39,11 +40,11 @@ class Dropdown : public Selectable {
   void SetValue(int v);
   void SetValueWithoutNotify(int v);
   void SetOptions(std::vector<DropdownOption> opts);
-  bool isExpanded() const { return list_ != nullptr; }
+  bool isExpanded() const;
   void Show();
   void Hide();
   // The list's option objects while it is open (tests click them).
-  const std::vector<GameObject*>& items() const { return items_; }
+  std::vector<GameObject*> items() const;
 
   bool OnPointerClick(PointerEventData&) override;
   bool OnSubmit() override;
@@ -53,10 +54,9 @@ class Dropdown : public Selectable {
   void Refresh();
   void Set(int v, bool notify);
   int value_ = 0;
-  Text* caption_ = nullptr;
-  GameObject* list_ = nullptr;
-  GameObject* blocker_ = nullptr;
-  std::vector<GameObject*> items_;
+  Ref<Text> caption_;
+  Ref<GameObject> list_, blocker_;
+  std::vector<Ref<GameObject>> items_;
 };
 
 }  // namespace zeve

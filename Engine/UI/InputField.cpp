@@ -9,6 +9,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Text/Unicode.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -20,7 +21,7 @@ namespace zeve {
 namespace {
 int CountCodePoints(const std::string& s) {
   int n = 0;
-  for (size_t i = 0; i < s.size();) NextCodePoint(s, i), ++n;
+  for (size_t i = 0; i < s.size();) Unicode::DecodeNext(s, i), ++n;
   return n;
 }
 bool ShiftHeld() {
@@ -48,10 +49,10 @@ void InputField::Start() {
     if (GameObject* go = ResolveUIPath(gameObject(), textComponentPath)) textComponent_ = go->GetComponent<Text>();
   if (!placeholderPath.empty())
     if (GameObject* go = ResolveUIPath(gameObject(), placeholderPath)) placeholder_ = go->GetComponent<Text>();
-  if (textComponent_ && gameObject().scene()) {
-    textComponent_->SetRichText(false);  // typed text is shown as typed
+  if (Text* label = textComponent_.get(); label && gameObject().scene()) {
+    label->SetRichText(false);  // typed text is shown as typed
     auto make = [&](const char* name, Color c) {
-      GameObject& go = gameObject().scene()->CreateGameObject(name, &textComponent_->gameObject());
+      GameObject& go = gameObject().scene()->CreateGameObject(name, &label->gameObject());
       RectTransform& rt = RectTransform::Ensure(go);
       rt.SetPivot({0, 0});
       Image& img = go.AddComponent<Image>();
@@ -68,11 +69,13 @@ void InputField::Start() {
   Show();
 }
 
+Text* InputField::textComponent() const { return textComponent_.get(); }
+
 int InputField::Length() const { return CountCodePoints(text_); }
 
 size_t InputField::ByteOf(int cp) const {
   size_t i = 0;
-  for (int n = 0; n < cp && i < text_.size(); ++n) NextCodePoint(text_, i);
+  for (int n = 0; n < cp && i < text_.size(); ++n) Unicode::DecodeNext(text_, i);
   return i;
 }
 
@@ -82,9 +85,9 @@ void InputField::Set(const std::string& t, bool notify) {
   int n = 0;
   for (size_t i = 0; i < t.size();) {
     if (characterLimit > 0 && n >= characterLimit) break;
-    char32_t cp = NextCodePoint(t, i);
+    char32_t cp = Unicode::DecodeNext(t, i);
     if (!multiLine && (cp == '\n' || cp == '\r')) continue;
-    AppendUtf8(clean, cp);
+    Unicode::Append(clean, cp);
     ++n;
   }
   bool changed = clean != text_;
@@ -138,14 +141,14 @@ void InputField::OnDeselect() {
 
 bool InputField::OnPointerDown(PointerEventData& d) {
   if (!Selectable::OnPointerDown(d)) return false;
-  if (textComponent_) {
+  if (Text* label = textComponent_.get()) {
     // The caret goes to the character boundary nearest the press.
     Vector2 local;
-    if (textComponent_->rectTransform().ScreenToLocal(d.position, local)) {
+    if (label->rectTransform().ScreenToLocal(d.position, local)) {
       int best = 0;
       float bestD = 1e30f;
       for (int i = 0; i <= Length(); ++i) {
-        RectF c = textComponent_->CaretRect(i);
+        RectF c = label->CaretRect(i);
         float dy = local.y < c.y ? c.y - local.y : local.y > c.yMax() ? local.y - c.yMax() : 0;
         float dd = dy * 1000 + std::abs(local.x - c.x);
         if (dd < bestD) bestD = dd, best = i;
@@ -171,9 +174,9 @@ void InputField::Insert(const std::string& utf8) {
   std::string add;
   int n = 0;
   for (size_t i = 0; i < utf8.size() && n < room;) {
-    char32_t cp = NextCodePoint(utf8, i);
+    char32_t cp = Unicode::DecodeNext(utf8, i);
     if (cp < 0x20 && !(multiLine && cp == '\n')) continue;
-    AppendUtf8(add, cp);
+    Unicode::Append(add, cp);
     ++n;
   }
   text_.insert(ByteOf(caret_), add);
@@ -238,23 +241,24 @@ bool InputField::OnKey(Key key) {
 }
 
 void InputField::Show() {
-  if (textComponent_) {
+  if (Text* label = textComponent_.get()) {
     std::string shown = text_;
     if (!composition_.empty()) shown.insert(ByteOf(caret_), composition_);
-    textComponent_->SetText(shown);
+    label->SetText(shown);
   }
-  if (placeholder_) placeholder_->SetEnabled(text_.empty() && composition_.empty());
+  if (Text* hint = placeholder_.get()) hint->SetEnabled(text_.empty() && composition_.empty());
   UISystem::MarkDirty();
 }
 
 void InputField::Update() {
   Selectable::Update();
-  if (!textComponent_ || !caretImage_) return;
+  Text* label = textComponent_.get();
+  if (!label) return;
   blink_ += Time::unscaledDeltaTime;
   bool caretOn = focused_ && anchor_ == caret_ && std::fmod(blink_, 1.0f) < 0.5f;
   int compLen = CountCodePoints(composition_);
-  RectF c = textComponent_->CaretRect(caret_ + compLen);
-  RectTransform& parent = textComponent_->rectTransform();
+  RectF c = label->CaretRect(caret_ + compLen);
+  RectTransform& parent = label->rectTransform();
   auto place = [&](Image* img, RectF r) {
     RectTransform& rt = img->rectTransform();
     rt.SetAnchors(parent.pivot(), parent.pivot());
@@ -273,13 +277,17 @@ void InputField::Update() {
         SDL_SetTextInputRect(&r);
       }
     }
-  if (caretOn != caretImage_->enabled()) caretImage_->SetEnabled(caretOn), UISystem::MarkDirty();
-  if (caretOn) place(caretImage_, {c.x, c.y, std::max(2.0f, textComponent_->shownFontSize() * 0.06f), c.h});
+  if (Image* caret = caretImage_.get()) {
+    if (caretOn != caret->enabled()) caret->SetEnabled(caretOn), UISystem::MarkDirty();
+    if (caretOn) place(caret, {c.x, c.y, std::max(2.0f, label->shownFontSize() * 0.06f), c.h});
+  }
   bool sel = focused_ && anchor_ != caret_;
-  if (sel != selectionImage_->enabled()) selectionImage_->SetEnabled(sel);
-  if (sel) {
-    RectF a = textComponent_->CaretRect(std::min(anchor_, caret_)), b = textComponent_->CaretRect(std::max(anchor_, caret_));
-    place(selectionImage_, {a.x, b.y, std::max(0.0f, b.x - a.x), a.yMax() - b.y});
+  if (Image* selection = selectionImage_.get()) {
+    if (sel != selection->enabled()) selection->SetEnabled(sel);
+    if (sel) {
+      RectF a = label->CaretRect(std::min(anchor_, caret_)), b = label->CaretRect(std::max(anchor_, caret_));
+      place(selection, {a.x, b.y, std::max(0.0f, b.x - a.x), a.yMax() - b.y});
+    }
   }
 }
 

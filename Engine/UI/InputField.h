@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/MathJson.h"
+#include "Engine/Core/Object.h"
 #include "Engine/UI/Selectable.h"
 
 namespace zeve {
@@ -43,7 +44,7 @@ class InputField : public Selectable {
   int selectionAnchor() const { return anchor_; }
   void SetCaret(int caret, bool extendSelection = false);
   const std::string& composition() const { return composition_; }
-  Text* textComponent() const { return textComponent_; }
+  Text* textComponent() const;
 
   bool OnPointerDown(PointerEventData&) override;
   bool OnPointerClick(PointerEventData&) override { return IsInteractable(); }
@@ -65,10 +66,8 @@ class InputField : public Selectable {
   std::string text_, composition_;
   int caret_ = 0, anchor_ = 0;
   bool focused_ = false;
-  Text* textComponent_ = nullptr;
-  Text* placeholder_ = nullptr;
-  Image* caretImage_ = nullptr;
-  Image* selectionImage_ = nullptr;
+  Ref<Text> textComponent_, placeholder_;
+  Ref<Image> caretImage_, selectionImage_;
   float blink_ = 0;
   int imeRect_[3] = {-1, -1, -1};
 };

@@ -23,6 +23,9 @@ void ScrollRect::Deserialize(const nlohmann::json& f) {
   ReadField(f, "scrollSensitivity", scrollSensitivity);
 }
 
+RectTransform* ScrollRect::content() const { return content_.get(); }
+RectTransform* ScrollRect::viewport() const { return viewport_.get(); }
+
 void ScrollRect::Start() {
   if (!content_ && !contentPath.empty())
     if (GameObject* go = ResolveUIPath(gameObject(), contentPath)) content_ = &RectTransform::Ensure(*go);
@@ -103,7 +106,7 @@ static float RubberDelta(float over, float viewSize) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& d) {
-  if (!dragging_) return;
+  if (!dragging_ || !content_ || !viewport_) return;
   Vector2 move = ScreenToViewportVector(d.position - dragStartPointer_);
   Vector2 pos = dragStartContent_ + move;
   Vector2 now = content_->anchoredPosition();

@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Engine/UI/UIBehaviour.h"
 
 namespace zeve {
@@ -34,8 +35,8 @@ class ScrollRect : public UIBehaviour {
   void Start() override;
   void LateUpdate() override;
 
-  RectTransform* content() const { return content_; }
-  RectTransform* viewport() const { return viewport_; }
+  RectTransform* content() const;
+  RectTransform* viewport() const;
   void SetContent(RectTransform* c) { content_ = c; }
   void SetViewport(RectTransform* v) { viewport_ = v; }
   Vector2 velocity() const { return velocity_; }
@@ -58,8 +59,8 @@ class ScrollRect : public UIBehaviour {
   void SetContentPosition(Vector2 p);
   Vector2 ScreenToViewportVector(Vector2 screenDelta) const;
 
-  RectTransform* content_ = nullptr;
-  RectTransform* viewport_ = nullptr;
+  // Both may be destroyed under the scroll view; every entry point checks them first.
+  Ref<RectTransform> content_, viewport_;
   bool dragging_ = false;
   Vector2 dragStartContent_, dragStartPointer_, velocity_, prevPosition_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
@@ -43,10 +44,10 @@ GameObject* ResolveUIPath(GameObject& from, const std::string& path) {
 }
 
 namespace {
-std::vector<Selectable*>& List() {
-  static auto* l = new std::vector<Selectable*>();
-  return *l;
-}
+struct Selectables {
+  std::vector<Selectable*> enabled;
+};
+std::vector<Selectable*>& List() { return EngineState::Of<Selectables>().enabled; }
 template <class T>
 T* ComponentAt(GameObject& from, const std::string& path) {
   GameObject* go = ResolveUIPath(from, path);
@@ -77,7 +78,7 @@ void Selectable::Deserialize(const nlohmann::json& f) { ReadSelectableFields(f);
 
 void Selectable::Awake() {
   if (!target_) target_ = ComponentAt<Graphic>(gameObject(), targetGraphicPath);
-  if (auto* img = dynamic_cast<Image*>(target_)) normalSprite_ = img->sprite();
+  if (auto* img = dynamic_cast<Image*>(target_.get())) normalSprite_ = img->sprite();
 }
 
 void Selectable::OnEnable() {
@@ -102,6 +103,8 @@ void Selectable::OnDisable() {
   ApplyState(true);
   UIBehaviour::OnDisable();
 }
+
+Graphic* Selectable::targetGraphic() const { return target_.get(); }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
   target_ = g;
@@ -137,19 +140,20 @@ void Selectable::ApplyState(bool instant) {
   SelectionState st = state();
   shown_ = st;
   lastInteractable_ = IsInteractable();
-  if (!target_) return;
+  Graphic* target = target_.get();
+  if (!target) return;
   if (transition == Transition::ColorTint) {
     Color c = st == SelectionState::Disabled      ? colors.disabledColor
               : st == SelectionState::Pressed     ? colors.pressedColor
               : st == SelectionState::Selected    ? colors.selectedColor
               : st == SelectionState::Highlighted ? colors.highlightedColor
                                                   : colors.normalColor;
-    fromTint_ = target_->tint;
+    fromTint_ = target->tint;
     toTint_ = c;
     fadeT_ = instant || colors.fadeDuration <= 0 ? 1 : 0;
-    if (fadeT_ >= 1) target_->tint = c;
+    if (fadeT_ >= 1) target->tint = c;
   } else if (transition == Transition::SpriteSwap) {
-    if (auto* img = dynamic_cast<Image*>(target_)) {
+    if (auto* img = dynamic_cast<Image*>(target)) {
       const Sprite* s = st == SelectionState::Disabled      ? spriteState.disabledSprite
                         : st == SelectionState::Pressed     ? spriteState.pressedSprite
                         : st == SelectionState::Selected    ? spriteState.selectedSprite
@@ -164,9 +168,9 @@ void Selectable::ApplyState(bool instant) {
 void Selectable::Update() {
   // A canvas group above may have changed what this control allows.
   if (IsInteractable() != lastInteractable_) ApplyState(false);
-  if (fadeT_ < 1 && target_) {
+  if (Graphic* target = target_.get(); fadeT_ < 1 && target) {
     fadeT_ = std::min(1.0f, fadeT_ + Time::unscaledDeltaTime / std::max(1e-3f, colors.fadeDuration));
-    target_->tint = Color::Lerp(fromTint_, toTint_, fadeT_);
+    target->tint = Color::Lerp(fromTint_, toTint_, fadeT_);
     UISystem::MarkDirty();
   }
 }
@@ -233,12 +237,19 @@ void Toggle::OnDisable() {
   Selectable::OnDisable();
 }
 
+void Toggle::OnDestroy() {
+  if (ToggleGroup* g = group_.get()) g->Remove(this);
+}
+
+ToggleGroup* Toggle::group() const { return group_.get(); }
+Graphic* Toggle::checkGraphic() const { return check_.get(); }
+
 void Toggle::SetGroup(ToggleGroup* g) {
-  if (group_) group_->Remove(this);
+  if (ToggleGroup* old = group_.get()) old->Remove(this);
   group_ = g;
-  if (group_) {
-    group_->Add(this);
-    if (isOn_) group_->TurnedOn(this);
+  if (g) {
+    g->Add(this);
+    if (isOn_) g->TurnedOn(this);
   }
 }
 
@@ -247,11 +258,12 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
   // In a group that may not be left empty, the only one on stays on.
-  if (!on && isOn_ && group_ && !group_->allowSwitchOff && group_->ActiveToggle() == this) on = true;
+  ToggleGroup* group = group_.get();
+  if (!on && isOn_ && group && !group->allowSwitchOff && group->ActiveToggle() == this) on = true;
   bool changed = on != isOn_;
   isOn_ = on;
-  if (check_) check_->SetEnabled(on);
-  if (on && group_) group_->TurnedOn(this);
+  if (Graphic* check = check_.get()) check->SetEnabled(on);
+  if (on && group) group->TurnedOn(this);
   UISystem::MarkDirty();
   if (changed && notify) onValueChanged.Invoke(on);
 }
@@ -268,22 +280,34 @@ bool Toggle::OnSubmit() {
   return true;
 }
 
+std::vector<Toggle*> ToggleGroup::toggles() const {
+  std::vector<Toggle*> live;
+  for (const Ref<Toggle>& t : toggles_)
+    if (Toggle* p = t.get()) live.push_back(p);
+  return live;
+}
+
 Toggle* ToggleGroup::ActiveToggle() const {
-  for (Toggle* t : toggles_)
-    if (t->isOn()) return t;
+  for (const Ref<Toggle>& t : toggles_)
+    if (Toggle* p = t.get(); p && p->isOn()) return p;
   return nullptr;
 }
 
 void ToggleGroup::Add(Toggle* t) {
+  std::erase_if(toggles_, [](const Ref<Toggle>& r) { return !r; });
   if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
-void ToggleGroup::Remove(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::Remove(Toggle* t) {
+  std::erase_if(toggles_, [t](const Ref<Toggle>& r) { return !r || r == t; });
+}
 
 void ToggleGroup::TurnedOn(Toggle* on) {
-  for (Toggle* t : toggles_)
-    if (t != on && t->isOn()) {
+  // A listener may switch toggles or destroy them: work on a copy of the handles.
+  const std::vector<Ref<Toggle>> members = toggles_;
+  for (const Ref<Toggle>& r : members)
+    if (Toggle* t = r.get(); t && t != on && t->isOn()) {
       t->isOn_ = false;
-      if (t->check_) t->check_->SetEnabled(false);
+      if (Graphic* check = t->check_.get()) check->SetEnabled(false);
       t->onValueChanged.Invoke(false);
     }
 }
@@ -342,13 +366,13 @@ void Slider::UpdateVisuals() {
   bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   int axis = vertical ? 1 : 0;
   auto setAxis = [axis](Vector2 v, float x) { return axis == 0 ? Vector2{x, v.y} : Vector2{v.x, x}; };
-  if (fill_) {
-    Vector2 mn = fill_->anchorMin(), mx = fill_->anchorMax();
-    fill_->SetAnchors(setAxis(mn, reverse ? 1 - t : 0), setAxis(mx, reverse ? 1 : t));
+  if (RectTransform* fill = fill_.get()) {
+    Vector2 mn = fill->anchorMin(), mx = fill->anchorMax();
+    fill->SetAnchors(setAxis(mn, reverse ? 1 - t : 0), setAxis(mx, reverse ? 1 : t));
   }
-  if (handle_) {
+  if (RectTransform* handle = handle_.get()) {
     float a = reverse ? 1 - t : t;
-    handle_->SetAnchors(setAxis(handle_->anchorMin(), a), setAxis(handle_->anchorMax(), a));
+    handle->SetAnchors(setAxis(handle->anchorMin(), a), setAxis(handle->anchorMax(), a));
   }
   UISystem::MarkDirty();
 }

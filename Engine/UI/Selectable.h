@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/UIBehaviour.h"
@@ -67,7 +68,7 @@ class Selectable : public UIBehaviour {
   // Interactable here and in every canvas group above.
   bool IsInteractable() const;
   SelectionState state() const;
-  Graphic* targetGraphic() const { return target_; }
+  Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* g);
   void Select();
 
@@ -87,7 +88,7 @@ class Selectable : public UIBehaviour {
 
  private:
   bool interactable_ = true;
-  Graphic* target_ = nullptr;
+  Ref<Graphic> target_;
   const Sprite* normalSprite_ = nullptr;
   Color fromTint_ = Color::White(), toTint_ = Color::White();
   float fadeT_ = 1;
@@ -116,12 +117,13 @@ class Toggle : public Selectable {
   void Deserialize(const nlohmann::json& f) override;
   void Start() override;
   void OnDisable() override;
+  void OnDestroy() override;
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
   void SetGroup(ToggleGroup* g);
-  ToggleGroup* group() const { return group_; }
-  Graphic* checkGraphic() const { return check_; }
+  ToggleGroup* group() const;
+  Graphic* checkGraphic() const;
   bool OnPointerClick(PointerEventData&) override;
   bool OnSubmit() override;
 
@@ -129,8 +131,8 @@ class Toggle : public Selectable {
   friend class ToggleGroup;
   void Set(bool on, bool notify);
   bool isOn_ = false;
-  Graphic* check_ = nullptr;
-  ToggleGroup* group_ = nullptr;
+  Ref<Graphic> check_;
+  Ref<ToggleGroup> group_;
 };
 
 // At most one toggle of the group is on; with allowSwitchOff false, exactly one once any is.
@@ -138,7 +140,8 @@ class ToggleGroup : public UIBehaviour {
  public:
   bool allowSwitchOff = false;
   ZEVE_FIELDS(allowSwitchOff)
-  const std::vector<Toggle*>& toggles() const { return toggles_; }
+  // The live toggles of the group, in the order they joined.
+  std::vector<Toggle*> toggles() const;
   Toggle* ActiveToggle() const;
 
  private:
@@ -146,7 +149,7 @@ class ToggleGroup : public UIBehaviour {
   void Add(Toggle* t);
   void Remove(Toggle* t);
   void TurnedOn(Toggle* t);
-  std::vector<Toggle*> toggles_;
+  std::vector<Ref<Toggle>> toggles_;  // a toggle may be destroyed while in the group
 };
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -184,8 +187,7 @@ class Slider : public Selectable {
   void FromPointer(Vector2 screen);
   void UpdateVisuals();
   float value_ = 0;
-  class RectTransform* fill_ = nullptr;
-  class RectTransform* handle_ = nullptr;
+  Ref<class RectTransform> fill_, handle_;
 };
 
 }  // namespace zeve
