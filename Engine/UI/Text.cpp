@@ -3,51 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/FontChain.h"
 #include "Engine/Render/GlyphAtlas.h"
+#include "Engine/Text/Unicode.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 
 namespace zeve {
-
-char32_t NextCodePoint(const std::string& s, size_t& i) {
-  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    i++;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
-  for (int k = 1; k < len; ++k) {
-    if ((b(i + k) & 0xc0) != 0x80) {
-      i++;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b(i + k) & 0x3f);
-  }
-  i += len;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xc0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xe0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  }
-}
 
 namespace {
 
@@ -59,10 +23,7 @@ struct Registry {
   std::string fontLanguage;
 };
 
-Registry& R() {
-  static auto* r = new Registry();
-  return *r;
-}
+Registry& R() { return EngineState::Of<Registry>(); }
 
 bool IsCjk(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
@@ -280,7 +241,7 @@ void Text::Parse() {
         }
       }
     }
-    char32_t cp = NextCodePoint(s, i);
+    char32_t cp = Unicode::DecodeNext(s, i);
     if (cp == '\r') continue;
     Run r;
     r.cp = cp;
@@ -549,7 +510,7 @@ int Text::MissingGlyphs() const {
   int missing = 0;
   size_t i = 0;
   while (i < shown_.size()) {
-    char32_t cp = NextCodePoint(shown_, i);
+    char32_t cp = Unicode::DecodeNext(shown_, i);
     if (cp > ' ' && !FontChain::Covers(cp)) missing++;
   }
   return missing;

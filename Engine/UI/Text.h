@@ -135,8 +135,4 @@ class Text : public Graphic {
   int listIndex_ = -1;
 };
 
-// Decodes one UTF-8 code point at `i` (advancing it); invalid bytes read as U+FFFD, one byte each.
-char32_t NextCodePoint(const std::string& s, size_t& i);
-void AppendUtf8(std::string& out, char32_t cp);
-
 }  // namespace zeve

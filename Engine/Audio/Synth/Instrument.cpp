@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Engine/Core/Fields.h"
+
 namespace zeve {
 
 using dsp::kTwoPi;
@@ -25,18 +27,18 @@ bool Instrument::ParseWave(const std::string& n, Wave& out) {
 void Instrument::Read(const nlohmann::json& j, Instrument& ins) {
   if (j.contains("wave") && !Instrument::ParseWave(j["wave"].get<std::string>(), ins.wave))
     throw std::runtime_error("unknown wave \"" + j["wave"].get<std::string>() + "\"");
-  ins.env.attack = j.value("attack", ins.env.attack);
-  ins.env.decay = j.value("decay", ins.env.decay);
-  ins.env.sustain = j.value("sustain", ins.env.sustain);
-  ins.env.release = j.value("release", ins.env.release);
-  ins.fmRatio = j.value("fmRatio", ins.fmRatio);
-  ins.fmIndex = j.value("fmIndex", ins.fmIndex);
-  ins.fmDecay = j.value("fmDecay", ins.fmDecay);
-  ins.vibratoRate = j.value("vibratoRate", ins.vibratoRate);
-  ins.vibratoDepth = j.value("vibratoDepth", ins.vibratoDepth);
-  ins.cutoff = j.value("lowpass", ins.cutoff);
-  ins.q = j.value("q", ins.q);
-  ins.detune = j.value("detune", ins.detune);
+  ReadField(j, "attack", ins.env.attack);
+  ReadField(j, "decay", ins.env.decay);
+  ReadField(j, "sustain", ins.env.sustain);
+  ReadField(j, "release", ins.env.release);
+  ReadField(j, "fmRatio", ins.fmRatio);
+  ReadField(j, "fmIndex", ins.fmIndex);
+  ReadField(j, "fmDecay", ins.fmDecay);
+  ReadField(j, "vibratoRate", ins.vibratoRate);
+  ReadField(j, "vibratoDepth", ins.vibratoDepth);
+  ReadField(j, "lowpass", ins.cutoff);
+  ReadField(j, "q", ins.q);
+  ReadField(j, "detune", ins.detune);
 }
 
 namespace {

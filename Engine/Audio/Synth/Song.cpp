@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Audio/AudioJson.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
@@ -46,12 +47,12 @@ SongPart ReadPart(const json& j) {
   p.role = r->second;
   p.ins.env = {0.01f, 0.3f, 0.6f, 0.3f};  // a song part's notes are longer than a sound's
   Instrument::Read(j, p.ins);
-  p.pattern = j.value("pattern", "");
-  p.octave = j.value("octave", p.octave);
-  p.gain = j.value("gain", p.gain);
-  p.pan = j.value("pan", p.pan);
-  p.density = j.value("density", p.density);
-  p.enterBar = j.value("enterBar", 0);
+  ReadField(j, "pattern", p.pattern);
+  ReadField(j, "octave", p.octave);
+  ReadField(j, "gain", p.gain);
+  ReadField(j, "pan", p.pan);
+  ReadField(j, "density", p.density);
+  ReadField(j, "enterBar", p.enterBar);
   return p;
 }
 
@@ -59,15 +60,16 @@ Song ReadSong(const std::string& name, const json& j) {
   Song s;
   s.name = name;
   s.description = j.dump();
-  s.bpm = j.value("bpm", s.bpm);
-  s.bars = j.value("bars", s.bars);
-  s.beatsPerBar = j.value("beatsPerBar", s.beatsPerBar);
-  s.swing = j.value("swing", s.swing);
-  s.chordBars = std::max(1, j.value("chordBars", s.chordBars));
-  s.scale = j.value("scale", s.scale);
-  s.key = j.value("key", s.key);
-  s.peak = j.value("peak", s.peak);
-  s.seed = j.value("seed", s.seed);
+  ReadField(j, "bpm", s.bpm);
+  ReadField(j, "bars", s.bars);
+  ReadField(j, "beatsPerBar", s.beatsPerBar);
+  ReadField(j, "swing", s.swing);
+  ReadField(j, "chordBars", s.chordBars);
+  s.chordBars = std::max(1, s.chordBars);
+  ReadField(j, "scale", s.scale);
+  ReadField(j, "key", s.key);
+  ReadField(j, "peak", s.peak);
+  ReadField(j, "seed", s.seed);
   if (s.bpm < 20 || s.bpm > 300 || s.bars < 1 || s.beatsPerBar < 1) throw std::runtime_error("tempo or bars out of range");
   for (const json& c : j.at("chords")) {
     ChordShape shape;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Engine/Audio/AudioJson.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
@@ -84,29 +85,29 @@ SynthLayer ReadLayer(const json& j) {
                                       l.filter);
   l.cutoff = j.contains("cutoff") ? Pitch(j["cutoff"]) : l.cutoff;
   l.toCutoff = j.contains("toCutoff") ? Pitch(j["toCutoff"]) : l.toCutoff;
-  l.q = j.value("q", l.q);
-  l.lfoRate = j.value("lfoRate", l.lfoRate);
-  l.lfoDepth = j.value("lfoDepth", l.lfoDepth);
-  l.cutoffLfoRate = j.value("cutoffLfoRate", l.cutoffLfoRate);
-  l.cutoffLfoDepth = j.value("cutoffLfoDepth", l.cutoffLfoDepth);
-  l.width = j.value("width", l.width);
-  l.start = j.value("start", l.start);
-  l.length = j.value("length", l.length);
-  l.gain = j.value("gain", l.gain);
-  l.pan = j.value("pan", l.pan);
+  ReadField(j, "q", l.q);
+  ReadField(j, "lfoRate", l.lfoRate);
+  ReadField(j, "lfoDepth", l.lfoDepth);
+  ReadField(j, "cutoffLfoRate", l.cutoffLfoRate);
+  ReadField(j, "cutoffLfoDepth", l.cutoffLfoDepth);
+  ReadField(j, "width", l.width);
+  ReadField(j, "start", l.start);
+  ReadField(j, "length", l.length);
+  ReadField(j, "gain", l.gain);
+  ReadField(j, "pan", l.pan);
   if (l.type == SynthLayer::Type::Scatter) {
     if (!j.contains("grain")) throw std::runtime_error("a scatter layer needs a \"grain\"");
     l.grain.push_back(ReadLayer(j["grain"]));
     if (l.grain[0].type == SynthLayer::Type::Scatter) throw std::runtime_error("a grain cannot scatter again");
-    l.density = j.value("density", l.density);
-    l.freqJitter = j.value("freqJitter", l.freqJitter);
-    l.gainJitter = j.value("gainJitter", l.gainJitter);
-    l.panSpread = j.value("panSpread", l.panSpread);
+    ReadField(j, "density", l.density);
+    ReadField(j, "freqJitter", l.freqJitter);
+    ReadField(j, "gainJitter", l.gainJitter);
+    ReadField(j, "panSpread", l.panSpread);
     if (j.contains("group")) {
       l.groupMin = std::max(1, j["group"].at(0).get<int>());
       l.groupMax = std::max(l.groupMin, j["group"].at(1).get<int>());
     }
-    l.groupGap = j.value("groupGap", l.groupGap);
+    ReadField(j, "groupGap", l.groupGap);
   }
   return l;
 }
@@ -151,11 +152,14 @@ struct Builder {
       }
       p.name = name;
       p.description += "\n" + j.dump();
-      p.seconds = j.value("seconds", p.seconds);
-      p.loop = j.value("loop", p.loop);
-      p.crossfade = j.value("crossfade", p.crossfade);
-      p.peak = j.value("peak", p.peak) * j.value("gain", 1.0f);
-      p.seed = j.value("seed", p.seed);
+      ReadField(j, "seconds", p.seconds);
+      ReadField(j, "loop", p.loop);
+      ReadField(j, "crossfade", p.crossfade);
+      float gain = 1;
+      ReadField(j, "peak", p.peak);
+      ReadField(j, "gain", gain);
+      p.peak *= gain;
+      ReadField(j, "seed", p.seed);
       if (j.contains("layers")) {
         p.layers.clear();
         for (const json& l : j["layers"]) p.layers.push_back(ReadLayer(l));

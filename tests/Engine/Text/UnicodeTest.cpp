@@ -2,9 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using zeve::Unicode;
 
 namespace {
+
+TEST(UnicodeTest, DecodesAndFlagsBrokenBytes) {
+  // Truncated, stray, overlong and surrogate sequences each read as one replacement per byte.
+  std::string s = "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x8D\xB0\xFF\xC0\xAF\xED\xA0\x80\xE3\x81";
+  std::vector<char32_t> got;
+  for (size_t i = 0; i < s.size();) got.push_back(Unicode::DecodeNext(s, i));
+  const char32_t r = Unicode::kReplacement;
+  EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'é', U'あ', 0x1F370, r, r, r, r, r, r, r, r}));
+  std::string back;
+  for (char32_t c : {U'a', U'é', U'あ', char32_t{0x1F370}}) Unicode::Append(back, c);
+  EXPECT_EQ(back, s.substr(0, 10));
+}
 
 TEST(UnicodeTest, LowerCasingCoversEuropeanScriptsAndLeavesTheRestAlone) {
   struct Case {

@@ -43,16 +43,6 @@ TEST(FontChainTest, BrokenSettingsFallBackToOneFace) {
   FontChain::Close();  // the next user reloads the real chain
 }
 
-TEST(Utf8Test, DecodesAndFlagsBrokenBytes) {
-  std::string s = "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x8D\xB0\xFF\xE3\x81";
-  std::vector<char32_t> got;
-  for (size_t i = 0; i < s.size();) got.push_back(NextCodePoint(s, i));
-  EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'é', U'あ', 0x1F370, 0xFFFD, 0xFFFD, 0xFFFD}));
-  std::string back;
-  for (char32_t c : {U'a', U'é', U'あ', char32_t{0x1F370}}) AppendUtf8(back, c);
-  EXPECT_EQ(back, s.substr(0, 10));
-}
-
 TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   Text& t = MakeText("one two three four five six", {200, 400});
   UISystem::Update();
