@@ -1,14 +1,16 @@
 #include "Engine/UI/Canvas.h"
 
+#include "Engine/Core/EngineState.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 
 namespace zeve {
 namespace {
-std::vector<Canvas*>& List() {
-  static auto* list = new std::vector<Canvas*>();
-  return *list;
-}
+struct Canvases {
+  std::vector<Canvas*> enabled;
+};
+std::vector<Canvas*>& List() { return EngineState::Of<Canvases>().enabled; }
 std::uint64_t g_sequence = 0;
 }  // namespace
 
@@ -32,6 +34,7 @@ void Canvas::OnEnable() {
   }
   drawList_.reserve(64);
   UISystem::Hook();
+  EventSystem::Attach();
   UISystem::MarkDirty();
 }
 
@@ -46,7 +49,7 @@ void Canvas::OnDisable() {
   }
   drawList_.clear();
   if (rectTransformIfAny()) UIBehaviour::OnDisable();
-  UISystem::MarkDirty();
+  UISystem::MarkLayoutDirty();  // the canvas lists of the last update name it
 }
 
 void Canvas::AttachTo(RectTransform& rt) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Object.h"
 #include "Engine/UI/UIBehaviour.h"
 #include "Engine/UI/UIMath.h"
 
@@ -47,8 +48,9 @@ class Canvas : public UIBehaviour {
   // Canvas space → screen pixels (y down), for the last layout.
   const Affine2& toScreen() const { return toScreen_; }
   const Affine2& fromScreen() const { return fromScreen_; }
-  // Objects in draw order, as of the last layout (this canvas's own list).
-  const std::vector<class RectTransform*>& drawList() const { return drawList_; }
+  // Objects in draw order, as of the last layout (this canvas's own list). Handles, because the
+  // event system hit-tests this list on the next frame, after that frame's destroys.
+  const std::vector<Ref<class RectTransform>>& drawList() const { return drawList_; }
   std::uint64_t sequence() const { return sequence_; }
 
   // Every enabled canvas.
@@ -66,7 +68,7 @@ class Canvas : public UIBehaviour {
   bool isRoot_ = true;
   float scaleFactor_ = 1;
   Affine2 toScreen_, fromScreen_;
-  std::vector<RectTransform*> drawList_;
+  std::vector<Ref<RectTransform>> drawList_;
   std::uint64_t sequence_ = 0;
   int listIndex_ = -1;
 };

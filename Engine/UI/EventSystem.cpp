@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/UI/Canvas.h"
@@ -16,13 +17,22 @@
 namespace zeve {
 
 namespace {
-// Calls f on each enabled handler of rt; a handler may disable or destroy parts while it runs.
+// Calls f on each enabled handler of rt; a handler may disable or destroy parts while it runs, so
+// it works on handles copied first (on the stack for the usual few, on the heap past that).
 template <class F>
 bool EachHandler(RectTransform* rt, F&& f) {
   if (!rt) return false;
-  std::array<Ref<UIBehaviour>, 16> copy;
-  size_t n = std::min(copy.size(), rt->handlers().size());
-  for (size_t i = 0; i < n; ++i) copy[i] = rt->handlers()[i];
+  const auto& handlers = rt->handlers();
+  const size_t n = handlers.size();
+  std::array<Ref<UIBehaviour>, 16> inline_;
+  std::vector<Ref<UIBehaviour>> heap;
+  Ref<UIBehaviour>* copy = inline_.data();
+  if (n > inline_.size()) {
+    heap.assign(handlers.begin(), handlers.end());
+    copy = heap.data();
+  } else {
+    std::copy(handlers.begin(), handlers.end(), copy);
+  }
   bool took = false;
   for (size_t i = 0; i < n; ++i)
     if (UIBehaviour* h = copy[i].get(); h && h->isActiveAndEnabled() && f(*h)) took = true;
@@ -52,12 +62,14 @@ struct State {
   Ref<RectTransform> selected;
   bool attached = false;
   std::vector<RectTransform*> chain;
+  // Forgets pointers, hover and selection; stays listening.
+  void Reset() {
+    pointers.clear();
+    selected = nullptr;
+  }
 };
 
-State& S() {
-  static auto* s = new State();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 bool Hits(RectTransform& rt, Vector2 screen) {
   Graphic* g = rt.graphic();
@@ -76,7 +88,7 @@ bool Hits(RectTransform& rt, Vector2 screen) {
 RectTransform* HitIn(const Canvas& c, Vector2 screen) {
   const auto& list = c.drawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (Hits(**it, screen)) return *it;
+    if (RectTransform* rt = it->get(); rt && Hits(*rt, screen)) return rt;
   return nullptr;
 }
 
@@ -232,16 +244,28 @@ void KeyPress(::zeve::Key key) {
   if (key == Key::Escape) EventSystem::Bubble(sel, [](UIBehaviour& h) { return h.OnCancel(); });
 }
 
+// Enter and exit for widgets that moved under a still pointer.
+void AfterLayout() {
+  for (auto& [id, p] : S().pointers) {
+    if (!p.known || (p.data.isTouch && !p.data.pressed)) continue;
+    RectTransform* hit = EventSystem::Raycast(p.data.position);
+    bool same = p.data.pointerEnter.get() == hit;
+    // Hover chains are compared by object; a hit that stayed needs no work.
+    if (!same || std::any_of(p.hovered.begin(), p.hovered.end(), [](const Ref<RectTransform>& r) { return !r; }))
+      UpdateHover(p, hit);
+  }
+}
+
 }  // namespace
 
 void EventSystem::Attach() {
   if (S().attached) return;
   S().attached = true;
   InputSystem::onEvent.Add([](const InputEvent& e) { Process(e); });
+  UISystem::AfterLayoutHook().Add([] { AfterLayout(); });
 }
 
 void EventSystem::Process(const InputEvent& e) {
-  UISystem::Update();  // hit-test against what is shown now
   State& s = S();
   switch (e.type) {
     case InputEventType::MouseMove: Move(PointerFor(PointerEventData::kMouseId, false), e.position); break;
@@ -299,23 +323,13 @@ void EventSystem::Process(const InputEvent& e) {
   }
 }
 
-void EventSystem::AfterLayout() {
-  for (auto& [id, p] : S().pointers) {
-    if (!p.known || (p.data.isTouch && !p.data.pressed)) continue;
-    RectTransform* hit = Raycast(p.data.position);
-    bool same = p.data.pointerEnter.get() == hit;
-    // Hover chains are compared by object; a hit that stayed needs no work.
-    if (!same || std::any_of(p.hovered.begin(), p.hovered.end(), [](const Ref<RectTransform>& r) { return !r; }))
-      UpdateHover(p, hit);
-  }
-}
-
 RectTransform* EventSystem::Raycast(Vector2 screen) {
   const auto& overlays = UISystem::OverlayCanvases();
   for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
-    if (RectTransform* hit = HitIn(**it, screen)) return hit;
-  for (Canvas* c : UISystem::RootCanvases())
-    if (c->renderMode == RenderMode::WorldSpace)
+    if (Canvas* c = it->get())
+      if (RectTransform* hit = HitIn(*c, screen)) return hit;
+  for (const Ref<Canvas>& ref : UISystem::RootCanvases())
+    if (Canvas* c = ref.get(); c && c->renderMode == RenderMode::WorldSpace)
       if (RectTransform* hit = HitIn(*c, screen)) return hit;
   return nullptr;
 }
@@ -353,9 +367,5 @@ const PointerEventData* EventSystem::Pointer(int id) {
   return it == S().pointers.end() ? nullptr : &it->second.data;
 }
 
-void EventSystem::Reset() {
-  S().pointers.clear();
-  S().selected = nullptr;
-}
 
 }  // namespace zeve

@@ -26,12 +26,12 @@ class EventSystem {
   // Screen pixels a pressed pointer moves before a drag begins.
   static inline float dragThreshold = 10;
 
-  // Listens to the input system (UISystem does it on its first update).
+  // Listens to the input system, and to the interface's after-layout step for enter and exit
+  // of widgets that moved under a still pointer (the first canvas does it).
   static void Attach();
-  // Handles one input event (the input system's listener calls it).
+  // Handles one input event (the input system's listener calls it), hit-testing what the last
+  // interface update laid out: what changed since shows from the next update on.
   static void Process(const InputEvent& e);
-  // After each layout: enter and exit for widgets that moved under a still pointer.
-  static void AfterLayout();
 
   // The topmost raycast target under a screen point, or null.
   static RectTransform* Raycast(Vector2 screen);
@@ -45,9 +45,6 @@ class EventSystem {
 
   // The pointer's data while it is known (the mouse once it moved, a finger while it is down).
   static const PointerEventData* Pointer(int pointerId);
-
-  // Forgets pointers, hover and selection (tests).
-  static void Reset();
 
   // Sends up the hierarchy until a handler takes it; returns the object that took it.
   template <class F>

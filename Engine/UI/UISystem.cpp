@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -13,7 +14,6 @@
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -36,21 +36,25 @@ struct State {
   int lastFrame = -1;
   std::uint64_t treeVersion = 1;
   std::uint64_t layoutRuns = 0;
-  std::vector<Canvas*> roots, overlayOrder;
+  std::vector<Canvas*> roots, overlayOrder;         // this update's work lists
+  std::vector<Ref<Canvas>> shownRoots, shownOverlays;  // the same, kept for the next frame's queries
+  Action<> afterLayout;
   UIBatch batch;
   size_t lastDrawCalls = 0, lastTriangles = 0;
   std::uint64_t drawnSignature = 0;
+  State() {
+    roots.reserve(16);
+    overlayOrder.reserve(16);
+  }
+  // Forgets the scale and screen settings; stays hooked into the frame.
+  void Reset() {
+    interfaceScale = 1;
+    screenW = screenH = 0;
+    layoutDirty = dirty = true;
+  }
 };
 
-State& S() {
-  static State* s = [] {
-    auto* st = new State();
-    st->roots.reserve(16);
-    st->overlayOrder.reserve(16);
-    return st;
-  }();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 [[maybe_unused]] const bool kRegistered = (detail::RegisterUIComponents(), true);
 
@@ -141,8 +145,9 @@ void UISystem::MarkLayoutDirty() {
   S().dirty = true;
 }
 
-const std::vector<Canvas*>& UISystem::OverlayCanvases() { return S().overlayOrder; }
-const std::vector<Canvas*>& UISystem::RootCanvases() { return S().roots; }
+const std::vector<Ref<Canvas>>& UISystem::OverlayCanvases() { return S().shownOverlays; }
+const std::vector<Ref<Canvas>>& UISystem::RootCanvases() { return S().shownRoots; }
+Action<>& UISystem::AfterLayoutHook() { return S().afterLayout; }
 
 std::uint64_t UISystem::TreeVersion() { return S().treeVersion; }
 std::uint64_t UISystem::LayoutRuns() { return S().layoutRuns; }
@@ -155,7 +160,6 @@ void UISystem::Hook() {
   s.hooked = true;
   Runtime::LateHook().Add([] { Update(); });
   FrameRenderer::SetOverlay([](RenderDevice& device, int w, int h) { DrawOverlay(device, w, h); });
-  EventSystem::Attach();
 }
 
 void UISystem::Update() {
@@ -182,20 +186,23 @@ void UISystem::Update() {
   s.treeVersion++;
   if (UITree::Build(s.roots, s.overlayOrder)) s.dirty = true;
   auto rebuild = [](Canvas* c) {
-    for (RectTransform* rt : c->drawList())
+    for (const Ref<RectTransform>& rt : c->drawList())
       if (Graphic* g = rt->graphic()) g->Rebuild(c->scaleFactor());
   };
   for (Canvas* c : s.overlayOrder) rebuild(c);
   for (Canvas* c : s.roots)
     if (c->renderMode == RenderMode::WorldSpace) rebuild(c);
-  EventSystem::AfterLayout();
+  s.shownRoots.assign(s.roots.begin(), s.roots.end());
+  s.shownOverlays.assign(s.overlayOrder.begin(), s.overlayOrder.end());
+  s.afterLayout.Invoke();
   // The interface is drawn outside the renderers the frame signature covers, and a colour or
   // tint is a plain field anyone may write, so what each shown graphic draws with is hashed too.
   DrawHash h;
   auto add = [&h](Canvas* c) {
     h.Add(c->toScreen());
-    for (RectTransform* rt : c->drawList()) {
-      Graphic* g = rt->graphic();
+    for (const Ref<RectTransform>& ref : c->drawList()) {
+      RectTransform* rt = ref.get();
+      Graphic* g = rt ? rt->graphic() : nullptr;
       if (!g) continue;
       h.Add(g);
       h.Add(rt->canvasMatrix());
@@ -219,8 +226,9 @@ void UISystem::DrawOverlay(RenderDevice& device, int sw, int sh) {
   UIBatch& b = s.batch;
   b.Begin(&device, sw, sh);
   for (Canvas* c : s.overlayOrder) {
-    for (RectTransform* rt : c->drawList()) {
-      Graphic* g = rt->graphic();
+    for (const Ref<RectTransform>& ref : c->drawList()) {
+      RectTransform* rt = ref.get();
+      Graphic* g = rt ? rt->graphic() : nullptr;
       if (!g || rt->groupAlpha() <= 0) continue;
       if (rt->isClipped()) {
         RectF clip = c->toScreen().Bounds(rt->clipRect());
@@ -236,13 +244,6 @@ void UISystem::DrawOverlay(RenderDevice& device, int sw, int sh) {
   b.End();
   s.lastDrawCalls = b.drawCalls();
   s.lastTriangles = b.triangles();
-}
-
-void UISystem::Reset() {
-  State& s = S();
-  s.interfaceScale = 1;
-  s.screenW = s.screenH = 0;
-  s.layoutDirty = s.dirty = true;
 }
 
 }  // namespace zeve

@@ -4,12 +4,15 @@
 // Each frame (after LateUpdate and the tweens, and again before drawing when something changed
 // since): texts pick up new words, the layout runs when marked dirty (measure, then each parent
 // arranges its children), every canvas's tree is flattened into draw order with its matrices,
-// masks and canvas groups, graphics rebuild what changed, and the event system re-checks what
-// lies under each still pointer. All of it also runs headless; only drawing needs a device.
+// masks and canvas groups, graphics rebuild what changed, and AfterLayoutHook is raised (the
+// event system re-checks what lies under each still pointer there). All of it also runs headless;
+// only drawing needs a device.
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 
 namespace zeve {
 
@@ -40,9 +43,12 @@ class UISystem {
   static void DrawOverlay(RenderDevice& device, int screenWidth, int screenHeight);
 
   // Overlay canvases in draw order (nested sorting canvases included) and the root canvases,
-  // as of the last update.
-  static const std::vector<class Canvas*>& OverlayCanvases();
-  static const std::vector<class Canvas*>& RootCanvases();
+  // as of the last update; a canvas destroyed since reads null.
+  static const std::vector<Ref<class Canvas>>& OverlayCanvases();
+  static const std::vector<Ref<class Canvas>>& RootCanvases();
+
+  // Raised at the end of each update, once the layout and the draw order are current.
+  static Action<>& AfterLayoutHook();
 
   // Bumped by each tree build; objects shown by the latest carry it.
   static std::uint64_t TreeVersion();
@@ -50,9 +56,6 @@ class UISystem {
   // Draw calls and triangles of the last overlay draw (tests and benchmarks).
   static size_t LastDrawCalls();
   static size_t LastTriangles();
-
-  // Forgets the scale and screen settings (tests).
-  static void Reset();
 
   // Joins the frame loop (late hook) and the frame renderer's overlay; the first canvas does it.
   static void Hook();

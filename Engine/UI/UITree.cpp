@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -13,14 +14,11 @@
 namespace zeve {
 namespace {
 
-std::vector<RectTransform*>& Scratch() {
-  static auto* s = [] {
-    auto* v = new std::vector<RectTransform*>();
-    v->reserve(512);
-    return v;
-  }();
-  return *s;
-}
+struct WalkScratch {
+  std::vector<RectTransform*> scratch;
+  WalkScratch() { scratch.reserve(512); }
+};
+std::vector<RectTransform*>& Scratch() { return EngineState::Of<WalkScratch>().scratch; }
 
 // Pushes the active children that have a RectTransform, in sibling order; returns where they start.
 size_t PushChildren(const RectTransform& node) {

@@ -24,8 +24,9 @@ void WorldCanvasRenderer::Render(const RenderView& view) {
   Affine2 toView{k, 0, 0, -k, view.viewport.w * 0.5f - view.cameraPosition.x * k, view.viewport.h * 0.5f + view.cameraPosition.y * k};
   Affine2 m = toView * toWorld;
   batch_.Begin(view.device, view.viewport.w, view.viewport.h);
-  for (RectTransform* rt : c->drawList()) {
-    Graphic* g = rt->graphic();
+  for (const Ref<RectTransform>& ref : c->drawList()) {
+    RectTransform* rt = ref.get();
+    Graphic* g = rt ? rt->graphic() : nullptr;
     if (!g || rt->groupAlpha() <= 0) continue;
     if (rt->isClipped())
       batch_.SetClip(true, m.Bounds(rt->clipRect()));

@@ -45,6 +45,21 @@ TEST_F(EventSystemTest, TopmostTargetTakesTheClick) {
   EXPECT_FALSE(EventSystem::IsPointOverUI(Screen({500, 300})));
 }
 
+TEST_F(EventSystemTest, EveryHandlerOfACrowdedObjectHearsThePointer) {
+  GameObject& go = Box("Crowded");
+  std::vector<std::string> log;
+  for (int i = 0; i < 40; ++i) {
+    Probe& p = go.AddComponent<Probe>();
+    p.log = &log;
+    p.name = std::to_string(i);
+  }
+  Frame();
+  feeder.MouseMove(Screen({0, 0}));
+  feeder.Update();
+  ASSERT_EQ(log.size(), 40u);
+  EXPECT_EQ(log.back(), "39 enter");
+}
+
 TEST_F(EventSystemTest, CanvasesSortByOrderAndSiblingsByIndex) {
   int a = 0, b = 0;
   Button& first = MakeButton("First", nullptr, {0, 0}, a);
