@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "AllocationCounter.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -31,8 +32,7 @@ GameObject& Node(Scene& scene, GameObject* parent, const char* name) {
 
 void BuildScreen(bool offscreen) {
   Runtime::Reset();
-  UISystem::Reset();
-  EventSystem::Reset();
+  EngineState::Reset();
   Graphics::Init(offscreen ? GraphicsMode::Offscreen : GraphicsMode::None, 1280, 720);
   UISystem::SetScreenSize(1280, 720);
   Scene& scene = SceneManager::CreateScene("BenchUI");

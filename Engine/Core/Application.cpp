@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Runtime.h"
 
 namespace zeve {
@@ -14,11 +15,9 @@ struct AppState {
   bool focused = true;
   Action<>::Token last = 0;
   std::vector<std::pair<Action<>::Token, std::function<bool()>>> checks;
+  void Reset();  // also takes the signal handlers back
 };
-AppState& A() {
-  static AppState a;
-  return a;
-}
+AppState& A() { return EngineState::Of<AppState>(); }
 
 // Set from the signal handler, picked up by the frame loop.
 volatile std::sig_atomic_t g_signalled = 0;
@@ -83,8 +82,8 @@ void Application::SetFocused(bool focused) {
 
 void Application::SetPaused(bool paused) { Runtime::SendPause(paused); }
 
-void Application::Reset() {
-  A() = AppState{};
+void AppState::Reset() {
+  *this = AppState{};
   g_signalled = 0;
   if (g_handlersInstalled) SetQuitHandlers(false);
 }

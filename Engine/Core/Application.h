@@ -32,7 +32,6 @@ class Application {
   static void SetPaused(bool paused);    // sends OnApplicationPause
   static bool isMobilePlatform() { return false; }
   static std::string platform() { return "LinuxPlayer"; }
-  static void Reset();  // tests
 };
 
 }  // namespace zeve

@@ -13,14 +13,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
 namespace fs = std::filesystem;
 namespace {
-fs::path g_root;
-fs::path g_saveDir;
-fs::path g_exe;
+struct State {
+  fs::path root, saveDir;  // overrides (and the found root, once looked up)
+  fs::path exe;
+  void Reset() {
+    root.clear();
+    saveDir.clear();
+  }
+};
+State& S() { return EngineState::Of<State>(); }
 
 fs::path EnvPath(const char* name) {
   const char* v = std::getenv(name);
@@ -60,20 +67,20 @@ fs::path SourceTree() {
 }  // namespace
 
 fs::path Paths::ResourceRoot() {
-  if (!g_root.empty()) return g_root;
-  if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return g_root = env;
-  if (g_exe.empty()) return g_root = SourceTree();  // tests and developer tools
+  if (!S().root.empty()) return S().root;
+  if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return S().root = env;
+  if (S().exe.empty()) return S().root = SourceTree();  // tests and developer tools
   // The game: its data beside it (an install or a copy), else, for a developer's build only,
   // the source tree. Anything else finds nothing, and the game says so.
   std::error_code ec;
-  for (fs::path p = fs::absolute(g_exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-    if (fs::is_directory(p / "Data" / "Scenes", ec)) return g_root = p;
+  for (fs::path p = fs::absolute(S().exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+    if (fs::is_directory(p / "Data" / "Scenes", ec)) return S().root = p;
   }
-  if (InBuildTree(g_exe)) return g_root = SourceTree();
+  if (InBuildTree(S().exe)) return S().root = SourceTree();
   return {};
 }
 
-void Paths::SetResourceRoot(const fs::path& root) { g_root = root; }
+void Paths::SetResourceRoot(const fs::path& root) { S().root = root; }
 
 bool Paths::IsConfined(std::string_view relative, std::string* why) {
   auto fail = [&](const char* text) {
@@ -113,28 +120,24 @@ fs::path Paths::DataPath(const std::string& relative) { return Inside("Data", re
 fs::path Paths::AssetPath(const std::string& relative) { return Inside("Assets", relative); }
 
 fs::path Paths::SaveDir() {
-  if (!g_saveDir.empty()) return g_saveDir;
+  if (!S().saveDir.empty()) return S().saveDir;
   if (fs::path env = EnvPath("ZEVE_DATA_DIR"); !env.empty()) return env;
   return HomeSub("XDG_DATA_HOME", ".local/share") / "zeve";
 }
 
-void Paths::SetSaveDir(const fs::path& dir) { g_saveDir = dir; }
+void Paths::SetSaveDir(const fs::path& dir) { S().saveDir = dir; }
 
 fs::path Paths::ConfigDir() {
   if (fs::path env = EnvPath("ZEVE_CONFIG_DIR"); !env.empty()) return env;
-  if (!g_saveDir.empty() || !EnvPath("ZEVE_DATA_DIR").empty()) return SaveDir() / "config";
+  if (!S().saveDir.empty() || !EnvPath("ZEVE_DATA_DIR").empty()) return SaveDir() / "config";
   return HomeSub("XDG_CONFIG_HOME", ".config") / "zeve";
 }
 
 void Paths::SetExecutablePath(const fs::path& exe) {
-  g_exe = exe;
-  g_root.clear();
+  S().exe = exe;
+  S().root.clear();
 }
 
-void Paths::Reset() {
-  g_root.clear();
-  g_saveDir.clear();
-}
 
 namespace {
 

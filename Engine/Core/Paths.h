@@ -33,7 +33,6 @@ class Paths {
   static std::filesystem::path ConfigDir();
 
   static void SetExecutablePath(const std::filesystem::path& exe);
-  static void Reset();  // forget overrides (tests)
 };
 
 // Writes bytes to a temporary file beside path, flushes it to disk and renames it over path,

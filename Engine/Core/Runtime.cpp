@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
@@ -36,10 +37,7 @@ struct State {
   Action<> poll, late, render;
 };
 
-State& S() {
-  static State* s = new State();  // lives to process exit: objects may die during static teardown
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }  // lives to process exit: objects may die during static teardown
 
 // A callback that throws is logged with its object's path; the frame goes on.
 template <class F>

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -37,10 +38,7 @@ struct State {
   Action<>::Token pollToken = 0;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return EngineState::Of<State>(); }
 
 }  // namespace
 

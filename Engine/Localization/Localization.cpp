@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -28,10 +29,7 @@ struct State {
   std::set<std::string> warned;  // "code|term" already reported missing
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 const Table* FindTable(const std::string& code) {
   for (const Table& t : S().tables)

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -19,12 +20,14 @@ struct State {
   int changes = 0;
   std::map<std::pair<std::string, std::pair<int, int>>, SDL_Cursor*> made;
   std::set<std::string> failed;  // reported once each
+  void Reset() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+    for (auto& [key, cursor] : made) SDL_FreeCursor(cursor);
+    *this = State();
+  }
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return EngineState::Of<State>(); }
 
 SDL_Cursor* Make(const std::string& picture, int hotX, int hotY) {
   State& s = S();
@@ -66,11 +69,5 @@ const std::string& Cursor::picture() { return S().picture; }
 Vector2 Cursor::hotSpot() { return S().hotSpot; }
 int Cursor::changeCount() { return S().changes; }
 
-void Cursor::Reset() {
-  State& s = S();
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
-  for (auto& [key, cursor] : s.made) SDL_FreeCursor(cursor);
-  s = State{};
-}
 
 }  // namespace zeve

@@ -19,9 +19,6 @@ class Cursor {
   static const std::string& picture();
   static Vector2 hotSpot();
   static int changeCount();
-
-  // Frees the cursors made so far and forgets the requests (tests, shutdown).
-  static void Reset();
 };
 
 }  // namespace zeve

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Graphics.h"
 
@@ -14,12 +15,10 @@ struct State {
   WindowRequests requests;
   std::vector<DisplayDesc> testDisplays;
   bool reportedTransparency = false;
+  void Reset() { *this = State(); }
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return EngineState::Of<State>(); }
 
 // Graphics owns the one window; it is found by id so no SDL type leaks into its header.
 SDL_Window* GameWindow() {
@@ -114,12 +113,5 @@ bool Window::SetBlackTransparent(bool on) {
 const WindowRequests& Window::requests() { return S().requests; }
 
 void Window::SetTestDisplays(std::vector<DisplayDesc> displays) { S().testDisplays = std::move(displays); }
-
-void Window::Reset() {
-  State& s = S();
-  s.requests = {};
-  s.testDisplays.clear();
-  s.reportedTransparency = false;
-}
 
 }  // namespace zeve

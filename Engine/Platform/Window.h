@@ -48,9 +48,8 @@ class Window {
   static bool BlackTransparencyAvailable() { return false; }
 
   static const WindowRequests& requests();
-  // Tests: stand in a display list (empty: back to the default); forget the requests.
+  // Tests: stand in a display list (empty: back to the default).
   static void SetTestDisplays(std::vector<DisplayDesc> displays);
-  static void Reset();
 };
 
 }  // namespace zeve

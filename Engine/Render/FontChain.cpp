@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -42,10 +43,7 @@ struct State {
   std::unordered_map<std::uint64_t, bool> hasGlyph;
 };
 
-State& S() {
-  static auto* s = new State();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -1,5 +1,6 @@
 #include "Engine/Render/FrameChanges.h"
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawHash.h"
@@ -13,10 +14,7 @@ struct State {
   bool invalid = true;
   std::uint64_t last = 0;
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 }  // namespace
 
 void FrameChanges::Invalidate() { S().invalid = true; }

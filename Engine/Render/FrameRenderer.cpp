@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LayerCache.h"
@@ -36,10 +37,7 @@ struct State {
 
 void (*g_overlay)(RenderDevice&, int, int) = nullptr;
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 void Collect(const Camera& cam, std::vector<Item>& items) {
   items.clear();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Render/FontChain.h"
 
 namespace zeve {
@@ -30,10 +31,7 @@ struct State {
   RenderDevice* device = nullptr;
 };
 
-State& S() {
-  static auto* s = new State();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 std::uint64_t Key(int face, int size, int outline, char32_t cp) {
   return (static_cast<std::uint64_t>(face & 0xff) << 56) | (static_cast<std::uint64_t>(size & 0x3ff) << 46) |

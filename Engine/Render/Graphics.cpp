@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/FontRaster.h"
 #include "Engine/Render/FrameChanges.h"
@@ -28,10 +29,7 @@ struct State {
   bool announcedComplete = false;
 };
 
-State& S() {
-  static State* s = new State();  // outlives static teardown of objects that hold textures
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }  // outlives static teardown of objects that hold textures
 
 void Draw() {
   State& s = S();

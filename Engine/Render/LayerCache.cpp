@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawHash.h"
@@ -24,10 +25,7 @@ struct State {
   bool enabled = true;  // one camera has the picture; others draw as before
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 void Forget(State& s) {
   s.target = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light2D.h"
@@ -26,10 +27,7 @@ struct State {
   std::vector<int> indices;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 void Sync() {
   State& s = S();

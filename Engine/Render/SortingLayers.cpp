@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -25,12 +26,10 @@ struct State {
   std::set<std::string, std::less<>> warned;
   int defaultIndex = 0;
   int firstUnlit = 0;
+  void Reset() { *this = State(); }  // the next use reads the file again
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 void Apply(std::vector<std::string> names, const std::string& unlitFrom) {
   State& s = S();
@@ -87,9 +86,6 @@ bool SortingLayers::Load(const std::filesystem::path& file) {
 
 void SortingLayers::Set(std::vector<std::string> names, const std::string& unlitFrom) { Apply(std::move(names), unlitFrom); }
 
-void SortingLayers::Reset() {
-  S() = State();
-}
 
 int SortingLayers::IndexOf(std::string_view name) {
   EnsureLoaded();

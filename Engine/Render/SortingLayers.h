@@ -24,7 +24,6 @@ class SortingLayers {
   // Reads the file; on failure logs and keeps the built-in order. Called on first use.
   static bool Load(const std::filesystem::path& file);
   static void Set(std::vector<std::string> names, const std::string& unlitFrom);
-  static void Reset();  // forget what was loaded; the next use reads the file again
 };
 
 }  // namespace zeve

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/WorkerPool.h"
@@ -91,10 +92,7 @@ struct State {
   std::vector<Result> drained;
 };
 
-State& S() {
-  static State* s = new State();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 // Main thread: moves finished rasters to the upload list.
 void TakeResults(State& s) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -38,10 +39,7 @@ struct State {
   State() { tweens.push_back(std::make_unique<TweenData>()); }
 };
 
-State& S() {
-  static State* s = new State();
-  return *s;
-}
+State& S() { return EngineState::Of<State>(); }
 
 TweenData* Resolve(std::uint32_t slot, std::uint32_t generation) {
   State& s = S();

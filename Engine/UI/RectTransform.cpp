@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"
@@ -12,10 +13,10 @@ namespace zeve {
 
 namespace {
 // Object → its RectTransform, so the per-frame tree walk needs no component search.
-std::unordered_map<const GameObject*, RectTransform*>& Index() {
-  static auto* index = new std::unordered_map<const GameObject*, RectTransform*>();
-  return *index;
-}
+struct RectIndex {
+  std::unordered_map<const GameObject*, RectTransform*> of;
+};
+std::unordered_map<const GameObject*, RectTransform*>& Index() { return EngineState::Of<RectIndex>().of; }
 long g_lastKey = 0, g_firstKey = 0;
 }  // namespace
 

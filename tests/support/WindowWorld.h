@@ -2,6 +2,7 @@
 // A world camera with the window controller, the phone and the interface-scale manager on a
 // headless 1920x1080 screen, with two stood-in displays and preferences in a temporary file.
 // Strip() leaves the full-screen mode the game opens in.
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
@@ -24,7 +25,7 @@ class WindowWorld {
   explicit WindowWorld(std::vector<DisplayDesc> shown = TwoDisplays(), bool withScale = true) {
     Prefs::SetFile(dir / "prefs.json");
     Graphics::Init(GraphicsMode::None, 1920, 1080);
-    Window::Reset();
+    EngineState::Reset();
     Window::SetTestDisplays(std::move(shown));
     GameObject& managers = world.Create("Managers");
     phone = &managers.AddComponent<UIPhone>();
@@ -37,7 +38,7 @@ class WindowWorld {
     world.Step();
   }
   ~WindowWorld() {
-    Window::Reset();
+    EngineState::Reset();
     Prefs::SetFile({});
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -423,8 +424,7 @@ int main(int argc, char** argv) {
         continue;
       }
       Runtime::Reset();
-      EventSystem::Reset();
-      UISystem::Reset();
+      EngineState::Reset();
       Scene& scene = SceneManager::CreateScene("Gallery");
       Page page(scene);
       std::vector<std::pair<Selectable*, int>> states;

@@ -1,3 +1,4 @@
+#include "Engine/Core/EngineState.h"
 #include "Engine/Data/AssetDatabase.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ class AssetDatabaseTest : public ::testing::Test {
   void SetUp() override { zeve::Paths::SetResourceRoot(root.path()); }
   void TearDown() override {
     AssetDatabase::Clear();
-    zeve::Paths::Reset();
+    zeve::EngineState::Reset();
   }
   void Write(const std::string& relative, const std::string& text) {
     auto path = root.path() / "Data" / "Assets" / relative;

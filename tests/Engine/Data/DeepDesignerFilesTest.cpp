@@ -9,6 +9,7 @@
 
 #include "Engine/Assets/JsonAsset.h"
 #include "Engine/Audio/AudioProject.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -69,9 +70,8 @@ TEST(DeepDesignerFiles, EveryReaderRefusesThem) {
     EXPECT_FALSE(c.accepted()) << c.reader;
     EXPECT_TRUE(log.Contains("nested deeper than")) << c.reader << ":\n" << log.Text();
   }
-  SortingLayers::Reset();
+  EngineState::Reset();
   Clip::ClearAll();
-  Paths::Reset();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@ namespace {
 struct WindowTest : ::testing::Test {
   void SetUp() override {
     Graphics::Init(GraphicsMode::None, 800, 600);
-    Window::Reset();
+    EngineState::Reset();
   }
-  void TearDown() override { Window::Reset(); }
+  void TearDown() override { EngineState::Reset(); }
 };
 }  // namespace
 

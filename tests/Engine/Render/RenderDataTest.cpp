@@ -2,6 +2,7 @@
 // sprite libraries and the JSON forms of designer values.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
@@ -60,7 +61,7 @@ TEST(SpriteHeader, BadPicturesAreLoggedOnceAndLoadAsNull) {
     EXPECT_EQ(log.Count(p), 1) << p;
   }
   EXPECT_EQ(Sprite::Load(""), nullptr);
-  Paths::Reset();
+  EngineState::Reset();
 }
 
 // Sprite, clip and font names from designer data never leave Assets/ or Data/, even when the
@@ -88,7 +89,7 @@ TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {
   EXPECT_GT(text.width, 0);
   FontRaster::CloseAll();
   Clip::ClearAll();
-  Paths::Reset();
+  EngineState::Reset();
 }
 
 TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
@@ -98,7 +99,7 @@ TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
   ASSERT_TRUE(WriteFileAtomic(root / "Assets/cell.png", png));
   Paths::SetResourceRoot(root.path());
   const Sprite* s = Sprite::Load("cell.png");
-  Paths::Reset();
+  EngineState::Reset();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->format(), Sprite::Format::Png);
   EXPECT_FLOAT_EQ(s->width(), 48);
@@ -109,8 +110,7 @@ TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
 class SortingLayersTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    SortingLayers::Reset();
-    Paths::Reset();
+    EngineState::Reset();
   }
   test::TempDir root;
 };

@@ -1,6 +1,7 @@
 // Offscreen frames of tiny scenes, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -273,7 +274,7 @@ TEST_F(RenderFrame, ScenesBuiltFromJsonDraw) {
   EXPECT_EQ(sr->sortingOrder, 2);
   EXPECT_TRUE(sr->flipY);
   Bitmap bmp = Frame();
-  Paths::Reset();
+  EngineState::Reset();
   EXPECT_TRUE(PixelIs(bmp, 50, 40, kRed));
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
@@ -27,7 +28,7 @@ class ZsvFileTest : public ::testing::Test {
   }
   void TearDown() override {
     ZSV::ClearFilesFromCache();
-    zeve::Paths::Reset();
+    zeve::EngineState::Reset();
   }
   void Write(const SaveSettings& s, int money) {
     ZSV::Save("InventorySO-money", money, s);

@@ -3,6 +3,7 @@
 // system headless. Screen points are pixels, y down; canvas units are y up.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Input/InputTestFeeder.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -16,18 +17,12 @@ namespace zeve::test {
 class UIFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    UISystem::Reset();
+    EngineState::Reset();
     UISystem::SetScreenSize(1920, 1080);
-    EventSystem::Reset();
     root = &world.Create("Canvas");
     RectTransform::Ensure(*root);
     canvas = &root->AddComponent<Canvas>();
   }
-  void TearDown() override {
-    EventSystem::Reset();
-    UISystem::Reset();
-  }
-
   // A child at the parent's centre, `size` big, `pos` from the centre (canvas units).
   GameObject& Node(const std::string& name, GameObject* parent = nullptr, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
     GameObject& go = world.Create(name, parent ? parent : root);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Save/ZSV.h"
@@ -147,7 +148,7 @@ class DayCycleWorld {
     world.reset();
     sections.clear();
     ZSV::ClearFilesFromCache();
-    Application::Reset();
+    EngineState::Reset();
     Save::SaveSystem::IsLoad = true;
     Build();
     Step();

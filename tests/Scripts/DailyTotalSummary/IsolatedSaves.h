@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Save/ZSV.h"
@@ -19,7 +20,7 @@ class IsolatedSaves {
     std::filesystem::create_directories(saves());
     Prefs::SetFile(dir / "prefs.json");
     ZSV::ClearFilesFromCache();
-    Application::Reset();
+    EngineState::Reset();
     Save::SaveSystem::IsLoad = false;
     Save::SaveSystem::IsShowDebug = false;
     Save::SaveSystem::Slot = 0;
@@ -27,9 +28,8 @@ class IsolatedSaves {
   }
   ~IsolatedSaves() {
     ZSV::ClearFilesFromCache();
-    Application::Reset();
+    EngineState::Reset();
     Prefs::SetFile({});
-    Paths::Reset();
     Save::SaveSystem::IsLoad = false;
     Save::SaveSystem::IsShowDebug = false;
   }

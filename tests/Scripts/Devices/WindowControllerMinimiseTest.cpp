@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Window.h"
 #include "Scripts/Audio/SonavoVolume.h"
 #include "Scripts/Devices/WindowController.h"
@@ -9,7 +10,7 @@
 namespace zeve::test {
 
 TEST(WindowControllerMinimise, MutesTheMasterUntilFocusReturns) {
-  Window::Reset();
+  EngineState::Reset();
   AudioWorld w;
   SonavoVolume& volume = w.Create("Volume").AddComponent<SonavoVolume>();
   WindowController& window = w.Create("Camera").AddComponent<WindowController>();
@@ -27,7 +28,7 @@ TEST(WindowControllerMinimise, MutesTheMasterUntilFocusReturns) {
   volume.SetVolume(SoundType::Master, 30);
   window.OnApplicationFocus(true);  // nothing held: the level stays
   EXPECT_FLOAT_EQ(volume.GetVolume(SoundType::Master), 30);
-  Window::Reset();
+  EngineState::Reset();
 }
 
 }  // namespace zeve::test

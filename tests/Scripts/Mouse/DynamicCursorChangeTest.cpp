@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Cursor.h"
 #include "Scripts/Mouse/ChangeMouseOverOnSelect.h"
 #include "support/ClickWorld.h"
@@ -11,7 +12,7 @@ namespace {
 class DynamicCursorChangeTest : public ::testing::Test {
  protected:
   DynamicCursorChangeTest() {
-    zeve::Cursor::Reset();
+    zeve::EngineState::Reset();
     zeve::GameObject& go = w.world.Create("Cursor");
     go.SetActive(false);
     cursor = &go.AddComponent<DynamicCursorChange>();
@@ -24,7 +25,7 @@ class DynamicCursorChangeTest : public ::testing::Test {
     w.Prop("Plot", 13, "", {2, 0}).AddComponent<ChangeMouseOverOnSelect>().mouseSelectorSo = &water;
     w.Prop("Wall", 4, "", {4, 0}).AddComponent<ChangeMouseOverOnSelect>().mouseSelectorSo = &hand;
   }
-  ~DynamicCursorChangeTest() override { zeve::Cursor::Reset(); }
+  ~DynamicCursorChangeTest() override { zeve::EngineState::Reset(); }
 
   const std::string& At(zeve::Vector2 p) {
     w.PointAt(p);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
@@ -57,7 +58,7 @@ class SaveWorld {
     std::filesystem::create_directories(dir / "saves");
     zeve::Prefs::SetFile(dir / "prefs.json");
     zeve::ZSV::ClearFilesFromCache();
-    zeve::Application::Reset();
+    zeve::EngineState::Reset();
     Save::SaveSystem::IsLoad = true;
     Save::SaveSystem::IsShowDebug = false;
     Save::SaveSystem::Slot = 0;
@@ -67,9 +68,8 @@ class SaveWorld {
   ~SaveWorld() {
     world.reset();
     zeve::ZSV::ClearFilesFromCache();
-    zeve::Application::Reset();
+    zeve::EngineState::Reset();
     zeve::Prefs::SetFile({});
-    zeve::Paths::Reset();
     Save::SaveSystem::IsLoad = false;
   }
 

@@ -2,6 +2,7 @@
 // writers of the game's saved types.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveWriters.h"
@@ -39,7 +40,7 @@ class SaveWritersTest : public ::testing::Test {
   void TearDown() override {
     zeve::AssetDatabase::Clear();
     zeve::ZSV::ClearFilesFromCache();
-    zeve::Paths::Reset();
+    zeve::EngineState::Reset();
   }
   void Reopen() {
     zeve::ZSV::StoreCachedFile(file);

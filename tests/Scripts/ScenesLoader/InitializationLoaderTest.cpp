@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
@@ -62,7 +63,7 @@ TEST(InitializationLoaderTest, AMissingSceneFailsStartUpWithAnError) {
   test::TestWorld w;
   LogCapture log;
   RunStartUp(w);
-  Paths::Reset();
+  EngineState::Reset();
   EXPECT_TRUE(InitializationLoader::Failed());
   EXPECT_FALSE(InitializationLoader::Finished());
   EXPECT_TRUE(log.Contains("Scene 'Gone' not found"));

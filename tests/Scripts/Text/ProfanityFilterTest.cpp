@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
@@ -81,11 +82,11 @@ TEST(ProfanityFilterTest, ReadsItsListsWhenItWakes) {
   EXPECT_TRUE(broken->SubstringProfanitieList.empty() && broken->WholeWordProfanitieList.empty());
   EXPECT_EQ(log.Count("ProfanityFilter cannot read"), 2) << log.Text();
   EXPECT_FALSE(broken->ContainsProfanity("cat dog"));
-  Paths::Reset();
+  EngineState::Reset();
 }
 
 TEST(ProfanityFilterTest, TheShippedListsCatchRudeWordsAndSpareInnocentOnes) {
-  Paths::Reset();  // the game's own Data/
+  EngineState::Reset();  // the game's own Data/
   TestWorld world;
   LogCapture log;
   auto& filter = world.Create("Filter").AddComponent<ProfanityFilter>();
@@ -121,7 +122,7 @@ TEST(ProfanityFilterTest, DeveloperToolsLogAndWriteTheLists) {
   filter.hashSetFile = AssetReference("/tmp/dump.txt");
   filter.WriteHashSetIntoFile();
   EXPECT_TRUE(log.Contains("is not usable"));
-  Paths::Reset();
+  EngineState::Reset();
 }
 
 }  // namespace

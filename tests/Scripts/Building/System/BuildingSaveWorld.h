@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Save/ZSV.h"
@@ -89,7 +90,7 @@ class BuildingSaveWorld : public BuildingWorld {
   ~BuildingSaveWorld() {
     zeve::ZSV::ClearFilesFromCache();
     zeve::Prefs::SetFile({});
-    zeve::Paths::Reset();
+    zeve::EngineState::Reset();
     Save::SaveSystem::saveVersion.clear();
   }
 

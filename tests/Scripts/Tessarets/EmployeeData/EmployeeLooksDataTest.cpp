@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -47,7 +48,7 @@ class EmployeeLooksData : public ::testing::Test {
   void TearDown() override {
     zeve::AssetDatabase::Clear();
     zeve::Localization::Clear();
-    zeve::Paths::Reset();
+    zeve::EngineState::Reset();
   }
   // The SVG text of every frame of a part, lower-cased.
   std::string FramesText(const EmployeeAnimationPartData& part) {
