@@ -1,4 +1,5 @@
 // zeve: starts the game through its start-up scene, windowed, headless or offscreen.
+#include <CLI/CLI.hpp>
 #include <SDL2/SDL.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,17 +145,10 @@ int main(int argc, char** argv) {
   // Pictures, renders and songs are large and short-lived: give them their own mappings, so what
   // is freed goes back to the system at once instead of staying in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl;
-  std::string error;
-  if (!CommandLine::Parse(args, cl, error)) {
-    std::fprintf(stderr, "zeve: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
-    return 2;
-  }
-  if (cl.help) {
-    std::fputs(CommandLine::Usage().c_str(), stdout);
-    return 0;
-  }
+  CLI::App app;
+  CommandLine::Describe(app, cl);
+  if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
   if (cl.version) {
     std::printf("zeve %s\n", ZEVE_VERSION);
     return 0;
@@ -171,6 +166,7 @@ int main(int argc, char** argv) {
   Log::SetFile(Paths::SaveDir() / "Logs" / "zeve.log");
   Random::Seed(cl.seed ? *cl.seed
                        : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::string error;
   for (const std::string& s : cl.sets) {
     if (!ComponentFactory::ParseOverride(s, &error, true)) {
       std::fprintf(stderr, "zeve: --set %s: %s\n", s.c_str(), error.c_str());

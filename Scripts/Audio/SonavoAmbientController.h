@@ -44,8 +44,7 @@ class SonavoAmbientController : public Singleton<SonavoAmbientController> {
   void Update() override;
   void OnDestroy() override;
 
-  // Virtual so tests of the backdrop can watch the call.
-  virtual void AmbientPlay(Season season);
+  void AmbientPlay(Season season);
   void SetTargetRTPC(float value) { targetRTPC = value; }
 
  private:

@@ -1,5 +1,5 @@
 #pragma once
-// A reward bubble in a visited friend's café. Only the click entry so far.
+// A reward bubble in a visited friend's café: the click that pops it.
 #include "Engine/Core/Component.h"
 
 class VisitZeveBubble : public zeve::Behaviour {

@@ -119,6 +119,36 @@ void ClickInteractManager::OnLeftClickStarted() {
   holdRoutine_ = StartCoroutine(HoldClick());
 }
 
+namespace {
+// Runs the click of the object's component C; false when the object has none.
+template <class C, void (C::*Click)()>
+bool ClickOn(zeve::GameObject& go) {
+  C* c = go.GetComponent<C>();
+  if (c) (c->*Click)();
+  return c != nullptr;
+}
+}  // namespace
+
+// The props a click reaches, by tag.
+const ClickInteractManager::PropClick ClickInteractManager::kPropClicks[] = {
+    {"Bubble", true, true, Outcome::ClosePopups,
+     [](zeve::GameObject& go) {
+       zeve::Log::Info("Bubble");
+       return ClickOn<VisitZeveBubble, &VisitZeveBubble::OnClickPopBubble>(go);
+     }},
+    {"Fridge", false, true, Outcome::ClosePopups, ClickOn<FridgeOpenStorage, &FridgeOpenStorage::OnClickFridge>},
+    {"Radio", false, true, Outcome::ClosePopups, ClickOn<JunkOpenRadio, &JunkOpenRadio::OnClickRadio>},
+    // Also during a visit: the dish decides.
+    {"DishOnTable", true, true, Outcome::KeepPopups, ClickOn<DishOnTable, &DishOnTable::OnClick>},
+    {"PopupCookingCounter", false, false, Outcome::KeepPopups,
+     ClickOn<ClickCookingCounterPopup, &ClickCookingCounterPopup::OnClick>},
+    {"PopupPreparationCounter", false, false, Outcome::KeepPopups,
+     ClickOn<ClickPreparationCounterPopup, &ClickPreparationCounterPopup::OnClick>},
+    // The held click does the watering or feeding.
+    {"ClickWaterFeedFarm", false, true, Outcome::ClosePopups,
+     [](zeve::GameObject& go) { return go.GetComponent<ClickWaterFeedFarm>() != nullptr; }},
+};
+
 ClickInteractManager::Outcome ClickInteractManager::DispatchClick(zeve::Vector2 world) {
   zeve::Physics2D::RaycastAll(world, {0, 0}, 0, zeve::LayerMask::All(), hits_);
   std::stable_sort(hits_.begin(), hits_.end(), [](const zeve::RaycastHit2D& a, const zeve::RaycastHit2D& b) {
@@ -136,52 +166,12 @@ ClickInteractManager::Outcome ClickInteractManager::DispatchClick(zeve::Vector2 
       return Outcome::ClosePopups;
     }
     if (go.layer != kPropLayer) continue;
-    if (tag == "Bubble") {
-      zeve::Log::Info("Bubble");
-      if (auto* bubble = go.GetComponent<VisitZeveBubble>()) {
-        bubble->OnClickPopBubble();
-        AllowPanning(false);
-        return Outcome::ClosePopups;
-      }
-    } else if (tag == "Fridge") {
-      if (visit) continue;
-      if (auto* fridge = go.GetComponent<FridgeOpenStorage>()) {
-        fridge->OnClickFridge();
-        AllowPanning(false);
-        return Outcome::ClosePopups;
-      }
-    } else if (tag == "Radio") {
-      if (visit) continue;
-      if (auto* radio = go.GetComponent<JunkOpenRadio>()) {
-        radio->OnClickRadio();
-        AllowPanning(false);
-        return Outcome::ClosePopups;
-      }
-    } else if (tag == "DishOnTable") {
-      if (auto* dish = go.GetComponent<DishOnTable>()) {
-        dish->OnClick();  // also during a visit: the dish decides
-        AllowPanning(false);
-        return Outcome::KeepPopups;
-      }
-    } else if (tag == "PopupCookingCounter") {
-      if (visit) continue;
-      if (auto* popup = go.GetComponent<ClickCookingCounterPopup>()) {
-        popup->OnClick();
-        return Outcome::KeepPopups;
-      }
-    } else if (tag == "PopupPreparationCounter") {
-      if (visit) continue;
-      if (auto* popup = go.GetComponent<ClickPreparationCounterPopup>()) {
-        popup->OnClick();
-        return Outcome::KeepPopups;
-      }
-    } else if (tag == "ClickWaterFeedFarm") {
-      if (visit) continue;
-      if (go.GetComponent<ClickWaterFeedFarm>()) {
-        AllowPanning(false);  // the held click does the watering or feeding
-        return Outcome::ClosePopups;
-      }
-    }
+    const PropClick* prop = std::find_if(std::begin(kPropClicks), std::end(kPropClicks),
+                                         [&](const PropClick& p) { return tag == p.tag; });
+    if (prop == std::end(kPropClicks) || (visit && !prop->duringVisit)) continue;
+    if (!prop->click(go)) continue;
+    if (prop->holdsCamera) AllowPanning(false);
+    return prop->outcome;
   }
   return Outcome::ClosePopups;
 }

@@ -45,6 +45,17 @@ class ClickInteractManager : public Singleton<ClickInteractManager> {
 
  private:
   enum class Outcome { ClosePopups, KeepPopups };
+  // A prop a click reaches: its tag, whether it answers during a visit to a friend's café,
+  // whether the click keeps the camera from panning, which popups stay, and the click itself
+  // (false when the object lacks the prop's component, so the next hit is tried).
+  struct PropClick {
+    const char* tag;
+    bool duringVisit;
+    bool holdsCamera;
+    Outcome outcome;
+    bool (*click)(zeve::GameObject& go);
+  };
+  static const PropClick kPropClicks[];
 
   void OnLeftClickStarted();
   void OnLeftClickCanceled();

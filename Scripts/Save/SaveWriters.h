@@ -1,7 +1,6 @@
 #pragma once
-// Writers of the game's saved value types, for those that exist so far. Each later saved type
-// gets its writer beside it in the same way (ZSV_RECORD / ZSV_ASSET / ZSV_ENUM, members in
-// writing order).
+// The save writer of a grid position (x, y, in writing order), kept out of the grid's own header
+// so the grid does not pull in the save format.
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The work board. For now only what the day cycle reads and calls; the work board fills it in later.
-// Operations are virtual so tests can stand a recorder in its place.
+// The work board as the day cycle sees it: whether jobs are handed out and the groups that
+// finished eating. It holds no jobs, so dropping the restaurant's jobs at closing does nothing
+// (virtual for the day-cycle tests' recorder).
 #include <vector>
 
 #include "Scripts/Character/Customer/CustomerGroup.h"
@@ -11,6 +12,5 @@ class WorkManager : public Singleton<WorkManager> {
   bool isCanAddWorkToEmployee = false;      // jobs are handed out only while set
   std::vector<CustomerGroup> finishEatList;  // groups that finished eating; emptied each day start
 
-  // Drops every restaurant job when the café closes. The board holds none yet.
   virtual void ResetWorkListExceptFarm() {}
 };

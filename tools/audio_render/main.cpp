@@ -1,5 +1,7 @@
 // Renders synthesised clips to WAV files so they can be listened to or measured with sox.
 //   audio_render [--out DIR] [--rate HZ] [NAME...]   (no names: every sound and song)
+#include <CLI/CLI.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Audio/ClipLibrary.h"
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/Paths.h"
 
 namespace {
@@ -41,15 +44,11 @@ int main(int argc, char** argv) {
   std::string out = ".";
   int rate = 44100;
   std::vector<std::string> names;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc)
-      out = argv[++i];
-    else if (a == "--rate" && i + 1 < argc)
-      rate = std::stoi(argv[++i]);
-    else
-      names.push_back(a);
-  }
+  CLI::App app{"Renders synthesised clips to WAV files (no names: every sound and song).", "audio_render"};
+  app.add_option("--out", out, "the folder the files go to")->type_name("DIR");
+  app.add_option("--rate", rate, "the sample rate")->type_name("HZ")->check(CLI::Range(8000, 192000));
+  app.add_option("NAME", names, "sounds or songs to render");
+  if (std::optional<int> rc = zeve::HandleCommandLine(app, argc, argv)) return *rc;
   zeve::ClipLibrary lib;
   lib.Load(zeve::Paths::DataPath("Audio"), zeve::Paths::AssetPath("Audio"));
   if (names.empty()) {

@@ -2,12 +2,15 @@
 // ingredient, station counter look, furniture variant, plant stage and animal frame with its name in one language, so art and names can be
 // looked at together. DIR is the Data/ folder (default: the source tree's); art comes from the
 // Assets/ folder beside it.
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -128,20 +131,11 @@ std::vector<Section> Collect() {
 int main(int argc, char** argv) {
   std::string out, lang = "en";
   fs::path data = fs::path(ZEVE_SOURCE_DIR) / "Data";
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--lang" && i + 1 < argc) lang = argv[++i];
-    else if (a == "--data" && i + 1 < argc) data = argv[++i];
-    else {
-      std::fprintf(stderr, "usage: catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]\n");
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fprintf(stderr, "usage: catalogue_sheet --out FILE.png [--lang CODE] [--data DIR]\n");
-    return 2;
-  }
+  CLI::App app{"Draws a contact sheet of the catalogue's art with its names in one language.", "catalogue_sheet"};
+  app.add_option("--out", out, "the sheet to write")->type_name("FILE.png")->required();
+  app.add_option("--lang", lang, "the language of the names")->type_name("CODE");
+  app.add_option("--data", data, "the Data/ folder (default: the source tree's)")->type_name("DIR");
+  if (std::optional<int> rc = zeve::HandleCommandLine(app, argc, argv)) return *rc;
   data = fs::absolute(data).lexically_normal();
   if (data.filename().empty()) data = data.parent_path();
   zeve::Paths::SetResourceRoot(data.parent_path());

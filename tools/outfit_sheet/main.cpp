@@ -10,6 +10,8 @@
 // Run from the repository root (or pass --root). Each card shows the idle frame large, the
 // walk frames small, the name, the look indices and colours, and the attributes. The look
 // catalogue, the candidate asset and the localisation come from Data/ as the game reads them.
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include <map>
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -161,31 +163,28 @@ struct Sheet {
   }
 };
 
-// "--name value" pairs.
-struct Args {
-  std::map<std::string, std::string> values;
-  Args(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; i += 2) values[argv[i]] = argv[i + 1];
-  }
-  std::string Value(const std::string& name, const std::string& fallback) const {
-    auto it = values.find(name);
-    return it == values.end() ? fallback : it->second;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Args args(argc, argv);
-  const int seed = std::atoi(args.Value("--seed", "1").c_str());
-  const int count = std::max(1, std::atoi(args.Value("--count", "10").c_str()));
-  const std::string out = args.Value("--out", "outfit_sheet.png");
-  Paths::SetResourceRoot(args.Value("--root", std::filesystem::current_path().string()));
+  int seed = 1, count = 10, zoom = 0;
+  std::string out = "outfit_sheet.png", root = std::filesystem::current_path().string(), lang = "en", ownAll = "no",
+              font = FontRaster::DefaultFontPath(), frame = "Idle_0";
+  CLI::App app{"Draws hiring candidates in their outfits and colours onto one PNG.", "outfit_sheet"};
+  app.add_option("--seed", seed, "the candidates' seed")->type_name("N");
+  app.add_option("--count", count, "how many candidates")->type_name("N")->check(CLI::PositiveNumber);
+  app.add_option("--out", out, "the sheet to write")->type_name("FILE.png");
+  app.add_option("--root", root, "the repository root (default: the current folder)")->type_name("DIR");
+  app.add_option("--lang", lang, "the language of the names")->type_name("CODE");
+  app.add_option("--own-all", ownAll, "yes: own every part first, to see all the art")->check(CLI::IsMember({"yes", "no"}));
+  app.add_option("--font", font, "the font of the texts")->type_name("FILE.ttf");
+  app.add_option("--zoom", zoom, "only the idle figures, at N times their size")->type_name("N")->check(CLI::NonNegativeNumber);
+  app.add_option("--frame", frame, "with --zoom: the frame drawn")->type_name("NAME");
+  if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
+  Paths::SetResourceRoot(root);
 
   Runtime::Reset();
   if (AssetDatabase::LoadAll() != 0) std::fprintf(stderr, "outfit_sheet: the data assets reported problems\n");
   Localization::LoadAll();
-  const std::string lang = args.Value("--lang", "en");
   if (!Localization::SetLanguage(lang)) std::fprintf(stderr, "outfit_sheet: no language %s, showing en\n", lang.c_str());
 
   EmployeeAppearanceSO* looks = AssetDatabase::Find<EmployeeAppearanceSO>("EmployeeAppearance");
@@ -194,16 +193,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "outfit_sheet: Data/ has no EmployeeAppearance or NewEmployEmployeeData asset\n");
     return 1;
   }
-  if (args.Value("--own-all", "no") == "yes")
+  if (ownAll == "yes")
     for (EmployeeAnimationPartData* part : AssetDatabase::All<EmployeeAnimationPartData>()) part->isUnlock = true;
   Scene& scene = SceneManager::CreateScene("OutfitSheet");
   auto& manager = scene.CreateGameObject("EmployeeManager").AddComponent<EmployeeManager>();
   manager.employeeAppearanceSo = looks;
   manager.newEmployEmployeeData = candidate;
 
-  Sheet sheet{*looks, args.Value("--font", FontRaster::DefaultFontPath())};
+  Sheet sheet{*looks, font};
   const int columns = std::min(count, 5), rows = (count + columns - 1) / columns;
-  const int zoom = std::atoi(args.Value("--zoom", "0").c_str());
   Bitmap page;
   if (zoom > 0)
     page.Resize(count * 48 * zoom, 96 * zoom, kCard);
@@ -220,7 +218,7 @@ int main(int argc, char** argv) {
     for (const std::string& a : attributes) std::printf(" %s;", a.c_str());
     std::printf("\n");
     if (zoom > 0)
-      Over(page, sheet.Figure(e, args.Value("--frame", "Idle_0"), zoom), i * 48 * zoom, 0);
+      Over(page, sheet.Figure(e, frame, zoom), i * 48 * zoom, 0);
     else
       sheet.Card(page, kGap + (i % columns) * (kCardW + kGap), kGap + (i / columns) * (kCardH + kGap), e, attributes);
   }

@@ -2,6 +2,8 @@
 // SDL's disk driver writes the mix (float stereo) to a raw file that sox can measure.
 //   radio_capture [OUT.raw] [SECONDS_PER_STEP]
 // Steps: the first song, then next, then previous, then a seek to the middle.
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/SdlMixerBackend.h"
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -39,8 +42,12 @@ void Report(const char* step, Sonavo_Radio_Controller& radio, double at) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string out = argc > 1 ? argv[1] : "radio_capture.raw";
-  const double step = argc > 2 ? std::atof(argv[2]) : 8.0;
+  std::string out = "radio_capture.raw";
+  double step = 8.0;
+  CLI::App app{"Plays the radio through the sound card path and records the mix to a raw file.", "radio_capture"};
+  app.add_option("OUT", out, "the raw file (float 32-bit, 2 channels, 44100 Hz)");
+  app.add_option("SECONDS_PER_STEP", step, "how long each step plays")->check(CLI::PositiveNumber);
+  if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
 

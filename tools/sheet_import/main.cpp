@@ -8,6 +8,8 @@
 //   sheet_import fetch URL [SAVE_AS]          downloads one published sheet (plain http://
 //       addresses), logs it and its rows' names, and saves the answer as an export when asked.
 // Exit 0 when clean, 1 on any problem, 2 for a bad command line.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,20 +17,13 @@
 #include <system_error>
 #include <vector>
 
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/HttpGet.h"
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
 #include "Scripts/Tessarets/GoogleSheetData/SheetImporter.h"
 
 namespace {
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: sheet_import import DATA_DIR EXPORT_DIR\n"
-               "       sheet_import fetch-all DATA_DIR EXPORT_DIR\n"
-               "       sheet_import fetch URL [SAVE_AS]\n");
-  return 2;
-}
 
 int Import(const std::string& dataDir, const std::string& exportDir) {
   sheet::Sheets sheets;
@@ -133,9 +128,21 @@ int Fetch(const std::string& url, const char* saveAs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CLI::App app{"The developers' spreadsheet import.", "sheet_import"};
+  app.require_subcommand(1);
+  std::string dataDir, exportDir, url, saveAs;
+  CLI::App* import = app.add_subcommand("import", "reads the exported sheets in EXPORT_DIR and writes the catalogue's files");
+  CLI::App* fetchAll = app.add_subcommand("fetch-all", "downloads every sheet DATA_DIR names into EXPORT_DIR");
+  for (CLI::App* sub : {import, fetchAll}) {
+    sub->add_option("DATA_DIR", dataDir, "a Data/ folder")->required();
+    sub->add_option("EXPORT_DIR", exportDir, "the folder of the exports")->required();
+  }
+  CLI::App* fetch = app.add_subcommand("fetch", "downloads one published sheet and logs its rows");
+  fetch->add_option("URL", url, "the sheet's address (plain http://)")->required();
+  fetch->add_option("SAVE_AS", saveAs, "keep the answer as an export here");
+  if (std::optional<int> rc = zeve::HandleCommandLine(app, argc, argv)) return *rc;
   zeve::Log::SetEcho(true);
-  if (argc == 4 && std::string(argv[1]) == "import") return Import(argv[2], argv[3]);
-  if (argc == 4 && std::string(argv[1]) == "fetch-all") return FetchAll(argv[2], argv[3]);
-  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "fetch") return Fetch(argv[2], argc == 4 ? argv[3] : nullptr);
-  return Usage();
+  if (import->parsed()) return Import(dataDir, exportDir);
+  if (fetchAll->parsed()) return FetchAll(dataDir, exportDir);
+  return Fetch(url, saveAs.empty() ? nullptr : saveAs.c_str());
 }

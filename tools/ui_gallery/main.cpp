@@ -2,12 +2,15 @@
 // states, in each language, to DIR/ui_gallery_<lang>_x<scale>.png (offscreen, no window).
 // The page is laid out at the reference size (1920×1080 units) and drawn at S pixels per unit,
 // the density the interface scale S gives.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -385,20 +388,15 @@ int main(int argc, char** argv) {
   std::filesystem::path out;
   std::vector<std::string> langs{"en", "ja", "zh-CN", "zh-TW", "ru"};
   std::vector<float> scales{1.0f, 1.5f};
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--lang" && i + 1 < argc) langs = {argv[++i]};
-    else if (a == "--scale" && i + 1 < argc) scales = {std::strtof(argv[++i], nullptr)};
-    else {
-      std::fprintf(stderr, "usage: ui_gallery --out DIR [--lang CODE] [--scale S]\n");
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fprintf(stderr, "usage: ui_gallery --out DIR [--lang CODE] [--scale S]\n");
-    return 2;
-  }
+  CLI::App app{"Draws every interface widget in each of its states, in each language.", "ui_gallery"};
+  app.add_option("--out", out, "the folder of the pages")->type_name("DIR")->required();
+  app.add_option_function<std::string>("--lang", [&](const std::string& code) { langs = {code}; },
+                                       "only this language (default: all five)")
+      ->type_name("CODE");
+  app.add_option_function<float>("--scale", [&](float scale) { scales = {scale}; },
+                                 "only this interface scale (default: 1 and 1.5)")
+      ->type_name("S");
+  if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   auto prefs = std::filesystem::temp_directory_path() / "zeve_ui_gallery_prefs.json";

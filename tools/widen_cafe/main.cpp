@@ -4,12 +4,15 @@
 // window charges it) and widened by COLUMNS. The slot is saved; `zeve --continue --data-dir DIR`
 // then shows that café.
 //   widen_cafe DIR [COLUMNS]
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
@@ -53,16 +56,13 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: widen_cafe DIR [COLUMNS]\n");
-    return 2;
-  }
-  const std::filesystem::path dir = std::filesystem::absolute(argv[1]);
-  const int columns = argc > 2 ? std::atoi(argv[2]) : 2;
-  if (columns <= 0) {
-    std::fprintf(stderr, "widen_cafe: COLUMNS must be a positive number\n");
-    return 2;
-  }
+  std::string dirName;
+  int columns = 2;
+  CLI::App app{"Leaves in a save folder a new cafe with every zone widened by COLUMNS.", "widen_cafe"};
+  app.add_option("DIR", dirName, "the save folder")->required();
+  app.add_option("COLUMNS", columns, "columns each zone grows by")->check(CLI::PositiveNumber);
+  if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
+  const std::filesystem::path dir = std::filesystem::absolute(dirName);
   std::error_code ec;
   Paths::SetExecutablePath(std::filesystem::read_symlink("/proc/self/exe", ec));
   if (Paths::ResourceRoot().empty()) {

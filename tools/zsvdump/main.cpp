@@ -4,6 +4,8 @@
 //
 // A slot number names SaveFile_<slot>.zsv in the save folder. The password is the game's
 // setting: the SaveSystem's encryptionPassword in the world scene, else its default.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,18 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/CommandLine.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveSystem.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: zsvdump [--data-dir D] [--password P | --password-file F] [--keys] <slot | file>\n"
-    "  prints the save file's keys with their types and values as JSON\n"
-    "  --keys          print only the keys, one a line, in the file's order\n"
-    "  --data-dir D    the save folder (default: ZEVE_DATA_DIR or $XDG_DATA_HOME/zeve)\n"
-    "  --password P    the file's password (default: the game's encryptionPassword setting)\n";
 
 // The designer's password setting from the world scene, if any scene sets one.
 std::string PasswordSetting() {
@@ -59,41 +55,26 @@ bool IsSlotNumber(const std::string& s) {
 
 int main(int argc, char** argv) {
   zeve::Paths::SetExecutablePath(argv[0]);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string password, target;
-  bool havePassword = false, keysOnly = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--keys") {
-      keysOnly = true;
-    } else if (a == "--data-dir") {
-      const std::string* v = next();
-      if (!v) return std::fputs(kUsage, stderr), 2;
-      zeve::Paths::SetSaveDir(*v);
-    } else if (a == "--password") {
-      const std::string* v = next();
-      if (!v) return std::fputs(kUsage, stderr), 2;
-      password = *v;
-      havePassword = true;
-    } else if (a == "--password-file") {
-      const std::string* v = next();
-      if (!v || !zeve::ReadFileBytes(*v, password)) return std::fprintf(stderr, "zsvdump: cannot read the password file\n"), 2;
-      while (!password.empty() && (password.back() == '\n' || password.back() == '\r')) password.pop_back();
-      havePassword = true;
-    } else if (!a.empty() && a[0] == '-') {
-      std::fprintf(stderr, "zsvdump: unknown option %s\n%s", a.c_str(), kUsage);
-      return 2;
-    } else if (target.empty()) {
-      target = a;
-    } else {
-      return std::fputs(kUsage, stderr), 2;
-    }
+  std::string password, passwordFile, dataDir, target;
+  bool keysOnly = false;
+  CLI::App app{"Prints a save file as JSON, to inspect a save. Never writes anything.", "zsvdump"};
+  app.add_flag("--keys", keysOnly, "print only the keys, one a line, in the file's order");
+  app.add_option("--data-dir", dataDir, "the save folder (default: ZEVE_DATA_DIR or $XDG_DATA_HOME/zeve)")->type_name("D");
+  CLI::Option* passwordOption =
+      app.add_option("--password", password, "the file's password (default: the game's encryptionPassword setting)")
+          ->type_name("P");
+  app.add_option("--password-file", passwordFile, "read the password from F")->type_name("F")->excludes(passwordOption);
+  app.add_option("target", target, "a slot number (SaveFile_<slot>.zsv in the save folder) or a file")
+      ->type_name("<slot | file>")
+      ->required();
+  if (std::optional<int> rc = zeve::HandleCommandLine(app, argc, argv)) return *rc;
+  if (!dataDir.empty()) zeve::Paths::SetSaveDir(dataDir);
+  bool havePassword = passwordOption->count() > 0;
+  if (!passwordFile.empty()) {
+    if (!zeve::ReadFileBytes(passwordFile, password)) return std::fprintf(stderr, "zsvdump: cannot read the password file\n"), 2;
+    while (!password.empty() && (password.back() == '\n' || password.back() == '\r')) password.pop_back();
+    havePassword = true;
   }
-  if (target.empty()) return std::fputs(kUsage, stderr), 2;
   if (!havePassword) password = PasswordSetting();
   if (IsSlotNumber(target)) {
     target = Save::SaveSystem::GetSaveFileName(std::stoi(target));

@@ -1,6 +1,6 @@
 #pragma once
-// The kitchen station app. So far the picks the kitchen copy tool hands over and the tutorial's
-// own kitchen pieces, which the kitchen sell tool asks about.
+// The kitchen station app: the picks the kitchen copy tool hands over and the tutorial's own
+// kitchen pieces, which the kitchen sell tool asks about.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Data/AssetRef.h"

@@ -82,6 +82,67 @@ auto* StationEntry(Map& dic, const BaseStationInCookingZone* station) {
   }
   return &it->second;
 }
+
+// A working kind's list: a piece of kind T joins or leaves `List`, and `Also` keeps what is
+// counted beside it. False when the piece is of another kind.
+using Enlister = bool (*)(FurnitureDataManager&, Furniture::BaseClass::FurnitureBase*, bool joining);
+template <class T>
+void NothingElse(FurnitureDataManager&, T&, bool) {}
+template <class T, FurnitureDataManager::RefList<T> FurnitureDataManager::*List,
+          void (*Also)(FurnitureDataManager&, T&, bool) = NothingElse<T>>
+bool Enlist(FurnitureDataManager& m, Furniture::BaseClass::FurnitureBase* piece, bool joining) {
+  T* p = dynamic_cast<T*>(piece);
+  if (!p) return false;
+  if (joining)
+    (m.*List).emplace_back(p);
+  else
+    EraseRef(m.*List, piece);
+  Also(m, *p, joining);
+  return true;
+}
+
+// Lone tables and hosts are also on tableList (a joined child never is).
+void TableAlso(FurnitureDataManager& m, FurnitureDataManager::TableFurniture& table, bool joining) {
+  if (!joining)
+    EraseRef(m.tableList, &table);
+  else if (!table.tableParent)
+    m.tableList.emplace_back(&table);
+}
+void PreparationAlso(FurnitureDataManager& m, PreparationCounterFurniture& prep, bool joining) {
+  if (joining)
+    m.PlaceStationInKitchen(prep.processedStationData.get(), &prep);
+  else
+    m.RemoveStationInKitchen(prep.processedStationData.get(), &prep);
+}
+void CookingAlso(FurnitureDataManager& m, CookingCounterFurniture& cook, bool joining) {
+  if (joining)
+    m.PlaceStationInKitchen(cook.cookingStationData.get(), &cook);
+  else
+    m.RemoveStationInKitchen(cook.cookingStationData.get(), &cook);
+}
+template <class T>
+void FarmLifeAlso(FurnitureDataManager& m, T& piece, bool joining) {
+  if (joining)
+    m.PlaceFarmLifeInFarm(piece.GetFurnitureBaseSo());
+  else
+    m.RemoveFarmLifeInFarm(piece.GetFurnitureBaseSo());
+}
+
+// Each working kind once; a piece joins the first list whose kind it is.
+using M = FurnitureDataManager;
+constexpr Enlister kKinds[] = {
+    Enlist<M::TableFurniture, &M::allTableList, TableAlso>,
+    Enlist<M::DoorFurniture, &M::doorList>,
+    Enlist<FoodDeliverFurniture, &M::foodDeliverList>,
+    Enlist<DishDeliverFurniture, &M::dishDeliverList>,
+    Enlist<PreparationCounterFurniture, &M::preparationCounterList, PreparationAlso>,
+    Enlist<CookingCounterFurniture, &M::cookingCounterList, CookingAlso>,
+    Enlist<FridgeFurniture, &M::fridgeList>,
+    Enlist<WindowFurniture, &M::windowList>,
+    Enlist<ChairFurniture, &M::chairList>,
+    Enlist<PlantPlotFurniture, &M::plantPlotList, FarmLifeAlso<PlantPlotFurniture>>,
+    Enlist<AnimalStableFurniture, &M::animalStableList, FarmLifeAlso<AnimalStableFurniture>>,
+};
 }  // namespace
 
 void FurnitureDataManager::Awake() {
@@ -103,67 +164,15 @@ void FurnitureDataManager::AddData(FurnitureBase* piece) {
     return;
   }
   allFurniture.emplace_back(piece);
-  if (auto* table = dynamic_cast<TableFurniture*>(piece)) {
-    allTableList.emplace_back(table);
-    if (!table->tableParent) tableList.emplace_back(table);
-  } else if (auto* door = dynamic_cast<DoorFurniture*>(piece)) {
-    doorList.emplace_back(door);
-  } else if (auto* pass = dynamic_cast<FoodDeliverFurniture*>(piece)) {
-    foodDeliverList.emplace_back(pass);
-  } else if (auto* dish = dynamic_cast<DishDeliverFurniture*>(piece)) {
-    dishDeliverList.emplace_back(dish);
-  } else if (auto* prep = dynamic_cast<PreparationCounterFurniture*>(piece)) {
-    preparationCounterList.emplace_back(prep);
-    PlaceStationInKitchen(prep->processedStationData.get(), prep);
-  } else if (auto* cook = dynamic_cast<CookingCounterFurniture*>(piece)) {
-    cookingCounterList.emplace_back(cook);
-    PlaceStationInKitchen(cook->cookingStationData.get(), cook);
-  } else if (auto* fridge = dynamic_cast<FridgeFurniture*>(piece)) {
-    fridgeList.emplace_back(fridge);
-  } else if (auto* window = dynamic_cast<WindowFurniture*>(piece)) {
-    windowList.emplace_back(window);
-  } else if (auto* chair = dynamic_cast<ChairFurniture*>(piece)) {
-    chairList.emplace_back(chair);
-  } else if (auto* plot = dynamic_cast<PlantPlotFurniture*>(piece)) {
-    PlaceFarmLifeInFarm(plot->GetFurnitureBaseSo());
-    plantPlotList.emplace_back(plot);
-  } else if (auto* stable = dynamic_cast<AnimalStableFurniture*>(piece)) {
-    PlaceFarmLifeInFarm(stable->GetFurnitureBaseSo());
-    animalStableList.emplace_back(stable);
-  }
+  for (Enlister enlist : kKinds)
+    if (enlist(*this, piece, true)) break;
 }
 
 void FurnitureDataManager::RemoveData(FurnitureBase* piece) {
   if (!piece) return;
   EraseRef(allFurniture, piece);
-  if (dynamic_cast<TableFurniture*>(piece)) {
-    EraseRef(tableList, piece);
-    EraseRef(allTableList, piece);
-  } else if (dynamic_cast<DoorFurniture*>(piece)) {
-    EraseRef(doorList, piece);
-  } else if (dynamic_cast<FoodDeliverFurniture*>(piece)) {
-    EraseRef(foodDeliverList, piece);
-  } else if (dynamic_cast<DishDeliverFurniture*>(piece)) {
-    EraseRef(dishDeliverList, piece);
-  } else if (auto* prep = dynamic_cast<PreparationCounterFurniture*>(piece)) {
-    EraseRef(preparationCounterList, piece);
-    RemoveStationInKitchen(prep->processedStationData.get(), prep);
-  } else if (auto* cook = dynamic_cast<CookingCounterFurniture*>(piece)) {
-    EraseRef(cookingCounterList, piece);
-    RemoveStationInKitchen(cook->cookingStationData.get(), cook);
-  } else if (dynamic_cast<FridgeFurniture*>(piece)) {
-    EraseRef(fridgeList, piece);
-  } else if (dynamic_cast<WindowFurniture*>(piece)) {
-    EraseRef(windowList, piece);
-  } else if (dynamic_cast<ChairFurniture*>(piece)) {
-    EraseRef(chairList, piece);
-  } else if (auto* plot = dynamic_cast<PlantPlotFurniture*>(piece)) {
-    RemoveFarmLifeInFarm(plot->GetFurnitureBaseSo());
-    EraseRef(plantPlotList, piece);
-  } else if (auto* stable = dynamic_cast<AnimalStableFurniture*>(piece)) {
-    RemoveFarmLifeInFarm(stable->GetFurnitureBaseSo());
-    EraseRef(animalStableList, piece);
-  }
+  for (Enlister enlist : kKinds)
+    if (enlist(*this, piece, false)) break;
 }
 
 void FurnitureDataManager::RemoveAll() {

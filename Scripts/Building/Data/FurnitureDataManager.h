@@ -125,8 +125,8 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   void RemoveFoodDeliverToKitchen(Furniture::SingleInteract::FoodDeliverFurniture* foodDeliverFurniture);
   void AddFoodDeliverDinnerToList();
   // Food passes whose cell lies in the kitchen zone.
-  virtual int GetFoodDeliverInKitchenCount() const;
-  virtual int GetFridgeCount() const;
+  int GetFoodDeliverInKitchenCount() const;
+  int GetFridgeCount() const;
 
   // --- stations ---
   // Each returns quietly on a null station; a station with no entry is logged and treated as
@@ -154,7 +154,8 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   void DeleteAllFurniture();
   void DeleteAllKitchenFurniture();
   void DeleteAllFarmFurniture();
-  virtual void SetRainPlant();
+  // Waters every thirsty plot no employee is working at (a rainy day).
+  void SetRainPlant();
 
   // Creates one piece of a stored layout entry; null (logged) when its kind is unknown, has no
   // template or the piece lies on no cell. Used by the layout build.

@@ -73,29 +73,47 @@ void Warn(WarningText warning) {
 }
 
 constexpr zeve::Vector3 kParking{-10000, -10000, 0};
+
+template <class Tool>
+System::BuildingModule::BuildingModuleBase* Find(zeve::GameObject& go) {
+  return go.GetComponent<Tool>();
+}
+
+// Every tool once, by the mode that runs it. A chair chosen in Create takes the chair tool.
+struct ToolRow {
+  System::BuildingMode mode;
+  bool forChairs;
+  System::BuildingModule::BuildingModuleBase* (*find)(zeve::GameObject&);
+};
+namespace tools = System::BuildingModule;
+using Mode = System::BuildingMode;
+constexpr ToolRow kTools[] = {
+    {Mode::Create, true, Find<tools::ChairModule>},
+    {Mode::Create, false, Find<tools::NormalObjectModule>},
+    {Mode::FarmPlant, false, Find<tools::FarmPlantAndAnimalModule>},
+    {Mode::Kitchen, false, Find<tools::KitchenModule>},
+    {Mode::Tile, false, Find<tools::TileModule>},
+    {Mode::CopyTile, false, Find<tools::TileCopyModule>},
+    {Mode::Delete, false, Find<tools::DeleteObjectModule>},
+    {Mode::DeleteFarm, false, Find<tools::FarmDeleteModule>},
+    {Mode::DeleteKitchen, false, Find<tools::KitchenDeleteModule>},
+    {Mode::Copy, false, Find<tools::CopyModule>},
+    {Mode::CopyKitchen, false, Find<tools::KitchenCopyModule>},
+    {Mode::CopyFarm, false, Find<tools::FarmCopyModule>},
+    {Mode::Flip, false, Find<tools::FlipObjectModule>},
+    {Mode::FlipKitchen, false, Find<tools::KitchenFlipModule>},
+    {Mode::Move, false, Find<tools::MoveModule>},
+    {Mode::MoveKitchen, false, Find<tools::KitchenMoveModule>},
+    {Mode::MoveFarm, false, Find<tools::FarmMoveModule>},
+};
 }  // namespace
 
 // --- lifecycle ---
 
 void BuildingSystem::Awake() {
   Singleton::Awake();
-  normalObjectModule = gameObject().GetComponent<System::BuildingModule::NormalObjectModule>();
-  chairModule = gameObject().GetComponent<System::BuildingModule::ChairModule>();
-  farmPlantAndAnimalModule = gameObject().GetComponent<System::BuildingModule::FarmPlantAndAnimalModule>();
-  kitchenModule = gameObject().GetComponent<System::BuildingModule::KitchenModule>();
-  tileModule = gameObject().GetComponent<System::BuildingModule::TileModule>();
-  tileCopyModule = gameObject().GetComponent<System::BuildingModule::TileCopyModule>();
-  flipObjectModule = gameObject().GetComponent<System::BuildingModule::FlipObjectModule>();
-  deleteObjectModule = gameObject().GetComponent<System::BuildingModule::DeleteObjectModule>();
-  copyModule = gameObject().GetComponent<System::BuildingModule::CopyModule>();
-  farmDeleteModule = gameObject().GetComponent<System::BuildingModule::FarmDeleteModule>();
-  farmCopyModule = gameObject().GetComponent<System::BuildingModule::FarmCopyModule>();
-  kitchenFlipModule = gameObject().GetComponent<System::BuildingModule::KitchenFlipModule>();
-  kitchenDeleteModule = gameObject().GetComponent<System::BuildingModule::KitchenDeleteModule>();
-  kitchenCopyModule = gameObject().GetComponent<System::BuildingModule::KitchenCopyModule>();
-  moveModule = gameObject().GetComponent<System::BuildingModule::MoveModule>();
-  kitchenMoveModule = gameObject().GetComponent<System::BuildingModule::KitchenMoveModule>();
-  farmMoveModule = gameObject().GetComponent<System::BuildingModule::FarmMoveModule>();
+  tools_.clear();
+  for (const ToolRow& row : kTools) tools_.push_back(row.find(gameObject()));
 }
 
 void BuildingSystem::Start() {
@@ -153,41 +171,34 @@ void BuildingSystem::RightClickOnCanceled(const zeve::InputActionContext& contex
 
 // --- tools ---
 
-System::BuildingModule::BuildingModuleBase* BuildingSystem::ModuleFor(BuildingMode mode) const {
-  switch (mode) {
-    case BuildingMode::Create:
-      if (dynamic_cast<const Furniture::NotInteract::ChairFurniture*>(furnitureToBuild.get())) return chairModule;
-      return normalObjectModule;
-    case BuildingMode::FarmPlant: return farmPlantAndAnimalModule;
-    case BuildingMode::Kitchen: return kitchenModule;
-    case BuildingMode::Tile: return tileModule;
-    case BuildingMode::CopyTile: return tileCopyModule;
-    case BuildingMode::Delete: return deleteObjectModule;
-    case BuildingMode::DeleteFarm: return farmDeleteModule;
-    case BuildingMode::DeleteKitchen: return kitchenDeleteModule;
-    case BuildingMode::Copy: return copyModule;
-    case BuildingMode::CopyKitchen: return kitchenCopyModule;
-    case BuildingMode::CopyFarm: return farmCopyModule;
-    case BuildingMode::Flip: return flipObjectModule;
-    case BuildingMode::FlipKitchen: return kitchenFlipModule;
-    case BuildingMode::Move: return moveModule;
-    case BuildingMode::MoveKitchen: return kitchenMoveModule;
-    case BuildingMode::MoveFarm: return farmMoveModule;
-    default: return nullptr;
-  }
+std::optional<System::BuildingModule::BuildingModuleBase*> BuildingSystem::ModuleFor(BuildingMode mode) const {
+  const bool chair = dynamic_cast<const Furniture::NotInteract::ChairFurniture*>(furnitureToBuild.get());
+  for (size_t i = 0; i < std::size(kTools); ++i)
+    if (kTools[i].mode == mode && (!kTools[i].forChairs || chair)) return i < tools_.size() ? tools_[i] : nullptr;
+  return std::nullopt;
+}
+
+template <class Tool>
+Tool* BuildingSystem::ToolOf(BuildingMode mode) const {
+  return dynamic_cast<Tool*>(ModuleFor(mode).value_or(nullptr));
+}
+
+System::BuildingModule::TileModule* BuildingSystem::GetChangeTileModule() const {
+  return ToolOf<System::BuildingModule::TileModule>(BuildingMode::Tile);
 }
 
 void BuildingSystem::ChangeModule() {
   System::BuildingModule::BuildingModuleBase* previous = currentModule;
   if (previous) previous->SetEnabled(false);
-  const int value = static_cast<int>(currentBuildingMode);
-  if (value < 0 || value > 15) {
+  std::optional<System::BuildingModule::BuildingModuleBase*> next = ModuleFor(currentBuildingMode);
+  if (!next) {
     if (previous) previous->SetEnabled(true);
     return;
   }
-  currentModule = ModuleFor(currentBuildingMode);
+  currentModule = *next;
   if (!currentModule) {
-    zeve::Log::Warning("BuildingSystem: mode " + std::to_string(value) + " has no tool on this object");
+    zeve::Log::Warning("BuildingSystem: mode " + std::to_string(static_cast<int>(currentBuildingMode)) +
+                       " has no tool on this object");
     return;
   }
   currentModule->SetEnabled(true);
@@ -218,9 +229,9 @@ void BuildingSystem::ChangeFurnitureAndModuleToKitchen(FurnitureBase* furnitureT
 
 void BuildingSystem::OpenFarm(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset) {
   Bind(furnitureTemplate, asset);
-  if (farmPlantAndAnimalModule) {
-    if (dynamic_cast<const Tessarets::FurnitureData::PlantDataSO*>(asset)) farmPlantAndAnimalModule->isAnimal = false;
-    if (dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset)) farmPlantAndAnimalModule->isAnimal = true;
+  if (auto* farm = ToolOf<System::BuildingModule::FarmPlantAndAnimalModule>(BuildingMode::FarmPlant)) {
+    if (dynamic_cast<const Tessarets::FurnitureData::PlantDataSO*>(asset)) farm->isAnimal = false;
+    if (dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset)) farm->isAnimal = true;
   }
   ChangeMode(BuildingMode::FarmPlant);
 }
@@ -230,6 +241,7 @@ void BuildingSystem::ChangeBackGround(const zeve::Sprite* sprite) {
 }
 
 void BuildingSystem::OpenChangeZoneImage(Tessarets::LevelData::TileBaseSO* tile) {
+  System::BuildingModule::TileModule* tileModule = GetChangeTileModule();
   if (tileModule) {
     tileModule->currentTileBaseSo = tile;
     tileModule->UpdatePreviewSprite();
@@ -239,7 +251,7 @@ void BuildingSystem::OpenChangeZoneImage(Tessarets::LevelData::TileBaseSO* tile)
 }
 
 void BuildingSystem::UpdateZoneSprite() {
-  if (tileModule) tileModule->UpdatePreviewSprite();
+  if (System::BuildingModule::TileModule* tileModule = GetChangeTileModule()) tileModule->UpdatePreviewSprite();
 }
 
 void BuildingSystem::CloseCurrentModule() {

@@ -31,23 +31,8 @@ class GridCellData;
 }
 namespace System::BuildingModule {
 class BuildingModuleBase;
-class NormalObjectModule;
-class ChairModule;
-class KitchenModule;
 class FarmPlantAndAnimalModule;
 class TileModule;
-class TileCopyModule;
-class CopyModule;
-class KitchenCopyModule;
-class FarmCopyModule;
-class FlipObjectModule;
-class KitchenFlipModule;
-class DeleteObjectModule;
-class KitchenDeleteModule;
-class FarmDeleteModule;
-class MoveModule;
-class KitchenMoveModule;
-class FarmMoveModule;
 }  // namespace System::BuildingModule
 namespace Furniture::SingleInteract {
 class TableFurniture;
@@ -78,25 +63,6 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   zeve::Action<FurnitureBaseSO*> updateKitchenStationForTutorial;
 
   System::BuildingModule::BuildingModuleBase* currentModule = nullptr;
-  // The tools built so far, components on this object (found when the scene starts).
-  System::BuildingModule::NormalObjectModule* normalObjectModule = nullptr;
-  System::BuildingModule::ChairModule* chairModule = nullptr;
-  System::BuildingModule::FarmPlantAndAnimalModule* farmPlantAndAnimalModule = nullptr;
-  System::BuildingModule::KitchenModule* kitchenModule = nullptr;
-  System::BuildingModule::TileModule* tileModule = nullptr;
-  System::BuildingModule::TileCopyModule* tileCopyModule = nullptr;
-  System::BuildingModule::FlipObjectModule* flipObjectModule = nullptr;
-  System::BuildingModule::DeleteObjectModule* deleteObjectModule = nullptr;
-  System::BuildingModule::CopyModule* copyModule = nullptr;
-  System::BuildingModule::FarmDeleteModule* farmDeleteModule = nullptr;
-  System::BuildingModule::FarmCopyModule* farmCopyModule = nullptr;
-  System::BuildingModule::KitchenFlipModule* kitchenFlipModule = nullptr;
-  System::BuildingModule::KitchenDeleteModule* kitchenDeleteModule = nullptr;
-  System::BuildingModule::KitchenCopyModule* kitchenCopyModule = nullptr;
-  System::BuildingModule::MoveModule* moveModule = nullptr;
-  System::BuildingModule::KitchenMoveModule* kitchenMoveModule = nullptr;
-  System::BuildingModule::FarmMoveModule* farmMoveModule = nullptr;
-
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
   zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed
   zeve::Ref<FurnitureBase> moveFurniture;                   // the piece a move tool holds
@@ -127,7 +93,7 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   void OpenChangeZoneImage(Tessarets::LevelData::TileBaseSO* tile);
   // The painting tool's pointer sprite follows a colour change of its style.
   void UpdateZoneSprite();
-  System::BuildingModule::TileModule* GetChangeTileModule() const { return tileModule; }
+  System::BuildingModule::TileModule* GetChangeTileModule() const;
   // Disables the tool (deselect sound when one was active), game state Play, raises the three
   // close events. Building mode stays open.
   void CloseCurrentModule();
@@ -169,7 +135,10 @@ class BuildingSystem : public Singleton<BuildingSystem> {
 
  private:
   void ChangeModule();
-  System::BuildingModule::BuildingModuleBase* ModuleFor(BuildingMode mode) const;
+  // The mode's tool on this object (null when the object lacks it); nothing for a mode without a tool.
+  std::optional<System::BuildingModule::BuildingModuleBase*> ModuleFor(BuildingMode mode) const;
+  template <class Tool>
+  Tool* ToolOf(BuildingMode mode) const;
   void Bind(FurnitureBase* furnitureTemplate, FurnitureBaseSO* asset);
   void LeftClickOnPerformed(const zeve::InputActionContext& context);
   void RightClickOnStarted(const zeve::InputActionContext& context);
@@ -185,4 +154,6 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   zeve::RoutineHandle scanRoutine_ = 0;
   zeve::Ref<zeve::GameObject> templateHolder_;
   std::map<std::string, zeve::Ref<FurnitureBase>> templates_;
+  // The tools, components on this object found when it wakes; one per row of the tool table.
+  std::vector<System::BuildingModule::BuildingModuleBase*> tools_;
 };

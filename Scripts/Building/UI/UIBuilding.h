@@ -1,6 +1,6 @@
 #pragma once
-// The diner building app. So far its panel, which the quit save looks at, and the picks the copy
-// tool hands over.
+// The diner building app: its panel, which the quit save looks at, and the picks the copy tool
+// hands over.
 #include <string>
 
 #include "Engine/Core/Component.h"

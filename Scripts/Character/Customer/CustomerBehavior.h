@@ -1,6 +1,5 @@
 #pragma once
-// A customer in the café. Only what world clicks need so far; the customer's own click
-// reaction comes with the customers.
+// A customer in the café, as world clicks see it: whether it may be clicked and the click.
 #include "Engine/Core/Component.h"
 
 class CustomerBehavior : public zeve::Behaviour {

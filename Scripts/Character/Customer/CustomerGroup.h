@@ -1,6 +1,5 @@
 #pragma once
-// The customers who came together. Only the group id so far; the customers add members,
-// dishes, waiter and table.
+// The customers who came together, known by their group id.
 struct CustomerGroup {
   int id = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// Customer spawning and the customer pool. For now only what the day cycle calls; the
-// customers fill it in later. Operations are virtual so tests can stand a recorder in its place.
+// Whether the café takes customers and the largest group a table seats. The day cycle's other
+// customer calls (arming the spawn timer, sending everyone home, moving with a widened zone)
+// have no customers to act on and do nothing. They are virtual for the day-cycle and zone tests'
+// recorders.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class CustomerManager : public Singleton<CustomerManager> {
@@ -11,12 +13,8 @@ class CustomerManager : public Singleton<CustomerManager> {
   // Recomputes customerPerGroup from the tables' seats (after the table hosts change).
   void SetCustomerPerGroup();
 
-  // Arms the spawn timer unless no table is free or no dish can be sold, which is always the
-  // case until furniture and dishes exist.
   virtual void SetTimerToSpawnCustomer() {}
   virtual void OpenRestaurant(bool isOpen) { isOpenRestaurant = isOpen; }
-  // Sends every customer home. The pool is empty yet.
   virtual void ReturnCustomerToPool() {}
-  // Moves every customer by whole columns when a zone widens (0: re-snap to their cells). Nobody yet.
   virtual void MoveAllPosition(int /*columns*/) {}
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Employees coming into the café, the employee pool and the hiring candidate. So far it draws
-// and renames candidates; the team and the characters are not here yet, so nobody comes in.
-// The day-cycle operations are virtual so tests can stand a recorder in.
+// The hiring candidate: it draws and renames candidates. The day cycle's employee calls (coming
+// in, going home, name tags, refill tasks, moving with a widened zone) have no team to act on
+// and do nothing.
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/NewEmployEmployeeData.h"
@@ -14,16 +14,16 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   zeve::AssetRef<Tessarets::EmployeeData::NewEmployEmployeeData> newEmployEmployeeData;
   ZEVE_FIELDS(employeeAppearanceSo, newEmployEmployeeData)
 
-  // Brings the team in one by one when Preparation starts. No team yet: nobody to bring.
+  // Bringing the team in when Preparation starts, sending it home at closing, and moving it by
+  // whole columns when a zone widens (0: re-snap to their cells). Virtual: the day-cycle and zone
+  // tests still stand recorders in for these three.
   virtual void StartTimerSpawnEmployee() {}
-  // Sends every employee home when the café closes. Nobody is in the café yet.
   virtual void ReturnEmployeeToPool() {}
-  // Shows or hides every employee's name tag as the window preference says. Nobody yet.
-  virtual void SetActiveEmployeeNameTag() {}
-  // Employees whose task budget ran out may be paid again after money came in. Nobody yet.
-  virtual void SetAllEmployeeToRefillTask() {}
-  // Moves every employee by whole columns when a zone widens (0: re-snap to their cells). Nobody yet.
   virtual void MoveAllPosition(int /*columns*/) {}
+  // Shows or hides every employee's name tag as the window preference says.
+  void SetActiveEmployeeNameTag() {}
+  // Employees whose task budget ran out may be paid again after money came in.
+  void SetAllEmployeeToRefillTask() {}
 
   // Draws a new hiring candidate (random name, owned parts, colours, attributes) into the
   // candidate asset. Logged and skipped when the catalogue or the candidate asset is missing.

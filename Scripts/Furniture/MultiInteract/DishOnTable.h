@@ -1,5 +1,5 @@
 #pragma once
-// A dish left on a table. Only the click entry so far.
+// A dish left on a table: the click on it.
 #include "Engine/Core/Component.h"
 
 class DishOnTable : public zeve::Behaviour {

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the storage app from a fridge. Only the click entry so far.
+// The click on a fridge that opens the storage app.
 #include "Engine/Core/Component.h"
 
 class FridgeOpenStorage : public zeve::Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 // LightBaseSO: a data asset holding one 2D light's placement and look. SetLight applies it to a
 // light; SetValueToSo captures it from glow2DToSetSO. Kinds add their light type's settings.
-// Nothing in the game applies these yet; tools and designers do.
+// Tools and designers apply these; the game does not.
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Data/DataAsset.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the popup of its cooking counter. Only the click entry so far.
+// The click that opens the popup of its cooking counter.
 #include "Engine/Core/Component.h"
 
 class ClickCookingCounterPopup : public zeve::Behaviour {

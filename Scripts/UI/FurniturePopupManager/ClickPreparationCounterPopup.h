@@ -1,5 +1,5 @@
 #pragma once
-// Opens the popup of its preparation counter. Only the click entry so far.
+// The click that opens the popup of its preparation counter.
 #include "Engine/Core/Component.h"
 
 class ClickPreparationCounterPopup : public zeve::Behaviour {

@@ -1,5 +1,5 @@
 #pragma once
-// The farm popup. Only the piece it shows so far.
+// The farm popup: the piece it shows.
 #include "Engine/Core/Object.h"
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The station and farm popups. Only the opening and closing that world clicks use so far; the
-// popups' panels come with the furniture interface.
+// The station and farm popups: the opening and closing that world clicks use. The popups have
+// no panels of their own.
 #include "Scripts/UI/FurniturePopupManager/FarmFurniturePopup.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The new-dish window: one page per dish just unlocked. For now it keeps the dishes it shows and
-// whether it is open; the management apps draw it.
+// The new-dish window: one page per dish just unlocked. It keeps the dishes it shows and whether
+// it is open; the management apps draw it.
 #include <vector>
 
 #include "Engine/Core/Component.h"

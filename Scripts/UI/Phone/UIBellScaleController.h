@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's floating indicators. So far only the "saving" text shown while the game saves.
+// The HUD's floating indicator: the "saving" text shown while the game saves.
 #include <string>
 
 #include "Engine/Core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The phone shell. So far only what world clicks, the save system, the day cycle and the
-// catalogue read and call: the visit and full-screen flags, the tutorial overlay, the building
+// The phone shell, as world clicks, the save system, the day cycle and the catalogue read and
+// call it: the visit and full-screen flags, the tutorial overlay, the building
 // app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window,
 // the unlock-reward window, the warning pop-up and the zone app.
 #include <string>
@@ -60,11 +60,10 @@ class UIPhone : public Singleton<UIPhone> {
 
   // Shows or hides the phone's saving panel; nothing else.
   void SetSavingPanel(bool value);
-  // Shows the shared warning pop-up with the warning's text. The pop-up is not built yet: the
-  // warning is logged ("[UIPhone]Warning: KitchenStationLimit").
+  // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit"); the phone has no
+  // pop-up to show it in.
   void OpenWarningPopup(WarningText warningText);
-  // Shows the new-notification marks of the apps that have news. The app icons are not built
-  // yet: it only counts the calls.
+  // The request to refresh the apps' new-notification marks; with no app icons, it is counted.
   void SetNotificationOnApp() { ++notificationRefreshes; }
   int notificationRefreshes = 0;
 };

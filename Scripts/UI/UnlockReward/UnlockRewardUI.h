@@ -1,6 +1,6 @@
 #pragma once
-// The unlock-reward window: the rewards just unlocked by a quest, one page each. For now it keeps
-// what it shows and whether it is open; the phone draws it.
+// The unlock-reward window: the rewards just unlocked by a quest, one page each. It keeps what it
+// shows and whether it is open; the phone draws it.
 #include <vector>
 
 #include "Engine/Core/Component.h"

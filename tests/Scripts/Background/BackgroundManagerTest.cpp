@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -11,6 +13,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Audio/SonavoAmbientController.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Light/LightManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "support/TestWorld.h"
@@ -19,16 +22,17 @@
 namespace zeve {
 namespace {
 
-class RecordingAmbience : public SonavoAmbientController {
- public:
-  void AmbientPlay(Season season) override { played.push_back(season); }
-  std::vector<Season> played;
-};
-
-class RecordingFurniture : public Data::FurnitureDataManager {
- public:
-  void SetRainPlant() override { ++waterings; }
-  int waterings = 0;
+// The recording audio engine, installed before the world is made and removed after it is gone.
+struct RecordingAudio {
+  RecordingAudio() {
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    recorder = backend.get();
+    auto engine = std::make_unique<AudioEngine>(std::move(backend));
+    engine->Initialize();
+    AudioEngine::Install(std::move(engine));
+  }
+  ~RecordingAudio() { AudioEngine::Uninstall(); }
+  RecordingAudioBackend* recorder = nullptr;
 };
 
 const char* const kSeasonNames[] = {"Fall", "Rainy", "Summer", "Winter"};
@@ -61,8 +65,12 @@ class BackgroundTest : public ::testing::Test {
     Graphics::Init(GraphicsMode::None);
     MakeLocation();
     for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
-    ambience = &world.Create("Ambience").AddComponent<RecordingAmbience>();
-    furniture = &world.Create("Furniture").AddComponent<RecordingFurniture>();
+    ambience = &world.Create("Ambience").AddComponent<SonavoAmbientController>();
+    ambience->rtpcLerpSpeed = 0;  // the parameter stays down, so a season switch needs no fade-out frames
+    furniture = &world.Create("Furniture").AddComponent<Data::FurnitureDataManager>();
+    plot = &world.Create("Plot").AddComponent<Furniture::SingleInteract::PlantPlotFurniture>();
+    plot->plantState = Furniture::SingleInteract::PlantState::Water;
+    furniture->plantPlotList.emplace_back(plot);
     world.Step();  // first frame: the designer state is shown
     bg = BackgroundManager::Instance;
     ASSERT_NE(bg, nullptr);
@@ -79,10 +87,26 @@ class BackgroundTest : public ::testing::Test {
     Save::SaveSystem::IsShowDebug = false;
   }
   void Settle() { world.StepSeconds(2.0f); }  // past the change clip and the light fade
+  // The season ambiences started since the last look.
+  std::vector<std::string> Played() {
+    std::vector<std::string> played;
+    for (const AudioCall& call : audio.recorder->Calls())
+      if (call.kind == AudioCall::Kind::Post && call.name.starts_with("Play_Season_")) played.push_back(call.name);
+    audio.recorder->Clear();
+    return played;
+  }
+  // Whether rain watered the thirsty plot since the last look; it is thirsty again afterwards.
+  bool Watered() {
+    const bool watered = plot->plantState == Furniture::SingleInteract::PlantState::Growing;
+    plot->plantState = Furniture::SingleInteract::PlantState::Water;
+    return watered;
+  }
 
+  RecordingAudio audio;  // outlives the world, whose ambience unregisters its emitter
   test::TestWorld world;
-  RecordingAmbience* ambience = nullptr;
-  RecordingFurniture* furniture = nullptr;
+  SonavoAmbientController* ambience = nullptr;
+  Data::FurnitureDataManager* furniture = nullptr;
+  Furniture::SingleInteract::PlantPlotFurniture* plot = nullptr;
   BackgroundManager* bg = nullptr;
   GameObject* root = nullptr;
   SpriteRenderer *front = nullptr, *rear = nullptr, *frontTransition = nullptr, *overlay = nullptr;
@@ -164,45 +188,43 @@ TEST_F(BackgroundTest, ParallaxMovesEachLayerByItsFactor) {
 
 struct SeasonCase {
   Season season;
-  bool rain, snow;
-  int waterings;
+  bool rain, snow, waters;
 };
 
 TEST_F(BackgroundTest, SeasonsSetWeatherAmbienceAndTheDaysFirstPeriod) {
-  const SeasonCase cases[] = {{Season::Fall, false, false, 0},
-                              {Season::Rainy, true, false, 1},
-                              {Season::Summer, false, false, 0},
-                              {Season::Winter, false, true, 0}};
+  const SeasonCase cases[] = {{Season::Fall, false, false, false},
+                              {Season::Rainy, true, false, true},
+                              {Season::Summer, false, false, false},
+                              {Season::Winter, false, true, false}};
   bg->timePeriodList = {TimePeriod::Dusk, TimePeriod::Night, TimePeriod::Dawn, TimePeriod::Day};
   for (const SeasonCase& c : cases) {
-    furniture->waterings = 0;
-    ambience->played.clear();
+    Watered();
+    Played();
     bg->SetSeason(c.season);
     EXPECT_EQ(root->FindChild("Weather/Rain")->activeSelf(), c.rain) << SeasonName(c.season);
     EXPECT_EQ(root->FindChild("Weather/Snow")->activeSelf(), c.snow) << SeasonName(c.season);
-    EXPECT_EQ(furniture->waterings, c.waterings) << SeasonName(c.season);
-    EXPECT_EQ(ambience->played, std::vector<Season>{c.season});
+    EXPECT_EQ(Watered(), c.waters) << SeasonName(c.season);
+    EXPECT_EQ(Played(), std::vector<std::string>{std::string("Play_Season_") + SeasonName(c.season)});
     EXPECT_EQ(bg->currentTimePeriod, TimePeriod::Dusk);
   }
-  ambience->played.clear();
   bg->SetSeason(static_cast<Season>(9));  // outside the four: only the period rule applies
-  EXPECT_TRUE(ambience->played.empty());
+  EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(BackgroundTest, RandomRainyWatersPlantsButALocationReapplyDoesNot) {
   int rainy = 0;
   for (int seed = 0; seed < 64 && rainy < 2; ++seed) {
     Random::Seed(static_cast<std::uint64_t>(seed));
-    furniture->waterings = 0;
+    Watered();
     bg->RandomSeason();
     if (bg->currentSeason != Season::Rainy) {
-      EXPECT_EQ(furniture->waterings, 0);
+      EXPECT_FALSE(Watered());
       continue;
     }
     ++rainy;
-    EXPECT_EQ(furniture->waterings, 1);
+    EXPECT_TRUE(Watered());
     bg->PlayChangeBackground();
-    EXPECT_EQ(furniture->waterings, 1);
+    EXPECT_FALSE(Watered()) << "a reapply of the location waters nothing again";
     EXPECT_TRUE(root->FindChild("Weather/Rain")->activeSelf());
   }
   EXPECT_EQ(rainy, 2);
@@ -216,7 +238,9 @@ TEST_F(BackgroundTest, LocationReapplyShowsPicturesAnimatesAndLogsTheSeason) {
   EXPECT_EQ(Shown(frontTransition), "Summer-Day-front");
   EXPECT_TRUE(player->isPlaying());
   EXPECT_TRUE(root->FindChild("Weather/Snow")->activeSelf());
-  EXPECT_EQ(ambience->played.back(), Season::Winter);
+  const std::vector<std::string> played = Played();
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back(), "Play_Season_Winter");
   EXPECT_TRUE(log.Contains("Season Winter"));
 }
 

@@ -30,12 +30,11 @@ Directions Other(Directions side) { return side == Directions::Left ? Directions
 void ChairModule::OnEnable() {
   gridCellDataCanPlaceList = CollectFreeSeats();
   tableForChair.reset();
-  Furniture::BaseClass::FurnitureBase* preview = CreatePreview();
-  chairFurniture = dynamic_cast<ChairFurniture*>(preview);
+  chairFurniture = dynamic_cast<ChairFurniture*>(CreatePreview());
 }
 
 void ChairModule::OnDisable() {
-  DestroyPreview();
+  PlacingToolBase::OnDisable();
   chairFurniture = nullptr;
   tableForChair.reset();
 }
@@ -105,25 +104,20 @@ void ChairModule::RightClickOnCanceled(const zeve::InputActionContext& context) 
   BuildingModuleBase::RightClickOnCanceled(context);
 }
 
-void ChairModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
-  if (!IsRealClose()) return;
-  BuildingSystem* building = buildingSystem();
-  if (!building || !IsReleased(context)) return;
-  Tessarets::FurnitureData::FurnitureBaseSO* asset = building->previewFurnitureBaseSo.get();
-  if (!asset) return;
+void ChairModule::Place(BuildingSystem& building, Tessarets::FurnitureData::FurnitureBaseSO& asset) {
   TableFurniture* table = tableForChair ? tableForChair->tableFurniture.get() : nullptr;
-  if (!building->canPlaceBuilding || !table || !chairFurniture) {
+  if (!building.canPlaceBuilding || !table || !chairFurniture) {
     DebugBuilding("Can't build");
     if (UIPhone* phone = UIPhone::Instance) phone->OpenWarningPopup(WarningText::PlaceChairNextTable);
     PlaySound(SoundUI::Deny);
-  } else if (!CanPay(*asset, asset->price)) {
-    DebugBuilding(asset->IsUseStarPrice() ? "Not enough star" : "Not enough money");
-  } else if (auto* chair = dynamic_cast<ChairFurniture*>(building->CrateFurniture(chairFurniture.get()))) {
+  } else if (!CanPay(asset, asset.price)) {
+    DebugBuilding(asset.IsUseStarPrice() ? "Not enough star" : "Not enough money");
+  } else if (auto* chair = dynamic_cast<ChairFurniture*>(building.CrateFurniture(chairFurniture.get()))) {
     chair->RotateChair(tableForChair->directions);
     table->AddChair(chair);
-    Pay(*asset, asset->price);
+    Pay(asset, asset.price);
   }
-  building->CloseCurrentModule();
+  building.CloseCurrentModule();
 }
 
 }  // namespace System::BuildingModule

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Scripts/Building/System/BuildingModule/BuildingModuleBase.h"
+#include "Scripts/Building/System/BuildingModule/PlacingToolBase.h"
 #include "Scripts/Building/System/BuildingModule/TableForChair.h"
 
 namespace Furniture::NotInteract {
@@ -15,7 +15,7 @@ class ChairFurniture;
 
 namespace System::BuildingModule {
 
-class ChairModule : public BuildingModuleBase {
+class ChairModule : public PlacingToolBase {
  public:
   zeve::Ref<Furniture::NotInteract::ChairFurniture> chairFurniture;  // the preview as a chair
   std::optional<TableForChair> tableForChair;                        // the seat the preview takes
@@ -24,8 +24,10 @@ class ChairModule : public BuildingModuleBase {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void LeftClickMouseOnPerformed(const zeve::InputActionContext& context) override;
   void RightClickOnCanceled(const zeve::InputActionContext& context) override;
+
+ protected:
+  void Place(BuildingSystem& building, Tessarets::FurnitureData::FurnitureBaseSO& asset) override;
 
  private:
   void Target(const TableForChair& table, Directions side);

@@ -40,7 +40,7 @@ void FarmMoveModule::PickUp(FurnitureBase& piece, Grid::GridCellData& cell) {
 void FarmMoveModule::EvaluateDrop() {
   BuildingSystem* building = buildingSystem();
   if (!building) return;
-  PlacementRule rule{PlacementTool::Farm, false, false};
+  PlacementRule rule{.tool = PlacementTool::Farm, .isCheckBuilding = false};
   rule.moving = {Carried()};
   rule.Evaluate(*building);
 }

@@ -6,6 +6,9 @@
 namespace System::BuildingModule {
 
 class FarmMoveModule : public MoveToolBase {
+ public:
+  FarmMoveModule() : MoveToolBase({.keepsColour = false, .pressNeedsHighlight = true}) {}
+
  protected:
   bool IsToolCell(const Grid::GridCellData& cell) const override;
   Furniture::BaseClass::FurnitureBase* PieceAt(const Grid::GridCellData& cell) const override;
@@ -14,8 +17,6 @@ class FarmMoveModule : public MoveToolBase {
   void EvaluateDrop() override;
   void Drop(Grid::GridCellData& cell) override;
   void PutBack() override;
-  bool PressNeedsHighlight() const override { return true; }
-  bool KeepsColour() const override { return false; }
 };
 
 }  // namespace System::BuildingModule

@@ -23,13 +23,9 @@ const BaseStationInCookingZone* StationOf(const FurnitureBaseSO& asset) {
 }
 }  // namespace
 
-void KitchenModule::OnEnable() { CreatePreview(); }
-
-void KitchenModule::OnDisable() { DestroyPreview(); }
-
 void KitchenModule::Update() {
   if (BuildingSystem* building = buildingSystem())
-    PlacementRule{PlacementTool::Kitchen, true, false}.Evaluate(*building);
+    PlacementRule{.tool = PlacementTool::Kitchen}.Evaluate(*building);
 }
 
 bool KitchenModule::Buy(const FurnitureBaseSO& asset) {
@@ -58,23 +54,18 @@ bool KitchenModule::Buy(const FurnitureBaseSO& asset) {
   return true;
 }
 
-void KitchenModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
-  if (!IsRealClose()) return;
-  BuildingSystem* building = buildingSystem();
-  if (!building || !IsReleased(context)) return;
-  FurnitureBaseSO* asset = building->previewFurnitureBaseSo.get();
-  if (!asset) return;
-  if (!building->canPlaceBuilding) {
+void KitchenModule::Place(BuildingSystem& building, FurnitureBaseSO& asset) {
+  if (!building.canPlaceBuilding) {
     DebugBuilding("Can't build");
     PlaySound(SoundUI::Deny);
-  } else if (Buy(*asset)) {
-    building->CrateFurniture(building->furnitureToBuild.get());
-    building->updateKitchenStationButton.Invoke();
-    if (dynamic_cast<const CookingCounterSO*>(asset) || dynamic_cast<const PreparationCounterSO*>(asset) ||
-        dynamic_cast<const FoodDeliverSO*>(asset))
-      building->updateKitchenStationForTutorial.Invoke(asset);
+  } else if (Buy(asset)) {
+    building.CrateFurniture(building.furnitureToBuild.get());
+    building.updateKitchenStationButton.Invoke();
+    if (dynamic_cast<const CookingCounterSO*>(&asset) || dynamic_cast<const PreparationCounterSO*>(&asset) ||
+        dynamic_cast<const FoodDeliverSO*>(&asset))
+      building.updateKitchenStationForTutorial.Invoke(&asset);
   }
-  building->CloseCurrentModule();  // its clean-up destroys the preview
+  building.CloseCurrentModule();  // its clean-up destroys the preview
 }
 
 }  // namespace System::BuildingModule

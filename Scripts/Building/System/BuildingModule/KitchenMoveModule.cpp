@@ -19,7 +19,7 @@ bool KitchenMoveModule::CanHover(const Grid::GridCellData& cell) const {
 void KitchenMoveModule::EvaluateDrop() {
   BuildingSystem* building = buildingSystem();
   if (!building) return;
-  PlacementRule rule{PlacementTool::Kitchen, false, false};
+  PlacementRule rule{.tool = PlacementTool::Kitchen, .isCheckBuilding = false};
   rule.moving = {Carried()};
   rule.Evaluate(*building);
 }

@@ -6,11 +6,13 @@
 namespace System::BuildingModule {
 
 class KitchenMoveModule : public MoveToolBase {
+ public:
+  KitchenMoveModule() : MoveToolBase({.deniesEmptyRelease = true}) {}
+
  protected:
   bool IsToolCell(const Grid::GridCellData& cell) const override;
   bool CanHover(const Grid::GridCellData& cell) const override;
   void EvaluateDrop() override;
-  bool DeniesEmptyRelease() const override { return true; }
 };
 
 }  // namespace System::BuildingModule

@@ -168,7 +168,7 @@ void MoveModule::EvaluateDrop() {
   if (!building || !piece) return;
   if (piece->furnitureType == FurnitureType::Chair) return EvaluateChair();
   if (piece->furnitureType == FurnitureType::Table) return EvaluateTable();
-  PlacementRule rule{PlacementTool::Normal, false, true};
+  PlacementRule rule{.tool = PlacementTool::Normal, .isCheckBuilding = false, .raisePreview = true};
   rule.moving = {piece};
   rule.skipAnchorTest = piece->furnitureType == FurnitureType::Door;
   rule.Evaluate(*building);
@@ -177,7 +177,7 @@ void MoveModule::EvaluateDrop() {
 void MoveModule::EvaluateChair() {
   BuildingSystem* building = buildingSystem();
   ChairFurniture* ghost = chairFurniture.get();
-  PlacementRule rule{PlacementTool::Normal, false, true};
+  PlacementRule rule{.tool = PlacementTool::Normal, .isCheckBuilding = false, .raisePreview = true};
   Grid::GridCellData* cell = ghost ? rule.Enter(*building) : nullptr;
   if (!cell) return;
   DebugBuilding("Can't Place Building");
@@ -222,7 +222,7 @@ void MoveModule::EvaluateTable() {
       }
     }
 
-  PlacementRule rule{PlacementTool::Normal, false, true};
+  PlacementRule rule{.tool = PlacementTool::Normal, .isCheckBuilding = false, .raisePreview = true};
   rule.moving = {Carried(), leftChairFurniture.get(), rightChairFurniture.get()};
   Grid::GridCellData* cell = rule.Enter(*building);
   showChairs(IsVisible(*ghost));

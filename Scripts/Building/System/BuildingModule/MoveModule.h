@@ -33,6 +33,8 @@ class MoveModule : public MoveToolBase {
   zeve::Ref<ChairFurniture> leftChairFurniture, rightChairFurniture;  // a carried table's chairs
   zeve::Ref<ChairFurniture> previewLeftChairFurniture, previewRightChairFurniture;  // their ghosts
 
+  MoveModule() : MoveToolBase({.locksCameraWhileOpen = false}) {}
+
   void OnEnable() override;
 
   // The text of a table refused for a full column: row, the marker of its chairs, column.
@@ -48,7 +50,6 @@ class MoveModule : public MoveToolBase {
   void Drop(Grid::GridCellData& cell) override;
   void RefuseDrop() override;
   void PutBack() override;
-  bool LocksCameraWhileOpen() const override { return false; }
 
  private:
   void PickUpTable(TableFurniture& table);

@@ -24,7 +24,7 @@ void MoveToolBase::OnEnable() {
   oldGridPosition = {-1, -1};
   isOpen = true;
   isClick = false;
-  if (LocksCameraWhileOpen()) SetCanMoveCam(false);
+  if (manner.locksCameraWhileOpen) SetCanMoveCam(false);
 }
 
 void MoveToolBase::OnDisable() {
@@ -105,7 +105,7 @@ void MoveToolBase::LeftClickMouseOnPerformed(const zeve::InputActionContext& con
     if (!isOpen || building->pointerOverUI) return;
     Hover();
     if (Carried()) return;
-    if (PressNeedsHighlight() && !oldFurniture) return;
+    if (manner.pressNeedsHighlight && !oldFurniture) return;
     isClick = true;
     Grid::GridCellData* cell = building->GetCurrentGridCellData();
     FurnitureBase* piece = oldFurniture.get();
@@ -115,7 +115,7 @@ void MoveToolBase::LeftClickMouseOnPerformed(const zeve::InputActionContext& con
   if (!IsReleased(context) || !isClick) return;
   isClick = false;
   if (!Carried()) {
-    if (DeniesEmptyRelease()) RefuseDrop();
+    if (manner.deniesEmptyRelease) RefuseDrop();
     return;
   }
   Grid::GridCellData* cell = building->canPlaceBuilding ? VerdictCell() : nullptr;
@@ -124,7 +124,7 @@ void MoveToolBase::LeftClickMouseOnPerformed(const zeve::InputActionContext& con
 }
 
 void MoveToolBase::PickUp(FurnitureBase& piece, Grid::GridCellData& /*cell*/) {
-  Carry(piece, KeepsColour());
+  Carry(piece, manner.keepsColour);
   AfterPickUp();
 }
 

@@ -12,6 +12,15 @@ namespace System::BuildingModule {
 
 class MoveToolBase : public BuildingModuleBase {
  public:
+  // How the move tools differ in manner; each tool sets its own when it is made.
+  struct Manner {
+    bool locksCameraWhileOpen = true;  // the camera stops panning while the tool is enabled (not only while carrying)
+    bool deniesEmptyRelease = false;   // a release with nothing carried is refused with the deny sound
+    bool keepsColour = true;           // the ghost shows the piece's colour variant (farm items have one look)
+    bool pressNeedsHighlight = false;  // a press with nothing highlighted is ignored altogether
+  };
+  const Manner manner;
+
   Grid::GridPosition oldGridPosition{-1, -1};  // the cell last hovered
   zeve::Ref<Furniture::BaseClass::FurnitureBase> oldFurniture;  // the highlighted piece
   bool isOpen = false;
@@ -26,6 +35,8 @@ class MoveToolBase : public BuildingModuleBase {
   Furniture::BaseClass::FurnitureBase* Carried() const;
 
  protected:
+  explicit MoveToolBase(Manner manner_) : manner(manner_) {}
+
   // --- what differs per tool ---
   // The zone whose cells the tool hovers and picks from.
   virtual bool IsToolCell(const Grid::GridCellData& cell) const = 0;
@@ -47,14 +58,6 @@ class MoveToolBase : public BuildingModuleBase {
   virtual void PutBack();
   // Forgets the highlighted piece (its outline goes off).
   virtual void ClearHighlight();
-  // The camera stops panning while the tool is enabled (not only while carrying).
-  virtual bool LocksCameraWhileOpen() const { return true; }
-  // A release with nothing carried is refused with the deny sound.
-  virtual bool DeniesEmptyRelease() const { return false; }
-  // The ghost shows the piece's colour variant (farm items have one look).
-  virtual bool KeepsColour() const { return true; }
-  // A press with nothing highlighted is ignored altogether.
-  virtual bool PressNeedsHighlight() const { return false; }
 
   // --- shared steps ---
   void Hover();

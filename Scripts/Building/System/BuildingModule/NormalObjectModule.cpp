@@ -11,44 +11,38 @@
 namespace System::BuildingModule {
 ZEVE_REGISTER_COMPONENT(NormalObjectModule);
 
-void NormalObjectModule::OnEnable() { CreatePreview(); }
-
-void NormalObjectModule::OnDisable() { DestroyPreview(); }
-
 void NormalObjectModule::Update() {
   if (BuildingSystem* building = buildingSystem())
-    PlacementRule{PlacementTool::Normal, true, true}.Evaluate(*building);
+    PlacementRule{.tool = PlacementTool::Normal, .raisePreview = true}.Evaluate(*building);
 }
 
 void NormalObjectModule::LeftClickMouseOnPerformed(const zeve::InputActionContext& context) {
-  if (!IsRealClose()) return;
-  zeve::Log::Info("Left Click Mouse On Performed Item");
-  BuildingSystem* building = buildingSystem();
-  if (!building || !IsReleased(context)) return;
-  // Closing the tool clears the kind, so keep it for the payment.
-  Tessarets::FurnitureData::FurnitureBaseSO* asset = building->previewFurnitureBaseSo.get();
-  if (!asset) return;
-  if (!building->canPlaceBuilding) {
+  if (IsRealClose()) zeve::Log::Info("Left Click Mouse On Performed Item");
+  PlacingToolBase::LeftClickMouseOnPerformed(context);
+}
+
+void NormalObjectModule::Place(BuildingSystem& building, Tessarets::FurnitureData::FurnitureBaseSO& asset) {
+  if (!building.canPlaceBuilding) {
     DebugBuilding("Can't build");
-    building->CloseCurrentModule();  // its clean-up destroys the preview
+    building.CloseCurrentModule();  // its clean-up destroys the preview
     PlaySound(SoundUI::Deny);
     return;
   }
-  const int price = asset->price;
-  if (!CanPay(*asset, price)) {
-    DebugBuilding(asset->IsUseStarPrice() ? "Not enough star" : "Not enough money");
-    building->CloseCurrentModule();
+  const int price = asset.price;
+  if (!CanPay(asset, price)) {
+    DebugBuilding(asset.IsUseStarPrice() ? "Not enough star" : "Not enough money");
+    building.CloseCurrentModule();
     return;
   }
-  Furniture::BaseClass::FurnitureBase* piece = building->CrateFurniture(building->furnitureToBuild.get());
-  Pay(*asset, price);
-  building->CloseCurrentModule();
+  Furniture::BaseClass::FurnitureBase* piece = building.CrateFurniture(building.furnitureToBuild.get());
+  Pay(asset, price);
+  building.CloseCurrentModule();
   if (!piece) return;
-  const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset);
+  const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(&asset);
   if (animal && animal->animalType == Furniture::SingleInteract::AnimalType::Water &&
       dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) {
-    building->updateFarmAmountButton.Invoke();
-  } else if (!asset->IsUseStarPrice()) {
+    building.updateFarmAmountButton.Invoke();
+  } else if (!asset.IsUseStarPrice()) {
     if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::SpendDecorate, price);
   }
 }

@@ -22,15 +22,13 @@ namespace System::BuildingModule {
 // Farm: no row test; the piece stands on farm floor cells.
 enum class PlacementTool { Normal, Kitchen, Farm };
 
+// Built with named fields: PlacementRule{.tool = PlacementTool::Kitchen, .isCheckBuilding = false}.
 struct PlacementRule {
-  PlacementRule(PlacementTool tool_, bool isCheckBuilding_, bool raisePreview_)
-      : tool(tool_), isCheckBuilding(isCheckBuilding_), raisePreview(raisePreview_) {}
-
   PlacementTool tool = PlacementTool::Normal;
   bool isCheckBuilding = true;  // new pieces: a cell holding a building refuses
   bool raisePreview = false;    // the normal tool draws its preview in front
   // A piece being moved, and the pieces it carries along (a table's chairs): their cells are free.
-  std::vector<const Furniture::BaseClass::FurnitureBase*> moving;
+  std::vector<const Furniture::BaseClass::FurnitureBase*> moving{};
   bool skipAnchorTest = false;  // doors are dropped without the anchor test
 
   // Runs the rule for the cell under the pointer; does nothing while the pointer stays in the

@@ -1,5 +1,5 @@
 #pragma once
-// The farm building app. So far the picks the farm copy tool hands over.
+// The farm building app: the picks the farm copy tool hands over.
 #include "Engine/Core/Component.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// ZoneImage: the zone's picture in building mode; for now its checklist of required furniture
-// types, one line per type, struck through ("<s>name</s>") while the zone holds one, inside a
-// container that building mode shows and hides.
+// ZoneImage: the zone's checklist of required furniture types in building mode, one line per
+// type, struck through ("<s>name</s>") while the zone holds one, inside a container that
+// building mode shows and hides.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The zone app, as far as the painting tools reach it so far: picking a style for painting and
-// the eyedropper's pick of a painted cell's style and colour.
+// The zone app as the painting tools reach it: picking a style for painting and the
+// eyedropper's pick of a painted cell's style and colour.
 #include "Engine/Core/Component.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 

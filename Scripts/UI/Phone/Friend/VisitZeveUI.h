@@ -1,5 +1,5 @@
 #pragma once
-// The visit-reward panel. Only the hide request world clicks make so far.
+// The visit-reward panel: world clicks hide it.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class VisitZeveUI : public Singleton<VisitZeveUI> {

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the radio app from the jukebox. Only the click entry so far.
+// The click on the jukebox that opens the radio app.
 #include "Engine/Core/Component.h"
 
 class JunkOpenRadio : public zeve::Behaviour {

@@ -1,6 +1,7 @@
 #pragma once
-// The phone's review app. For now only what recording reviews calls: its notification mark and
-// the rebuild of its lists. Virtual so tests can stand a recorder in its place.
+// The phone's review app as recording reviews sees it: its notification mark, and the rebuild
+// of its lists, which has no lists to draw and does nothing (virtual for the impression tests'
+// recorder).
 #include "Engine/Core/Component.h"
 
 class ReviewUI : public zeve::Behaviour {

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial overlay. Only the flag other parts of the game read exists so far.
+// The tutorial overlay: the flag other parts of the game read.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 
