@@ -46,6 +46,7 @@ void Sonavo_Radio_Controller::Start() {
 
 void Sonavo_Radio_Controller::OnDestroy() {
   StopCurrentSong();
+  ReleasePreparedBank();
   SonavoEmitter::Unregister(gameObject());  // drops the reports still owed to this radio
   Singleton::OnDestroy();
 }
@@ -117,14 +118,8 @@ void Sonavo_Radio_Controller::PlaySongWithClick(int radioIndex, int songIndex) {
   PlaySong(radioIndex, songIndex);
 }
 
-void Sonavo_Radio_Controller::PlayNextSong(bool isPress) {
-  if (isRandom) {
-    MarkPlayerChange(isPress);
-    PlayRandomSong();
-    return;
-  }
+bool Sonavo_Radio_Controller::NextAfter(int& r, int& s) const {
   const int n = static_cast<int>(radios.size());
-  int r = currentRadioIndex, s = currentSongIndex;
   if (r < 0 || r >= n) r = 0, s = -1;
   int nr = -1, ns = 0;
   if (s + 1 < SongCount(r)) {
@@ -135,12 +130,24 @@ void Sonavo_Radio_Controller::PlayNextSong(bool isPress) {
   } else if (SongCount(r) > 0) {
     nr = r;
   }
-  if (nr < 0) {
+  if (nr < 0) return false;
+  r = nr, s = ns;
+  return true;
+}
+
+void Sonavo_Radio_Controller::PlayNextSong(bool isPress) {
+  if (isRandom) {
+    MarkPlayerChange(isPress);
+    PlayRandomSong();
+    return;
+  }
+  int r = currentRadioIndex, s = currentSongIndex;
+  if (!NextAfter(r, s)) {
     zeve::Log::Warning("Sonavo_Radio_Controller: no song to play next");
     return;
   }
   MarkPlayerChange(isPress);
-  PlaySong(nr, ns);
+  PlaySong(r, s);
 }
 
 void Sonavo_Radio_Controller::PlayPreSong(bool isPress) {
@@ -171,44 +178,67 @@ void Sonavo_Radio_Controller::PlayPreSong(bool isPress) {
   PlaySong(nr, ns);
 }
 
-void Sonavo_Radio_Controller::PlayRandomSong() {
-  DebugLine("PlayNextSong");
-  previousRadioIndex = currentRadioIndex;
-  previousSongIndex = currentSongIndex;
+bool Sonavo_Radio_Controller::PickRandom(int lastR, int lastS, int& r, int& s) const {
   std::vector<int> pool;  // stations to draw from; empty ones are left out
   if (isAll) {
-    for (int r = 0; r < static_cast<int>(radios.size()); ++r)
-      if (SongCount(r) > 0) pool.push_back(r);
+    for (int k = 0; k < static_cast<int>(radios.size()); ++k)
+      if (SongCount(k) > 0) pool.push_back(k);
   } else {
-    const int r = currentRadioIndex >= 0 ? currentRadioIndex : 0;
-    if (SongCount(r) > 0) pool.push_back(r);
+    const int k = lastR >= 0 ? lastR : 0;
+    if (SongCount(k) > 0) pool.push_back(k);
   }
   int total = 0;
-  for (int r : pool) total += SongCount(r);
-  if (total == 0) {
-    zeve::Log::Warning("Sonavo_Radio_Controller: no song to pick at random");
-    return;
-  }
+  for (int k : pool) total += SongCount(k);
+  if (total == 0) return false;
   if (total == 1) {  // nothing else to pick: the only song plays again
-    PlaySong(pool.front(), 0);
-    return;
+    r = pool.front(), s = 0;
+    return true;
   }
   // Redraw while the pick is the song just played; with two songs or more this ends quickly,
   // and the bound keeps a bad generator from spinning forever.
   for (int tries = 0; tries < 64; ++tries) {
-    const int r = pool[static_cast<size_t>(zeve::Random::Range(0, static_cast<int>(pool.size())))];
-    const int s = zeve::Random::Range(0, SongCount(r));
-    if (r != previousRadioIndex || s != previousSongIndex) {
-      PlaySong(r, s);
-      return;
-    }
+    r = pool[static_cast<size_t>(zeve::Random::Range(0, static_cast<int>(pool.size())))];
+    s = zeve::Random::Range(0, SongCount(r));
+    if (r != lastR || s != lastS) return true;
   }
-  for (int r : pool)
-    for (int s = 0; s < SongCount(r); ++s)
-      if (r != previousRadioIndex || s != previousSongIndex) {
-        PlaySong(r, s);
-        return;
+  for (int k : pool)
+    for (int j = 0; j < SongCount(k); ++j)
+      if (k != lastR || j != lastS) {
+        r = k, s = j;
+        return true;
       }
+  return false;
+}
+
+void Sonavo_Radio_Controller::PlayRandomSong() {
+  DebugLine("PlayNextSong");
+  previousRadioIndex = currentRadioIndex;
+  previousSongIndex = currentSongIndex;
+  int r = 0, s = 0;
+  if (!PickRandom(previousRadioIndex, previousSongIndex, r, s)) {
+    zeve::Log::Warning("Sonavo_Radio_Controller: no song to pick at random");
+    return;
+  }
+  PlaySong(r, s);
+}
+
+void Sonavo_Radio_Controller::PrepareNextSong() {
+  // The song that follows on its own is chosen now and its bank loaded, so its sound is made
+  // while this one plays and the change has no gap.
+  int r = currentRadioIndex, s = currentSongIndex;
+  bool known = isLoop || (isRandom ? PickRandom(currentRadioIndex, currentSongIndex, r, s) : NextAfter(r, s));
+  queuedRadioIndex_ = known ? r : -1;
+  queuedSongIndex_ = known ? s : -1;
+  const RadioSong* next = known ? SongAt(r, s) : nullptr;
+  ReleasePreparedBank();
+  zeve::AudioEngine* audio = zeve::AudioEngine::Current();
+  if (next && audio && next->soundBank != loadedBank_ && audio->LoadBank(next->soundBank)) preparedBank_ = next->soundBank;
+}
+
+void Sonavo_Radio_Controller::ReleasePreparedBank() {
+  if (preparedBank_.empty()) return;
+  if (zeve::AudioEngine* audio = zeve::AudioEngine::Current()) audio->UnloadBank(preparedBank_);
+  preparedBank_.clear();
 }
 
 void Sonavo_Radio_Controller::StopCurrentSong() {
@@ -242,12 +272,14 @@ zeve::Routine Sonavo_Radio_Controller::PostAtEndOfFrame(int radioIndex, int song
   if (!song) co_return;
   zeve::AudioEngine& audio = zeve::AudioEngine::Get();
   if (audio.LoadBank(song->soundBank)) loadedBank_ = song->soundBank;
+  ReleasePreparedBank();  // after the load above, so a prepared song's sound is kept
   playingID = audio.PostEvent(song->songEvent, SonavoEmitter::Of(gameObject()),
                               zeve::kAudioEndOfEvent | zeve::kAudioDuration | zeve::kAudioPlayPosition,
                               [this](const zeve::AudioCallbackInfo& info) { OnSongEnd(info); });
   if (playingID != 0) awaitingEnd_.insert(playingID);
   songName = song->songName;
   isPause = false;
+  PrepareNextSong();
   onPlayNextSong.Invoke();
 }
 
@@ -262,7 +294,11 @@ void Sonavo_Radio_Controller::OnSongEnd(const zeve::AudioCallbackInfo& info) {
     return;
   }
   if (info.playingId != playingID) return;
-  if (isRandom)
+  if (isRandom && !isLoop && SongAt(queuedRadioIndex_, queuedSongIndex_)) {
+    previousRadioIndex = currentRadioIndex;
+    previousSongIndex = currentSongIndex;
+    PlaySong(queuedRadioIndex_, queuedSongIndex_);
+  } else if (isRandom)
     PlayRandomSong();
   else if (isLoop)
     PlaySong(currentRadioIndex, currentSongIndex);

@@ -66,6 +66,12 @@ class Sonavo_Radio_Controller : public Singleton<Sonavo_Radio_Controller> {
  private:
   zeve::Routine PostAtEndOfFrame(int radioIndex, int songIndex);
   void StopCurrentSong();
+  // The song after (r, s) in the stations' order; false when there is none.
+  bool NextAfter(int& r, int& s) const;
+  // A random song other than (lastR, lastS) unless it is the only one.
+  bool PickRandom(int lastR, int lastS, int& r, int& s) const;
+  void PrepareNextSong();
+  void ReleasePreparedBank();
   const RadioSong* SongAt(int radioIndex, int songIndex) const;
   int SongCount(int radioIndex) const;
   void MarkPlayerChange(bool isPress);
@@ -74,4 +80,6 @@ class Sonavo_Radio_Controller : public Singleton<Sonavo_Radio_Controller> {
   std::string loadedBank_;                 // the bank of the song now playing
   std::set<zeve::PlayingId> awaitingEnd_;  // posted songs whose end report has not come yet
   zeve::RoutineHandle pendingPost_ = 0;
+  std::string preparedBank_;  // the next song's bank, loaded ahead while this one plays
+  int queuedRadioIndex_ = -1, queuedSongIndex_ = -1;  // the next song when it ends on its own
 };

@@ -8,6 +8,7 @@
 #include "Scripts/Light/LightManager.h"
 #include "Scripts/Location/LocationManager.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/TileMapData/TileMapManager.h"
 
 using zeve::Log;
 
@@ -118,6 +119,7 @@ void BackgroundManager::SetSeason(Season season) {
   int n = static_cast<int>(season);
   if (n >= 0 && n <= 3 && SonavoAmbientController::Instance) SonavoAmbientController::Instance->AmbientPlay(season);
   if (Save::SaveSystem::IsShowDebug) Log::Info(std::string("Weather : ") + SeasonName(season));
+  ShowSeasonOnLand();
   if (!timePeriodList.empty()) PlayChangeBackground(timePeriodList[0]);
 }
 
@@ -172,9 +174,17 @@ void BackgroundManager::SetInteracableExpandSign(bool value) {
 
 void BackgroundManager::SetLocationMoreLand(const LocationDataSO* locationDataSo) {
   if (!locationDataSo) return;
-  if (zeve::SpriteRenderer* r = rightMoreLand1.Get(*this)) r->sprite = locationDataSo->moreLand1;
-  if (zeve::SpriteRenderer* r = rightMoreLand2.Get(*this)) r->sprite = locationDataSo->moreLand2;
-  if (zeve::SpriteRenderer* r = leftMoreLand.Get(*this)) r->sprite = locationDataSo->moreLand2;
+  landLocation_ = locationDataSo;
+  int season = static_cast<int>(currentSeason);
+  if (zeve::SpriteRenderer* r = rightMoreLand1.Get(*this)) r->sprite = locationDataSo->MoreLand1(season);
+  if (zeve::SpriteRenderer* r = rightMoreLand2.Get(*this)) r->sprite = locationDataSo->MoreLand2(season);
+  if (zeve::SpriteRenderer* r = leftMoreLand.Get(*this)) r->sprite = locationDataSo->MoreLand2(season);
+  if (zeve::SpriteRenderer* r = cafeGround.Get(*this)) r->sprite = locationDataSo->Ground(season);
+}
+
+void BackgroundManager::ShowSeasonOnLand() {
+  if (landLocation_) SetLocationMoreLand(landLocation_);
+  if (TileMapData::TileMapManager* tiles = TileMapData::TileMapManager::Current()) tiles->RedrawFarmGround();
 }
 
 void BackgroundManager::Start() {

@@ -6,7 +6,7 @@
 // Designer fields (scene paths for the references): frontTransform, rearTransform,
 // frontSpriteRenderer, rearSpriteRenderer, frontTransitionSpriteRenderer,
 // rearTransitionSpriteRenderer, backgroundAnimation, rainEffect, snowEffect, weatherEffect,
-// leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand,
+// leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand, cafeGround,
 // currentSeason (default Summer), currentTimePeriod (default Day), timePeriodList,
 // parallaxFactor1/2/3 (0.2, 0.8, 1.0), lastCameraXPosition.
 //
@@ -34,6 +34,7 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   zeve::SceneRef<zeve::Transform> weatherEffect;
   zeve::SceneRef<ExpansionSign> leftExpansionSign, rightExpansionSign;
   zeve::SceneRef<zeve::SpriteRenderer> rightMoreLand1, rightMoreLand2, leftMoreLand;
+  zeve::SceneRef<zeve::SpriteRenderer> cafeGround;  // the ground under the café, per season
   BackgroundSprite backgroundSprite;
   Season currentSeason = Season::Summer;
   TimePeriod currentTimePeriod = TimePeriod::Day;
@@ -45,7 +46,7 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   float lastCameraXPosition = 0;
   ZEVE_FIELDS(frontTransform, rearTransform, frontSpriteRenderer, rearSpriteRenderer, frontTransitionSpriteRenderer,
               rearTransitionSpriteRenderer, backgroundAnimation, rainEffect, snowEffect, weatherEffect,
-              leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand, currentSeason,
+              leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand, cafeGround, currentSeason,
               currentTimePeriod, timePeriodList, parallaxFactor1, parallaxFactor2, parallaxFactor3,
               lastCameraXPosition)
 
@@ -63,6 +64,8 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   void ParallaxBackground(float cameraXPosition);
   void CheckToCloseExpandSign();
   void SetInteracableExpandSign(bool value);
+  // Shows the location's extra land as it looks in the current season (and keeps the location
+  // for the next season change).
   void SetLocationMoreLand(const LocationDataSO* locationDataSo);
 
   void Start() override;
@@ -77,4 +80,8 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   void PlayAnimation();
   void ChangeLight(TimePeriod period);
   void MoveX(zeve::Transform* t, float dx);
+  // The extra land and the farm's ground follow the season.
+  void ShowSeasonOnLand();
+
+  const LocationDataSO* landLocation_ = nullptr;  // a data asset, alive for the whole run
 };

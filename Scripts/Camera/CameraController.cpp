@@ -4,6 +4,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Graphics.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
@@ -48,7 +49,10 @@ void CameraController::Update() {
   float change = 0;
   bool pan = false;
   if (mouse && mouse->IsPressed()) {
-    change = (dragDir ? dragDir->ReadVector2().x : 0) * dragSpeed * -0.005f;
+    // The world point under the pointer stays under it: pixels become world units at the
+    // camera's current scale, whatever the window size or zoom.
+    float ppu = c->PixelsPerUnit(zeve::Graphics::ScreenWidth(), zeve::Graphics::ScreenHeight());
+    change = ppu > 0 && dragDir ? -dragDir->ReadVector2().x / ppu : 0;
     pan = true;
   } else if (moveDir && moveDir->IsPressed() && normalizedScale != 0) {
     // Per frame, not per second.

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 
@@ -35,7 +36,9 @@ void TileMapManager::SetupTile() {
   zeve::Tilemap* floor = tileMapFloor.Get(*this);
   zeve::Tilemap* wall = tileMapWall.Get(*this);
   zeve::Tilemap* farmWall = tileFarmWall.Get(*this);
-  for (const auto& [position, cell] : grid->gridCellDataDictionary) {
+  const int season = SeasonIndex();
+  for (auto& [position, cell] : grid->gridCellDataDictionary) {
+    if (cell.isFarm && position.y <= 3) cell.tileColorIndex = season;
     const zeve::Sprite* tile = catalogue ? catalogue->GetTileBase(cell) : nullptr;
     if (position.y <= 3) {
       if (floor) floor->SetTile(CellOf(cell), tile);
@@ -44,6 +47,24 @@ void TileMapManager::SetupTile() {
     } else if (zeve::Tilemap* map = cell.isFarm ? farmWall : wall) {
       map->SetTile(CellOf(cell), tile);
     }
+  }
+}
+
+int TileMapManager::SeasonIndex() {
+  return BackgroundManager::Instance ? static_cast<int>(BackgroundManager::Instance->currentSeason)
+                                     : static_cast<int>(Season::Summer);
+}
+
+void TileMapManager::RedrawFarmGround() {
+  Grid::GridSystem* grid = gridSystem.Get(*this);
+  zeve::Tilemap* floor = tileMapFloor.Get(*this);
+  const Tessarets::LevelData::LevelManageSO* catalogue = levelManageSo.get();
+  if (!grid || !floor || !catalogue) return;
+  const int season = SeasonIndex();
+  for (auto& [position, cell] : grid->gridCellDataDictionary) {
+    if (!cell.isFarm || position.y > 3) continue;
+    cell.tileColorIndex = season;
+    floor->SetTile(CellOf(cell), catalogue->GetTileBase(cell));
   }
 }
 

@@ -40,7 +40,11 @@ class TileMapManager : public zeve::Behaviour {
               tileDirtPreView, tileFarmWall, plantDirt, plantDirtWater, animalDirt, animalDirtFeed)
 
   // Empties the maps and draws every cell from its tile fields; farm items redraw their soil.
+  // The farm's ground shows the colour variant of the current season.
   void SetupTile();
+  // Redraws the farm's floor cells for the current season (farm cells are never saved, so
+  // their colour index is free to follow it).
+  void RedrawFarmGround();
   void ClearAllTiles();
 
   void SetPlantDirt(const Grid::GridCellData& cell) { SetDirt(tileDirt, plantDirt.get(), cell); }
@@ -61,6 +65,7 @@ class TileMapManager : public zeve::Behaviour {
   static zeve::TileCell CellOf(const Grid::GridCellData& cell);
 
  private:
+  static int SeasonIndex();  // the backdrop's season, Summer while there is none
   void SetDirt(zeve::SceneRef<zeve::Tilemap>& map, const FarmCustomAutoTile* tile, const Grid::GridCellData& cell);
 };
 

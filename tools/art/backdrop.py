@@ -16,6 +16,9 @@ from colours import hexrgb, mix, rgbhex
 SEASONS = ["Fall", "Rainy", "Summer", "Winter"]
 PERIODS = ["Dawn", "Day", "Dusk", "Night"]
 PPU = 25
+# The sun and the moon stand at one place at every hour, so a cross-fade between two times of
+# day shows one body changing, never two.
+BODY = (990, 226, 19)
 REAR_W, REAR_H = 1600, 600    # rear top is world y 15, bottom -9
 FRONT_W, FRONT_H = 2400, 400  # front top is world y 4, bottom -12
 
@@ -160,19 +163,20 @@ def rear_svg(season, period):
             o = srng.uniform(0.35, 0.95) * (0.35 if season == "Rainy" else 1)
             stars.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill-opacity="%.2f"/>' % (x, y, r, o))
         body.append('<g fill="#fff8e0">%s</g>' % "".join(stars))
-        g = glow("moonglow", 700, 228, 70, "#e8ecff", 0.35)
+        g = glow("moonglow", BODY[0], BODY[1], 70, "#e8ecff", 0.35)
         defs.append(g[0])
         body.append(g[1])
-        body.append('<circle cx="700" cy="228" r="17" fill="#f6f2d8"/>'
-                    '<circle cx="694" cy="223" r="4" fill="#e4dfc0"/><circle cx="706" cy="234" r="3" fill="#e4dfc0"/>')
+        body.append('<circle cx="%d" cy="%d" r="%d" fill="#f6f2d8"/>'
+                    '<circle cx="%d" cy="%d" r="4" fill="#e4dfc0"/><circle cx="%d" cy="%d" r="3" fill="#e4dfc0"/>' % (
+                        BODY[0], BODY[1], BODY[2], BODY[0] - 6, BODY[1] - 5, BODY[0] + 6, BODY[1] + 6))
     else:
-        sun = {"Dawn": (640, 262, "#ffe2a8", 150), "Day": (990, 226, "#fff4b8", 110),
-               "Dusk": (960, 266, "#ffb46e", 170)}[period]
+        sun = {"Dawn": ("#ffe2a8", 150), "Day": ("#fff4b8", 110), "Dusk": ("#ffb46e", 170)}[period]
+        sun = (BODY[0], BODY[1]) + sun
         g = glow("sunglow", sun[0], sun[1], sun[3], sun[2], 0.25 if season == "Rainy" else 0.7)
         defs.append(g[0])
         body.append(g[1])
         if season != "Rainy":
-            body.append('<circle cx="%d" cy="%d" r="20" fill="%s"/>' % (sun[0], sun[1], sun[2]))
+            body.append('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (sun[0], sun[1], BODY[2], sun[2]))
     # Clouds: a few soft ones, a blanket of them when it rains.
     cloud_col = {"Dawn": "#ffe9ee", "Day": "#ffffff", "Dusk": "#f2b3a8", "Night": "#3a4670"}[period]
     if season == "Rainy":
@@ -181,7 +185,7 @@ def rear_svg(season, period):
             body.append(cloud(rng, i * 66 - 20 + rng.uniform(-15, 15), rng.uniform(150, 250), rng.uniform(1.3, 2.0),
                               mix(dark, "#ffffff", rng.uniform(0, 0.15)), 0.92))
     else:
-        sun_x = {"Dawn": 640, "Day": 990, "Dusk": 960, "Night": 700}[period]
+        sun_x = BODY[0]
         for i in range(12):
             cx = 60 + i * 135 + rng.uniform(-40, 40)
             cy, sc = rng.uniform(140, 250), rng.uniform(0.8, 1.5)
@@ -325,6 +329,102 @@ def front_svg(season, period):
             'data-pixels-per-unit="%d"><defs>%s</defs>%s</svg>\n' % (FRONT_W, FRONT_H, FRONT_W, FRONT_H, PPU, "".join(defs), "".join(body)))
 
 
+LAND = {  # ground, ground top, hedge, hedge light, tree, flowers (none when covered), flower-bed soil
+    "Summer": ("#6fa85e", "#86bd6f", "#4f8a4a", "#66a35a", "#3f8a4c", ("#f4a6b8", "#ffe08a"), "#8c6240"),
+    "Fall": ("#b98c52", "#caa063", "#c9552d", "#e07b39", "#dba23a", ("#e8b340", "#c9552d"), "#7a5236"),
+    "Rainy": ("#5f8f57", "#74a268", "#3f6c50", "#4e7a5c", "#3f6c50", ("#c9a7f0", "#a8bfcc"), "#6e4a30"),
+    "Winter": ("#eef3f8", "#ffffff", "#7f9e90", "#dbe7f3", "#5b8777", None, "#e3e9f0"),
+}
+
+
+def land_svg(season, which):
+    """The extra land beside the café: 1 a hedge and a flower bed, 2 a tree, a bench and stones."""
+    ground, top, hedge, hedge_light, tree, flowers, bed = LAND[season]
+    snow = season == "Winter"
+    b = ['<rect x="0" y="200" width="480" height="72" fill="%s"/>' % ground,
+         '<rect x="-8" y="196" width="496" height="8" rx="4" fill="%s"/>' % top]
+    if which == 1:
+        b.append('<g fill="%s"><circle cx="40" cy="196" r="26"/><circle cx="82" cy="186" r="32"/><circle cx="128" cy="194" r="26"/>'
+                 '<circle cx="360" cy="192" r="28"/><circle cx="404" cy="184" r="34"/><circle cx="448" cy="194" r="26"/></g>' % hedge)
+        if snow:  # snow lying on the hedge tops
+            b.append('<g fill="#ffffff"><ellipse cx="82" cy="162" rx="24" ry="10"/><ellipse cx="40" cy="176" rx="18" ry="8"/>'
+                     '<ellipse cx="128" cy="174" rx="18" ry="8"/><ellipse cx="404" cy="158" rx="26" ry="10"/>'
+                     '<ellipse cx="360" cy="170" rx="20" ry="8"/><ellipse cx="448" cy="174" rx="18" ry="8"/></g>')
+        else:
+            b.append('<g fill="%s"><circle cx="76" cy="176" r="12"/><circle cx="398" cy="172" r="12"/></g>' % hedge_light)
+        b.append('<rect x="180" y="214" width="124" height="30" rx="8" fill="%s"/>' % bed)
+        if flowers:
+            b.append('<g fill="%s"><circle cx="196" cy="214" r="7"/><circle cx="236" cy="210" r="7"/><circle cx="276" cy="214" r="7"/></g>'
+                     '<g fill="%s"><circle cx="216" cy="208" r="6"/><circle cx="256" cy="206" r="6"/><circle cx="292" cy="208" r="5"/></g>'
+                     '<g fill="%s"><rect x="214" y="214" width="3" height="14"/><rect x="254" y="212" width="3" height="16"/></g>'
+                     % (flowers[0], flowers[1], hedge_light))
+        else:
+            b.append('<rect x="180" y="210" width="124" height="10" rx="5" fill="#ffffff"/>')
+    else:
+        b.append('<rect x="330" y="120" width="14" height="84" fill="#7a5236"/>')
+        b.append('<g fill="%s"><circle cx="316" cy="112" r="40"/><circle cx="362" cy="108" r="40"/><circle cx="338" cy="78" r="44"/></g>' % tree)
+        if snow:
+            b.append('<g fill="#ffffff"><ellipse cx="338" cy="44" rx="30" ry="12"/><ellipse cx="306" cy="84" rx="22" ry="8"/>'
+                     '<ellipse cx="372" cy="80" rx="22" ry="8"/></g>')
+        else:
+            b.append('<circle cx="326" cy="70" r="16" fill="%s"/>' % mix(tree, "#ffffff", 0.2))
+        b.append('<g fill="#a07a52"><rect x="120" y="168" width="110" height="10" rx="3"/><rect x="120" y="184" width="110" height="8" rx="3"/>'
+                 '<rect x="128" y="192" width="8" height="16"/><rect x="214" y="192" width="8" height="16"/></g>')
+        if snow:
+            b.append('<rect x="120" y="164" width="110" height="6" rx="3" fill="#ffffff"/>')
+        stones = "#b9c3cc" if snow else "#cdbfa4"
+        b.append('<g fill="%s"><ellipse cx="60" cy="236" rx="22" ry="8"/><ellipse cx="120" cy="248" rx="20" ry="7"/>'
+                 '<ellipse cx="180" cy="238" rx="22" ry="8"/></g>' % stones)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="272" viewBox="0 0 480 272" data-pivot="0.5 0">%s</svg>\n'
+            % "".join(b))
+
+
+GROUND_W, GROUND_H = 1600, 150  # 64 x 6 units, hung from the café's floor line
+GROUND = {  # top grass, soil below it, path, details
+    "Summer": ("#6fa85e", "#5f9652", "#d9c49a"),
+    "Fall": ("#b98c52", "#a47a45", "#d9c49a"),
+    "Rainy": ("#5f8f57", "#547f4d", "#9b8b74"),
+    "Winter": ("#eef3f8", "#dfe7f0", "#cfd8e2"),
+}
+
+
+def ground_svg(season, colours=None, accents=None):
+    """The ground the café and its extra land stand on: it moves with them, so nothing of the
+    backdrop shows under the café. Lit by the scene's light, like the land beside the café."""
+    rng = random.Random(zlib.crc32((season + "ground").encode()))
+    grass, soil, path = colours or GROUND[season]
+    pal = {"accent": accents or PALETTE[season]["accent"]}
+    b = ['<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="%d" gradientUnits="userSpaceOnUse">'
+         '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % (GROUND_H, grass, soil),
+         '<rect width="%d" height="%d" fill="url(#g)"/>' % (GROUND_W, GROUND_H),
+         '<rect width="%d" height="3" fill="%s"/>' % (GROUND_W, mix(grass, "#3a2a22", 0.18)),
+         '<path d="M 0 30 C 400 26 800 36 1200 30 C 1400 27 1500 32 1600 30 L 1600 48 C 1200 52 800 44 400 50 C 200 52 100 48 0 50 Z" '
+         'fill="%s"/>' % path]
+    det = []
+    for _ in range(520):
+        x, y = rng.uniform(0, GROUND_W), rng.uniform(58, GROUND_H - 4)
+        if season == "Summer":
+            c = rng.choice(pal["accent"])
+            det.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x, y, rng.uniform(1.0, 1.8), c))
+        elif season == "Fall":
+            det.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="1" fill="%s"/>' % (x, y, rng.uniform(1.6, 2.6), rng.choice(pal["accent"])))
+        elif season == "Winter":
+            det.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#ffffff" fill-opacity="0.8"/>' % (
+                x, y, rng.uniform(5, 12), rng.uniform(1.5, 3)))
+        elif rng.random() < 0.3:
+            det.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#b9ccd8" fill-opacity="0.55"/>' % (
+                x, y, rng.uniform(6, 14), rng.uniform(1.5, 3)))
+    b.append("".join(det))
+    if season != "Winter" and not colours:
+        tufts = []
+        for _ in range(300):
+            x, y = rng.uniform(0, GROUND_W), rng.choice([rng.uniform(8, 28), rng.uniform(56, GROUND_H - 2)])
+            tufts.append('<polygon points="%.1f,%.1f %.1f,%.1f %.1f,%.1f"/>' % (x - 2, y, x + 2, y, x + rng.uniform(-1.5, 1.5), y - rng.uniform(3, 6)))
+        b.append('<g fill="%s" fill-opacity="0.8">%s</g>' % (mix(grass, "#ffffff", 0.15), "".join(tufts)))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+            'data-pixels-per-unit="%d" data-pivot="0.5 1">%s</svg>\n' % (GROUND_W, GROUND_H, GROUND_W, GROUND_H, PPU, "".join(b)))
+
+
 def write_location(root, rear, front):
     """Writes a location's rear and front picture for every season and time of day."""
     for season in SEASONS:
@@ -338,7 +438,16 @@ def write_location(root, rear, front):
 
 
 def main():
-    write_location(os.path.join("Assets", "Background", "Hillside"), rear_svg, front_svg)
+    root = os.path.join("Assets", "Background", "Hillside")
+    write_location(root, rear_svg, front_svg)
+    for season in SEASONS:
+        folder = os.path.join(root, "Land", season)
+        os.makedirs(folder, exist_ok=True)
+        for which in (1, 2):
+            with open(os.path.join(folder, "moreLand%d.svg" % which), "w") as f:
+                f.write(land_svg(season, which))
+        with open(os.path.join(folder, "ground.svg"), "w") as f:
+            f.write(ground_svg(season))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ rounded shapes. Only shapes, paths, gradients and opacity. Run from the reposito
 python3 tools/art/furniture.py
 """
 import json
+import math
 import os
 import sys
 
@@ -59,11 +60,13 @@ def arm_rest(c, slim=False):
 
 
 def door(c, open_t=0.0):
-    body = [rect(18, 6, 60, 88, 4, dark(c, 0.35))]  # frame and dark opening
-    w = 52 * (1 - open_t * 0.75)
-    body += [rect(22, 10, w, 82, 3, c), rect(26, 16, max(w - 8, 4), 30, 3, light(c, 0.3), extra='stroke-width="2.5"')]
+    # One cell wide (48 px) and standing on the floor line (the pivot, 90 px down), so it never
+    # reaches past the diner's edge or below its floor.
+    body = [rect(26, 6, 44, 82, 4, dark(c, 0.35))]  # frame and dark opening
+    w = 38 * (1 - open_t * 0.75)
+    body += [rect(29, 10, w, 76, 3, c), rect(33, 16, max(w - 8, 4), 30, 3, light(c, 0.3), extra='stroke-width="2.5"')]
     if open_t < 0.5:
-        body.append(circ(22 + w - 8, 56, 3.5, "#f3c74e"))
+        body.append(circ(29 + w - 7, 54, 3.5, "#f3c74e"))
     return body
 
 
@@ -81,9 +84,10 @@ def dish_return(c):
 
 
 def fridge(c):
-    return [shadow(48, 94, 30, 4), rect(20, 4, 56, 88, 8, c), line("M 20 36 L 76 36"),
-            rect(64, 14, 5, 16, 2, "#b7bcc4", extra='stroke-width="2"'), rect(64, 44, 5, 24, 2, "#b7bcc4", extra='stroke-width="2"'),
-            shine(32, 20, 5, 10, 0.45)]
+    # One cell wide with its outline, so it stays inside the kitchen at either end.
+    return [shadow(48, 88, 24, 2), rect(26, 4, 44, 84, 8, c), line("M 26 36 L 70 36"),
+            rect(60, 14, 5, 16, 2, "#b7bcc4", extra='stroke-width="2"'), rect(60, 44, 5, 24, 2, "#b7bcc4", extra='stroke-width="2"'),
+            shine(35, 20, 5, 10, 0.45)]
 
 
 def lobby_counter(c):
@@ -120,7 +124,6 @@ def pot(c="#d8875a", w=30):
 
 
 def leafy(cx, cy, n, size, colour):
-    import math
     out = []
     for i in range(n):
         a = math.pi * (0.15 + 0.7 * i / max(n - 1, 1))
@@ -217,7 +220,6 @@ def picture_frame(c):
 
 
 def wall_clock(c, t=0):
-    import math
     a = math.radians(t * 90)
     return [circ(48, 44, 30, c), circ(48, 44, 24, "#f4f1ea"), line("M 48 44 L 48 28", 3.5),
             line("M 48 44 L %.1f %.1f" % (48 + 16 * math.sin(a + 1.6), 44 - 16 * math.cos(a + 1.6)), 2.5, "#d9435a"), circ(48, 44, 3, INK, s=False)]
@@ -234,7 +236,6 @@ def menu_board(c):
 
 def wreath(c):
     out = [circ(48, 46, 26, "none", extra='stroke-width="0"')]
-    import math
     for i in range(12):
         a = i * math.pi / 6
         out.append(circ(48 + 24 * math.cos(a), 46 + 24 * math.sin(a), 8, c if i % 2 else dark(c, 0.15), extra='stroke-width="2"'))
@@ -307,11 +308,47 @@ def sprout(h, colour="#6fb35a", leaf=10):
             ell(58, 82 - h, leaf, leaf * 0.5, colour)]
 
 
+def leaf(x, y, angle, length, colour):
+    """A pointed leaf from (x, y) along angle (degrees, 0 = right), with its midrib."""
+    a = math.radians(angle)
+    dx, dy = math.cos(a), math.sin(a)
+    px, py = -dy * length * 0.32, dx * length * 0.32
+    tx, ty = x + dx * length, y + dy * length
+    mx, my = x + dx * length * 0.5, y + dy * length * 0.5
+    return [path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (x, y, mx + px, my + py, tx, ty, mx - px, my - py, x, y),
+                 colour, extra='stroke-width="2"'),
+            line("M %.1f %.1f L %.1f %.1f" % (x, y, mx + dx * length * 0.3, my + dy * length * 0.3), 1.2, dark(colour, 0.3))]
+
+
+def plant_back(kind, stage):
+    """Tomato: a staked vine; coffee: a glossy shrub. Stage 0 planted, 1 growing, 2 ripe, 3 regrown."""
+    size = {0: 0.35, 1: 0.6, 2: 1.0, 3: 0.8}[stage]
+    out = []
+    if kind == "Tomato":
+        out.append(rect(45, 80 - 66 * size, 5, 66 * size, 2, "#b98c52"))  # the stake
+        vine = "#4f9a45"
+        out.append(line("M 48 80 C 38 %.1f 58 %.1f 47 %.1f" % (80 - 30 * size, 80 - 44 * size, 80 - 62 * size), 3, dark(vine, 0.25)))
+        for k, (ox, oy, ang) in enumerate([(-2, 0.25, 200), (2, 0.35, -20), (-2, 0.5, 215), (2, 0.62, -35), (-1, 0.78, 235), (1, 0.88, -55)]):
+            if k >= 2 + int(4 * size):
+                break
+            out += leaf(48 + ox, 80 - 66 * size * oy, ang, 14 + 10 * size, light(vine, 0.12 * (k % 2)))
+    else:
+        shrub = "#3f7f4a"
+        out.append(line("M 48 80 L 48 %.1f" % (80 - 40 * size), 4, "#7a5236"))
+        for k, (oy, ang) in enumerate([(0.3, 200), (0.3, -20), (0.55, 215), (0.55, -35), (0.8, 240), (0.8, -60), (0.95, 270),
+                                       (0.45, 180), (0.45, 0)]):
+            if k >= 3 + int(6 * size):
+                break
+            out += leaf(48, 80 - 52 * size * oy, ang, 12 + 14 * size, light(shrub, 0.15 * (k % 3)))
+        if stage == 3:  # blossoms before the beans come again
+            out += [circ(x, y, 3.5, "#fbf7ee", s=False) for x, y in ((34, 48), (62, 44), (50, 34))]
+    return out
+
+
 def plant_stage(kind, stage, back=False):
     """stage 0 planted, 1 growing, 2 ripe, 3 regrown-after-harvest."""
-    if back:  # the back layer: the leafy crown behind the fruit
-        return [ell(48, 44 - stage * 4, 20 + stage * 7, 16 + stage * 5, "#5a9a4a", extra='fill-opacity="0.9"'),
-                ell(40, 38 - stage * 4, 8 + stage * 2, 5 + stage, light("#5a9a4a", 0.3), s=False)]
+    if back:  # the back layer: the vine or shrub behind the fruit
+        return plant_back(kind, stage)
     out = soil()
     if stage == 0:
         return out + [circ(36, 78, 3.5, "#6b4532", s=False), circ(48, 76, 3.5, "#6b4532", s=False), circ(60, 78, 3.5, "#6b4532", s=False)]
@@ -416,7 +453,7 @@ def define_kinds():
     kind("112_Chair_Arm", "Chair", "ChairSO", arm_chair, FABRICS, 140, 3, 1, {"shadowPosition": [0, -0.42]},
          names=["Armchair", "アームチェア", "扶手椅", "扶手椅", "Кресло"],
          descs=["Guests linger a little longer.", "お客さんが長居したくなる。", "客人会多坐一会儿。", "客人會多坐一會兒。", "Гости задерживаются подольше."])
-    kind("121_Door_Wood", "Door", "DoorSO", door, WOODS, 0, 1, 2, unlock=True,
+    kind("121_Door_Wood", "Door", "DoorSO", door, WOODS, 0, 1, 2, {"blocksPath": False}, unlock=True,
          names=["Wooden Door", "木の扉", "木门", "木門", "Деревянная дверь"],
          descs=["The first thing every guest sees.", "お客さんが最初に見るもの。", "每位客人最先看到的地方。", "每位客人最先看到的地方。", "Первое, что видит гость."])
     kind("131_FoodDeliver", "FoodDeliver", "FoodDeliverSO", food_pass, [("Steel", "#b7bcc4")], 500, 1, 3, unlock=True,

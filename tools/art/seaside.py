@@ -12,7 +12,7 @@ import os
 import random
 import zlib
 
-from backdrop import (write_location, FRONT_H, FRONT_W, PERIODS, PPU, REAR_H, REAR_W, SEASONS, cloud, glow, height_at, lamp, lit,
+from backdrop import (BODY, ground_svg, write_location, FRONT_H, FRONT_W, PERIODS, PPU, REAR_H, REAR_W, SEASONS, cloud, glow, height_at, lamp, lit,
                       ridge, sky_colours, smooth_path)
 from colours import mix
 
@@ -60,7 +60,7 @@ def rear_svg(season, period):
                 '<stop offset="0" stop-color="%s"/><stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
                 '</linearGradient>' % (HORIZON, top, mid, hor))
     body.append('<rect width="%d" height="%d" fill="url(#sky)"/>' % (REAR_W, REAR_H))
-    sun_x = {"Dawn": 640, "Day": 990, "Dusk": 960, "Night": 700}[period]
+    sun_x, sun_y, sun_r = BODY[0], 200, BODY[2]  # one place at every hour, as on the hillside
     if period == "Night":
         srng = random.Random(11)
         stars = []
@@ -69,20 +69,20 @@ def rear_svg(season, period):
             o = srng.uniform(0.35, 0.95) * (0.35 if season == "Rainy" else 1)
             stars.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill-opacity="%.2f"/>' % (x, y, srng.choice([0.7, 0.9, 1.1, 1.5]), o))
         body.append('<g fill="#fff8e0">%s</g>' % "".join(stars))
-        g = glow("moonglow", 700, 200, 70, "#e8ecff", 0.35)
+        g = glow("moonglow", sun_x, sun_y, 70, "#e8ecff", 0.35)
         defs.append(g[0])
         body.append(g[1])
-        body.append('<circle cx="700" cy="200" r="17" fill="#f6f2d8"/>'
-                    '<circle cx="694" cy="195" r="4" fill="#e4dfc0"/><circle cx="706" cy="206" r="3" fill="#e4dfc0"/>')
+        body.append('<circle cx="%d" cy="%d" r="%d" fill="#f6f2d8"/>'
+                    '<circle cx="%d" cy="%d" r="4" fill="#e4dfc0"/><circle cx="%d" cy="%d" r="3" fill="#e4dfc0"/>' % (
+                        sun_x, sun_y, sun_r, sun_x - 6, sun_y - 5, sun_x + 6, sun_y + 6))
         glint = "#f6f2d8"
     else:
-        sun = {"Dawn": (640, 270, "#ffe2a8", 150), "Day": (990, 200, "#fff4b8", 110),
-               "Dusk": (960, 276, "#ffb46e", 170)}[period]
+        sun = (sun_x, sun_y) + {"Dawn": ("#ffe2a8", 150), "Day": ("#fff4b8", 110), "Dusk": ("#ffb46e", 170)}[period]
         g = glow("sunglow", sun[0], sun[1], sun[3], sun[2], 0.25 if season == "Rainy" else 0.7)
         defs.append(g[0])
         body.append(g[1])
         if season != "Rainy":
-            body.append('<circle cx="%d" cy="%d" r="20" fill="%s"/>' % (sun[0], sun[1], sun[2]))
+            body.append('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (sun[0], sun[1], sun_r, sun[2]))
         glint = sun[2]
     cloud_col = {"Dawn": "#ffe9ee", "Day": "#ffffff", "Dusk": "#f2b3a8", "Night": "#3a4670"}[period]
     if season == "Rainy":
@@ -278,6 +278,12 @@ def main():
     for name, text in (("moreLand1.svg", LAND1), ("moreLand2.svg", LAND2)):
         with open(os.path.join(root, "Land", name), "w") as f:
             f.write(text)
+    for season in SEASONS:  # the beach the café stands on: sand, a boardwalk, shells or snow
+        sand = ("#eef3f8", "#e0d6c0", "#b89870") if season == "Winter" else ("#efd39a", "#e2c283", "#b89870")
+        folder = os.path.join(root, "Land", season)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "ground.svg"), "w") as f:
+            f.write(ground_svg(season, sand, ["#ffffff", "#f6a8ba", "#e8d7b9"]))
 
 
 if __name__ == "__main__":

@@ -430,7 +430,9 @@ def main():
             body += '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="1.2" fill="%s" opacity="0.7"/>' % (
                 rng.uniform(3, 45), rng.uniform(4, 30), rng.uniform(2, 4), c[1])
         return body + floor_edge(row, c[1])
-    farm = style("Floor", 100, "FloorFarmGround", farm_ground, [("#8fb866", "#6f9a4d")], 2, 0, 0,
+    # One colour variant per season, in the order of the Season values: Fall, Rainy, Summer, Winter.
+    farm = style("Floor", 100, "FloorFarmGround", farm_ground,
+                 [("#c4a25e", "#a5823f"), ("#789f5f", "#5b8247"), ("#8fb866", "#6f9a4d"), ("#eef3f8", "#c9d7e4")], 2, 0, 0,
                  ["Farm Ground", "畑の地面", "农田地面", "農田地面", "Земля фермы"])
 
     soil_names = []

@@ -21,5 +21,7 @@ struct Section {
 // Furniture kinds by category with every colour variant, plants with every stage, animals with
 // every frame of their library.
 std::vector<Section> CollectFurniture();
+// A section's heading in the current language ("Sheet/<section>").
+std::string Title(const std::string& section);
 
 }  // namespace sheet

@@ -32,7 +32,7 @@ using zeve::Color32;
 
 constexpr int kIcon = 64;     // the size the game's lists show
 constexpr int kCellW = 132;
-constexpr int kCellH = 118;
+constexpr int kCellH = 134;  // room for a name on two lines
 constexpr int kColumns = 10;
 constexpr int kMargin = 16;
 constexpr int kHeading = 34;
@@ -67,17 +67,40 @@ void FillRect(Bitmap& dst, int x0, int y0, int w, int h, Color32 c) {
 
 int g_textFailures = 0;  // a sheet without its names is no use for checking them
 
-void DrawText(Bitmap& dst, const std::string& font, int size, const std::string& text, int cx, int y, Color32 c,
-              int maxWidth) {
-  Bitmap t;
+bool Render(const std::string& font, int size, const std::string& text, Bitmap& t) {
   std::string error;
-  if (text.empty()) return;
-  if (!zeve::FontRaster::RenderFile(font, size, 0, zeve::TextAlignment::Center, text, t, &error)) {
-    if (g_textFailures++ == 0) std::fprintf(stderr, "catalogue_sheet: cannot draw text: %s\n", error.c_str());
-    return;
+  if (zeve::FontRaster::RenderFile(font, size, 0, zeve::TextAlignment::Center, text, t, &error)) return true;
+  if (g_textFailures++ == 0) std::fprintf(stderr, "catalogue_sheet: cannot draw text: %s\n", error.c_str());
+  return false;
+}
+
+// A line too wide for maxWidth shrinks a little, then breaks at its middle space into two lines,
+// so long names stay readable.
+// Returns the height drawn.
+int DrawText(Bitmap& dst, const std::string& font, int size, const std::string& text, int cx, int y, Color32 c,
+             int maxWidth) {
+  Bitmap t;
+  if (text.empty() || !Render(font, size, text, t)) return 0;
+  const int smallest = std::max(9, size * 4 / 5);
+  if (t.width > maxWidth && size > smallest) return DrawText(dst, font, size - 1, text, cx, y, c, maxWidth);
+  if (t.width > maxWidth && text.find('\n') == std::string::npos) {
+    const auto off = [&](size_t i) { return i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i; };
+    size_t best = std::string::npos;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+      if (best == std::string::npos || off(i) < off(best)) best = i;
+    if (best != std::string::npos) {
+      std::string two = text;
+      two[best] = '\n';
+      if (!Render(font, size, two, t)) return 0;
+    }
   }
-  if (t.width > maxWidth && size > 9) return DrawText(dst, font, size - 1, text, cx, y, c, maxWidth);  // long names shrink
   Blend(dst, t, cx - t.width / 2, y, c);
+  return t.height;
+}
+
+void DrawHeading(Bitmap& dst, const std::string& font, const std::string& text, int x, int y) {
+  Bitmap t;
+  if (Render(font, 22, text, t)) Blend(dst, t, x, y, {107, 69, 50, 255});
 }
 
 void DrawSprite(Bitmap& dst, const zeve::Sprite* sprite, int x, int y, int box) {
@@ -93,13 +116,13 @@ void DrawSprite(Bitmap& dst, const zeve::Sprite* sprite, int x, int y, int box) 
 
 std::vector<Section> Collect() {
   std::vector<Section> sections;
-  Section dishes{"Dishes", {}};
+  Section dishes{sheet::Title("Dishes"), {}};
   for (MenuData* d : zeve::AssetDatabase::All<MenuData>()) {
     const CookingStationDataSO* st = d->cookingStationDataSo.get();
     std::string note = st ? st->furnitureName.ToString() + " " + std::to_string(st->GetUnlockMenuLevel(d)) : "";
     dishes.tiles.push_back({d->foodSprite, d->menuName.ToString(), note});
   }
-  Section raw{"Ingredients", {}};
+  Section raw{sheet::Title("Ingredients"), {}};
   for (IngredientData* i : zeve::AssetDatabase::All<IngredientData>())
     raw.tiles.push_back({i->ingredientSprite, i->ingredientName.ToString(),
                          i->isInfiniteIngredient ? "∞" : i->isValuable ? "★" : ""});
@@ -107,7 +130,7 @@ std::vector<Section> Collect() {
     const BaseIngredientData* base = p->baseIngredientData.get();
     raw.tiles.push_back({p->ingredientSprite, p->ingredientName.ToString(), base ? "← " + base->ingredientName.ToString() : ""});
   }
-  Section stations{"Stations", {}};
+  Section stations{sheet::Title("Stations"), {}};
   auto addLooks = [&](BaseStationInCookingZone* s) {
     const auto* counter = s->furnitureBaseSo.get();
     size_t looks = counter ? counter->furnitureSpriteList.size() : 0;
@@ -156,14 +179,15 @@ int main(int argc, char** argv) {
   const std::string font = FontFor();
   int y = kMargin;
   for (const Section& s : sections) {
-    DrawText(sheet, font, 22, s.title + " (" + std::to_string(s.tiles.size()) + ")", kMargin + 120, y, {107, 69, 50, 255}, 400);
+    DrawHeading(sheet, font, s.title + " (" + std::to_string(s.tiles.size()) + ")", kMargin + 4, y);  // the cards' left edge
     y += kHeading;
     for (size_t i = 0; i < s.tiles.size(); ++i) {
       int cx = kMargin + static_cast<int>(i % kColumns) * kCellW, cy = y + static_cast<int>(i / kColumns) * kCellH;
       FillRect(sheet, cx + 4, cy, kCellW - 8, kCellH - 6, {255, 252, 246, 255});
       DrawSprite(sheet, s.tiles[i].sprite, cx + (kCellW - kIcon) / 2, cy + 4, kIcon);
-      DrawText(sheet, font, 15, s.tiles[i].label, cx + kCellW / 2, cy + kIcon + 8, {59, 36, 24, 255}, kCellW - 10);
-      DrawText(sheet, font, 11, s.tiles[i].note, cx + kCellW / 2, cy + kIcon + 30, {150, 110, 80, 255}, kCellW - 10);
+      int label = DrawText(sheet, font, 15, s.tiles[i].label, cx + kCellW / 2, cy + kIcon + 8, {59, 36, 24, 255}, kCellW - 10);
+      DrawText(sheet, font, 11, s.tiles[i].note, cx + kCellW / 2, cy + kIcon + 8 + std::max(label, 20) + 2,
+               {150, 110, 80, 255}, kCellW - 10);
     }
     y += ((static_cast<int>(s.tiles.size()) + kColumns - 1) / kColumns) * kCellH + 8;
   }

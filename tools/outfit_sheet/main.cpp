@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,8 +209,12 @@ int main(int argc, char** argv) {
   else
     page.Resize(kGap + columns * (kCardW + kGap), kGap + rows * (kCardH + kGap), kPaper);
   Random::Seed(static_cast<std::uint64_t>(seed));
+  std::set<std::string> shown;  // a sheet of look-alikes is read by name: no name twice
   for (int i = 0; i < count; ++i) {
     manager.AddNewEmployEmployee();
+    for (int tries = 0; tries < 64 && shown.count(candidate->employEmployee.employeeName); ++tries)
+      manager.ResetEmployEmployeeName();
+    shown.insert(candidate->employEmployee.employeeName);
     const ::EmployeeData& e = candidate->employEmployee;
     std::vector<std::string> attributes = candidate->GetAttributeTextList();
     std::printf("%2d %-10s body %d cloth %d/%d face %d/%d hair %d/%d hat %d/%d |", i, e.employeeName.c_str(),

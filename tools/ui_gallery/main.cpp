@@ -128,8 +128,8 @@ class Page {
     b.colors.selectedColor = {1.02f, 1.02f, 1.02f, 1};
     b.colors.disabledColor = {0.75f, 0.75f, 0.75f, 0.55f};
     b.SetTargetGraphic(go.GetComponent<Image>());
-    Text& t = Label(go, term, 28, TextAnchor::MiddleCenter, {1, 1, 1, 1});
-    t.SetOutline(1.5f, kCocoa);
+    // Dark ink on the light peach: body text keeps a 4.5:1 contrast (white came to about 2:1).
+    Text& t = Label(go, term, 28, TextAnchor::MiddleCenter, kInk);
     t.SetBold(true);
     t.SetWrap(false);
     t.SetAutoSize(true, 14, 28);  // long words shrink rather than break
@@ -251,13 +251,13 @@ void Build(Page& p, std::vector<std::pair<Selectable*, int>>& states, Dropdown*&
   // Buttons in each state.
   p.Heading("Gallery/Buttons", {60, 100});
   const char* names[] = {"Gallery/Normal", "Gallery/Hover", "Gallery/Pressed", "Gallery/Selected", "Gallery/Disabled"};
-  for (int i = 0; i < 5; ++i) states.push_back({&p.MakeButton({60.0f + i * 215, 150}, names[i]), i});
+  for (int i = 0; i < 5; ++i) states.push_back({&p.MakeButton({60.0f + i * 230, 150}, names[i]), i});
 
   // Toggles: off, on, disabled, and a group of three.
   p.Heading("Gallery/Toggles", {60, 250});
   p.MakeToggle({60, 300}, "Gallery/Music", true);
-  p.MakeToggle({300, 300}, "Gallery/Sound", false);
-  Toggle& dis = p.MakeToggle({540, 300}, "Gallery/Disabled", true);
+  p.MakeToggle({310, 300}, "Gallery/Sound", false);
+  Toggle& dis = p.MakeToggle({560, 300}, "Gallery/Disabled", true);
   dis.SetInteractable(false);
   GameObject& groupGo = p.Node("Group", nullptr, {0, 0}, {0, 0});
   ToggleGroup& group = groupGo.AddComponent<ToggleGroup>();
@@ -343,9 +343,8 @@ void Build(Page& p, std::vector<std::pair<Selectable*, int>>& states, Dropdown*&
     le.preferredHeight = 48;
     p.Panel(row, i % 2 ? kPeach : kSage).SetBorder({20, 20, 20, 20}, 2);
     p.MakeButton({0, 0}, "").gameObject().SetActive(false);
-    Text& t = p.Label(row, "", 24, TextAnchor::MiddleLeft, {1, 1, 1, 1});
+    Text& t = p.Label(row, "", 24, TextAnchor::MiddleLeft, kInk);  // readable on peach and sage
     t.SetText(Localization::Get("Gallery/Row") + " #" + std::to_string(i + 1));
-    t.SetOutline(1, kCocoa);
     row.AddComponent<Button>().SetTargetGraphic(row.GetComponent<Image>());
   }
   sr.SetContent(RectTransform::Of(content));

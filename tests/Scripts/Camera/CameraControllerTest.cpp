@@ -60,11 +60,16 @@ TEST(CameraControllerPan, DragFollowsThePointerAndWinsOverKeys) {
   PanWorld w;
   w.feeder.MouseMove({500, 300});
   w.world.Step();
+  Vector3 grabbed = w.cam->ScreenToWorldPoint({500, 300});
   w.feeder.MouseDown(MouseButton::Right);
   w.feeder.KeyDown(Key::D);
   w.feeder.MouseMove({540, 300});
   w.world.Step();
-  EXPECT_NEAR(w.X(), 40 * 1.5f * -0.005f, 1e-5f);
+  w.feeder.MouseMove({800, 300});
+  w.world.Step();
+  // The point grabbed is still under the pointer, 300 px further right.
+  EXPECT_NEAR(w.cam->WorldToScreenPoint(grabbed).x, 800, 0.5f);
+  EXPECT_LT(w.X(), 0);
 }
 
 TEST(CameraControllerPan, LimitsHoldAndStillRaiseTheMoveEvent) {
