@@ -1,5 +1,381 @@
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
+#include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 
 ZEVE_REGISTER_COMPONENT(WorkManager);
+
+using Furniture::BaseClass::FarmInteractFurniture;
+using Furniture::MultiInteract::CookingCounterFurniture;
+
+namespace {
+
+template <class List, class Item>
+void EraseFirst(List& list, const Item& item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+
+// Appends to `to`, and takes the same order out of `from` when it is there.
+void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, const FoodOrderPtr& order) {
+  if (!order) return;
+  EraseFirst(from, order);
+  to.push_back(order);
+}
+
+WorkManager::FarmList::iterator FindFarmWork(WorkManager::FarmList& list, const FarmInteractFurniture* furniture) {
+  return std::find_if(list.begin(), list.end(),
+                      [furniture](const FarmWorkPtr& w) { return w && w->farmFurniture.get() == furniture; });
+}
+
+}  // namespace
+
+void WorkManager::NewGameInitData() {
+  ResetWorkList();
+  isCanAddWorkToEmployee = false;
+}
+
+void WorkManager::Trace(const std::string& line) const {
+  if (isShowDebug) zeve::Log::Info(line);
+}
+
+// --- customer groups and orders ---
+
+void WorkManager::AddReceiveList(const CustomerGroup& group) { receiveList.push_back(group); }
+
+CustomerGroup* WorkManager::GetCustomerGroupFromID(int id) { return GetCustomerGroupFromID(receiveList, id); }
+
+CustomerGroup* WorkManager::GetCustomerGroupFromID(std::vector<CustomerGroup>& list, int id) {
+  auto it = std::find_if(list.begin(), list.end(), [id](const CustomerGroup& g) { return g.id == id; });
+  return it == list.end() ? nullptr : &*it;
+}
+
+void WorkManager::AddFinishEatList(int groupId) {
+  auto it = std::find_if(receiveList.begin(), receiveList.end(), [groupId](const CustomerGroup& g) { return g.id == groupId; });
+  if (it == receiveList.end()) return;
+  finishEatList.push_back(*it);
+  receiveList.erase(it);
+}
+
+int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table) {
+  newFoodOrder = std::make_shared<FoodOrder>(++foodOrderIndex, menu, customer, table);
+  orderFoodOrderList.push_back(newFoodOrder);
+  AddCookingCookingOrderList();
+  return newFoodOrder->id;
+}
+
+// --- stage moves ---
+
+void WorkManager::AddSendIngredientList(const SendIngredientPtr& entry) {
+  if (!entry) return;
+  EraseFirst(collectIngredientList, entry);
+  sendIngredientList.push_back(entry);
+}
+
+void WorkManager::AddGoToCookList(const FoodOrder& order) { goToCookList.push_back(order.Copy()); }
+void WorkManager::AddCookList(const FoodOrderPtr& order) { Move(goToCookList, cookList, order); }
+void WorkManager::AddFoodAtDeliverList(const FoodOrderPtr& order) { Move(cookList, foodAtDeliverList, order); }
+void WorkManager::AddServeFoodList(const FoodOrderPtr& order) { Move(foodAtDeliverList, serveFoodList, order); }
+void WorkManager::AddOnTableList(const FoodOrderPtr& order) {
+  if (order) order->SetEmployee(nullptr);
+  Move(serveFoodList, onTableList, order);
+}
+void WorkManager::AddReadyCollectDishList(const FoodOrderPtr& order) { Move(onTableList, readyCollectDishList, order); }
+void WorkManager::AddCollectDishList(const FoodOrderPtr& order) { Move(readyCollectDishList, collectDishList, order); }
+
+// --- cooking and fetching ---
+
+void WorkManager::BindOrder(size_t index, CookingCounterFurniture& counter) {
+  FoodOrderPtr order = orderFoodOrderList[index];
+  const int id = ++cookingCookingOrderIndex;
+  newCookingOrder = std::make_shared<CookingOrder>(id, order->Copy(), &counter);
+  cookingCookingOrderList.push_back(newCookingOrder);
+  counter.SetFreeCookingOrderIndexList(id);
+  if (const MenuData* dish = order->menu.get())
+    for (const auto& line : dish->ingredients) {
+      BaseIngredientData* ingredient = line.get();
+      if (!CookingOrder::IsFetched(ingredient)) continue;
+      const bool isNeedProcess = dynamic_cast<const ProcessedIngredientData*>(ingredient) != nullptr;
+      collectIngredientList.push_back(std::make_shared<SendIngredient>(ingredient, id, isNeedProcess));
+    }
+  orderFoodOrderList.erase(orderFoodOrderList.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+namespace {
+const CookingStationDataSO* StationOf(const FoodOrder& order) {
+  const MenuData* dish = order.menu.get();
+  return dish ? dish->cookingStationDataSo.get() : nullptr;
+}
+}  // namespace
+
+void WorkManager::AddCookingCookingOrderList() {
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  if (!registry) return;
+  size_t i = 0;
+  while (i < orderFoodOrderList.size()) {
+    const CookingStationDataSO* station = StationOf(*orderFoodOrderList[i]);
+    CookingCounterFurniture* free = nullptr;
+    for (const auto& ref : registry->cookingCounterList) {
+      CookingCounterFurniture* counter = ref.get();
+      if (counter && station && counter->cookingStationData.get() == station && counter->cookingOrderIndex == 0) {
+        free = counter;
+        break;
+      }
+    }
+    if (free) {
+      BindOrder(i, *free);  // the next order moves up to index i
+    } else {
+      ++i;
+    }
+  }
+}
+
+void WorkManager::AddCookingCookingOrderList(CookingCounterFurniture* counter) {
+  // A counter still bound would not record a second order, which would then never be cooked.
+  if (!counter || counter->cookingOrderIndex != 0) return;
+  for (size_t i = 0; i < orderFoodOrderList.size(); ++i) {
+    const CookingStationDataSO* station = StationOf(*orderFoodOrderList[i]);
+    if (station && station == counter->cookingStationData.get()) {
+      BindOrder(i, *counter);
+      return;
+    }
+  }
+}
+
+void WorkManager::CheckIsCanCook(int cookingOrderId) {
+  const CookingOrder* cooking = GetCookingOrderById(cookingOrderId);
+  if (!cooking || !cooking->foodOrder || !cooking->CheckIsSentAllIngredient()) return;
+  // Deliveries may report twice; the dish is cooked once.
+  const int id = cooking->foodOrder->id;
+  if (GetFoodOrderById(goToCookList, id) || GetFoodOrderById(cookList, id)) return;
+  AddGoToCookList(*cooking->foodOrder);
+}
+
+CookingOrder* WorkManager::GetCookingOrderById(int id) const {
+  for (const CookingOrderPtr& c : cookingCookingOrderList)
+    if (c && c->id == id) return c.get();
+  return nullptr;
+}
+
+SendIngredientPtr WorkManager::GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
+                                                           const CharacterWorkBehavior* employee) {
+  for (const SendIngredientPtr& s : list)
+    if (s && employee && s->employee.get() == employee) return s;
+  return nullptr;
+}
+
+// --- lookups ---
+
+FoodOrderPtr WorkManager::GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer) {
+  for (const FoodOrderPtr& o : list)
+    if (o && customer && o->customer.get() == customer) return o;
+  return nullptr;
+}
+
+FoodOrderPtr WorkManager::GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee) {
+  for (const FoodOrderPtr& o : list)
+    if (o && employee && o->employee.get() == employee) return o;
+  return nullptr;
+}
+
+FoodOrderPtr WorkManager::GetFoodOrderById(const FoodList& list, int id) {
+  for (const FoodOrderPtr& o : list)
+    if (o && o->id == id) return o;
+  return nullptr;
+}
+
+FarmWorkPtr WorkManager::GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee) {
+  for (const FarmWorkPtr& w : list)
+    if (w && employee && w->employee.get() == employee) return w;
+  return nullptr;
+}
+
+FarmWorkPtr WorkManager::GetFarmWorkByFurniture(const FarmList& list, const FarmInteractFurniture* furniture) {
+  for (const FarmWorkPtr& w : list)
+    if (w && furniture && w->farmFurniture.get() == furniture) return w;
+  return nullptr;
+}
+
+// --- farm lists ---
+
+FarmPriority WorkManager::ConvertPlantTypeToFarmPriority(int plantType) {
+  return plantType >= 0 && plantType <= 4 ? static_cast<FarmPriority>(plantType + 3) : FarmPriority::None;
+}
+
+FarmPriority WorkManager::ConvertAnimalTypeToFarmPriority(int animalType) {
+  if (animalType >= 0 && animalType <= 2) return FarmPriority::LandAnimal;
+  return animalType == 3 ? FarmPriority::WaterAnimal : FarmPriority::None;
+}
+
+namespace {
+FarmPriority PriorityOf(const Furniture::SingleInteract::PlantPlotFurniture& plot) {
+  const auto* plant = dynamic_cast<const Tessarets::FurnitureData::PlantDataSO*>(plot.GetFurnitureBaseSo());
+  return plant ? WorkManager::ConvertPlantTypeToFarmPriority(static_cast<int>(plant->plantType)) : FarmPriority::None;
+}
+FarmPriority PriorityOf(const Furniture::SingleInteract::AnimalStableFurniture& stable) {
+  const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(stable.GetFurnitureBaseSo());
+  return animal ? WorkManager::ConvertAnimalTypeToFarmPriority(static_cast<int>(animal->animalType)) : FarmPriority::None;
+}
+}  // namespace
+
+void WorkManager::AddWaterPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
+  if (plot) waterPlantList.push_back(std::make_shared<FarmWork>(plot, PriorityOf(*plot)));
+}
+void WorkManager::AddCollectPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
+  if (plot) collectPlantList.push_back(std::make_shared<FarmWork>(plot, PriorityOf(*plot)));
+}
+void WorkManager::AddFeedAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
+  if (stable) feedAnimalList.push_back(std::make_shared<FarmWork>(stable, PriorityOf(*stable)));
+}
+void WorkManager::AddCollectAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
+  if (stable) collectAnimalList.push_back(std::make_shared<FarmWork>(stable, PriorityOf(*stable)));
+}
+
+void WorkManager::RemoveFirst(FarmList& list, const FarmInteractFurniture* furniture) {
+  auto it = FindFarmWork(list, furniture);
+  if (it != list.end()) list.erase(it);
+}
+
+namespace {
+void MoveFarmWork(WorkManager::FarmList& from, WorkManager::FarmList& to, const FarmInteractFurniture* furniture) {
+  auto it = FindFarmWork(from, furniture);
+  if (it == from.end()) return;
+  FarmWorkPtr work = *it;
+  work->SetEmployee(nullptr);
+  to.push_back(work);
+  from.erase(it);
+}
+}  // namespace
+
+void WorkManager::MoveCollectPlantListToWaterPlantList(const FarmInteractFurniture* plot) {
+  MoveFarmWork(collectPlantList, waterPlantList, plot);
+}
+void WorkManager::MoveCollectAnimalListToFeedAnimalList(const FarmInteractFurniture* stable) {
+  MoveFarmWork(collectAnimalList, feedAnimalList, stable);
+}
+
+void WorkManager::RemovePlantWorkFromList(const FarmInteractFurniture* plot) {
+  if (FindFarmWork(waterPlantList, plot) != waterPlantList.end()) {
+    RemoveFirst(waterPlantList, plot);
+  } else {
+    RemoveFirst(collectPlantList, plot);
+  }
+}
+
+void WorkManager::RemoveAnimalWorkFromList(const FarmInteractFurniture* stable) {
+  if (FindFarmWork(feedAnimalList, stable) != feedAnimalList.end()) {
+    RemoveFirst(feedAnimalList, stable);
+  } else {
+    RemoveFirst(collectAnimalList, stable);
+  }
+}
+
+void WorkManager::RemoveEmployeeFromFarmWorkByFurniture(const FarmInteractFurniture* furniture) {
+  for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList}) {
+    auto it = FindFarmWork(*list, furniture);
+    if (it == list->end()) continue;
+    (*it)->SetEmployee(nullptr);
+    return;
+  }
+}
+
+// --- employees ---
+
+void WorkManager::AddFreeEmployee(CharacterWorkBehavior* employee) {
+  if (!employee || employee->isTakeABreak) return;
+  employee->canGetWork = true;
+  if (std::find(freeEmployeeList.begin(), freeEmployeeList.end(), employee) == freeEmployeeList.end())
+    freeEmployeeList.emplace_back(employee);
+}
+
+void WorkManager::RemoveEmployeeFromList(CharacterWorkBehavior* employee) {
+  if (!employee) return;
+  auto gone = [employee](const Employee& e) { return !e || e.get() == employee; };
+  std::erase_if(employeeList, gone);
+  std::erase_if(freeEmployeeList, gone);
+
+  for (FoodList* list : {&orderFoodOrderList, &goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
+                         &readyCollectDishList, &collectDishList})
+    for (const FoodOrderPtr& o : *list)
+      if (o && o->employee.get() == employee) o->SetEmployee(nullptr);
+  for (const SendIngredientPtr& s : collectIngredientList)
+    if (s->employee.get() == employee) s->SetEmployee(nullptr);
+  // An ingredient it carried goes back to the fridge to be fetched again: its counter waits for it.
+  for (auto it = sendIngredientList.begin(); it != sendIngredientList.end();) {
+    if ((*it)->employee.get() != employee) {
+      ++it;
+      continue;
+    }
+    (*it)->SetEmployee(nullptr);
+    collectIngredientList.push_back(*it);
+    it = sendIngredientList.erase(it);
+  }
+  for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList})
+    for (const FarmWorkPtr& w : *list)
+      if (w->employee.get() == employee) w->SetEmployee(nullptr);
+
+  if (Furniture::BaseClass::InteractFurnitureBase* furniture = employee->reserveWork.get()) {
+    // Only the slot it holds: a table's seated group and a counter's deliveries stay.
+    if (furniture->worker.characterWork.get() == employee) {
+      furniture->worker.characterWork = nullptr;
+      furniture->worker.working = false;
+    }
+    if (auto* multi = dynamic_cast<Furniture::BaseClass::MultiInteractFurniture*>(furniture))
+      for (Furniture::BaseClass::Worker& w : multi->workerArray)
+        if (w.characterWork.get() == employee) w.ResetValue();
+  }
+  employee->reserveWork = nullptr;
+  employee->taskIndex = TaskType::Free;
+  employee->canGetWork = false;
+}
+
+// --- closing and resetting ---
+
+void WorkManager::ClearRestaurantLists() {
+  foodOrderIndex = 0;
+  cookingCookingOrderIndex = 0;
+  orderFoodOrderList.clear();
+  newFoodOrder.reset();
+  cookingCookingOrderList.clear();
+  newCookingOrder.reset();
+  collectIngredientList.clear();
+  sendIngredientList.clear();
+  for (FoodList* list : {&goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
+                         &readyCollectDishList, &collectDishList})
+    list->clear();
+  receiveList.clear();
+  finishEatList.clear();
+  employeeList.clear();
+  freeEmployeeList.clear();
+  prepareClosestEmployeeList.clear();
+}
+
+void WorkManager::ResetWorkList() {
+  ClearRestaurantLists();
+  for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList}) list->clear();
+}
+
+void WorkManager::ResetWorkListExceptFarm() {
+  ClearRestaurantLists();
+  for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList})
+    RemoveEmployeeFromFarmList(*list);
+}
+
+void WorkManager::RemoveEmployeeFromFarmList(FarmList& list) {
+  for (const FarmWorkPtr& w : list)
+    if (w) w->SetEmployee(nullptr);
+}

@@ -1,16 +1,202 @@
 #pragma once
-// The work board as the day cycle sees it: whether jobs are handed out and the groups that
-// finished eating. It holds no jobs, so dropping the restaurant's jobs at closing does nothing
-// (virtual for the day-cycle tests' recorder).
+// The work board: every job of the café passes through it. A seated customer's order waits
+// until a free cooking counter of its station takes it, is split into one fetch entry per
+// ingredient line, and then moves through the stage lists as the furniture reports each
+// hand-over; farm furniture lists its watering, harvesting, feeding and collecting jobs.
+// AddWorkToEmployee hands out at most one job of each kind to the nearest free employee of the
+// right job. The board also keeps the live customer groups by id.
+//
+// Nothing of it is saved: a new game (and every slot load) empties it, the café's close drops
+// the restaurant's jobs and keeps the farm's. Main thread only.
+#include <climits>
+#include <string>
 #include <vector>
 
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Scripts/Character/Customer/CustomerGroup.h"
+#include "Scripts/Character/Employee/EmployeeJob.h"
+#include "Scripts/Character/Employee/FarmPriority.h"
+#include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+#include "Scripts/WorkInRestaurant/CookingOrder.h"
+#include "Scripts/WorkInRestaurant/FarmWork.h"
+#include "Scripts/WorkInRestaurant/FoodOrder.h"
+#include "Scripts/WorkInRestaurant/SendIngredient.h"
+#include "Scripts/WorkInRestaurant/TaskType.h"
 
-class WorkManager : public Singleton<WorkManager> {
+class CharacterWorkBehavior;
+class CustomerBehavior;
+class MenuData;
+namespace Furniture::BaseClass {
+class FarmInteractFurniture;
+class InteractFurnitureBase;
+}
+namespace Furniture::MultiInteract {
+class CookingCounterFurniture;
+class FridgeFurniture;
+}
+namespace Furniture::SingleInteract {
+class AnimalStableFurniture;
+class PlantPlotFurniture;
+class TableFurniture;
+}
+
+class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
  public:
-  bool isCanAddWorkToEmployee = false;      // jobs are handed out only while set
-  std::vector<CustomerGroup> finishEatList;  // groups that finished eating; emptied each day start
+  using Employee = zeve::Ref<CharacterWorkBehavior>;
+  using FarmList = std::vector<FarmWorkPtr>;
+  using FoodList = std::vector<FoodOrderPtr>;
 
-  virtual void ResetWorkListExceptFarm() {}
+  bool isShowDebug = false;  // designer: the board's trace lines (with SaveSystem.IsShowDebug, the furniture's)
+
+  FoodList orderFoodOrderList;  // placed, not yet bound to a counter; oldest first
+  FoodOrderPtr newFoodOrder;
+  int foodOrderIndex = 0;  // the last food-order id handed out
+  std::vector<CookingOrderPtr> cookingCookingOrderList;
+  CookingOrderPtr newCookingOrder;
+  int cookingCookingOrderIndex = 0;  // the last cooking-order id handed out
+  std::vector<SendIngredientPtr> collectIngredientList;  // still in the fridge
+  std::vector<SendIngredientPtr> sendIngredientList;     // carried by a cook
+  FoodList goToCookList;          // every ingredient at the counter, waiting for a cook
+  FoodList cookList;              // cooked, carried to the kitchen-side pass
+  FoodList foodAtDeliverList;     // on a pass, waiting for a waiter
+  FoodList serveFoodList;         // carried to the table
+  FoodList onTableList;           // being eaten
+  FoodList readyCollectDishList;  // eaten, waiting to be cleared
+  FoodList collectDishList;       // carried to a dish return
+  std::vector<CustomerGroup> receiveList;    // the live customer groups
+  std::vector<CustomerGroup> finishEatList;  // groups that finished eating; emptied each day start
+  FarmList waterPlantList, collectPlantList, feedAnimalList, collectAnimalList;
+
+  // Scratch of one assignment run.
+  bool isRandomAnimal = false;
+  FarmPriority currentFarmPriority = FarmPriority::None;
+  bool isSkipWork = false;
+
+  int closestEmployeeAmount = 5;     // designer values the graphs may read
+  int closestEmployeeDistance = 10;
+  std::vector<Employee> employeeList;      // every employee in the café (kept by the employee manager)
+  std::vector<Employee> freeEmployeeList;  // waiting for a job, in the order they became free
+  std::vector<Employee> prepareClosestEmployeeList;  // scratch: the candidates of one job
+  bool isCanAddWorkToEmployee = false;  // jobs are handed out only while set (from the preparation phase to the close)
+  float addWorkDuration = 0.5f;
+  ZEVE_FIELDS(isShowDebug, closestEmployeeAmount, closestEmployeeDistance, addWorkDuration)
+
+  // --- saved-section interface: the board is never saved, only emptied ---
+  void NewGameInitData() override;
+  void Save(bool /*isAutoSave*/) override {}
+  void Load() override {}
+
+  // --- customer groups and orders ---
+  void AddReceiveList(const CustomerGroup& group);
+  CustomerGroup* GetCustomerGroupFromID(int id);
+  static CustomerGroup* GetCustomerGroupFromID(std::vector<CustomerGroup>& list, int id);
+  void AddFinishEatList(int groupId);
+  // A new order (id one above the last), bound at once when a counter of its station is free.
+  // Returns the id; the table keeps it to find the order later.
+  int AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table);
+
+  // --- stage moves: append to the named list, take the same object out of the one before ---
+  void AddSendIngredientList(const SendIngredientPtr& entry);
+  void AddGoToCookList(const FoodOrder& order);  // appends a copy held by nobody
+  void AddCookList(const FoodOrderPtr& order);
+  void AddFoodAtDeliverList(const FoodOrderPtr& order);
+  void AddServeFoodList(const FoodOrderPtr& order);
+  void AddOnTableList(const FoodOrderPtr& order);  // the order's employee is cleared first
+  void AddReadyCollectDishList(const FoodOrderPtr& order);
+  void AddCollectDishList(const FoodOrderPtr& order);
+
+  // --- cooking and fetching ---
+  // Binds waiting orders, oldest first, each to the first free counter of its station.
+  void AddCookingCookingOrderList();
+  // A counter that just became free takes the oldest waiting order of its station.
+  void AddCookingCookingOrderList(Furniture::MultiInteract::CookingCounterFurniture* counter);
+  // After each delivered ingredient: a cooking order with every line delivered becomes a cook
+  // job, once.
+  void CheckIsCanCook(int cookingOrderId);
+  CookingOrder* GetCookingOrderById(int id) const;
+  static SendIngredientPtr GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
+                                                       const CharacterWorkBehavior* employee);
+
+  // --- lookups: the first match in list order, or none ---
+  static FoodOrderPtr GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer);
+  static FoodOrderPtr GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee);
+  static FoodOrderPtr GetReserveOrder(const FoodList& list, const CharacterWorkBehavior* employee) {
+    return GetFoodOrderByEmployee(list, employee);
+  }
+  static FoodOrderPtr GetFoodOrderById(const FoodList& list, int id);
+  static FarmWorkPtr GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee);
+  static FarmWorkPtr GetFarmWorkByFurniture(const FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  std::vector<Employee>& GetFreeEmployeeList() { return freeEmployeeList; }
+
+  // --- farm lists ---
+  void AddWaterPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot);
+  void AddCollectPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot);
+  void AddFeedAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable);
+  void AddCollectAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable);
+  void RemoveWaterPlantList(const Furniture::BaseClass::FarmInteractFurniture* plot) { RemoveFirst(waterPlantList, plot); }
+  void RemoveCollectPlantList(const Furniture::BaseClass::FarmInteractFurniture* plot) { RemoveFirst(collectPlantList, plot); }
+  void RemoveFeedAnimalList(const Furniture::BaseClass::FarmInteractFurniture* stable) { RemoveFirst(feedAnimalList, stable); }
+  void RemoveCollectAnimalList(const Furniture::BaseClass::FarmInteractFurniture* stable) {
+    RemoveFirst(collectAnimalList, stable);
+  }
+  // A harvested plot (a collected stable) needs water (food) again: its job moves, holder cleared.
+  void MoveCollectPlantListToWaterPlantList(const Furniture::BaseClass::FarmInteractFurniture* plot);
+  void MoveCollectAnimalListToFeedAnimalList(const Furniture::BaseClass::FarmInteractFurniture* stable);
+  // The piece left the café: its watering (feeding) job, else its harvest (collect) job, goes.
+  void RemovePlantWorkFromList(const Furniture::BaseClass::FarmInteractFurniture* plot);
+  void RemoveAnimalWorkFromList(const Furniture::BaseClass::FarmInteractFurniture* stable);
+  // The piece was moved in building mode: its first job, in list order, loses its holder.
+  void RemoveEmployeeFromFarmWorkByFurniture(const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  static FarmPriority ConvertPlantTypeToFarmPriority(int plantType);
+  static FarmPriority ConvertAnimalTypeToFarmPriority(int animalType);
+
+  // --- employees ---
+  // Into the free list unless on a break; an employee already there is not listed twice.
+  void AddFreeEmployee(CharacterWorkBehavior* employee);
+  // The employee leaves the café (a break, a part-timer going home, the pool): out of both
+  // lists, and whatever job it held is let go: its work items are free for someone else, a
+  // fetched ingredient goes back to be fetched again, and its slot at the furniture is freed.
+  void RemoveEmployeeFromList(CharacterWorkBehavior* employee);
+  // One assignment run: serve, clear, cook, fetch, then the animal and plant jobs.
+  void AddWorkToEmployee();
+  // The nearest reachable free employee of that job; false (nobody) when none can get there.
+  bool GetClosestEmployeeToTask(zeve::Vector3 position, EmployeeJob job, CharacterWorkBehavior*& employee);
+  // The nearest reachable free farmer, preferring those whose priority is the job's, then those
+  // with none, then any.
+  bool GetClosestEmployeeToTask(zeve::Vector3 position, FarmPriority priority, CharacterWorkBehavior*& employee);
+  // The first free employee's farm priority that is not None (any job); None when there is none.
+  FarmPriority GetLeadingFarmPriority() const;
+  // The job of a farm list to hand out next, or none.
+  FarmWorkPtr GetFarmWorkFromTask(const FarmList& list) const;
+
+  // --- closing and resetting ---
+  void ResetWorkList();
+  // Virtual, like the other calls of the day cycle, so its tests can stand a recorder in.
+  virtual void ResetWorkListExceptFarm();
+  static void RemoveEmployeeFromFarmList(FarmList& list);
+
+ private:
+  static void RemoveFirst(FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  void BindOrder(size_t index, Furniture::MultiInteract::CookingCounterFurniture& counter);
+  void ClearRestaurantLists();
+  void Trace(const std::string& line) const;
+  bool StopWhenNobodyFree() const;
+  void HandOut(CharacterWorkBehavior& employee, Furniture::BaseClass::InteractFurnitureBase& furniture, TaskType task,
+               const char* prefix);
+  bool TryServeFood();
+  bool TryCollectDish();
+  bool TryCookFood();
+  bool TryPrepareIngredient();
+  bool TryFarmStep(FarmList& firstList, TaskType firstTask, const char* firstPrefix, FarmList& secondList,
+                   TaskType secondTask, const char* secondPrefix);
+  bool TryFarmJob(FarmList& list, TaskType task, const char* prefix);
+  bool DecideAnimalsFirst();
+  bool IsOpen(const FarmWork& work) const;
+  CharacterWorkBehavior* Nearest(zeve::Vector3 position) const;
+  Furniture::MultiInteract::FridgeFurniture* PickFridge();
+
+  std::vector<Furniture::MultiInteract::FridgeFurniture*> tempFridgeList, shuffleFridgeList;
 };

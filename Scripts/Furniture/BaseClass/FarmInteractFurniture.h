@@ -18,6 +18,7 @@ class FarmInteractFurniture : public InteractFurnitureBase {
  public:
   zeve::Ref<ClickWaterFeedFarm> clickWaterFeedFarmObject;  // shown while the piece needs water or food
   bool isCanClick = false;                                 // a product is ready
+  bool isClicked = false;  // the step now running was the player's or the rain's: no employee may take it
   int productIndex = 0;
   zeve::AssetRef<IngredientData> feedIngredient;
   float currentDuration = 0;

@@ -6,7 +6,7 @@ namespace Furniture::MultiInteract {
 
 class FridgeFurniture : public BaseClass::MultiInteractFurniture {
  public:
-  FridgeFurniture() { numberOfInteract = 2; }
+  FridgeFurniture() { SetSetWorkerArray(2); }
   // Fridges cost by how many stand: a sold one returns what the last one cost.
   int GetSellPrice() const override;
 };

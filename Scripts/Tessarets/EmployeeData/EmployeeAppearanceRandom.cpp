@@ -1,4 +1,5 @@
 // The catalogue's random pickers for new hiring candidates and its check of looks from outside.
+#include <algorithm>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -80,18 +81,14 @@ bool EmployeeAppearanceSO::IsLookInRange(const ::EmployeeData& look) const {
                        std::to_string(value) + ", which this catalogue does not have; the look is refused");
     return false;
   };
-  auto colours = [this](BodyPart bodyPart, int index) {
-    const OutfitMaterial* m = MaterialsOf(bodyPart, GetRealClothIndex(bodyPart, index));
-    // A colour must exist for the world figure and for the interface picture alike.
-    return m ? static_cast<int>(std::min(m->worldSpaceMaterialList.size(), m->uiMaterialList.size())) : 0;
-  };
+  auto colours = [this](BodyPart bodyPart, int index) { return ColourCount(bodyPart, index); };
   if (!GetEmployeeAnimationPartData(BodyPart::Body, look.bodyIndex)) return refuse("bodyIndex", look.bodyIndex);
   if (!GetEmployeeAnimationPartData(BodyPart::Face, look.faceIndex)) return refuse("faceIndex", look.faceIndex);
   if (!GetEmployeeAnimationPartData(BodyPart::Hair, look.hairIndex)) return refuse("hairIndex", look.hairIndex);
   if (!GetEmployeeAnimationPartData(BodyPart::Cloth, look.clothIndex)) return refuse("clothIndex", look.clothIndex);
   if (look.hatIndex != 0 && !GetEmployeeAnimationPartData(BodyPart::Hat, look.hatIndex))
     return refuse("hatIndex", look.hatIndex);
-  const int hairColours = static_cast<int>(std::min(hairMaterialList.size(), hairMaterialUIList.size()));
+  const int hairColours = HairColourCount();
   if (look.hairColorIndex < 0 || (look.hairColorIndex > 0 && look.hairColorIndex >= hairColours))
     return refuse("hairColorIndex", look.hairColorIndex);
   if (look.clothColorIndex < 0 || look.clothColorIndex > colours(BodyPart::Cloth, look.clothIndex))
@@ -102,6 +99,34 @@ bool EmployeeAppearanceSO::IsLookInRange(const ::EmployeeData& look) const {
   if (look.eyeColorIndex < 0 || look.eyeColorIndex > colours(BodyPart::Face, look.faceIndex))
     return refuse("eyeColorIndex", look.eyeColorIndex);
   return true;
+}
+
+int EmployeeAppearanceSO::ColourCount(BodyPart bodyPart, int index) const {
+  const OutfitMaterial* m = MaterialsOf(bodyPart, GetRealClothIndex(bodyPart, index));
+  // A colour must exist for the world figure and for the interface picture alike.
+  return m ? static_cast<int>(std::min(m->worldSpaceMaterialList.size(), m->uiMaterialList.size())) : 0;
+}
+
+int EmployeeAppearanceSO::HairColourCount() const {
+  return static_cast<int>(std::min(hairMaterialList.size(), hairMaterialUIList.size()));
+}
+
+bool EmployeeAppearanceSO::ClampLook(::EmployeeData& look) const {
+  const ::EmployeeData before = look;
+  auto clampPart = [this](BodyPart bodyPart, int& index) {
+    const PartList* list = List(bodyPart);
+    index = std::clamp(index, 0, list && !list->empty() ? static_cast<int>(list->size()) - 1 : 0);
+  };
+  clampPart(BodyPart::Body, look.bodyIndex);
+  clampPart(BodyPart::Face, look.faceIndex);
+  clampPart(BodyPart::Hair, look.hairIndex);
+  clampPart(BodyPart::Cloth, look.clothIndex);
+  clampPart(BodyPart::Hat, look.hatIndex);
+  look.hairColorIndex = std::clamp(look.hairColorIndex, 0, std::max(HairColourCount() - 1, 0));
+  look.clothColorIndex = std::clamp(look.clothColorIndex, 0, ColourCount(BodyPart::Cloth, look.clothIndex));
+  look.hatColorIndex = std::clamp(look.hatColorIndex, 0, ColourCount(BodyPart::Hat, look.hatIndex));
+  look.eyeColorIndex = std::clamp(look.eyeColorIndex, 0, ColourCount(BodyPart::Face, look.faceIndex));
+  return !(look == before);
 }
 
 }  // namespace Tessarets::EmployeeData

@@ -58,6 +58,9 @@ class EmployeeAppearanceSO : public zeve::DataAsset, public Save::ISaveAndLoad {
   // A look that came from outside the game (a friend's part-timer mail): true when every index
   // names an entry of this catalogue; otherwise logs a warning naming the first bad one.
   bool IsLookInRange(const ::EmployeeData& look) const;
+  // A look read from a save file: every part index is brought into its list and every colour
+  // into the colours the part has. True when something had to change.
+  bool ClampLook(::EmployeeData& look) const;
 
   // The parts' flags are reset with the other data assets at a new game, not here.
   void NewGameInitData() override {}
@@ -67,6 +70,9 @@ class EmployeeAppearanceSO : public zeve::DataAsset, public Save::ISaveAndLoad {
  private:
   const PartList* List(BodyPart bodyPart) const { return appearanceList.Find(bodyPart); }
   const OutfitMaterial* MaterialsOf(BodyPart bodyPart, int index) const;
+  // Colours of a cloth, hat or face besides its own (colour index 0).
+  int ColourCount(BodyPart bodyPart, int index) const;
+  int HairColourCount() const;
   int DrawOwned(BodyPart bodyPart, bool withNoHat) const;
   int DrawBody() const;
 };

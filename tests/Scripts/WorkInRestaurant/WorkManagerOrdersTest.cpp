@@ -1,0 +1,229 @@
+// The work board's kitchen side: binding orders to counters, fetch entries, the stage lists
+// and the resets.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Scripts/Save/SaveSystem.h"
+#include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
+
+namespace {
+using Furniture::MultiInteract::CookingCounterFurniture;
+using worktest::A;
+using worktest::WorkBoardWorld;
+
+struct BindingCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> counters;  // name, station, in registry order
+  std::map<std::string, int> alreadyBound;                   // counters holding an order before
+  std::vector<const char*> dishes;                            // ordered in this order
+  std::map<std::string, int> boundFoodOrder;                  // counter -> food-order id it cooks
+  std::vector<int> waiting;                                   // food-order ids left waiting
+};
+
+TEST(WorkManagerBinding, EachOrderTakesTheFirstFreeCounterOfItsStation) {
+  const BindingCase cases[] = {
+      {"two orders, one counter: the newer waits", {{"S1", "Stove"}}, {}, {"FriedEgg", "FriedEgg"}, {{"S1", 1}}, {2}},
+      {"a waiting order does not hold up another station",
+       {{"S1", "Stove"}, {"O1", "Oven"}},
+       {},
+       {"FriedEgg", "FriedEgg", "Bread"},
+       {{"S1", 1}, {"O1", 3}},
+       {2}},
+      {"registry order, busy counters skipped",
+       {{"S1", "Stove"}, {"S2", "Stove"}, {"S3", "Stove"}},
+       {{"S1", 9}},
+       {"Omelette", "FriedEgg", "FriedEgg"},
+       {{"S2", 1}, {"S3", 2}},
+       {3}},
+      {"no counter of the station", {{"O1", "Oven"}}, {}, {"FriedEgg"}, {}, {1}},
+  };
+  for (const BindingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkBoardWorld w;
+    std::map<std::string, CookingCounterFurniture*> counters;
+    int cell = 1;
+    for (auto [name, station] : c.counters) counters[name] = &w.Counter(name, station, cell++);
+    for (auto [name, id] : c.alreadyBound) counters[name]->cookingOrderIndex = id;
+    for (const char* dish : c.dishes) w.board->AddOrderFoodList(A<MenuData>(dish), nullptr, nullptr);
+
+    std::map<std::string, int> bound;
+    for (const CookingOrderPtr& cooking : w.board->cookingCookingOrderList) {
+      CookingCounterFurniture* counter = cooking->cookingCounterFurniture.get();
+      ASSERT_NE(counter, nullptr);
+      EXPECT_EQ(counter->cookingOrderIndex, cooking->id) << counter->gameObject().name();
+      EXPECT_EQ(cooking->foodOrder->employee.get(), nullptr);
+      bound[counter->gameObject().name()] = cooking->foodOrder->id;
+    }
+    EXPECT_EQ(bound, c.boundFoodOrder);
+    std::vector<int> waiting;
+    for (const FoodOrderPtr& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
+    EXPECT_EQ(waiting, c.waiting);
+  }
+}
+
+TEST(WorkManagerBinding, AFreedCounterTakesTheOldestOrderOfItsStation) {
+  WorkBoardWorld w;
+  CookingCounterFurniture& stove = w.Counter("Stove", "Stove", 1);
+  for (const char* dish : {"FriedEgg", "Bread", "Omelette", "FriedEgg"}) w.board->AddOrderFoodList(A<MenuData>(dish), nullptr, nullptr);
+  ASSERT_EQ(w.board->cookingCookingOrderList.size(), 1u);
+
+  // Still cooking: a counter that has its order takes no other.
+  w.board->AddCookingCookingOrderList(&stove);
+  EXPECT_EQ(w.board->cookingCookingOrderList.size(), 1u);
+
+  // Cooked: the counter clears its order and reports itself free.
+  w.board->cookingCookingOrderList.clear();
+  stove.cookingOrderIndex = 0;
+  w.board->AddCookingCookingOrderList(&stove);
+  ASSERT_EQ(w.board->cookingCookingOrderList.size(), 1u);
+  const CookingOrder& next = *w.board->cookingCookingOrderList.front();
+  EXPECT_EQ(next.id, 2);
+  EXPECT_EQ(next.foodOrder->id, 3);  // the omelette: the bread belongs to another station
+  EXPECT_EQ(stove.cookingOrderIndex, 2);
+  std::vector<int> waiting;
+  for (const FoodOrderPtr& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
+  EXPECT_EQ(waiting, (std::vector<int>{2, 4}));
+}
+
+TEST(WorkManagerCooking, RepeatedIngredientLinesAreFetchedAndDeliveredOneByOne) {
+  WorkBoardWorld w;
+  w.Counter("Stove", "Stove", 1);
+  w.board->AddOrderFoodList(A<MenuData>("Omelette"), nullptr, nullptr);  // egg, butter, egg
+  CookingOrder* cooking = w.board->GetCookingOrderById(1);
+  ASSERT_NE(cooking, nullptr);
+
+  std::vector<std::pair<std::string, bool>> fetches;
+  for (const SendIngredientPtr& s : w.board->collectIngredientList) {
+    EXPECT_EQ(s->cookingCookingOrderId, 1);
+    fetches.emplace_back(s->ingredientData->name(), s->isNeedProcess);
+  }
+  EXPECT_EQ(fetches, (std::vector<std::pair<std::string, bool>>{{"Egg", false}, {"Butter", true}, {"Egg", false}}));
+  ASSERT_EQ(cooking->ingredientList.size(), 3u);
+
+  auto delivered = [&] {
+    std::vector<bool> out;
+    for (const DeliverIngredient& d : cooking->ingredientList) out.push_back(d.isDeliver);
+    return out;
+  };
+  cooking->SendIngredient(A<IngredientData>("Egg"));
+  EXPECT_EQ(delivered(), (std::vector<bool>{true, false, false}));
+  w.board->CheckIsCanCook(1);
+  EXPECT_TRUE(w.board->goToCookList.empty());
+  cooking->SendIngredient(A<IngredientData>("Milk"));  // not a line of the dish
+  cooking->SendIngredient(A<IngredientData>("Egg"));
+  cooking->SendIngredient(A<ProcessedIngredientData>("Butter"));
+  cooking->SendIngredient(A<ProcessedIngredientData>("Butter"));  // no longer missing
+  EXPECT_EQ(delivered(), (std::vector<bool>{true, true, true}));
+
+  // Every delivery asks; the dish becomes one cook job, a copy held by nobody.
+  cooking->foodOrder->SetEmployee(nullptr);
+  w.board->CheckIsCanCook(1);
+  w.board->CheckIsCanCook(1);
+  ASSERT_EQ(w.board->goToCookList.size(), 1u);
+  EXPECT_NE(w.board->goToCookList.front(), cooking->foodOrder);
+  EXPECT_EQ(w.board->goToCookList.front()->id, cooking->foodOrder->id);
+  // Once the cook carries it away the counter still reports deliveries as done.
+  w.board->AddCookList(w.board->goToCookList.front());
+  w.board->CheckIsCanCook(1);
+  EXPECT_TRUE(w.board->goToCookList.empty());
+  EXPECT_EQ(w.board->cookList.size(), 1u);
+}
+
+TEST(WorkManagerStages, AnOrderMovesThroughTheStageListsAsTheSameObject) {
+  WorkBoardWorld w;
+  auto& waiter = w.Hire("Waiter", EmployeeJob::Waiter, 1);
+  auto order = std::make_shared<FoodOrder>(7, A<MenuData>("FriedEgg"), nullptr, nullptr);
+  w.board->goToCookList.push_back(order);
+  WorkManager& b = *w.board;
+  using Step = std::pair<void (WorkManager::*)(const FoodOrderPtr&), WorkManager::FoodList*>;
+  const Step steps[] = {{&WorkManager::AddCookList, &b.cookList},
+                        {&WorkManager::AddFoodAtDeliverList, &b.foodAtDeliverList},
+                        {&WorkManager::AddServeFoodList, &b.serveFoodList},
+                        {&WorkManager::AddOnTableList, &b.onTableList},
+                        {&WorkManager::AddReadyCollectDishList, &b.readyCollectDishList},
+                        {&WorkManager::AddCollectDishList, &b.collectDishList}};
+  WorkManager::FoodList* before = &b.goToCookList;
+  for (const auto& [move, to] : steps) {
+    order->SetEmployee(&waiter);
+    (b.*move)(order);
+    EXPECT_TRUE(before->empty());
+    ASSERT_EQ(to->size(), 1u);
+    EXPECT_EQ(to->front(), order);
+    before = to;
+  }
+  EXPECT_EQ(b.GetFoodOrderById(b.onTableList, 7), nullptr);
+  // Served: the waiter let go of it on the way.
+  b.collectDishList.clear();
+  b.serveFoodList.push_back(order);
+  order->SetEmployee(&waiter);
+  b.AddOnTableList(order);
+  EXPECT_FALSE(order->employee);
+
+  // An order that is not in the list before still arrives; nothing else changes.
+  auto stray = std::make_shared<FoodOrder>(8, A<MenuData>("Bread"), nullptr, nullptr);
+  b.AddReadyCollectDishList(stray);
+  EXPECT_EQ(b.onTableList.size(), 1u);
+  EXPECT_EQ(b.readyCollectDishList.back(), stray);
+}
+
+TEST(WorkManagerReset, ANewGameClearsTheBoardAndTheCloseKeepsTheFarmJobs) {
+  for (bool newGame : {true, false}) {
+    SCOPED_TRACE(newGame ? "new game" : "the café closes");
+    WorkBoardWorld w;
+    w.Counter("Stove", "Stove", 1);
+    auto& plot = w.Plot("Plot", "Wheat", 3);
+    auto& farmer = w.Hire("Farmer", EmployeeJob::Farmer, 2);
+    w.Hire("Cook", EmployeeJob::Cook, 2);
+    w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
+    w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
+    w.board->AddReceiveList(CustomerGroup{4});
+    w.board->AddFinishEatList(4);
+    w.board->AddWaterPlantList(&plot);
+    w.board->AddWorkToEmployee();
+    ASSERT_EQ(w.board->waterPlantList.front()->employee.get(), &farmer);
+
+    if (newGame) {
+      w.board->NewGameInitData();
+    } else {
+      w.board->ResetWorkListExceptFarm();
+    }
+    WorkManager& b = *w.board;
+    EXPECT_EQ(b.foodOrderIndex, 0);
+    EXPECT_EQ(b.cookingCookingOrderIndex, 0);
+    for (const auto* list : {&b.orderFoodOrderList, &b.goToCookList, &b.cookList, &b.foodAtDeliverList, &b.serveFoodList,
+                             &b.onTableList, &b.readyCollectDishList, &b.collectDishList})
+      EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(b.cookingCookingOrderList.empty());
+    EXPECT_TRUE(b.collectIngredientList.empty());
+    EXPECT_TRUE(b.sendIngredientList.empty());
+    EXPECT_TRUE(b.receiveList.empty());
+    EXPECT_TRUE(b.finishEatList.empty());
+    EXPECT_TRUE(b.employeeList.empty());
+    EXPECT_TRUE(b.freeEmployeeList.empty());
+    EXPECT_EQ(b.isCanAddWorkToEmployee, !newGame);  // the day cycle clears it at the close
+    if (newGame) {
+      EXPECT_TRUE(b.waterPlantList.empty());
+    } else {
+      ASSERT_EQ(b.waterPlantList.size(), 1u);
+      EXPECT_FALSE(b.waterPlantList.front()->employee);
+    }
+    // The next order starts the numbering again.
+    EXPECT_EQ(b.AddOrderFoodList(A<MenuData>("Bread"), nullptr, nullptr), 1);
+  }
+}
+
+TEST(WorkManagerReset, ASaveSystemNewGameReachesTheBoardThroughItsResetList) {
+  WorkBoardWorld w;
+  auto& saves = w.world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
+  saves.resetManagerList = {Save::SaveSectionRef(w.board)};
+  w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
+  saves.NewGame();
+  EXPECT_TRUE(w.board->orderFoodOrderList.empty());
+  EXPECT_EQ(w.board->foodOrderIndex, 0);
+  EXPECT_FALSE(w.board->isCanAddWorkToEmployee);
+}
+
+}  // namespace
