@@ -1,11 +1,8 @@
 #pragma once
-// A tiny world for tests: resets the runtime, gives an empty scene and steps frames. When it goes,
-// the engine's services start over too (EngineState), so the next test in the process finds
-// them as a fresh process would.
+// A tiny world for tests: resets the runtime, gives an empty scene and steps frames.
 #include <gtest/gtest.h>
 
 #include "Engine/Core/ComponentFactory.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
@@ -23,7 +20,6 @@ class TestWorld {
   }
   ~TestWorld() {
     Runtime::Reset();
-    EngineState::Reset();
     ComponentFactory::ClearOverrides();
   }
   TestWorld(const TestWorld&) = delete;

@@ -220,6 +220,7 @@ TEST_F(WidgetLifecycleTest, WidgetsOutliveWhatTheyReferTo) {
            EXPECT_FALSE(d.isExpanded());
            t.Click(Screen({0, 200}));
            EXPECT_TRUE(d.isExpanded());
+           t.Frame();  // the new blocker is hit from the next layout on
            t.Click(Screen({700, -400}));
            EXPECT_FALSE(d.isExpanded());
          };
