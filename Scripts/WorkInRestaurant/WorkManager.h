@@ -1,7 +1,6 @@
 #pragma once
 // The work board as the day cycle sees it: whether jobs are handed out and the groups that
-// finished eating. It holds no jobs, so dropping the restaurant's jobs at closing does nothing
-// (virtual for the day-cycle tests' recorder).
+// finished eating. It holds no jobs.
 #include <vector>
 
 #include "Scripts/Character/Customer/CustomerGroup.h"
@@ -12,5 +11,6 @@ class WorkManager : public Singleton<WorkManager> {
   bool isCanAddWorkToEmployee = false;      // jobs are handed out only while set
   std::vector<CustomerGroup> finishEatList;  // groups that finished eating; emptied each day start
 
+  // Drops the restaurant's jobs at closing (none); virtual for the day-cycle tests' recorder.
   virtual void ResetWorkListExceptFarm() {}
 };
