@@ -1,5 +1,6 @@
 #pragma once
-// A customer in the café, as world clicks see it: whether it may be clicked and the click.
+// A customer in the café, as world clicks see it: whether it may be clicked now, and the
+// click on it.
 #include "Engine/Core/Component.h"
 
 class CustomerBehavior : public zeve::Behaviour {

@@ -1,8 +1,6 @@
 #pragma once
-// Whether the café takes customers and the largest group a table seats. The day cycle's other
-// customer calls (arming the spawn timer, sending everyone home, moving with a widened zone)
-// have no customers to act on and do nothing. They are virtual for the day-cycle and zone tests'
-// recorders.
+// Whether the café takes customers, and the largest group a table seats. The other calls are
+// virtual for the day-cycle and zone tests' recorders; with no customers, they do nothing.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class CustomerManager : public Singleton<CustomerManager> {
@@ -13,8 +11,12 @@ class CustomerManager : public Singleton<CustomerManager> {
   // Recomputes customerPerGroup from the tables' seats (after the table hosts change).
   void SetCustomerPerGroup();
 
+  // Arms the spawn timer of the next group (when a table is free and a dish can be sold;
+  // neither is asked, as no customer comes).
   virtual void SetTimerToSpawnCustomer() {}
   virtual void OpenRestaurant(bool isOpen) { isOpenRestaurant = isOpen; }
+  // Sends every customer home.
   virtual void ReturnCustomerToPool() {}
+  // Moves every customer by whole columns when a zone widens (0: re-snap to their cells).
   virtual void MoveAllPosition(int /*columns*/) {}
 };

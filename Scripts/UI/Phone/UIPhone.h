@@ -63,7 +63,8 @@ class UIPhone : public Singleton<UIPhone> {
   // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit"); the phone has no
   // pop-up to show it in.
   void OpenWarningPopup(WarningText warningText);
-  // The request to refresh the apps' new-notification marks; with no app icons, it is counted.
+  // The request to refresh the apps' new-notification marks; the phone has no app icons, so the
+  // request is only counted.
   void SetNotificationOnApp() { ++notificationRefreshes; }
   int notificationRefreshes = 0;
 };

@@ -5,5 +5,6 @@
 
 class DailyTotalSummaryUI : public zeve::Behaviour {
  public:
+  // Shows the day's tallies and impressions on the page.
   virtual void ShowSummary() {}
 };

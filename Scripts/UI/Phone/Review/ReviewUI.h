@@ -1,7 +1,6 @@
 #pragma once
-// The phone's review app as recording reviews sees it: its notification mark, and the rebuild
-// of its lists, which has no lists to draw and does nothing (virtual for the impression tests'
-// recorder).
+// The phone's review app as recording reviews sees it: its notification mark, and the rebuild of
+// its lists, which has no lists to draw and does nothing (virtual for the impression tests').
 #include "Engine/Core/Component.h"
 
 class ReviewUI : public zeve::Behaviour {

@@ -11,6 +11,13 @@
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
+#include "Scripts/Furniture/NotInteract/WindowFurniture.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/DishDeliverFurniture.h"
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "support/CafePath.h"
@@ -65,6 +72,11 @@ class FurnitureDataManagerTest : public ::testing::Test {
     EXPECT_TRUE(piece.SetupGrid(false));
     registry->AddData(&piece);
     return piece;
+  }
+  // A piece of kind T on no cell, not registered.
+  template <class T>
+  T& Bare() {
+    return world.Create("Piece").AddComponent<T>();
   }
   // A two-column table at `at` with a chair on each side that `chairs` asks for (0, 1 or 2).
   TableFurniture& Table(GridPosition at, int chairs = 2) {
@@ -227,6 +239,69 @@ TEST_F(FurnitureDataManagerTest, APieceRegistersOnceAndFarmCountsStayAtZero) {
   registry->RemoveFarmLifeInFarm(kind);
   registry->RemoveFarmLifeInFarm(kind);
   EXPECT_EQ(registry->GetFarmLifeInFarm(kind), 0);
+}
+
+// Each working kind joins its own list, and only that one, and leaves it again on removal, with
+// what is counted beside it: a counter under its station, a plot or stable in the farm counts.
+TEST_F(FurnitureDataManagerTest, EachKindJoinsAndLeavesOnlyItsOwnList) {
+  using namespace Furniture;
+  using Base = BaseClass::FurnitureBase;
+  auto* stove = AssetDatabase::Find<CookingStationDataSO>("Stove");
+  auto* kind = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("111_Chair");
+  auto sizes = [&] {
+    FurnitureDataManager& r = *registry;
+    return std::vector<size_t>{r.allTableList.size(),   r.tableList.size(),        r.doorList.size(),
+                               r.foodDeliverList.size(), r.dishDeliverList.size(),  r.preparationCounterList.size(),
+                               r.cookingCounterList.size(), r.fridgeList.size(),    r.windowList.size(),
+                               r.chairList.size(),      r.plantPlotList.size(),    r.animalStableList.size()};
+  };
+  struct Case {
+    const char* what;
+    std::function<Base&()> piece;
+    std::vector<size_t> lists;
+  } cases[] = {
+      {"table", [&]() -> Base& { return Bare<TableFurniture>(); }, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"door", [&]() -> Base& { return Bare<DoorFurniture>(); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"food pass", [&]() -> Base& { return Bare<SingleInteract::FoodDeliverFurniture>(); },
+       {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"dish return", [&]() -> Base& { return Bare<SingleInteract::DishDeliverFurniture>(); },
+       {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"preparation counter",
+       [&]() -> Base& { return Bare<SingleInteract::PreparationCounterFurniture>(); },
+       {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
+      {"cooking counter",
+       [&]() -> Base& {
+         auto& counter = Bare<MultiInteract::CookingCounterFurniture>();
+         counter.cookingStationData = stove;
+         return counter;
+       },
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+      {"fridge", [&]() -> Base& { return Bare<MultiInteract::FridgeFurniture>(); },
+       {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"window", [&]() -> Base& { return Bare<NotInteract::WindowFurniture>(); },
+       {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+      {"chair", [&]() -> Base& { return Bare<ChairFurniture>(); }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
+      {"plot", [&]() -> Base& { return Bare<SingleInteract::PlantPlotFurniture>(); },
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+      {"stable", [&]() -> Base& { return Bare<SingleInteract::AnimalStableFurniture>(); },
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+  };
+  const std::vector<size_t> none(12, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Base& piece = c.piece();
+    piece.ChangeFurnitureBaseSo(kind);
+    const bool farm = c.lists[10] + c.lists[11] > 0, cooking = c.lists[6] > 0;
+    registry->AddData(&piece);
+    EXPECT_EQ(sizes(), c.lists);
+    EXPECT_EQ(registry->GetFarmLifeInFarm(kind), farm ? 1 : 0);
+    EXPECT_EQ(registry->GetStationInKitchenIndex(stove), cooking ? 1 : 0);
+    registry->RemoveData(&piece);
+    EXPECT_EQ(sizes(), none);
+    EXPECT_EQ(registry->GetFarmLifeInFarm(kind), 0);
+    EXPECT_EQ(registry->GetStationInKitchenIndex(stove), 0);
+    EXPECT_TRUE(registry->allFurniture.empty());
+  }
 }
 
 }  // namespace
