@@ -368,6 +368,10 @@ def plant_stage(kind, stage, back=False):
     return out
 
 
+# A plot is drawn at 200 px a unit, one cell wide, with its soil resting on the cell's floor line,
+# so a field of plots stays inside the farm and inside the building tool's frame.
+PLANT_PIVOT = "0.5 0.02"
+
 PLANTS = [  # name, plant type, regrows, two sprites, product, grow seconds, amount, price
     ("Wheat", "Grain", False, False, "Wheat", 60, 3, 20),
     ("Carrot", "Root", False, False, "Carrot", 90, 2, 30),
@@ -631,12 +635,12 @@ def main():
         stages = [0, 1, 2] + ([3] if regrows else [])
         for i, st in enumerate(stages):
             rel = "Farm/Plant/%s_%d.svg" % (name, i)
-            write("Assets/" + rel, svg(plant_stage(name, st), 96, 96, 100, "0.5 0.12"))
+            write("Assets/" + rel, svg(plant_stage(name, st), 96, 96, 200, PLANT_PIVOT))
             sprites.append(rel)
         if two:
             for j, st in enumerate(stages):
                 rel = "Farm/Plant/%s_%d.svg" % (name, len(stages) + j)
-                write("Assets/" + rel, svg(plant_stage(name, st, back=True), 96, 96, 100, "0.5 0.12"))
+                write("Assets/" + rel, svg(plant_stage(name, st, back=True), 96, 96, 200, PLANT_PIVOT))
                 sprites.append(rel)
         farm_assets.append({"type": "PlantDataSO", "name": "%d_Plant_%s" % (farm_ids, name), "fields": {
             "furnitureID": farm_ids, "furnitureName": term("Farm", name), "furnitureSpriteList": sprites, "price": price,
