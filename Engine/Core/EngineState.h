@@ -3,7 +3,7 @@
 // sorting layers, the interface's settings and pointers, ...). A service keeps its state in a
 // struct of its own and reaches it with EngineState::Of<State>(), which makes it on first use.
 // Reset() calls Reset() on every block that has one, newest first: a new run in the same
-// process (the test world does it between tests) starts from the same state as a fresh one.
+// process (the test runner does it after every test) starts from the same state as a fresh one.
 // Blocks that list live objects (canvases, selectables) have no Reset: their objects leave them.
 // Blocks live until the process ends, so nothing is torn down after SDL shuts down.
 #include <cstddef>

@@ -2,7 +2,6 @@
 // A world camera with the window controller, the phone and the interface-scale manager on a
 // headless 1920x1080 screen, with two stood-in displays and preferences in a temporary file.
 // Strip() leaves the full-screen mode the game opens in.
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
@@ -25,7 +24,6 @@ class WindowWorld {
   explicit WindowWorld(std::vector<DisplayDesc> shown = TwoDisplays(), bool withScale = true) {
     Prefs::SetFile(dir / "prefs.json");
     Graphics::Init(GraphicsMode::None, 1920, 1080);
-    EngineState::Reset();
     Window::SetTestDisplays(std::move(shown));
     GameObject& managers = world.Create("Managers");
     phone = &managers.AddComponent<UIPhone>();
@@ -38,7 +36,6 @@ class WindowWorld {
     world.Step();
   }
   ~WindowWorld() {
-    EngineState::Reset();
     Prefs::SetFile({});
   }
 

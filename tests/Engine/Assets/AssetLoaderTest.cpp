@@ -9,7 +9,6 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Assets/JsonAsset.h"
 #include "Engine/Assets/TextAsset.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -65,7 +64,6 @@ class AssetLoaderTest : public ::testing::Test {
               StagedTexture{pixels.bytes, pixels.decodedOn, std::this_thread::get_id()});
         });
   }
-  void TearDown() override { EngineState::Reset(); }
 
   void Write(const std::string& rel, const std::string& text) {
     std::filesystem::create_directories((dir / rel).parent_path());

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "Engine/Core/ComponentFactory.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "support/TempDir.h"
@@ -40,7 +39,6 @@ class SceneTest : public ::testing::Test {
     Write("Data/Scenes/Bad.json", R"({"objects":[{"name":"X","components":[{"type":"NoSuchThing"}]}]})");
     Write("Data/Templates/Coin.json", R"({"name":"Coin","components":[{"type":"Marker","fields":{"label":"coin","count":3}}]})");
   }
-  void TearDown() override { EngineState::Reset(); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   TempDir dir;
 };

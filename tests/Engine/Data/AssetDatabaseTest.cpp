@@ -1,4 +1,3 @@
-#include "Engine/Core/EngineState.h"
 #include "Engine/Data/AssetDatabase.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +56,6 @@ class AssetDatabaseTest : public ::testing::Test {
   void SetUp() override { zeve::Paths::SetResourceRoot(root.path()); }
   void TearDown() override {
     AssetDatabase::Clear();
-    zeve::EngineState::Reset();
   }
   void Write(const std::string& relative, const std::string& text) {
     auto path = root.path() / "Data" / "Assets" / relative;

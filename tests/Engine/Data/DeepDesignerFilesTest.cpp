@@ -9,7 +9,6 @@
 
 #include "Engine/Assets/JsonAsset.h"
 #include "Engine/Audio/AudioProject.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -70,7 +69,6 @@ TEST(DeepDesignerFiles, EveryReaderRefusesThem) {
     EXPECT_FALSE(c.accepted()) << c.reader;
     EXPECT_TRUE(log.Contains("nested deeper than")) << c.reader << ":\n" << log.Text();
   }
-  EngineState::Reset();
   Clip::ClearAll();
 }
 

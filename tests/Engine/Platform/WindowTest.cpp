@@ -1,4 +1,3 @@
-#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,7 @@ namespace {
 struct WindowTest : ::testing::Test {
   void SetUp() override {
     Graphics::Init(GraphicsMode::None, 800, 600);
-    EngineState::Reset();
   }
-  void TearDown() override { EngineState::Reset(); }
 };
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "Engine/Core/EngineState.h"
 #include "Engine/Render/ClipPlayer.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +131,6 @@ TEST(ClipParse, MissingClipFilesAreLoggedOnce) {
     EXPECT_EQ(log.Count(std::string("Clip '") + name + "'"), 1) << name;
   }
   const Clip* fine = Clip::Load("fine");
-  EngineState::Reset();
   ASSERT_NE(fine, nullptr);
   EXPECT_FLOAT_EQ(fine->length, 0.4f);
 }

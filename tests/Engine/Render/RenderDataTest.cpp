@@ -2,7 +2,6 @@
 // sprite libraries and the JSON forms of designer values.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
@@ -61,7 +60,6 @@ TEST(SpriteHeader, BadPicturesAreLoggedOnceAndLoadAsNull) {
     EXPECT_EQ(log.Count(p), 1) << p;
   }
   EXPECT_EQ(Sprite::Load(""), nullptr);
-  EngineState::Reset();
 }
 
 // Sprite, clip and font names from designer data never leave Assets/ or Data/, even when the
@@ -89,7 +87,6 @@ TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {
   EXPECT_GT(text.width, 0);
   FontRaster::CloseAll();
   Clip::ClearAll();
-  EngineState::Reset();
 }
 
 TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
@@ -99,7 +96,6 @@ TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
   ASSERT_TRUE(WriteFileAtomic(root / "Assets/cell.png", png));
   Paths::SetResourceRoot(root.path());
   const Sprite* s = Sprite::Load("cell.png");
-  EngineState::Reset();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->format(), Sprite::Format::Png);
   EXPECT_FLOAT_EQ(s->width(), 48);
@@ -109,9 +105,6 @@ TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
 
 class SortingLayersTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    EngineState::Reset();
-  }
   test::TempDir root;
 };
 

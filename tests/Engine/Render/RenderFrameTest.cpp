@@ -1,7 +1,6 @@
 // Offscreen frames of tiny scenes, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -274,7 +273,6 @@ TEST_F(RenderFrame, ScenesBuiltFromJsonDraw) {
   EXPECT_EQ(sr->sortingOrder, 2);
   EXPECT_TRUE(sr->flipY);
   Bitmap bmp = Frame();
-  EngineState::Reset();
   EXPECT_TRUE(PixelIs(bmp, 50, 40, kRed));
 }
 

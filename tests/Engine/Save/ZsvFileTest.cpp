@@ -6,7 +6,6 @@
 #include <chrono>
 #include <fstream>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
@@ -28,7 +27,6 @@ class ZsvFileTest : public ::testing::Test {
   }
   void TearDown() override {
     ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
   }
   void Write(const SaveSettings& s, int money) {
     ZSV::Save("InventorySO-money", money, s);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
@@ -27,7 +26,6 @@ class ZsvValuesTest : public ::testing::Test {
   }
   void TearDown() override {
     ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
   }
   // Store, forget the memory copy and read the file again, as a restart would.
   void Reopen() {

@@ -3,7 +3,6 @@
 // system headless. Screen points are pixels, y down; canvas units are y up.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Input/InputTestFeeder.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -17,7 +16,6 @@ namespace zeve::test {
 class UIFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineState::Reset();
     UISystem::SetScreenSize(1920, 1080);
     root = &world.Create("Canvas");
     RectTransform::Ensure(*root);

@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Scripts/Assetry/AssetryManager.h"
 #include "support/TempDir.h"
@@ -22,7 +21,6 @@ class AssetryFixture : public ::testing::Test {
     Write("Data/Table.json", R"({"name": "Cup"})");
     manager = &world.Create("Assetry").AddComponent<AssetryManager>();
   }
-  void TearDown() override { EngineState::Reset(); }
 
   void Write(const std::string& rel, const std::string& text) {
     std::filesystem::create_directories((dir / rel).parent_path());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Save/ZSV.h"
@@ -148,7 +147,6 @@ class DayCycleWorld {
     world.reset();
     sections.clear();
     ZSV::ClearFilesFromCache();
-    EngineState::Reset();
     Save::SaveSystem::IsLoad = true;
     Build();
     Step();

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Save/ZSV.h"
@@ -20,7 +19,6 @@ class IsolatedSaves {
     std::filesystem::create_directories(saves());
     Prefs::SetFile(dir / "prefs.json");
     ZSV::ClearFilesFromCache();
-    EngineState::Reset();
     Save::SaveSystem::IsLoad = false;
     Save::SaveSystem::IsShowDebug = false;
     Save::SaveSystem::Slot = 0;
@@ -28,7 +26,6 @@ class IsolatedSaves {
   }
   ~IsolatedSaves() {
     ZSV::ClearFilesFromCache();
-    EngineState::Reset();
     Prefs::SetFile({});
     Save::SaveSystem::IsLoad = false;
     Save::SaveSystem::IsShowDebug = false;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Window.h"
 #include "Scripts/Audio/SonavoVolume.h"
 #include "Scripts/Devices/WindowController.h"
@@ -10,7 +9,6 @@
 namespace zeve::test {
 
 TEST(WindowControllerMinimise, MutesTheMasterUntilFocusReturns) {
-  EngineState::Reset();
   AudioWorld w;
   SonavoVolume& volume = w.Create("Volume").AddComponent<SonavoVolume>();
   WindowController& window = w.Create("Camera").AddComponent<WindowController>();
@@ -28,7 +26,6 @@ TEST(WindowControllerMinimise, MutesTheMasterUntilFocusReturns) {
   volume.SetVolume(SoundType::Master, 30);
   window.OnApplicationFocus(true);  // nothing held: the level stays
   EXPECT_FLOAT_EQ(volume.GetVolume(SoundType::Master), 30);
-  EngineState::Reset();
 }
 
 }  // namespace zeve::test

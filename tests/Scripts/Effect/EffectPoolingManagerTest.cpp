@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
@@ -148,7 +147,6 @@ class EffectPoolFilesTest : public EffectPoolTest {
     std::filesystem::create_directories(root / "Data/Templates/Test");
     Paths::SetResourceRoot(root.path());
   }
-  void TearDown() override { EngineState::Reset(); }
   void Write(const char* name, const char* json) {
     ASSERT_TRUE(WriteFileAtomic(root / (std::string("Data/Templates/Test/") + name + ".json"), json));
   }

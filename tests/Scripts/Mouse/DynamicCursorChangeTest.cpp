@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Platform/Cursor.h"
 #include "Scripts/Mouse/ChangeMouseOverOnSelect.h"
 #include "support/ClickWorld.h"
@@ -12,7 +11,6 @@ namespace {
 class DynamicCursorChangeTest : public ::testing::Test {
  protected:
   DynamicCursorChangeTest() {
-    zeve::EngineState::Reset();
     zeve::GameObject& go = w.world.Create("Cursor");
     go.SetActive(false);
     cursor = &go.AddComponent<DynamicCursorChange>();
@@ -25,7 +23,6 @@ class DynamicCursorChangeTest : public ::testing::Test {
     w.Prop("Plot", 13, "", {2, 0}).AddComponent<ChangeMouseOverOnSelect>().mouseSelectorSo = &water;
     w.Prop("Wall", 4, "", {4, 0}).AddComponent<ChangeMouseOverOnSelect>().mouseSelectorSo = &hand;
   }
-  ~DynamicCursorChangeTest() override { zeve::EngineState::Reset(); }
 
   const std::string& At(zeve::Vector2 p) {
     w.PointAt(p);

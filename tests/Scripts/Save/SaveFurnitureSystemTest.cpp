@@ -2,7 +2,6 @@
 // recorded layout holds, a save and load through a real file, and damaged layouts.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -75,7 +74,6 @@ class SaveFurnitureSystemTest : public ::testing::Test {
   void TearDown() override {
     AssetDatabase::Clear();
     zeve::ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
   }
 
   std::vector<PieceView> Pieces() const {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/SceneManager.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "tests/Scripts/Save/SaveTestWorld.h"
@@ -86,7 +85,6 @@ TEST(SaveGameRestartTest, AFullSaveIsTheSlotLoadedAtTheNextStart) {
   EXPECT_NE(json.find("\"value\": 321"), std::string::npos) << json;
   const std::string wrong = Shell(dump + " --password nope --data-dir '" + (w.dir / "saves").string() + "' 0 2>&1");
   EXPECT_NE(wrong.find("wrong password or damaged file"), std::string::npos) << wrong;
-  zeve::EngineState::Reset();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
@@ -58,7 +57,6 @@ class SaveWorld {
     std::filesystem::create_directories(dir / "saves");
     zeve::Prefs::SetFile(dir / "prefs.json");
     zeve::ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
     Save::SaveSystem::IsLoad = true;
     Save::SaveSystem::IsShowDebug = false;
     Save::SaveSystem::Slot = 0;
@@ -68,7 +66,6 @@ class SaveWorld {
   ~SaveWorld() {
     world.reset();
     zeve::ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
     zeve::Prefs::SetFile({});
     Save::SaveSystem::IsLoad = false;
   }

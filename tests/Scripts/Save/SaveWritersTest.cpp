@@ -2,7 +2,6 @@
 // writers of the game's saved types.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveWriters.h"
@@ -40,7 +39,6 @@ class SaveWritersTest : public ::testing::Test {
   void TearDown() override {
     zeve::AssetDatabase::Clear();
     zeve::ZSV::ClearFilesFromCache();
-    zeve::EngineState::Reset();
   }
   void Reopen() {
     zeve::ZSV::StoreCachedFile(file);

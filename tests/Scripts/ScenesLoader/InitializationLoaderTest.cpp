@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
@@ -63,7 +62,6 @@ TEST(InitializationLoaderTest, AMissingSceneFailsStartUpWithAnError) {
   test::TestWorld w;
   LogCapture log;
   RunStartUp(w);
-  EngineState::Reset();
   EXPECT_TRUE(InitializationLoader::Failed());
   EXPECT_FALSE(InitializationLoader::Finished());
   EXPECT_TRUE(log.Contains("Scene 'Gone' not found"));

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
@@ -82,11 +81,9 @@ TEST(ProfanityFilterTest, ReadsItsListsWhenItWakes) {
   EXPECT_TRUE(broken->SubstringProfanitieList.empty() && broken->WholeWordProfanitieList.empty());
   EXPECT_EQ(log.Count("ProfanityFilter cannot read"), 2) << log.Text();
   EXPECT_FALSE(broken->ContainsProfanity("cat dog"));
-  EngineState::Reset();
 }
 
 TEST(ProfanityFilterTest, TheShippedListsCatchRudeWordsAndSpareInnocentOnes) {
-  EngineState::Reset();  // the game's own Data/
   TestWorld world;
   LogCapture log;
   auto& filter = world.Create("Filter").AddComponent<ProfanityFilter>();
@@ -122,7 +119,6 @@ TEST(ProfanityFilterTest, DeveloperToolsLogAndWriteTheLists) {
   filter.hashSetFile = AssetReference("/tmp/dump.txt");
   filter.WriteHashSetIntoFile();
   EXPECT_TRUE(log.Contains("is not usable"));
-  EngineState::Reset();
 }
 
 }  // namespace

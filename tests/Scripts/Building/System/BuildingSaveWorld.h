@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Save/ZSV.h"
@@ -90,7 +89,6 @@ class BuildingSaveWorld : public BuildingWorld {
   ~BuildingSaveWorld() {
     zeve::ZSV::ClearFilesFromCache();
     zeve::Prefs::SetFile({});
-    zeve::EngineState::Reset();
     Save::SaveSystem::saveVersion.clear();
   }
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -48,7 +47,6 @@ class EmployeeLooksData : public ::testing::Test {
   void TearDown() override {
     zeve::AssetDatabase::Clear();
     zeve::Localization::Clear();
-    zeve::EngineState::Reset();
   }
   // The SVG text of every frame of a part, lower-cased.
   std::string FramesText(const EmployeeAnimationPartData& part) {
