@@ -34,6 +34,13 @@
 
 using namespace zeve;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check: the desktop's D-Bus library (reached through SDL's window
+// and input set-up) keeps allocations for the whole process and frees none of them at exit.
+// That is the system's, not the game's; every other leak is still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;

@@ -379,7 +379,7 @@ def land_svg(season, which):
             % "".join(b))
 
 
-GROUND_W, GROUND_H = 1600, 150  # 64 x 6 units, hung from the café's floor line
+GROUND_W, GROUND_H = 1600, 250  # 64 x 10 units, hung from the café's floor line, past the bottom of any view
 GROUND = {  # top grass, soil below it, path, details
     "Summer": ("#6fa85e", "#5f9652", "#d9c49a"),
     "Fall": ("#b98c52", "#a47a45", "#d9c49a"),

@@ -124,7 +124,7 @@ class Page {
     Button& b = go.AddComponent<Button>();
     b.colors.fadeDuration = 0;
     b.colors.highlightedColor = {1.06f, 1.06f, 1.06f, 1};
-    b.colors.pressedColor = {0.8f, 0.72f, 0.68f, 1};
+    b.colors.pressedColor = {0.9f, 0.84f, 0.8f, 1};  // dark enough to see, light enough for the ink label
     b.colors.selectedColor = {1.02f, 1.02f, 1.02f, 1};
     b.colors.disabledColor = {0.75f, 0.75f, 0.75f, 0.55f};
     b.SetTargetGraphic(go.GetComponent<Image>());
@@ -251,7 +251,8 @@ void Build(Page& p, std::vector<std::pair<Selectable*, int>>& states, Dropdown*&
   // Buttons in each state.
   p.Heading("Gallery/Buttons", {60, 100});
   const char* names[] = {"Gallery/Normal", "Gallery/Hover", "Gallery/Pressed", "Gallery/Selected", "Gallery/Disabled"};
-  for (int i = 0; i < 5; ++i) states.push_back({&p.MakeButton({60.0f + i * 230, 150}, names[i]), i});
+  // Five buttons with room between them and before the lists on their right (x 1120).
+  for (int i = 0; i < 5; ++i) states.push_back({&p.MakeButton({60.0f + i * 210, 150}, names[i], {190, 70}), i});
 
   // Toggles: off, on, disabled, and a group of three.
   p.Heading("Gallery/Toggles", {60, 250});

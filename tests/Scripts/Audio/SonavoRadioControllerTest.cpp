@@ -131,6 +131,32 @@ TEST_F(RadioTest, RandomPlayNeverRepeatsTheSongJustPlayed) {
   }
 }
 
+// The song that follows is loaded while this one plays (its sound is made ahead, so the change
+// has no gap), and it is the one that then plays. Only that one waits beside the song playing:
+// the bank of a song left behind is let go (unless it is the one chosen to come next).
+TEST_F(RadioTest, TheNextSongIsLoadedWhileThisOnePlays) {
+  for (bool random : {false, true}) {
+    Random::Seed(5);
+    radio->isRandom = random;
+    radio->PlaySongWithClick(0, 0);
+    w.Step();
+    for (int i = 0; i < 6; ++i) {
+      auto loaded = [&](Index at) {
+        return w.audio().IsBankLoaded(radio->radios[static_cast<size_t>(at.first)].radioSongs[static_cast<size_t>(at.second)].soundBank);
+      };
+      const Index playing = Current();
+      int loadedBanks = 0;
+      Index ready{-1, -1};
+      for (int r = 0; r < 4; ++r)
+        for (int s = 0; s < 2; ++s)
+          if (Index(r, s) != playing && loaded({r, s})) ++loadedBanks, ready = {r, s};
+      ASSERT_EQ(loadedBanks, 1) << (random ? "random" : "in order") << " after song " << i;
+      FinishSong();
+      EXPECT_EQ(Current(), ready);
+    }
+  }
+}
+
 TEST_F(RadioTest, SelectingAStationByNumber) {
   radio->SelectRadio(2);
   w.Step();

@@ -191,7 +191,12 @@ void FarmPlantAndAnimalModule::DrawTilePreview() {
   }
   const int each = asset ? (asset->IsUseStarPrice() ? asset->starPrice : asset->price) : 0;
   price = each * static_cast<int>(dataToCratePlant.size());
-  if (zeve::TextRenderer* text = priceText.Get(*this)) text->text = std::to_string(price);
+  if (zeve::TextRenderer* text = priceText.Get(*this)) {
+    text->text = std::to_string(price);
+    // Just above the rectangle's middle, so the price reads as the preview's own.
+    const zeve::Vector2 cell = Grid::GridSystem::GetCellSize();
+    text->transform().SetPosition({(a.x + b.x) / 2, std::max(a.y, b.y) + cell.y * 0.5f + 0.18f, 0});
+  }
   if (CanPayRectangle(false)) {
     FadeTo({0, 1, 0, 1});
   } else {
