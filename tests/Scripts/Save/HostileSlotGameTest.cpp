@@ -161,77 +161,94 @@ void SetEveryNumber(Json& doc, int64_t v) {
 constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 
-TEST(HostileSlotGameTest, EveryNumberAtItsLimitsLoadsAndPlaysTwoDays) {
-  for (int64_t v : {kIntMin, int64_t{-1}, int64_t{0}, kIntMax, kIntMax + 1}) {
-    SCOPED_TRACE("every number " + std::to_string(v));
-    zeve::test::TempDir dir;
-    CraftSlot(dir / "d", [&](Json& doc) { SetEveryNumber(doc, v); });
-    // Positions past the grid drop every piece: the debug café lets the days run all the same.
-    const Played run = RunGame(dir / "d", "--continue --seconds 9", {}, true);
-    ASSERT_EQ(run.rc, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
-    EXPECT_GE(run.DayEnds(), 2);
-    EXPECT_EQ(run.log.find("[SaveSystem]Load failed"), std::string::npos) << run.log;
-    const int loadedDay = static_cast<int>(std::clamp<int64_t>(v, 0, PlayLimits::kMaxDay));
-    const int day = StoredInt(dir / "d", kDayKey);
-    EXPECT_GE(day, std::min(loadedDay + 2, PlayLimits::kMaxDay));
-    EXPECT_LE(day, PlayLimits::kMaxDay);
-    const int64_t money = std::clamp<int64_t>(v, -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
-    EXPECT_GE(StoredInt(dir / "d", kMoneyKey), std::min<int64_t>(money < 0 ? -money : money, PlayLimits::kMaxMoney));
-    if (v < -PlayLimits::kMaxMoney || v > PlayLimits::kMaxMoney) {
-      EXPECT_NE(run.log.find(std::string("\"") + kMoneyKey + "\" held"), std::string::npos) << "no warning names the money key";
-    }
+// Each value is its own run of the game (and its own test), so a slow machine stays in time.
+class EveryNumberTest : public ::testing::TestWithParam<int64_t> {};
+
+TEST_P(EveryNumberTest, LoadsAndPlaysTwoDays) {
+  const int64_t v = GetParam();
+  zeve::test::TempDir dir;
+  CraftSlot(dir / "d", [&](Json& doc) { SetEveryNumber(doc, v); });
+  // Positions past the grid drop every piece: the debug café lets the days run all the same.
+  const Played run = RunGame(dir / "d", "--continue --seconds 9", {}, true);
+  ASSERT_EQ(run.rc, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  EXPECT_GE(run.DayEnds(), 2);
+  EXPECT_EQ(run.log.find("[SaveSystem]Load failed"), std::string::npos) << run.log;
+  const int loadedDay = static_cast<int>(std::clamp<int64_t>(v, 0, PlayLimits::kMaxDay));
+  const int day = StoredInt(dir / "d", kDayKey);
+  EXPECT_GE(day, std::min(loadedDay + 2, PlayLimits::kMaxDay));
+  EXPECT_LE(day, PlayLimits::kMaxDay);
+  const int64_t money = std::clamp<int64_t>(v, -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
+  EXPECT_GE(StoredInt(dir / "d", kMoneyKey), std::min<int64_t>(money < 0 ? -money : money, PlayLimits::kMaxMoney));
+  if (v < -PlayLimits::kMaxMoney || v > PlayLimits::kMaxMoney) {
+    EXPECT_NE(run.log.find(std::string("\"") + kMoneyKey + "\" held"), std::string::npos) << "no warning names the money key";
   }
 }
 
+std::string ValueName(const ::testing::TestParamInfo<int64_t>& info) {
+  static const char* const names[] = {"IntMin", "MinusOne", "Zero", "IntMax", "PastIntMax"};
+  return names[info.index];
+}
+INSTANTIATE_TEST_SUITE_P(HostileSlotGameTest, EveryNumberTest,
+                         ::testing::Values(kIntMin, int64_t{-1}, int64_t{0}, kIntMax, kIntMax + 1), ValueName);
+
 // One number at its limit each: before, the first day end aborted and every later start again.
-TEST(HostileSlotGameTest, ANumberAtItsLimitNeverCrashLoops) {
-  struct Case {
-    const char* name;
-    std::function<void(Json&)> edit;
-    int day;  // the day counter as loaded
+struct LimitCase {
+  const char* name;
+  std::function<void(Json&)> edit;
+  bool lastDay;  // the day counter loads at its limit
+};
+
+std::function<void(Json&)> SetValues(std::vector<std::pair<const char*, int64_t>> values) {
+  return [values](Json& doc) {
+    for (const auto& [key, v] : values) doc[key]["value"] = v;
   };
-  auto set = [](std::initializer_list<std::pair<const char*, int64_t>> list) {
-    return [values = std::vector<std::pair<const char*, int64_t>>(list)](Json& doc) {
-      for (const auto& [key, v] : values) doc[key]["value"] = v;
-    };
-  };
-  constexpr int kMaxDay = PlayLimits::kMaxDay;
-  const std::vector<Case> cases = {
-      {"the last day", set({{kDayKey, kIntMax}}), kMaxDay},
-      {"one day before the last", set({{kDayKey, kIntMax - 1}}), kMaxDay},
-      {"the lowest daily cost", set({{"InventoryManager-costMoneyAmount", kIntMin}}), 1},
-      {"the highest income and tip", set({{"InventoryManager-incomeMoneyAmount", kIntMax}, {"InventoryManager-tipMoneyAmount", kIntMax}}), 1},
-      {"the highest reservation", [](Json& doc) {
-         for (Json& entry : doc["InventorySO-allIngredientData"]["value"]) entry["reserveAmount"] = kIntMax;
-       }, 1},
-      {"the highest completed-quest count", set({{"QuestManager-currentCompletedQuestAmount", kIntMax}, {"QuestManager-totalCompletedQuestAmount", kIntMax}}), 1},
-      {"the lowest money", set({{kMoneyKey, kIntMin}}), 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    zeve::test::TempDir dir;
-    int baseDay = 0;
-    CraftSlot(dir / "d", [&](Json& doc) {
-      baseDay = doc[kDayKey]["value"].get<int>();
-      c.edit(doc);
-    });
-    const int money = StoredInt(dir / "d", kMoneyKey);
-    for (int start = 0; start < 2; ++start) {  // a crash loop shows on the second start
-      const Played run = RunGame(dir / "d", start == 0 ? "--continue --seconds 9" : "--continue --seconds 5");
-      ASSERT_EQ(run.rc, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
-      EXPECT_GE(run.DayEnds(), start == 0 ? 2 : 1);
-    }
-    const int day = StoredInt(dir / "d", kDayKey);
-    if (c.day == kMaxDay) {
-      EXPECT_EQ(day, kMaxDay);
-    } else {
-      EXPECT_GE(day, baseDay + 3);
-    }
-    if (money >= 0) {
-      EXPECT_GE(StoredInt(dir / "d", kMoneyKey), money) << "the café's money was lost";
-    }
+}
+
+class LimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, NeverCrashLoops) {
+  const LimitCase& c = GetParam();
+  zeve::test::TempDir dir;
+  int baseDay = 0;
+  CraftSlot(dir / "d", [&](Json& doc) {
+    baseDay = doc[kDayKey]["value"].get<int>();
+    c.edit(doc);
+  });
+  const int money = StoredInt(dir / "d", kMoneyKey);
+  for (int start = 0; start < 2; ++start) {  // a crash loop shows on the second start
+    const Played run = RunGame(dir / "d", start == 0 ? "--continue --seconds 9" : "--continue --seconds 5");
+    ASSERT_EQ(run.rc, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    EXPECT_GE(run.DayEnds(), start == 0 ? 2 : 1);
+  }
+  const int day = StoredInt(dir / "d", kDayKey);
+  if (c.lastDay) {
+    EXPECT_EQ(day, PlayLimits::kMaxDay);
+  } else {
+    EXPECT_GE(day, baseDay + 3);
+  }
+  if (money >= 0) {
+    EXPECT_GE(StoredInt(dir / "d", kMoneyKey), money) << "the café's money was lost";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileSlotGameTest, LimitTest,
+    ::testing::Values(
+        LimitCase{"LastDay", SetValues({{kDayKey, kIntMax}}), true},
+        LimitCase{"OneDayBeforeTheLast", SetValues({{kDayKey, kIntMax - 1}}), true},
+        LimitCase{"LowestDailyCost", SetValues({{"InventoryManager-costMoneyAmount", kIntMin}}), false},
+        LimitCase{"HighestIncomeAndTip",
+                  SetValues({{"InventoryManager-incomeMoneyAmount", kIntMax}, {"InventoryManager-tipMoneyAmount", kIntMax}}), false},
+        LimitCase{"HighestReservation",
+                  [](Json& doc) {
+                    for (Json& entry : doc["InventorySO-allIngredientData"]["value"]) entry["reserveAmount"] = kIntMax;
+                  },
+                  false},
+        LimitCase{"HighestCompletedQuestCount",
+                  SetValues({{"QuestManager-currentCompletedQuestAmount", kIntMax}, {"QuestManager-totalCompletedQuestAmount", kIntMax}}),
+                  false},
+        LimitCase{"LowestMoney", SetValues({{kMoneyKey, kIntMin}}), false}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 // Layout records the game cannot use as they stand: the rest of the café must open, and what
 // the player had must not be saved away.
