@@ -21,6 +21,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
@@ -189,7 +190,9 @@ int main(int argc, char** argv) {
   }
   Application::SetPlaying(true);
   Application::QuitOnSignals();
-  AssetDatabase::LoadAll();  // scenes refer to data assets by name
+  ShippedData::Watch(true);
+  if (int problems = AssetDatabase::LoadAll())  // scenes refer to data assets by name
+    ShippedData::ReportProblem(std::to_string(problems) + " problems in " + Paths::DataPath("Assets").string());
   Localization::LoadAll();
   Localization::RestoreLanguage();
   InputSystem::AttachToFrameLoop();

@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/ShippedData.h"
 
 namespace zeve {
 namespace {
@@ -90,6 +91,7 @@ struct AssetLoader::Core {
     if (!asset) {
       Log::Error("Asset '" + key + "' (" + e.decoder.typeName + ") failed to load: " +
                  (error.empty() ? "its decoder made nothing" : error));
+      ShippedData::ReportProblem("asset '" + key + "' failed to load");
       entries.erase(it);
       FailAll(waiters);
       return;
@@ -124,6 +126,7 @@ void AssetLoader::Initialize(std::function<void(bool ok)> done) {
 void AssetLoader::Load(const std::string& key, std::type_index type, Owner owner, Done done) {
   auto fail = [&](const std::string& why) {
     Log::Error("Cannot load asset '" + key + "': " + why);
+    ShippedData::ReportProblem("asset '" + key + "' cannot be loaded");
     if (done) done(AssetHandle());
   };
   std::string why;

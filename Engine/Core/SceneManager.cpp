@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/ShippedData.h"
 
 namespace zeve {
 using nlohmann::json;
@@ -56,7 +57,9 @@ class SceneBuilder {
 
  private:
   static void Bad(const std::string& file, const std::string& where, const std::string& what) {
-    Log::Error("Scene data " + file + " at " + (where.empty() ? "/" : where) + ": " + what + "; skipped");
+    const std::string line = "Scene data " + file + " at " + (where.empty() ? "/" : where) + ": " + what;
+    Log::Error(line + "; skipped");
+    ShippedData::ReportProblem(line);
   }
 
   // Reads obj[key] when it is there and passes `ok`; otherwise logs and leaves `out` alone.
@@ -327,12 +330,14 @@ const json* SceneManager::Template(const std::string& name) {
   auto path = Paths::DataPath("Templates/" + name + ".json");
   if (!ReadFileBytes(path, bytes)) {
     Log::Error("Template '" + name + "' not found at " + path.string());
+    ShippedData::ReportProblem("template " + path.string() + " cannot be read");
     return nullptr;
   }
   auto doc = std::make_unique<json>();
   std::string why;
   if (!ParseJson(bytes, *doc, &why)) {
     Log::Error("Template '" + name + "' is not valid JSON (" + why + "): " + path.string());
+    ShippedData::ReportProblem("template " + path.string() + " is not valid JSON");
     return nullptr;
   }
   return (cache[name] = std::move(doc)).get();

@@ -14,6 +14,10 @@
 
 namespace zeve {
 
+// The largest side a picture file may declare: the scenery is drawn wide, everything else is
+// a piece, a character, a tile or an icon a few cells across.
+static float DeclaredSizeCap(const std::string& path) { return path.rfind("Background/", 0) == 0 ? 4096.0f : 1024.0f; }
+
 struct SpriteRegistry {
   std::unordered_map<std::string, std::unique_ptr<Sprite>> byPath;
   std::set<std::string> failed;  // logged once
@@ -24,13 +28,23 @@ struct SpriteRegistry {
     return r;
   }
 
-  const Sprite* Add(const std::string& path, std::string bytes, bool png) {
+  // `fromFile`: a picture under Assets/, whose declared size must fit its kind's cap.
+  const Sprite* Add(const std::string& path, std::string bytes, bool png, bool fromFile = false) {
     auto s = std::unique_ptr<Sprite>(new Sprite());
     s->path_ = path;
     s->bytes_ = std::move(bytes);
     s->format_ = png ? Sprite::Format::Png : Sprite::Format::Svg;
     std::string error;
     bool ok = png ? Sprite::ReadPngHeader(s->bytes_, *s, error) : Sprite::ReadSvgHeader(s->bytes_, *s, error);
+    if (ok && fromFile) {
+      const float cap = DeclaredSizeCap(path);
+      if (s->width_ > cap || s->height_ > cap) {
+        ok = false;
+        error = "it declares " + std::to_string(static_cast<long long>(s->width_)) + " x " +
+                std::to_string(static_cast<long long>(s->height_)) + ", more than the " +
+                std::to_string(static_cast<int>(cap)) + " a picture of its kind may";
+      }
+    }
     if (!ok) {
       if (failed.insert(path).second) Log::Error("Sprite '" + path + "' is not readable: " + error);
       return nullptr;
@@ -169,7 +183,7 @@ const Sprite* Sprite::Load(const std::string& assetPath) {
     Log::Error("Sprite '" + assetPath + "' not found at " + file.string());
     return nullptr;
   }
-  return r.Add(assetPath, std::move(bytes), png);
+  return r.Add(assetPath, std::move(bytes), png, true);
 }
 
 const Sprite* Sprite::FromSvgText(const std::string& name, const std::string& svgText) {

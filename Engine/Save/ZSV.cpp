@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
@@ -57,6 +59,93 @@ class Unreadable : public SaveError {
   zsv::DecodeStatus status;
 };
 
+// Splits "a,b<c,d>" at its top-level commas.
+std::vector<std::string_view> SplitTypes(std::string_view s) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '<') ++depth;
+    if (s[i] == '>') --depth;
+    if (s[i] == ',' && depth == 0) {
+      parts.push_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.push_back(s.substr(start));
+  return parts;
+}
+
+// A whole number past [lo, hi] becomes the nearer limit; true when it did.
+bool KeepWithin(Json& j, int64_t lo, uint64_t hi) {
+  if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() <= hi) return false;
+    j = hi;
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  const int64_t v = j.get<int64_t>();
+  if (v < lo) return j = lo, true;
+  if (v > 0 && static_cast<uint64_t>(v) > hi) return j = hi, true;
+  return false;
+}
+
+// Record and asset members are int at most: any whole number among them stays within int.
+bool KeepMembersWithinInt(Json& j) {
+  bool kept = false;
+  if (j.is_object() || j.is_array()) {
+    for (Json& member : j) kept |= KeepMembersWithinInt(member);
+  } else {
+    kept = KeepWithin(j, INT32_MIN, INT32_MAX);
+  }
+  return kept;
+}
+
+// Keeps every whole number of a value stored as `type` within what that type holds.
+bool KeepWithinType(Json& j, std::string_view type) {
+  struct Range {
+    std::string_view name;
+    int64_t lo;
+    uint64_t hi;
+  };
+  static constexpr Range kRanges[] = {{"sbyte", INT8_MIN, INT8_MAX},   {"byte", 0, UINT8_MAX},
+                                      {"short", INT16_MIN, INT16_MAX}, {"ushort", 0, UINT16_MAX},
+                                      {"int", INT32_MIN, INT32_MAX},   {"uint", 0, UINT32_MAX}};
+  for (const Range& r : kRanges)
+    if (type == r.name) return KeepWithin(j, r.lo, r.hi);
+  const size_t open = type.find('<');
+  if (open != std::string_view::npos && type.back() == '>' && j.is_array()) {
+    const std::string_view outer = type.substr(0, open);
+    const auto inner = SplitTypes(type.substr(open + 1, type.size() - open - 2));
+    bool kept = false;
+    if (outer == "list" || outer == "array") {
+      for (Json& e : j) kept |= KeepWithinType(e, inner[0]);
+    } else if (outer == "map") {
+      for (Json& e : j)
+        if (e.is_array())
+          for (size_t i = 0; i < e.size() && i < inner.size(); ++i) kept |= KeepWithinType(e[i], inner[i]);
+    } else if (outer == "pair" || outer == "tuple") {
+      for (size_t i = 0; i < j.size() && i < inner.size(); ++i) kept |= KeepWithinType(j[i], inner[i]);
+    }
+    return kept;
+  }
+  if (type.starts_with("record:") || type == "asset") return KeepMembersWithinInt(j);
+  return false;
+}
+
+// A number too large for its field would fail the whole load over one value: it is read as the
+// limit instead, with one warning naming the key (the sections then keep it within play).
+void KeepNumbersWithinTheirTypes(Json& document) {
+  for (auto& [key, entry] : document.items()) {
+    if (!entry.is_object()) continue;
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (type == entry.end() || value == entry.end() || !type->is_string()) continue;
+    if (KeepWithinType(*value, type->get_ref<const std::string&>()))
+      Log::Warning("[ZSV]Key \"" + key + "\" held a number too large for its type; it is read as the limit");
+  }
+}
+
 // Reads and opens a file; a missing file gives nothing, an unreadable one throws Unreadable.
 std::optional<CachedFile> ReadFromDisk(const SaveSettings& s) {
   const fs::path path = s.FullPath();
@@ -86,6 +175,7 @@ CachedFile& Ensure(const SaveSettings& s) {
   const std::string key = CacheKey(s);
   if (s.location == zsv::Location::File) {
     std::optional<CachedFile> read = ReadFromDisk(s);
+    if (read) KeepNumbersWithinTheirTypes(read->document);
     return cache.insert_or_assign(key, read ? std::move(*read) : CachedFile{}).first->second;
   }
   return cache[key];
@@ -167,6 +257,7 @@ void ZSV::CacheFile(const SaveSettings& settings) {
   const std::string key = CacheKey(settings);
   Cache().erase(key);
   std::optional<CachedFile> read = ReadFromDisk(settings);
+  if (read) KeepNumbersWithinTheirTypes(read->document);
   Cache().emplace(key, read ? std::move(*read) : CachedFile{});
 }
 

@@ -13,6 +13,8 @@
 #include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Save/LoadedNumber.h"
+#include "Scripts/Save/PlayLimits.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 #include "Scripts/Utilities/Helper/RequireInstance.h"
@@ -47,7 +49,7 @@ const std::string& DailyTotalSummaryManager::CurrentDayKey() {
 
 void DailyTotalSummaryManager::EndDay() {
   Banner("================= EndDay =================");
-  currentDay += 1;
+  if (currentDay < PlayLimits::kMaxDay) currentDay += 1;  // a café at the last day stays there
   if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::OpenZeveDays, 1);
   ImpressionRecordManager* impressions = ImpressionRecordManager::Instance;
   if (impressions) impressions->RecordReviewEndDay(currentDay);
@@ -115,7 +117,10 @@ void DailyTotalSummaryManager::Save(bool /*isAutoSave*/) {
 }
 
 void DailyTotalSummaryManager::Load() {
-  if (Save::SaveSystem* save = Save::SaveSystem::Instance) save->LoadData(CurrentDayKey(), currentDay);
+  Save::SaveSystem* save = Save::SaveSystem::Instance;
+  if (!save) return;
+  save->LoadData(CurrentDayKey(), currentDay);
+  currentDay = Save::KeepInRange(CurrentDayKey(), currentDay, 0, PlayLimits::kMaxDay);
 }
 
 }  // namespace DailyTotalSummary

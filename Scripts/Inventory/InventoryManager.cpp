@@ -9,6 +9,8 @@
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Save/LoadedNumber.h"
+#include "Scripts/Save/PlayLimits.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
@@ -60,8 +62,8 @@ bool InventoryManager::CanUseMoney(int amount, bool showPopup) {
 bool InventoryManager::UseMoney(int amount) {
   InventorySO* inventory = inventorySO.get();
   if (!inventory || inventory->money < amount) return false;
-  inventory->money -= amount;
-  costMoneyAmount += amount;
+  inventory->money = PlayLimits::AddMoney(inventory->money, -std::max(amount, -PlayLimits::kMaxMoney));
+  Saturating::AddTo(costMoneyAmount, amount);
   updateCurrency.Invoke();
   inventory->SetMoneyPositive();
   return true;
@@ -75,7 +77,7 @@ void InventoryManager::RaiseMoneyGained(int amount) {
 void InventoryManager::AddMoney(int amount) {
   InventorySO* inventory = inventorySO.get();
   if (!inventory) return;
-  inventory->money += amount;
+  inventory->money = PlayLimits::AddMoney(inventory->money, amount);
   RefillEmployees();
   RaiseMoneyGained(amount);
   inventory->SetMoneyPositive();
@@ -83,13 +85,13 @@ void InventoryManager::AddMoney(int amount) {
 
 void InventoryManager::AddMoneyWithIncome(int amount) {
   AddMoney(amount);
-  incomeMoneyAmount += amount;
+  Saturating::AddTo(incomeMoneyAmount, amount);
 }
 
 void InventoryManager::GetMoneyFormTutorial(int amount) {
   InventorySO* inventory = inventorySO.get();
   if (!inventory) return;
-  inventory->money += amount;
+  inventory->money = PlayLimits::AddMoney(inventory->money, amount);
   inventory->SetMoneyPositive();
   RaiseMoneyGained(amount);
 }
@@ -102,13 +104,13 @@ bool InventoryManager::CanUseStarPoint(int amount, bool showPopup) {
 
 void InventoryManager::UseStarPoint(int amount) {
   if (!inventorySO) return;
-  inventorySO->starPoint -= amount;
+  inventorySO->starPoint = std::clamp(Saturating::Sub(inventorySO->starPoint, amount), -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
   updateCurrency.Invoke();
 }
 
 void InventoryManager::AddStarPoint(int amount, bool isSound) {
   if (!inventorySO) return;
-  inventorySO->starPoint += amount;
+  inventorySO->starPoint = std::clamp(Saturating::Add(inventorySO->starPoint, amount), -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
   updateCurrency.Invoke();
   getStar.Invoke(amount);
   if (isSound)
@@ -137,7 +139,7 @@ bool InventoryManager::ChangeIngredientFromOutside(const std::string& soName, in
 int InventoryManager::GetPayBill(const std::vector<MenuData*>& menuList) {
   payBillMoneyAmount = 0;
   for (const MenuData* dish : menuList)
-    if (dish) payBillMoneyAmount += dish->GetCurrentPrice();
+    if (dish) Saturating::AddTo(payBillMoneyAmount, dish->GetCurrentPrice());
   return payBillMoneyAmount;
 }
 
@@ -146,17 +148,17 @@ int InventoryManager::PayBill(const std::vector<MenuData*>& menuList) {
   payBillMoneyAmount = 0;
   for (MenuData* dish : menuList) {
     if (!dish) continue;
-    payBillMoneyAmount += dish->GetCurrentPrice();
+    Saturating::AddTo(payBillMoneyAmount, dish->GetCurrentPrice());
     UseReserveIngredient(dish);
     RecordMenu(dish);
     CheckQuest(QuestType::ServeFood, 1);
     if (QuestManager* quests = QuestManager::Instance) quests->CheckQuestServeMenu(dish);
   }
   if (inventory) {
-    inventory->money += payBillMoneyAmount;
+    inventory->money = PlayLimits::AddMoney(inventory->money, payBillMoneyAmount);
     inventory->SetMoneyPositive();
   }
-  incomeMoneyAmount += payBillMoneyAmount;
+  Saturating::AddTo(incomeMoneyAmount, payBillMoneyAmount);
   CheckQuest(QuestType::EarnMoney, payBillMoneyAmount);
   RefillEmployees();
   RaiseMoneyGained(payBillMoneyAmount);
@@ -166,19 +168,19 @@ int InventoryManager::PayBill(const std::vector<MenuData*>& menuList) {
 
 void InventoryManager::GetTipFood(int amount, bool withSound) {
   if (!inventorySO) return;
-  inventorySO->tipMoney += amount;
-  tipMoneyAmount += amount;
+  inventorySO->tipMoney = std::clamp(Saturating::Add(inventorySO->tipMoney, amount), 0, PlayLimits::kMaxMoney);
+  Saturating::AddTo(tipMoneyAmount, amount);
   getTip.Invoke(withSound);
 }
 
 void InventoryManager::GetTipCustomer(int amount) {
   InventorySO* inventory = inventorySO.get();
   if (!inventory) return;
-  inventory->money += amount;
+  inventory->money = PlayLimits::AddMoney(inventory->money, amount);
   inventory->SetMoneyPositive();
   CheckQuest(QuestType::EarnMoney, amount);
   CheckQuest(QuestType::ClickMoney, amount);
-  tipMoneyAmount += amount;
+  Saturating::AddTo(tipMoneyAmount, amount);
   RaiseMoneyGained(amount);
 }
 
@@ -189,7 +191,7 @@ void InventoryManager::CollectTip() {
     if (AchievementManager* achievements = AchievementManager::Instance)
       achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Click, {clickJarSO.get(), nullptr});
   const int jar = inventory->tipMoney;
-  inventory->money += jar;
+  inventory->money = PlayLimits::AddMoney(inventory->money, jar);
   inventory->SetMoneyPositive();
   CheckQuest(QuestType::CollectTips, jar);
   CheckQuest(QuestType::EarnMoney, jar);
@@ -292,7 +294,7 @@ int InventoryManager::GetProfit() const { return profitAmount.empty() ? 0 : prof
 
 void InventoryManager::AddProfitToList() {
   while (profitAmount.size() >= static_cast<size_t>(kProfitDays)) profitAmount.erase(profitAmount.begin());
-  profitAmount.push_back(incomeMoneyAmount + tipMoneyAmount - costMoneyAmount);
+  profitAmount.push_back(Saturating::Sub(Saturating::Add(incomeMoneyAmount, tipMoneyAmount), costMoneyAmount));
 }
 
 void InventoryManager::ResetValuePerDay() {
@@ -368,10 +370,17 @@ void InventoryManager::Save(bool isAutoSave) {
 void InventoryManager::Load() {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
   if (!saves) return;
-  saves->LoadData(Save::SaveKeys::For(kIncomeKey, *this), incomeMoneyAmount);
-  saves->LoadData(Save::SaveKeys::For(kTipKey, *this), tipMoneyAmount);
-  saves->LoadData(Save::SaveKeys::For(kCostKey, *this), costMoneyAmount);
-  saves->LoadData(Save::SaveKeys::For(kProfitKey, *this), profitAmount);
-  saves->LoadData(Save::SaveKeys::For(kCustomerKey, *this), customerInDayAmount);
+  auto load = [&](const char* format, int& value, int hi) {
+    const std::string key = Save::SaveKeys::For(format, *this);
+    saves->LoadData(key, value);
+    value = Save::KeepInRange(key, value, 0, hi);
+  };
+  load(kIncomeKey, incomeMoneyAmount, PlayLimits::kMaxMoney);
+  load(kTipKey, tipMoneyAmount, PlayLimits::kMaxMoney);
+  load(kCostKey, costMoneyAmount, PlayLimits::kMaxMoney);
+  const std::string profitKey = Save::SaveKeys::For(kProfitKey, *this);
+  saves->LoadData(profitKey, profitAmount);
+  Save::KeepAllInRange(profitKey, profitAmount, -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
+  load(kCustomerKey, customerInDayAmount, PlayLimits::kMaxCustomersInDay);
   while (profitAmount.size() > static_cast<size_t>(kProfitDays)) profitAmount.erase(profitAmount.begin());
 }

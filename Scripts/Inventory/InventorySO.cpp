@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Save/LoadedNumber.h"
+#include "Scripts/Save/PlayLimits.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
@@ -123,21 +125,37 @@ void InventorySO::Save(bool isAutoSave) {
 void InventorySO::Load() {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
   if (!saves) return;
-  saves->LoadData(Save::SaveKeys::For(kMoneyKey, *this), money);
+  auto load = [&](const char* format, int& value, int lo, int hi) {
+    const std::string key = Save::SaveKeys::For(format, *this);
+    saves->LoadData(key, value);
+    value = Save::KeepInRange(key, value, lo, hi);
+  };
+  load(kMoneyKey, money, -PlayLimits::kMaxMoney, PlayLimits::kMaxMoney);
   SetMoneyPositive();
-  saves->LoadData(Save::SaveKeys::For(kTipMoneyKey, *this), tipMoney);
-  saves->LoadData(Save::SaveKeys::For(kStarPointKey, *this), starPoint);
+  load(kTipMoneyKey, tipMoney, 0, PlayLimits::kMaxMoney);
+  load(kStarPointKey, starPoint, 0, PlayLimits::kMaxMoney);
   std::vector<IngredientDataGroup> saved;
-  saves->LoadData(Save::SaveKeys::For(kStockKey, *this), saved);
-  for (const IngredientDataGroup& s : saved)
-    if (IngredientDataGroup* live = GetIngredientDataGroup(s.ingredientDataSO.get())) live->SetDataFromSave(s);
+  const std::string stockKey = Save::SaveKeys::For(kStockKey, *this);
+  saves->LoadData(stockKey, saved);
+  bool stockWarned = false;
+  for (const IngredientDataGroup& s : saved) {
+    IngredientDataGroup* live = GetIngredientDataGroup(s.ingredientDataSO.get());
+    if (!live) continue;
+    live->SetDataFromSave(s);
+    live->reserveAmount = std::min(live->reserveAmount, PlayLimits::kMaxStock);
+    if (!stockWarned && (s.availableAmount != live->availableAmount || s.reserveAmount != live->reserveAmount)) {
+      stockWarned = true;
+      zeve::Log::Warning("[SaveSystem]\"" + stockKey + "\" held stock amounts outside 0 to " + std::to_string(kMaxStock) +
+                         ", kept within");
+    }
+  }
   std::vector<IngredientData*> listed;
   saves->LoadData(Save::SaveKeys::For(kIngredientsKey, *this), listed);
   for (IngredientData* ingredient : listed)
     if (ingredient && GetIngredientDataGroup(ingredient)) ingredient->isUnlock = ingredient->isValuable;
-  saves->LoadData(Save::SaveKeys::For(kFarmLevelKey, *this), expandFarmLevel);
-  saves->LoadData(Save::SaveKeys::For(kKitchenLevelKey, *this), expandKitchenLevel);
-  saves->LoadData(Save::SaveKeys::For(kDinerLevelKey, *this), expandDinerLevel);
+  load(kFarmLevelKey, expandFarmLevel, 0, std::max(maxLevelFarmExpand, 0));
+  load(kKitchenLevelKey, expandKitchenLevel, 0, std::max(maxLevelKitchenLevelExpand, 0));
+  load(kDinerLevelKey, expandDinerLevel, 0, std::max(maxLevelDinnerExpand, 0));
 }
 
 void InventorySO::AddDataToManage(const PackageCookingDatalist& package) {

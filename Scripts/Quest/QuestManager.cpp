@@ -16,6 +16,7 @@
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/Utilities/Helper/Saturating.h"
 
 ZEVE_REGISTER_COMPONENT(QuestManager);
 
@@ -338,8 +339,8 @@ void QuestManager::CompleteQuest(int questSlot) {
   p.ClaimReward(true);
   const int money = GetMoneyRewardByTier(currentQuestData[static_cast<size_t>(questSlot)].questTier);
   if (InventoryManager* inventory = InventoryManager::Instance; inventory && money > 0) inventory->AddMoney(money);
-  currentCompletedQuestAmount += 1;
-  totalCompletedQuestAmount = std::clamp(totalCompletedQuestAmount + 1, 0, std::max(maximumQuestAmount, 0));
+  Saturating::AddTo(currentCompletedQuestAmount, 1);
+  totalCompletedQuestAmount = std::clamp(Saturating::Add(totalCompletedQuestAmount, 1), 0, std::max(maximumQuestAmount, 0));
   CheckTierUp();
   NextQuestToCurrentQuest(questSlot);
   ClearQuestBug();
@@ -468,8 +469,8 @@ void QuestManager::FixBugQuestListAndAddQuestAgain() {
   }
   zeve::Log::Error("Added " + std::to_string(count) + " Quests");
   for (int i = 0; i < count; ++i) {
-    currentCompletedQuestAmount += 1;
-    totalCompletedQuestAmount += 1;
+    Saturating::AddTo(currentCompletedQuestAmount, 1);
+    Saturating::AddTo(totalCompletedQuestAmount, 1);
     CheckTierUp();
   }
   for (int t = kFirstQuestTier; t <= kLastQuestTier; ++t) {

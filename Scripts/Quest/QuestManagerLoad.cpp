@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Save/LoadedNumber.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 
@@ -51,8 +52,10 @@ bool QuestManager::LoadSaved() {
   ok &= ReadKey(*saves, Save::SaveKeys::For(kCurrentCountKey, *this), currentCompletedQuestAmount);
   ok &= ReadKey(*saves, Save::SaveKeys::For(kTotalCountKey, *this), totalCompletedQuestAmount);
   ok &= ReadKey(*saves, Save::SaveKeys::For(kSlotsKey, *this), currentQuest);
-  totalCompletedQuestAmount = std::clamp(totalCompletedQuestAmount, 0, std::max(maximumQuestAmount, 0));
-  currentCompletedQuestAmount = std::max(currentCompletedQuestAmount, 0);
+  // Claims since the tier was reached never outnumber the game's quests.
+  const int most = std::max(maximumQuestAmount, 0);
+  totalCompletedQuestAmount = Save::KeepInRange(Save::SaveKeys::For(kTotalCountKey, *this), totalCompletedQuestAmount, 0, most);
+  currentCompletedQuestAmount = Save::KeepInRange(Save::SaveKeys::For(kCurrentCountKey, *this), currentCompletedQuestAmount, 0, most);
   CheckLoadedSlots();
   ok &= ReadKey(*saves, Save::SaveKeys::For(kQuestPoolKey, *this), questPoolList);
   ok &= ReadKey(*saves, Save::SaveKeys::For(kRewardPoolKey, *this), rewardPoolList);

@@ -5,15 +5,20 @@
 //
 // A loaded layout may come from another player's café: its preset index is checked, and the
 // registry leaves out (logged) every piece of unknown kind or lying on no cell.
+#include <map>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Data/AssetRef.h"
+#include "Engine/Save/ZsvCodec.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
 
 namespace Save {
+
+class SaveSystem;
 
 class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
  public:
@@ -54,8 +59,13 @@ class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
   void SetTileFromSave() { SetTile(); }
 
  private:
+  void AdoptRenamedPresets(SaveSystem& saves);
+  void KeepUnknownPieces(SaveSystem& saves);
+  void PutBackUnknownPieces(SaveSystem& saves);
   void NewGameFrom(FurniturePresetSo* preset);
   static void ApplyTiles(const FurniturePresetSo& preset);
+
+  std::map<std::string, std::vector<zeve::zsv::Json>> unknownPieces_;  // by preset name, as read
 };
 
 }  // namespace Save

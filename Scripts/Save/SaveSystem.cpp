@@ -10,6 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
@@ -636,6 +637,10 @@ void SaveSystem::GuardSlotFile(const zeve::zsv::SaveSettings& file, int slot) co
   const std::string path = file.FullPath().string();
   if (slot == unloadedSlot_)
     throw zeve::zsv::SaveError("the café did not load from " + path + ", so it is not saved over that file");
+  // Pieces whose data failed to build are missing from the world: saving it would drop them.
+  if (!zeve::ShippedData::IsWhole() && ZSV::FileExists(file))
+    throw zeve::zsv::SaveError("the game's own data did not load whole (" + zeve::ShippedData::FirstProblem() + "), so " +
+                               path + " is not saved over until the game starts with its data repaired");
   zeve::zsv::Json document;
   ZSV::FileCheck check = ZSV::CheckFile(file, &document);
   if (check.newer) throw zeve::zsv::SaveError(path + " was written by a newer version of the game; not replaced");

@@ -42,7 +42,38 @@ open(path, "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
 PY
 }
 
+# Applies one python statement to a furniture template of the copy (doc).
+template_edit() {
+  python3 - "$tmp/Data/Templates/Furniture/$1.json" "$2" <<'PY'
+import json, sys
+path, stmt = sys.argv[1], sys.argv[2]
+doc = json.load(open(path))
+exec(stmt)
+open(path, "w").write(json.dumps(doc, indent=2) + "\n")
+PY
+}
+
 case "$case" in
+  look_out_of_range)
+    copy
+    sed -i '0,/"bodyIndex": 0/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"
+    expect_one "initEmployeeList[0] (Mika) wears a look the outfit catalogue does not have"
+    ;;
+  template_components_not_a_list)
+    copy
+    template_edit Door 'doc["components"] = doc["components"][0]'
+    expect_one "Templates/Furniture/Door.json: Scene data"
+    ;;
+  template_unknown_component)
+    copy
+    template_edit Door 'doc["components"].append({"type": "NoSuchComponent", "fields": {}})'
+    expect_one "Templates/Furniture/Door.json:"
+    ;;
+  template_bad_footprint)
+    copy
+    sed -i 's/"furnitureSize": "X1Y1"/"furnitureSize": "X99Y99"/' "$tmp/Data/Templates/Furniture/DishDeliver.json"
+    expect_one "Templates/Furniture/DishDeliver.json:"
+    ;;
   shipped)
     "$check" "$src/Data" || fail "the shipped data does not pass"
     ;;

@@ -7,8 +7,11 @@
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
+#include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
@@ -18,6 +21,7 @@
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 #include "tools/catalogue_check/FurnitureCheck.h"
 #include "tools/catalogue_check/QuestCheck.h"
@@ -360,6 +364,46 @@ void CheckLedger(Report& report, const fs::path& dir) {
   CheckLedgerNames<ProcessedStationDataSO>(report, ledger, "ProcessedStationDataSO");
 }
 
+// Every designer team member must wear looks the outfit catalogue has (the game refuses others).
+void CheckEmployeeLooks(Report& report) {
+  auto catalogues = AssetDatabase::All<Tessarets::EmployeeData::EmployeeAppearanceSO>();
+  if (catalogues.empty()) return;
+  const Tessarets::EmployeeData::EmployeeAppearanceSO& looks = *catalogues.front();
+  zeve::LogCapture quiet;  // the catalogue's own refusal lines; the report names the member
+  for (EmployeeTeamSO* team : AssetDatabase::All<EmployeeTeamSO>())
+    for (const auto& [name, list] : {std::pair{"initEmployeeList", &team->initEmployeeList},
+                                     std::pair{"activeEmployeeList", &team->activeEmployeeList},
+                                     std::pair{"inventoryEmployeeList", &team->inventoryEmployeeList},
+                                     std::pair{"freelanceEmployeeList", &team->freelanceEmployeeList}})
+      for (size_t i = 0; i < list->size(); ++i)
+        if (!looks.IsLookInRange((*list)[i]))
+          report.Add(*team, std::string(name) + "[" + std::to_string(i) + "] (" + (*list)[i].employeeName +
+                                ") wears a look the outfit catalogue does not have");
+}
+
+// Every template must build as the game builds it: what the builder logs (a list that is not a
+// list, an unknown component, a field it cannot read) is a problem. Built under a sleeping
+// holder, so nothing wakes and asks for the game's managers.
+void CheckTemplates(Report& report, const fs::path& dir) {
+  const fs::path root = dir / "Templates";
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(root, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      names.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+  std::sort(names.begin(), names.end());
+  zeve::Scene& scene = zeve::SceneManager::CreateScene("catalogue_check templates");
+  zeve::GameObject& holder = scene.CreateGameObject("holder");
+  holder.SetActive(false);
+  for (const std::string& name : names) {
+    zeve::LogCapture capture;
+    if (const nlohmann::json* templ = zeve::SceneManager::Template(name)) zeve::SceneManager::Instantiate(*templ, &holder);
+    for (const zeve::LogLine& line : capture.Lines())
+      if (line.level != zeve::LogLevel::Info) report.AddLine("Templates/" + name + ".json: " + line.text);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
@@ -390,6 +434,8 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckStations(report);
   CheckStationCatalogue(report);
   CheckLedger(report, dir);
+  CheckEmployeeLooks(report);
+  CheckTemplates(report, dir);
   for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
   for (std::string& line : CheckQuests()) report.AddLine(std::move(line));
   return report.Take();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
@@ -324,8 +325,20 @@ FurnitureDataManager::FurnitureBase* FurnitureDataManager::CreatePieceFromEntry(
   }
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* cell = nullptr;
-  if (!grid || !grid->GetGridCellData(entry.positionToSpawn.xy(), cell)) {
+  const zeve::Vector2 at = entry.positionToSpawn.xy();
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+    zeve::Log::Warning("[FurnitureDataManager]" + kind->name() + " has no position (not a number) and is left out");
+    return nullptr;
+  }
+  if (!grid || !grid->GetGridCellData(at, cell)) {
     zeve::Log::Warning("[FurnitureDataManager]" + kind->name() + " lies on no cell and is left out");
+    return nullptr;
+  }
+  // Points right of the café's first column map to it: a piece far off the grid is not on that cell.
+  const zeve::Vector3 centre = Grid::GridSystem::GetWorldPosition(cell->gridPosition);
+  const zeve::Vector2 size = Grid::GridSystem::GetCellSize();
+  if (std::fabs(at.x - centre.x) > size.x || std::fabs(at.y - centre.y) > size.y) {
+    zeve::Log::Warning("[FurnitureDataManager]" + kind->name() + " lies off the grid and is left out");
     return nullptr;
   }
   auto parentIt = zoneSpawn.find(cell->zoneID);

@@ -62,6 +62,33 @@ TEST(SpriteHeader, BadPicturesAreLoggedOnceAndLoadAsNull) {
   EXPECT_EQ(Sprite::Load(""), nullptr);
 }
 
+// A picture file declaring a size past its kind's cap (a table 100,000 pixels wide would fill
+// the screen) is refused, with the file named; the scenery may be wider than the rest.
+TEST(SpriteHeader, PicturesDeclaringMoreThanTheirKindsCapAreRefused) {
+  test::TempDir root;
+  std::filesystem::create_directories(root / "Assets/Furniture");
+  std::filesystem::create_directories(root / "Assets/Background");
+  auto svg = [](int w, int h) {
+    return "<svg width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"></svg>";
+  };
+  struct Case {
+    const char* path;
+    int w, h;
+    bool loads;
+  };
+  const Case cases[] = {{"Furniture/table.svg", 96, 96, true},       {"Furniture/huge.svg", 100000, 100000, false},
+                        {"Furniture/tall.svg", 96, 1025, false},     {"Furniture/edge.svg", 1024, 1024, true},
+                        {"Background/wide.svg", 2400, 600, true},    {"Background/vast.svg", 100000, 600, false}};
+  for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomic(root / "Assets" / c.path, svg(c.w, c.h)));
+  Paths::SetResourceRoot(root.path());
+  LogCapture log;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sprite::Load(c.path) != nullptr, c.loads) << c.path;
+    EXPECT_EQ(log.Count(std::string(c.path) + "' is not readable: it declares"), c.loads ? 0 : 1) << c.path;
+  }
+  Paths::Reset();
+}
+
 // Sprite, clip and font names from designer data never leave Assets/ or Data/, even when the
 // file they name exists.
 TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -234,3 +237,29 @@ TEST_F(ZsvValuesTest, UnknownAssetsAreSkippedWithAWarning) {
 }
 
 }  // namespace
+
+// A whole number too large for its stored type (a hostile or damaged file) is read as the
+// type's limit, once warned per key, instead of failing the whole load over one value.
+TEST_F(ZsvValuesTest, NumbersBeyondTheirTypeAreReadAsItsLimit) {
+  using zeve::zsv::Json;
+  const int64_t over = int64_t{INT32_MAX} + 1, under = int64_t{INT32_MIN} - 1;
+  ZSV::SetEntry("int", Json{{"type", "int"}, {"value", over}}, file);
+  ZSV::SetEntry("short", Json{{"type", "short"}, {"value", under}}, file);
+  ZSV::SetEntry("list", Json{{"type", "list<int>"}, {"value", {1, over, under}}}, file);
+  ZSV::SetEntry("map", Json{{"type", "map<int,list<int>>"}, {"value", Json::array({Json::array({over, Json::array({under})})})}}, file);
+  ZSV::SetEntry("cell", Json{{"type", "record:Cell"}, {"value", {{"x", over}, {"y", 2}}}}, file);
+  ZSV::SetEntry("long", Json{{"type", "long"}, {"value", over}}, file);
+  ZSV::SetEntry("fine", Json{{"type", "int"}, {"value", -7}}, file);
+  zeve::LogCapture log;
+  Reopen();
+  EXPECT_EQ(ZSV::Load("int", 0, file), INT32_MAX);
+  EXPECT_EQ(ZSV::Load("short", int16_t{0}, file), INT16_MIN);
+  EXPECT_EQ(ZSV::Load("list", std::vector<int>{}, file), (std::vector<int>{1, INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(ZSV::Load("map", std::map<int, std::vector<int>>{}, file), (std::map<int, std::vector<int>>{{INT32_MAX, {INT32_MIN}}}));
+  EXPECT_EQ(ZSV::Load("cell", Cell{}, file).x, INT32_MAX);
+  EXPECT_EQ(ZSV::Load("long", int64_t{0}, file), over) << "a long holds it";
+  EXPECT_EQ(ZSV::Load("fine", 0, file), -7);
+  for (const char* key : {"\"int\"", "\"short\"", "\"list\"", "\"map\"", "\"cell\""})
+    EXPECT_EQ(log.Count(std::string("Key ") + key + " held a number too large"), 1) << key;
+  EXPECT_EQ(log.Count("held a number too large"), 5);
+}

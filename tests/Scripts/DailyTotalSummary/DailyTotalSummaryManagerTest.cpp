@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Save/PlayLimits.h"
 #include "tests/Scripts/DailyTotalSummary/DayCycleWorld.h"
 
 using namespace zeve;
@@ -171,4 +173,28 @@ TEST(DailyTotalSummaryManagerTest, DayCounterKeyAndNewGame) {
   w.summary->currentDay = 12;
   w.summary->NewGameInitData();
   EXPECT_EQ(w.summary->currentDay, 0);
+}
+
+// A day counter from a slot is outside input: it is kept within what play can reach, and a day
+// end at the last day stays there rather than overflowing.
+TEST(DailyTotalSummaryManagerTest, LoadedDayCounterIsKeptWithinPlayAndStopsAtTheLastDay) {
+  const std::string key = DailyTotalSummary::DailyTotalSummaryManager::CurrentDayKey();
+  struct Case {
+    int stored, loaded;
+    bool warned;
+  };
+  for (const Case& c : {Case{INT_MIN, 0, true}, Case{-1, 0, true}, Case{0, 0, false}, Case{41, 41, false},
+                        Case{PlayLimits::kMaxDay, PlayLimits::kMaxDay, false}, Case{INT_MAX - 1, PlayLimits::kMaxDay, true},
+                        Case{INT_MAX, PlayLimits::kMaxDay, true}}) {
+    SCOPED_TRACE(c.stored);
+    DayCycleWorld w(kFrame);
+    w.saves->SaveData(key, c.stored);
+    LogCapture log;
+    w.summary->Load();
+    EXPECT_EQ(w.summary->currentDay, c.loaded);
+    EXPECT_EQ(log.Count("\"" + key + "\" held"), c.warned ? 1 : 0);
+    w.summary->EndDay();
+    w.summary->EndDay();
+    EXPECT_EQ(w.summary->currentDay, std::min(c.loaded + 2, PlayLimits::kMaxDay));
+  }
 }

@@ -2,6 +2,9 @@
 // stock on load, and the end-of-day tallies.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "Scripts/Save/PlayLimits.h"
 #include "tests/Scripts/Inventory/EconomyWorld.h"
 #include "tests/Scripts/Save/SaveTestWorld.h"
 
@@ -142,4 +145,61 @@ TEST(InventorySaveTest, AWeekOfScriptedDaysAddsUpAndSurvivesRestarts) {
     run.inventory->ResetValuePerDay();  // what continuing from the title screen does after its summary
   }
   EXPECT_EQ(run.inventory->profitAmount.size(), 7u);
+}
+
+// Every number of the two sections at the limits a hostile slot can carry: each loads within
+// what play can hold (one warning naming the key), and a day of earning, spending, tips, stock
+// and its end-of-day and full saves runs without an overflow.
+TEST(InventorySaveTest, HostileNumbersLoadWithinPlayAndADayRunsOnThem) {
+  const std::vector<std::string> counters = {
+      "InventorySO-money", "InventorySO-tipMoney", "InventorySO-starPoint", "InventorySO-expandFarmLevel",
+      "InventorySO-expandKitchenLevel", "InventorySO-expandDinerLevel", "InventoryManager-incomeMoneyAmount",
+      "InventoryManager-tipMoneyAmount", "InventoryManager-costMoneyAmount", "InventoryManager-customerInDayAmount"};
+  for (int64_t v : {int64_t{INT_MIN}, int64_t{-1}, int64_t{0}, int64_t{INT_MAX}, int64_t{INT_MAX} + 1}) {
+    SCOPED_TRACE(v);
+    SaveWorld w;
+    StartRun(w);
+    const zeve::zsv::SaveSettings& file = w.saves->saveSettings;
+    for (const std::string& key : counters) zeve::ZSV::SetEntry(key, zeve::zsv::Json{{"type", "int"}, {"value", v}}, file);
+    zeve::ZSV::SetEntry("InventoryManager-profitAmount", zeve::zsv::Json{{"type", "list<int>"}, {"value", {v, v}}}, file);
+    zeve::zsv::Json stock = zeve::zsv::Json::array();
+    for (const char* name : {"Egg", "Milk"})
+      stock.push_back({{"ingredientDataSO", name}, {"availableAmount", v}, {"reserveAmount", v}});
+    zeve::ZSV::SetEntry("InventorySO-allIngredientData", zeve::zsv::Json{{"type", "list<record:IngredientDataGroup>"}, {"value", stock}}, file);
+    zeve::ZSV::StoreCachedFile(file);
+    zeve::ZSV::RemoveCachedFile(file);
+
+    zeve::LogCapture log;
+    GameRun run = StartRun(w);
+    ASSERT_EQ(log.Count("[SaveSystem]Load failed"), 0) << log.Text();
+    // A negative balance within the limits follows the sign rule; a negative tally is outside.
+    EXPECT_EQ(log.Count("[SaveSystem]\"InventorySO-money\" held"), v < -PlayLimits::kMaxMoney || v > PlayLimits::kMaxMoney ? 1 : 0);
+    EXPECT_EQ(log.Count("[SaveSystem]\"InventoryManager-costMoneyAmount\" held"), v < 0 || v > PlayLimits::kMaxMoney ? 1 : 0);
+    for (int value : {run.so->money, run.so->tipMoney, run.so->starPoint, run.inventory->incomeMoneyAmount,
+                      run.inventory->tipMoneyAmount, run.inventory->costMoneyAmount}) {
+      EXPECT_GE(value, 0);
+      EXPECT_LE(value, PlayLimits::kMaxMoney);
+    }
+    EXPECT_LE(run.inventory->customerInDayAmount, PlayLimits::kMaxCustomersInDay);
+    EXPECT_LE(run.so->expandDinerLevel, run.so->maxLevelDinnerExpand);
+    EXPECT_LE(run.Entry("Egg").reserveAmount, PlayLimits::kMaxStock);
+
+    // A day on those numbers: every sum must stop at its limit.
+    run.inventory->ReserveIngredient(A<MenuData>("Omelette"));
+    run.inventory->PayBill({A<MenuData>("Omelette")});
+    run.inventory->GetTipFood(INT_MAX, false);
+    run.inventory->GetTipCustomer(INT_MAX);
+    run.inventory->CollectTip();
+    run.inventory->AddMoney(INT_MAX);
+    run.inventory->AddStarPoint(INT_MAX, false);
+    run.inventory->UseStarPoint(INT_MIN);
+    run.inventory->UseMoney(INT_MIN);
+    run.inventory->UseMoney(run.so->money);
+    w.saves->Save(false);
+    w.saves->Save({SaveName::InventorySo, SaveName::InventoryManager}, true);
+    EXPECT_LE(run.so->money, PlayLimits::kMaxMoney);
+    EXPECT_GE(run.so->money, 0);
+    EXPECT_EQ(run.inventory->profitAmount.size(), 3u);
+    for (int profit : run.inventory->profitAmount) EXPECT_GE(profit, -PlayLimits::kMaxMoney);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "tests/Scripts/Quest/QuestWorld.h"
@@ -265,3 +266,27 @@ TEST(QuestManagerTest, SellIngredientQuestsAreNeverDrawnButHaveTheirHook) {
 }
 
 }  // namespace
+
+// Counts from a slot are kept within the game's number of quests (a warning names the key), so
+// the next claim counts on instead of overflowing.
+TEST(QuestManagerTest, LoadedCountsStayWithinTheQuestsAndTheNextClaimCounts) {
+  for (int stored : {INT_MIN, -1, INT_MAX}) {
+    SCOPED_TRACE(stored);
+    QuestWorld w;
+    w.quests->NewGameInitData();
+    w.quests->Save(false);
+    w.saves->SaveData("QuestManager-currentCompletedQuestAmount", stored);
+    w.saves->SaveData("QuestManager-totalCompletedQuestAmount", stored);
+    zeve::LogCapture log;
+    w.quests->Load();
+    const int most = w.quests->maximumQuestAmount;
+    EXPECT_EQ(w.quests->totalCompletedQuestAmount, stored < 0 ? 0 : most);
+    EXPECT_LE(w.quests->currentCompletedQuestAmount, most);
+    EXPECT_GE(w.quests->currentCompletedQuestAmount, 0);
+    EXPECT_EQ(log.Count("\"QuestManager-totalCompletedQuestAmount\" held"), 1);
+    EXPECT_EQ(log.Count("\"QuestManager-currentCompletedQuestAmount\" held"), 1);
+    w.Finish(0);
+    w.quests->CompleteQuest(0);
+    EXPECT_LE(w.quests->totalCompletedQuestAmount, most);
+  }
+}

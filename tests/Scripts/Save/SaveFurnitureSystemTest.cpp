@@ -194,9 +194,9 @@ TEST_F(SaveFurnitureSystemTest, AnOversizedPresetIndexIsLoggedAndIgnored) {
   FurniturePresetSo* before = layout->currentData;
   zeve::LogCapture log;
   layout->LoadData();
-  EXPECT_TRUE(log.Contains("No Slot FurnitureAndZonePresetSo"));
+  EXPECT_TRUE(log.Contains("\"furnitureSaveData-index\" held 9, which names no layout"));
   EXPECT_EQ(layout->currentData, before);
-  EXPECT_EQ(layout->indexPresetList, 9);  // kept as read; only a valid index is applied
+  EXPECT_EQ(layout->indexPresetList, 0) << "the index naming no layout would be saved back";
 }
 
 TEST_F(SaveFurnitureSystemTest, ALayoutFromOutsideLeavesOutUnknownKindsAndPiecesOffTheGrid) {
