@@ -20,6 +20,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Input/InputSystem.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
   Application::SetPlaying(true);
   Application::QuitOnSignals();
   AssetDatabase::LoadAll();  // scenes refer to data assets by name
+  Graphs::GraphLibrary::LoadAll();
   Localization::LoadAll();
   Localization::RestoreLanguage();
   InputSystem::AttachToFrameLoop();
