@@ -50,8 +50,7 @@ TEST_P(AtTargetTest, StrictFlatForAnimalsInclusiveWithDepthForCharacters) {
   TestWorld world;
   GameObject& animalObject = world.Create("Animal");
   GameObject& target = world.Create("Target");
-  animalObject.transform().localPosition = {1, 1, 0};
-  target.transform().localPosition = Vector3{1, 1, 0} + c.offset;
+  target.transform().localPosition = c.offset;  // from the origin, so 0.01 stays exactly 0.01
   auto& animal = animalObject.AddComponent<AnimalWalkAnimation>();
   animal.target = &target;
   const Status expectAnimal = c.animalAtTarget ? Status::Success : Status::Failure;
