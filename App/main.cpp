@@ -23,6 +23,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Input/InputSystem.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
   ShippedData::Watch(true);
   if (int problems = AssetDatabase::LoadAll())  // scenes refer to data assets by name
     ShippedData::ReportProblem(std::to_string(problems) + " problems in " + Paths::DataPath("Assets").string());
+  Graphs::GraphLibrary::LoadAll();
   Localization::LoadAll();
   Localization::RestoreLanguage();
   InputSystem::AttachToFrameLoop();

@@ -8,6 +8,7 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 
@@ -117,6 +118,17 @@ bool TableFurniture::IsHaveFoodOnTable() const {
   if (leftFoodOnTable.hasDish || rightFoodOnTable.hasDish) return true;
   return std::any_of(tableChilds.begin(), tableChilds.end(),
                      [](const zeve::Ref<TableFurniture>& c) { return c && c->IsHaveFoodOnTable(); });
+}
+
+FoodOnTable* TableFurniture::GetFoodOnTableByCustomer(const CustomerBehavior* customer) {
+  if (!customer) return nullptr;
+  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable})
+    if (seat->customer == customer) return seat;
+  for (const zeve::Ref<TableFurniture>& child : tableChilds)
+    if (child)
+      for (FoodOnTable* seat : {&child->leftFoodOnTable, &child->rightFoodOnTable})
+        if (seat->customer == customer) return seat;
+  return nullptr;
 }
 
 void TableFurniture::ResetInteractFurniture() {

@@ -8,6 +8,10 @@
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/SingleInteract/FoodOnTable.h"
 
+class CustomerBehavior;
+class CustomerQueueFood;
+class CustomerTalkInTable;
+
 namespace Furniture::NotInteract {
 class ChairFurniture;
 }
@@ -24,6 +28,8 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   zeve::Ref<TableFurniture> tableParent;            // the host when joined
   std::vector<zeve::Ref<TableFurniture>> tableChilds;  // a host's joined tables
   std::vector<Grid::GridPosition> interactForBuildingGridList;  // every candidate, before the door filter
+  zeve::Ref<CustomerTalkInTable> customerTalkInTable;
+  zeve::Ref<CustomerQueueFood> customerQueueFood;
 
   // Binds each empty seat to an unbound chair beside the table (right seat x - 2, left x + 1).
   void SetupChair();
@@ -53,6 +59,8 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   const Grid::GridPosition* FirstInteractGrid() const {
     return interactGridList.empty() ? nullptr : &interactGridList.front();
   }
+  // The seat of that customer: own left, own right, then each joined table's left and right.
+  FoodOnTable* GetFoodOnTableByCustomer(const CustomerBehavior* customer);
   // Drops a destroyed or removed child from the list.
   void RemoveChild(TableFurniture* child);
 

@@ -117,7 +117,9 @@ TEST(DailyTotalSummaryManagerTest, StartNewDayByPhase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DayCycleWorld w(kFrame);
-    w.work->finishEatList.push_back(CustomerGroup{3});
+    CustomerGroup group;
+    group.id = 3;
+    w.work->finishEatList.push_back(group);
     if (c.secondStart) {
       w.summary->StartNewDay();
       w.Take();

@@ -1,0 +1,215 @@
+#include "Engine/Behaviour/GraphRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "ScriptedTasks.h"
+#include "support/GraphHarness.h"
+#include "support/TestWorld.h"
+
+namespace zeve::test {
+namespace {
+using nlohmann::json;
+
+json Step(const std::string& name, int ticks = 0, const char* result = "Success") {
+  return {{"task", "TestStep"}, {"settings", {{"name", name}, {"ticks", ticks}, {"result", result}}}};
+}
+json Fail(const std::string& name, int ticks = 0) { return Step(name, ticks, "Failure"); }
+json Answer(const std::string& name, bool value) {
+  return {{"task", "TestAnswer"}, {"inputs", {{"value", value}}}, {"settings", {{"name", name}}}};
+}
+json Node(const char* type, json children) { return {{"type", type}, {"children", std::move(children)}}; }
+json Decorate(const char* type, json child, json extra = json::object()) {
+  extra["type"] = type;
+  extra["child"] = std::move(child);
+  return extra;
+}
+
+struct CompositeCase {
+  const char* what;
+  json root;
+  int ticks;
+  float dt;
+  const char* results;     // per tick
+  const char* transcript;  // what the steps saw
+};
+
+class GraphRunnerTest : public ::testing::TestWithParam<CompositeCase> {
+ protected:
+  void SetUp() override {
+    Graphs::GraphLibrary::Clear();
+    Graphs::GraphLibrary::Load({{"Sub.json", {{"root", Node("sequence", {Step("s")})}}}});
+    GraphTranscript().clear();
+  }
+  TestWorld world;
+};
+
+TEST_P(GraphRunnerTest, ResultsPerTickAndWhatRan) {
+  const CompositeCase& c = GetParam();
+  GraphHarness graph(world.Create("Owner"), {{"root", c.root}});
+  ASSERT_TRUE(graph.ok()) << (graph.errors.empty() ? "" : graph.errors[0].Text());
+  EXPECT_EQ(graph.Ticks(c.ticks, c.dt), c.results) << c.what;
+  EXPECT_EQ(GraphTranscript(), c.transcript) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Composites, GraphRunnerTest,
+    ::testing::Values(
+        CompositeCase{"sequence runs all, then starts again", Node("sequence", {Step("a"), Step("b")}), 2, 0, "SS",
+                      "a b a b"},
+        CompositeCase{"sequence stops at a failure", Node("sequence", {Step("a"), Fail("b"), Step("c")}), 1, 0, "F",
+                      "a b"},
+        CompositeCase{"sequence carries on from the running child",
+                      Node("sequence", {Step("a"), Step("b", 1), Step("c")}), 2, 0, "RS", "a b c"},
+        CompositeCase{"selector stops at a success", Node("selector", {Fail("a"), Step("b"), Step("c")}), 1, 0, "S",
+                      "a b"},
+        CompositeCase{"selector fails when all fail", Node("selector", {Fail("a"), Fail("b")}), 1, 0, "F", "a b"},
+        CompositeCase{"selector carries on after a running failure", Node("selector", {Fail("a", 1), Step("b")}), 2,
+                      0, "RS", "a b"},
+        CompositeCase{"parallel succeeds when all have", Node("parallel", {Step("a", 2), Step("b")}), 3, 0, "RRS",
+                      "a b"},
+        CompositeCase{"parallel fails at a failure and stops the rest",
+                      Node("parallel", {Step("a", -1), Fail("b", 1)}), 2, 0, "RF", "a b a~"},
+        CompositeCase{"repeat counts its runs, one a tick", Decorate("repeat", Step("a"), {{"times", 3}}), 3, 0,
+                      "RRS", "a a a"},
+        CompositeCase{"repeat with no count goes on", Decorate("repeat", Fail("a")), 3, 0, "RRR", "a a a"},
+        CompositeCase{"repeat-until ends on the wanted result",
+                      Decorate("repeat-until", Fail("a"), {{"until", "failure"}}), 1, 0, "S", "a"},
+        CompositeCase{"repeat-until starts again on the other result",
+                      Decorate("repeat-until", Fail("a"), {{"until", "success"}}), 3, 0, "RRR", "a a a"},
+        CompositeCase{"inverter turns success into failure", Decorate("inverter", Step("a", 1)), 2, 0, "RF", "a"},
+        CompositeCase{"inverter turns failure into success", Decorate("inverter", Fail("a")), 1, 0, "S", "a"},
+        CompositeCase{"succeeder turns failure into success", Decorate("succeeder", Fail("a")), 1, 0, "S", "a"},
+        CompositeCase{"wait ends once its seconds have passed",
+                      json{{"type", "wait"}, {"inputs", {{"seconds", 1.0}}}}, 3, 0.5f, "RRS", ""},
+        CompositeCase{"wait-until asks every tick", json{{"type", "wait-until"}, {"condition", Answer("x", false)}}, 3,
+                      0, "RRR", "x? x? x?"},
+        CompositeCase{"wait-until ends when the condition holds",
+                      json{{"type", "wait-until"}, {"condition", Answer("x", true)}}, 1, 0, "S", "x?"},
+        CompositeCase{"a false condition fails its sequence", Node("sequence", {Answer("x", false), Step("a")}), 1, 0,
+                      "F", "x?"},
+        CompositeCase{"a sub-graph runs in place", Node("sequence", {json{{"type", "subgraph"}, {"graph", "Sub"}}, Step("b")}),
+                      1, 0, "S", "s b"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(GraphRunner, StopEndsRunningTasksAndTheNextTickStartsOver) {
+  TestWorld world;
+  GraphTranscript().clear();
+  GraphHarness graph(world.Create("Owner"), {{"root", Node("sequence", {Step("a"), Step("b", -1)})}});
+  ASSERT_TRUE(graph.ok());
+  EXPECT_EQ(graph.Ticks(2), "RR");
+  graph.Stop();
+  EXPECT_EQ(GraphTranscript(), "a b b~");
+  EXPECT_EQ(graph.Ticks(1), "R");
+  EXPECT_EQ(GraphTranscript(), "a b b~ a b");
+}
+
+TEST(GraphRunner, WaitReadsItsSecondsFromAVariable) {
+  TestWorld world;
+  json doc = {{"variables", {{{"name", "delay"}, {"type", "float"}, {"value", 2.0}}}},
+              {"root", {{"type", "wait"}, {"inputs", {{"seconds", {{"var", "delay"}}}}}}}};
+  GraphHarness graph(world.Create("Owner"), doc);
+  ASSERT_TRUE(graph.ok());
+  EXPECT_EQ(graph.Ticks(2, 1.0f), "RR");
+  graph.blackboard.Set<float>("delay", 1.0f);
+  EXPECT_EQ(graph.Ticks(1, 1.0f), "S");
+}
+
+struct LoadCase {
+  const char* what;
+  std::vector<std::pair<std::string, json>> docs;  // the first is the graph that must not load
+  const char* file;
+  const char* path;
+  const char* message;
+};
+
+json Graph(json root, json variables = json::array()) { return {{"variables", variables}, {"root", root}}; }
+json Var(const char* name, const char* type) { return {{"name", name}, {"type", type}}; }
+json Sub(const char* name) { return {{"type", "subgraph"}, {"graph", name}}; }
+
+class GraphLoadTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(GraphLoadTest, RefusesTheGraphNamingFileAndPath) {
+  const LoadCase& c = GetParam();
+  Graphs::GraphLibrary::Clear();
+  LogCapture log;
+  auto errors = Graphs::GraphLibrary::Load(c.docs);
+  bool found = false;
+  for (const auto& e : errors) found |= e.file == c.file && e.path == c.path && e.Text().find(c.message) != std::string::npos;
+  std::string all;
+  for (const auto& e : errors) all += e.Text() + "\n";
+  EXPECT_TRUE(found) << c.what << "; got:\n" << all;
+  EXPECT_EQ(Graphs::GraphLibrary::Find(std::filesystem::path(c.docs[0].first).stem().string()), nullptr) << c.what;
+  EXPECT_TRUE(log.Contains(std::string("Behaviour graph ") + c.file + " " + c.path + ": ")) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, GraphLoadTest,
+    ::testing::Values(
+        LoadCase{"unknown task", {{"A.json", Graph({{"task", "NoSuchTask"}})}}, "A.json", "/root/task",
+                 "unknown task 'NoSuchTask'"},
+        LoadCase{"unknown variable",
+                 {{"A.json", Graph({{"task", "TestAnswer"}, {"inputs", {{"value", {{"var", "ghost"}}}}}})}},
+                 "A.json", "/root/inputs/value/var", "unknown variable 'ghost'"},
+        LoadCase{"mistyped variable",
+                 {{"A.json", Graph({{"task", "TestAnswer"}, {"inputs", {{"value", {{"var", "n"}}}}}}, {Var("n", "int")})}},
+                 "A.json", "/root/inputs/value/var", "variable 'n' is int, but TestAnswer input 'value' takes bool"},
+        LoadCase{"input given a fixed value where a variable is written",
+                 {{"A.json", Graph({{"task", "TestFlag"}, {"inputs", {{"flag", true}}}})}}, "A.json",
+                 "/root/inputs/flag", "TestFlag input 'flag' names no variable"},
+        LoadCase{"input left out where a variable is written", {{"A.json", Graph({{"task", "TestFlag"}})}}, "A.json",
+                 "/root/inputs/flag", "names no variable"},
+        LoadCase{"fixed value of the wrong type",
+                 {{"A.json", Graph({{"task", "TestAnswer"}, {"inputs", {{"value", "yes"}}}})}}, "A.json",
+                 "/root/inputs/value", "takes a bool"},
+        LoadCase{"input the task does not have",
+                 {{"A.json", Graph({{"task", "TestAnswer"}, {"inputs", {{"valeu", true}}}})}}, "A.json",
+                 "/root/inputs/valeu", "TestAnswer has no input 'valeu'"},
+        LoadCase{"enumeration value that does not exist",
+                 {{"A.json", Graph({{"task", "TestStep"}, {"settings", {{"result", "Maybe"}}}})}}, "A.json",
+                 "/root/settings/result", "is one of Running, Success, Failure"},
+        LoadCase{"sub-graph cycle", {{"A.json", Graph(Sub("B"))}, {"B.json", Graph(Node("sequence", {Sub("A")}))}},
+                 "A.json", "/root/graph", "sub-graph cycle: A -> B -> A"},
+        LoadCase{"sub-graph that does not exist", {{"A.json", Graph(Sub("Nowhere"))}}, "A.json", "/root/graph",
+                 "unknown graph 'Nowhere'"},
+        LoadCase{"sub-graph that failed", {{"A.json", Graph(Sub("B"))}, {"B.json", Graph({{"task", "NoSuchTask"}})}},
+                 "A.json", "/root/graph", "graph 'B' did not load"},
+        LoadCase{"sub-graph declaring a variable with another type",
+                 {{"A.json", Graph(Sub("B"), {Var("x", "int")})}, {"B.json", Graph(Step("b"), {Var("x", "float")})}},
+                 "A.json", "/root/graph", "variable 'x' of graph 'B' is float there and int here"},
+        LoadCase{"branch after a child that always succeeds, in a selector",
+                 {{"A.json", Graph(Node("selector", {Decorate("succeeder", Fail("a")), Step("b")}))}}, "A.json",
+                 "/root/children/1", "unreachable branch"},
+        LoadCase{"branch after a child that never ends, in a sequence",
+                 {{"A.json", Graph(Node("sequence", {Decorate("repeat", Step("a")), Step("b")}))}}, "A.json",
+                 "/root/children/1", "unreachable branch"},
+        LoadCase{"branch after a child that always fails, in a sequence, deeper down",
+                 {{"A.json", Graph(Node("selector", {Node("sequence", {Decorate("inverter", json{{"type", "wait"}, {"inputs", {{"seconds", 1}}}}), Step("b")})}))}},
+                 "A.json", "/root/children/0/children/1", "unreachable branch"},
+        LoadCase{"unknown node type", {{"A.json", Graph(json{{"type", "sequnce"}, {"children", json::array()}})}},
+                 "A.json", "/root/type", "unknown node type 'sequnce'"},
+        LoadCase{"misspelt key", {{"A.json", Graph(json{{"type", "sequence"}, {"chidren", json::array()}})}}, "A.json",
+                 "/root/chidren", "a sequence node has no 'chidren'"},
+        LoadCase{"wait-until on an action", {{"A.json", Graph(json{{"type", "wait-until"}, {"condition", Step("a")}})}},
+                 "A.json", "/root/condition", "waits on a condition task"},
+        LoadCase{"wait without seconds", {{"A.json", Graph(json{{"type", "wait"}})}}, "A.json", "/root/inputs",
+                 "a wait has the input \"seconds\""},
+        LoadCase{"starting value of the wrong type",
+                 {{"A.json", Graph(Step("a"), {{{"name", "x"}, {"type", "bool"}, {"value", 3}}})}}, "A.json",
+                 "/variables/0/value", "is not a bool"},
+        LoadCase{"variable type that does not exist", {{"A.json", Graph(Step("a"), {Var("x", "double")})}}, "A.json",
+                 "/variables/0/type", "unknown variable type 'double'"},
+        LoadCase{"no root", {{"A.json", json{{"variables", json::array()}}}}, "A.json", "/root", "a graph has a root"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(GraphLoad, ASoundGraphLoadsBesideABrokenOne) {
+  Graphs::GraphLibrary::Clear();
+  LogCapture log;
+  auto errors = Graphs::GraphLibrary::Load({{"Bad.json", Graph({{"task", "NoSuchTask"}})}, {"Good.json", Graph(Step("a"))}});
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_NE(Graphs::GraphLibrary::Find("Good"), nullptr);
+  EXPECT_EQ(Graphs::GraphLibrary::Find("Bad"), nullptr);
+}
+
+}  // namespace
+}  // namespace zeve::test

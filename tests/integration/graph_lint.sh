@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# graph_lint over the shipped behaviour graphs, and over copies with one planted fault each: each
+# fault must fail the lint with one line naming the file, the JSON path and the fault.
+#   graph_lint.sh GRAPH_LINT SOURCE_DIR CASE
+set -euo pipefail
+lint=$1 src=$2 case=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+dir="$tmp/Behaviour"
+cp -r "$src/Data/Behaviour" "$dir"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Applies one python statement to graph file $1 of the copy (g is its document, root its root).
+edit() {
+  python3 - "$dir/$1.json" "$2" <<'PY'
+import json, sys
+path, stmt = sys.argv[1], sys.argv[2]
+g = json.load(open(path))
+root = g["root"]
+exec(stmt)
+json.dump(g, open(path, "w"), indent=2)
+PY
+}
+
+# Wants exit 1 and exactly one problem line, holding "<file> <path>: " and the message.
+expect_one() {
+  set +e
+  "$lint" "$dir" >"$tmp/out.txt" 2>&1
+  rc=$?
+  set -e
+  cat "$tmp/out.txt"
+  [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
+  lines=$(grep -c "" "$tmp/out.txt" || true)
+  [ "$lines" -eq 1 ] || fail "$lines problem lines, wanted 1"
+  grep -qF -- "$dir/$1 $2: $3" "$tmp/out.txt" || fail "no line says '$dir/$1 $2: $3'"
+}
+
+case $case in
+  shipped)
+    "$lint" "$src/Data/Behaviour" ;;
+  unknown_task)
+    edit AnimalWalk 'root["children"][0]["children"][1]["task"] = "AnimalSetCanWalk"'
+    expect_one AnimalWalk.json /root/children/0/children/1/task "unknown task 'AnimalSetCanWalk'" ;;
+  unknown_variable)
+    edit AnimalWater 'root["children"][1]["children"][0]["inputs"]["animalWaterAnimation"]["var"] = "fish"'
+    expect_one AnimalWater.json /root/children/1/children/0/inputs/animalWaterAnimation/var "unknown variable 'fish'" ;;
+  mistyped_variable)
+    edit AnimalWalk 'g["variables"].append({"name": "pause", "type": "int"}); root["children"][0]["children"][3]["inputs"]["seconds"] = {"var": "pause"}'
+    expect_one AnimalWalk.json /root/children/0/children/3/inputs/seconds/var "variable 'pause' is int, but wait input 'seconds' takes float" ;;
+  input_names_no_variable)
+    edit AnimalWalk 'root["children"][0]["children"][0]["inputs"]["animalWalkAnimation"] = "sheep"'
+    expect_one AnimalWalk.json /root/children/0/children/0/inputs/animalWalkAnimation "AnimalStateCheck input 'animalWalkAnimation' names no variable" ;;
+  subgraph_cycle)
+    edit CustomerTableTalk 'root["children"].append({"type": "subgraph", "graph": "CustomerTableTalk"})'
+    # The talk graph fails, and so does the customer graph that uses it: one line each.
+    set +e; "$lint" "$dir" >"$tmp/out.txt" 2>&1; rc=$?; set -e
+    cat "$tmp/out.txt"
+    [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
+    grep -qF -- "$dir/CustomerTableTalk.json /root/children/10/graph: sub-graph cycle: CustomerTableTalk -> CustomerTableTalk" "$tmp/out.txt" || fail "no cycle line"
+    grep -qF -- "$dir/Customer.json /root/children/3/children/1/graph: graph 'CustomerTableTalk' did not load" "$tmp/out.txt" || fail "no line for the user of the graph" ;;
+  unreachable_branch)
+    edit AnimalWalk 'root["children"].insert(1, {"type": "succeeder", "child": {"type": "wait", "inputs": {"seconds": 1}}})'
+    expect_one AnimalWalk.json /root/children/2 "unreachable branch: the child before it never fails" ;;
+  *) fail "unknown case $case" ;;
+esac
+echo "ok: $case"
