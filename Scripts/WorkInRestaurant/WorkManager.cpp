@@ -30,11 +30,20 @@ void EraseFirst(List& list, const Item& item) {
   if (it != list.end()) list.erase(it);
 }
 
-// Appends to `to`, and takes the same order out of `from` when it is there.
-void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, const FoodOrderPtr& order) {
+// The first work item of the list that passes `keep`, or none.
+template <class Item, class Keep>
+std::shared_ptr<Item> FirstWhere(const std::vector<std::shared_ptr<Item>>& list, Keep keep) {
+  for (const auto& item : list)
+    if (item && keep(*item)) return item;
+  return nullptr;
+}
+
+// Appends to `to`, and takes the same order out of `from` when it is there. By value: the
+// caller's handle may be the very entry of `from` that is erased.
+void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, FoodOrderPtr order) {
   if (!order) return;
   EraseFirst(from, order);
-  to.push_back(order);
+  to.push_back(std::move(order));
 }
 
 WorkManager::FarmList::iterator FindFarmWork(WorkManager::FarmList& list, const FarmInteractFurniture* furniture) {
@@ -81,9 +90,10 @@ int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Fu
 // --- stage moves ---
 
 void WorkManager::AddSendIngredientList(const SendIngredientPtr& entry) {
-  if (!entry) return;
-  EraseFirst(collectIngredientList, entry);
-  sendIngredientList.push_back(entry);
+  SendIngredientPtr moved = entry;  // entry may be the list element erased below
+  if (!moved) return;
+  EraseFirst(collectIngredientList, moved);
+  sendIngredientList.push_back(std::move(moved));
 }
 
 void WorkManager::AddGoToCookList(const FoodOrder& order) { goToCookList.push_back(order.Copy()); }
@@ -173,41 +183,29 @@ CookingOrder* WorkManager::GetCookingOrderById(int id) const {
 
 SendIngredientPtr WorkManager::GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
                                                            const CharacterWorkBehavior* employee) {
-  for (const SendIngredientPtr& s : list)
-    if (s && employee && s->employee.get() == employee) return s;
-  return nullptr;
+  return FirstWhere(list, [employee](const SendIngredient& s) { return employee && s.employee.get() == employee; });
 }
 
 // --- lookups ---
 
 FoodOrderPtr WorkManager::GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer) {
-  for (const FoodOrderPtr& o : list)
-    if (o && customer && o->customer.get() == customer) return o;
-  return nullptr;
+  return FirstWhere(list, [customer](const FoodOrder& o) { return customer && o.customer.get() == customer; });
 }
 
 FoodOrderPtr WorkManager::GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee) {
-  for (const FoodOrderPtr& o : list)
-    if (o && employee && o->employee.get() == employee) return o;
-  return nullptr;
+  return FirstWhere(list, [employee](const FoodOrder& o) { return employee && o.employee.get() == employee; });
 }
 
 FoodOrderPtr WorkManager::GetFoodOrderById(const FoodList& list, int id) {
-  for (const FoodOrderPtr& o : list)
-    if (o && o->id == id) return o;
-  return nullptr;
+  return FirstWhere(list, [id](const FoodOrder& o) { return o.id == id; });
 }
 
 FarmWorkPtr WorkManager::GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee) {
-  for (const FarmWorkPtr& w : list)
-    if (w && employee && w->employee.get() == employee) return w;
-  return nullptr;
+  return FirstWhere(list, [employee](const FarmWork& w) { return employee && w.employee.get() == employee; });
 }
 
 FarmWorkPtr WorkManager::GetFarmWorkByFurniture(const FarmList& list, const FarmInteractFurniture* furniture) {
-  for (const FarmWorkPtr& w : list)
-    if (w && furniture && w->farmFurniture.get() == furniture) return w;
-  return nullptr;
+  return FirstWhere(list, [furniture](const FarmWork& w) { return furniture && w.farmFurniture.get() == furniture; });
 }
 
 // --- farm lists ---

@@ -18,7 +18,7 @@ using worktest::A;
 using worktest::WorkBoardWorld;
 
 // The hand-out lines of one run, in order ("3__________CookFood : Cook A").
-std::vector<std::string> Run(WorkBoardWorld& w) {
+std::vector<std::string> HandOuts(WorkBoardWorld& w) {
   w.board->isShowDebug = true;
   zeve::LogCapture log;
   w.board->AddWorkToEmployee();
@@ -128,7 +128,7 @@ TEST(WorkManagerAssign, OneJobOfEachKindPerRunAndTheFirstOpenEntryBlocksItsKind)
     SCOPED_TRACE(c.name);
     WorkBoardWorld w;
     c.setUp(w);
-    EXPECT_EQ(Run(w), c.handedOut);
+    EXPECT_EQ(HandOuts(w), c.handedOut);
   }
 }
 
@@ -138,7 +138,7 @@ TEST(WorkManagerAssign, HandingOutNamesTheFurnitureTheJobAndTheItem) {
   w.board->AddOrderFoodList(A<MenuData>("Bread"), nullptr, nullptr);
   auto& fridge = w.Place<FridgeFurniture>("Fridge", 2);
   auto& cook = w.Hire("Cook", EmployeeJob::Cook, 4);
-  ASSERT_EQ(Run(w), (Lines{"4__________PrepareIngredient : Cook"}));
+  ASSERT_EQ(HandOuts(w), (Lines{"4__________PrepareIngredient : Cook"}));
   EXPECT_EQ(cook.reserveWork.get(), &fridge);
   EXPECT_EQ(cook.taskIndex, TaskType::PrepareIngredient);
   EXPECT_FALSE(cook.canGetWork);
@@ -157,7 +157,7 @@ TEST(WorkManagerAssign, NearestByPathFirstOnTiesAndNeverTheUnreachable) {
   const Case cases[] = {
       {"equal paths: the earlier in the free list", {{"A", 8}, {"B", 12}}, {}, "A"},
       {"a later one must be strictly nearer", {{"A", 14}, {"B", 11}, {"C", 9}}, {}, "B"},
-      {"the nearest one cannot get there", {{"Near", 11}, {"Far", 2}}, {12}, "Far"},
+      {"the nearest one cannot get there", {{"Near", 13}, {"Far", 2}}, {12}, "Far"},
       {"nobody can get there: the job waits", {{"A", 15}, {"B", 20}}, {12}, nullptr},
       {"unreachable listed first, reachable later", {{"Walled", 16}, {"Open", 4}}, {13}, "Open"},
   };
@@ -168,7 +168,7 @@ TEST(WorkManagerAssign, NearestByPathFirstOnTiesAndNeverTheUnreachable) {
     w.Place<FridgeFurniture>("Fridge", 10);
     auto entry = Fetch(w, "Egg");
     for (auto [name, cell] : c.cooks) w.Hire(name, EmployeeJob::Cook, cell);
-    const Lines lines = Run(w);
+    const Lines lines = HandOuts(w);
     if (c.winner) {
       EXPECT_EQ(lines, (Lines{std::string("4__________PrepareIngredient : ") + c.winner}));
     } else {
@@ -195,7 +195,7 @@ TEST(WorkManagerAssign, TheFreeListHoldsEachEmployeeOnceAndNobodyOnABreak) {
   w.Place<FridgeFurniture>("Fridge", 2);
   Fetch(w, "Egg");
   Fetch(w, "Milk");
-  EXPECT_EQ(Run(w), (Lines{"4__________PrepareIngredient : Cook"}));
+  EXPECT_EQ(HandOuts(w), (Lines{"4__________PrepareIngredient : Cook"}));
   EXPECT_TRUE(w.board->freeEmployeeList.empty());
   EXPECT_FALSE(w.board->collectIngredientList[1]->employee);
 }
@@ -212,10 +212,10 @@ TEST(WorkManagerAssign, AnEmptyFreeListOrAClosedCafeHandsOutNothing) {
   }
   w.Hire("Cook", EmployeeJob::Cook, 4);
   w.board->isCanAddWorkToEmployee = false;
-  EXPECT_TRUE(Run(w).empty());
+  EXPECT_TRUE(HandOuts(w).empty());
   EXPECT_EQ(w.board->freeEmployeeList.size(), 1u);
   w.board->isCanAddWorkToEmployee = true;
-  EXPECT_EQ(Run(w).size(), 1u);
+  EXPECT_EQ(HandOuts(w).size(), 1u);
 }
 
 TEST(WorkManagerAssign, AnEmployeeWhoLeavesLetsGoOfItsJobAndItsSlot) {
@@ -224,7 +224,7 @@ TEST(WorkManagerAssign, AnEmployeeWhoLeavesLetsGoOfItsJobAndItsSlot) {
   w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
   auto& fridge = w.Place<FridgeFurniture>("Fridge", 2);
   auto& leaving = w.Hire("Leaving", EmployeeJob::Cook, 3);
-  ASSERT_EQ(Run(w).size(), 1u);
+  ASSERT_EQ(HandOuts(w).size(), 1u);
   // It reserved a fridge slot, took the egg out and walks to the stove with it.
   fridge.workerArray[0].characterWork = &leaving;
   w.board->AddSendIngredientList(w.board->collectIngredientList.front());
@@ -249,7 +249,7 @@ TEST(WorkManagerAssign, AnEmployeeWhoLeavesLetsGoOfItsJobAndItsSlot) {
 
   // The stove is not left waiting: another cook fetches the egg again.
   w.Hire("Next", EmployeeJob::Cook, 3);
-  EXPECT_EQ(Run(w), (Lines{"4__________PrepareIngredient : Next"}));
+  EXPECT_EQ(HandOuts(w), (Lines{"4__________PrepareIngredient : Next"}));
 }
 
 // --- farm jobs ---
@@ -331,7 +331,7 @@ TEST(WorkManagerFarm, PrioritiesDecideWhichFarmJobGoesToWhom) {
     FarmWorld w;
     for (auto [name, priority] : c.farmers) w.Hire(name, EmployeeJob::Farmer, 10, priority);
     c.jobs(w);
-    EXPECT_EQ(Run(w), c.handedOut);
+    EXPECT_EQ(HandOuts(w), c.handedOut);
   }
 }
 
@@ -345,7 +345,7 @@ TEST(WorkManagerFarm, WithoutPrioritiesAnimalsComeFirstInAboutHalfTheRuns) {
     w.Hire("B", EmployeeJob::Farmer, 10);
     w.board->AddFeedAnimalList(w.cow);
     w.board->AddWaterPlantList(w.wheat);
-    const Lines lines = Run(w);
+    const Lines lines = HandOuts(w);
     ASSERT_FALSE(lines.empty());
     animalsFirst += lines[0] == "7__________FeedAnimal : A";
     // The plants are tried in every run: by the first farmer, or by the second after the animals.
@@ -359,12 +359,12 @@ TEST(WorkManagerFarm, FarmJobsMoveAndLoseTheirHolderWhenThePieceMoves) {
   FarmWorld w;
   w.Hire("First", EmployeeJob::Farmer, 10);
   w.board->AddCollectPlantList(w.wheat);
-  ASSERT_EQ(Run(w), (Lines{"6__________CollectPlant : First"}));
+  ASSERT_EQ(HandOuts(w), (Lines{"6__________CollectPlant : First"}));
   // Moved in building mode: the job is open again for whoever is free.
   w.board->RemoveEmployeeFromFarmWorkByFurniture(w.wheat);
   EXPECT_FALSE(w.board->collectPlantList.front()->employee);
   w.Hire("Second", EmployeeJob::Farmer, 10);
-  EXPECT_EQ(Run(w), (Lines{"6__________CollectPlant : Second"}));
+  EXPECT_EQ(HandOuts(w), (Lines{"6__________CollectPlant : Second"}));
 
   // Harvested: the same job object needs water next, held by nobody.
   FarmWorkPtr job = w.board->collectPlantList.front();

@@ -200,7 +200,7 @@ TEST_F(EmployeeTeamSlotTest, AllFourteenFieldsOfEveryListComeBackFromTheSlotFile
   const auto active = team->activeEmployeeList, stored = team->inventoryEmployeeList, partTimers = team->freelanceEmployeeList;
   world.saves->Save(true);
 
-  const nlohmann::json doc = zeve::ZSV::ReadDocument(zeve::zsv::SaveSettings(world.SlotPath(0).string(), "tulipbox"));
+  const auto doc = zeve::ZSV::ReadDocument(zeve::zsv::SaveSettings(world.SlotPath(0).string(), "tulipbox"));
   for (const char* key : {"EmployeeTeamSO-activeEmployeeList", "EmployeeTeamSO-inventoryEmployeeList",
                           "EmployeeTeamSO-freelanceEmployeeList"})
     EXPECT_TRUE(doc.contains(key)) << key;
