@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 
 namespace Furniture::SingleInteract {
 
 class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::FoodDeliverSO>(furnitureBaseSo, false);
+  }
   std::vector<zeve::Ref<FoodDeliverFurniture>> foodDeliverList;  // diner-side passes (kitchen side only)
 
   // Binds the cells, then links itself to the kitchen-side passes.
