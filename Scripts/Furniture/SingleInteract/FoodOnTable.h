@@ -1,6 +1,9 @@
 #pragma once
-// One seat of a table: its chair and whether a dish (food or a used dish) stands there.
+// One seat of a table: its chair, whether a dish (food or a used dish) stands there, the dish
+// picture and the eating timer.
 #include "Engine/Core/Object.h"
+
+class DishOnTable;
 
 namespace Furniture::NotInteract {
 class ChairFurniture;
@@ -8,9 +11,13 @@ class ChairFurniture;
 
 namespace Furniture::SingleInteract {
 
+class CustomerEatTimer;
+
 struct FoodOnTable {
   zeve::Ref<NotInteract::ChairFurniture> chair;
   bool hasDish = false;
+  zeve::Ref<DishOnTable> dishOnTable;    // the seat's dish picture
+  zeve::Ref<CustomerEatTimer> eatTimer;  // the seat's eating timer
 
   void ResetSeat() { hasDish = false; }
 };

@@ -63,6 +63,9 @@ class UIPhone : public Singleton<UIPhone> {
   // Shows the shared warning pop-up with the warning's text. The pop-up is not built yet: the
   // warning is logged ("[UIPhone]Warning: KitchenStationLimit").
   void OpenWarningPopup(WarningText warningText);
+  // Opens the zone-expansion app from a sign beside the café. The app is not built yet: the
+  // request is logged and refused (false).
+  bool OpenExpansionUIFromSign();
   // Shows the new-notification marks of the apps that have news. The app icons are not built
   // yet: it only counts the calls.
   void SetNotificationOnApp() { ++notificationRefreshes; }
