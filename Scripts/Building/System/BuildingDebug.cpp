@@ -152,8 +152,14 @@ void BuildingDebug::ActOnPlacedPieces(Grid::GridSystem& grid) {
     if (at.size() != 2 || !grid.GetGridCellData(Grid::GridPosition{at[0], at[1]}, cell)) return nullptr;
     return cell->building.get();
   };
-  if (auto* door = dynamic_cast<Furniture::NotInteract::DoorFurniture*>(pieceOn(useDoorCell))) door->OpenDoor();
-  if (Furniture::BaseClass::FurnitureBase* piece = pieceOn(removeCell)) piece->RemoveFurniture(false);
+  if (auto* door = dynamic_cast<Furniture::NotInteract::DoorFurniture*>(pieceOn(useDoorCell))) {
+    zeve::Log::Info("BuildingDebug: opening the door at " + std::to_string(useDoorCell[0]) + "," + std::to_string(useDoorCell[1]));
+    door->OpenDoor();
+  }
+  if (Furniture::BaseClass::FurnitureBase* piece = pieceOn(removeCell)) {
+    zeve::Log::Info("BuildingDebug: removing the piece at " + std::to_string(removeCell[0]) + "," + std::to_string(removeCell[1]));
+    piece->RemoveFurniture(false);
+  }
 }
 
 void BuildingDebug::Update() {
