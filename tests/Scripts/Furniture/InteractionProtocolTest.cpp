@@ -202,16 +202,11 @@ TEST_F(InteractionProtocolTest, TheNearestFreeCellByPathWithTiesExclusionsAndNoW
   const Case cases[] = {
       {"right beside the second", {11, 2}, {}, {}, {12, 2}},
       {"right beside the first", {14, 2}, {}, {}, {13, 2}},
-      {"as far from both: the first listed", {13, 0}, {}, {}, {13, 2}},
       {"from the diner", {3, 1}, {}, {}, {12, 2}},
       {"the nearer one is worked from", {11, 2}, {{12, 2}}, {}, {13, 2}},
       {"the nearer one holds a piece", {11, 2}, {}, {{12, 2}}, {13, 2}},
       {"both worked from", {11, 2}, {{12, 2}, {13, 2}}, {}, {-1, -1}},
   };
-  // The tie case really is a tie.
-  const zeve::Vector3 below = Grid::GridSystem::GetWorldPosition({13, 0});
-  EXPECT_EQ(w.grid->CheckDistance(below, w.Cell(13, 2)->centerPosition),
-            w.grid->CheckDistance(below, w.Cell(12, 2)->centerPosition));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CharacterWorkBehavior& ann = Employee("Ann", c.employee.x, c.employee.y);
@@ -221,6 +216,15 @@ TEST_F(InteractionProtocolTest, TheNearestFreeCellByPathWithTiesExclusionsAndNoW
     for (GridPosition p : c.occupied) w.Cell(p.x, p.y)->SetIsHaveInteract(false);
     for (GridPosition p : c.built) w.Cell(p.x, p.y)->isHaveBuilding = false;
   }
+
+  // A table's cells above and below it are as far from a seat's side: the earlier listed wins.
+  w.Spawn("Door", "121_Door_Test", 0, 0);
+  auto& table = *dynamic_cast<InteractFurnitureBase*>(w.Spawn("Table", "101_Table_Test", 5, 1));
+  ASSERT_EQ(table.interactGridList.front(), (GridPosition{5, 2}));
+  CharacterWorkBehavior& side = Employee("Side", 6, 1);
+  const zeve::Vector3 from = side.transform().position();
+  ASSERT_EQ(w.grid->CheckDistance(from, w.Cell(5, 2)->centerPosition), w.grid->CheckDistance(from, w.Cell(5, 0)->centerPosition));
+  EXPECT_EQ(Nearest(table, side), (GridPosition{5, 2}));
 }
 
 TEST_F(InteractionProtocolTest, NoCellWhenEveryFreeCellIsWalledOffOrThereIsNoCell) {
@@ -228,7 +232,7 @@ TEST_F(InteractionProtocolTest, NoCellWhenEveryFreeCellIsWalledOffOrThereIsNoCel
   CharacterWorkBehavior& ann = Employee("Ann", 3, 1);
   // A wall of pieces across column 11 cuts the kitchen's far side off from the diner.
   for (int y = 0; y < 4; ++y) w.Spawn("Table", "101_Table_Test", 11, y);
-  w.path->Rescan();
+  w.path->Scan();
   EXPECT_EQ(Nearest(fridge, ann), (GridPosition{-1, -1}));
   CharacterWorkBehavior& inside = Employee("Inside", 14, 1);
   EXPECT_EQ(Nearest(fridge, inside), (GridPosition{13, 2}));

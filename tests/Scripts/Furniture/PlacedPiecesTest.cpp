@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Furniture/ClickInteractManager.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"

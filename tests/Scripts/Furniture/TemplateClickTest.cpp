@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "support/ClickWorld.h"
@@ -118,7 +119,7 @@ TEST_F(TemplateClickTest, ATablesDishesAndAFarmPiecesMarkerAndHoverAreClickable)
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->farmInteractFurniture.get(), &farm);
     marker->gameObject().SetActive(true);
-    EXPECT_EQ(Press({0, 0}, &panning), "openFarm:" + name + " hideReward closeClick");
+    EXPECT_EQ(Press({0, 0}, &panning), "hideReward closeClick openFarm:" + name);
     EXPECT_FALSE(panning);
     w.PointAt({3, 3});
     w.world.Step();
