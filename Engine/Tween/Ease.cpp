@@ -4,6 +4,24 @@
 
 namespace zeve {
 
+namespace {
+// Four falling arcs of a ball on the floor, each lower than the one before.
+float OutBounce(float t) {
+  constexpr float kN = 7.5625f, kD = 2.75f;
+  if (t < 1 / kD) return kN * t * t;
+  if (t < 2 / kD) {
+    t -= 1.5f / kD;
+    return kN * t * t + 0.75f;
+  }
+  if (t < 2.5f / kD) {
+    t -= 2.25f / kD;
+    return kN * t * t + 0.9375f;
+  }
+  t -= 2.625f / kD;
+  return kN * t * t + 0.984375f;
+}
+}  // namespace
+
 float Evaluate(Ease ease, float t) {
   constexpr float kPi = 3.14159265358979f;
   constexpr float kBack = 1.70158f;
@@ -21,6 +39,8 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
     case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: return 1 + (kBack + 1) * std::pow(t - 1, 3.0f) + kBack * std::pow(t - 1, 2.0f);
+    case Ease::OutBounce: return OutBounce(t);
+    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
   }
   return t;
 }

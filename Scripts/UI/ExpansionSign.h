@@ -1,6 +1,7 @@
 #pragma once
-// ExpansionSign: the clickable zone-expansion sign at a side of the café. Only what the backdrop
-// uses is here; the sign's click and the expansion check arrive with the zone apps.
+// ExpansionSign: the clickable zone-expansion sign at a side of the café. It hides itself once
+// every zone is fully expanded; a click (outside a friend's café) asks the phone to open the
+// zone-expansion app.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
@@ -11,7 +12,9 @@ class ExpansionSign : public zeve::Behaviour {
   zeve::SceneRef<CustomButton> button;
   ZEVE_FIELDS(button)
 
-  // Hides the sign once every zone is fully expanded. The expansion levels are not here yet,
-  // so it does nothing.
+  void Start() override { CheckToClose(); }
+  // Hides the sign when the diner, kitchen and farm are all at their largest.
   void CheckToClose();
+  // The sign's button was clicked.
+  void OnClick();
 };

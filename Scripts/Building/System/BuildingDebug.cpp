@@ -1,5 +1,7 @@
 #include "Scripts/Building/System/BuildingDebug.h"
 
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/System/ScriptedPointer.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
@@ -143,6 +146,22 @@ bool BuildingDebug::Place(const std::string& kindName, int x, int y) {
   return true;
 }
 
+void BuildingDebug::ActOnPlacedPieces(Grid::GridSystem& grid) {
+  auto pieceOn = [&grid](const std::vector<int>& at) -> Furniture::BaseClass::FurnitureBase* {
+    Grid::GridCellData* cell = nullptr;
+    if (at.size() != 2 || !grid.GetGridCellData(Grid::GridPosition{at[0], at[1]}, cell)) return nullptr;
+    return cell->building.get();
+  };
+  if (auto* door = dynamic_cast<Furniture::NotInteract::DoorFurniture*>(pieceOn(useDoorCell))) {
+    zeve::Log::Info("BuildingDebug: opening the door at " + std::to_string(useDoorCell[0]) + "," + std::to_string(useDoorCell[1]));
+    door->OpenDoor();
+  }
+  if (Furniture::BaseClass::FurnitureBase* piece = pieceOn(removeCell)) {
+    zeve::Log::Info("BuildingDebug: removing the piece at " + std::to_string(removeCell[0]) + "," + std::to_string(removeCell[1]));
+    piece->RemoveFurniture(false);
+  }
+}
+
 void BuildingDebug::Update() {
   if (!Save::SaveSystem::IsShowDebug) return;
   const bool down = zeve::InputSystem::devices().IsKeyDown(zeve::Key::F8);
@@ -162,6 +181,7 @@ void BuildingDebug::Update() {
       Place(entry.substr(0, at), x, y);
     }
     if (BuildingSystem* building = BuildingSystem::Instance) building->UpdateNavixPath();
+    ActOnPlacedPieces(*grid);
   }
   if (pressed || (enterOnStart && !tried_ && built)) {
     tried_ = true;

@@ -17,6 +17,10 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 
+namespace Grid {
+class GridSystem;
+}
+
 namespace System {
 
 class BuildingDebug : public zeve::Behaviour {
@@ -32,7 +36,12 @@ class BuildingDebug : public zeve::Behaviour {
   bool releaseDrag = false;
   std::string mode = "Create";  // the BuildingMode to open
   std::vector<int> pressCell;   // [x, y]; empty: no press
-  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode, pressCell)
+  // Right after placeOnStart: the door on useDoorCell is used once (it opens), the piece on
+  // removeCell is removed without refund (its remove effect plays), so a screenshot a few frames
+  // later shows them in motion.
+  std::vector<int> useDoorCell, removeCell;
+  ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode, pressCell,
+              useDoorCell, removeCell)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.
@@ -41,6 +50,7 @@ class BuildingDebug : public zeve::Behaviour {
   static bool Place(const std::string& kindName, int x, int y);
 
  private:
+  void ActOnPlacedPieces(Grid::GridSystem& grid);
   bool EnterTile();
   // One step of the scripted drag per frame, so each event reaches the tool before the next.
   void StepDrag();

@@ -1,8 +1,47 @@
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Time.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 
 ZEVE_REGISTER_COMPONENT(CharacterWorkBehavior);
 
+bool CharacterWorkBehavior::CheckFurnitureIsCanReserve(Furniture::BaseClass::InteractFurnitureBase& furniture) {
+  return furniture.IsCanReserve(*this);
+}
+
+void CharacterWorkBehavior::CharacterReserveCounter(Furniture::BaseClass::InteractFurnitureBase& furniture) {
+  furniture.ReserveCounter(*this);
+}
+
+void CharacterWorkBehavior::InteractToFurniture() {
+  if (Furniture::BaseClass::InteractFurnitureBase* piece = reserveWork.get()) piece->Interact(*this);
+}
+
+void CharacterWorkBehavior::SetInteractTime(float duration) {
+  interactDuration = duration;
+  interactTimer = duration;
+  isInteractTiming = true;
+}
+
+void CharacterWorkBehavior::FinishInteractTime() {
+  if (Furniture::BaseClass::InteractFurnitureBase* piece = reserveWork.get()) piece->FinishInteract(*this);
+}
+
 bool CharacterWorkBehavior::IsDontHaveReserveWork() const { return !reserveWork; }
+
+void CharacterWorkBehavior::ClearReserveWork() {
+  reserveWork = nullptr;
+  isWorking = false;
+  isInteractTiming = false;
+}
+
+void CharacterWorkBehavior::Update() {
+  if (!isInteractTiming) return;
+  if (interactTimer > 0) {
+    interactTimer -= zeve::Time::deltaTime;
+    return;
+  }
+  isInteractTiming = false;
+  FinishInteractTime();
+}

@@ -1,10 +1,12 @@
 #pragma once
-// CharacterWorkBehavior: the work side of one employee character: the furniture of its current
-// job, the kind of job, whether it may be handed one, what it carries and whether it is inside a
-// timed interaction. The work board sets the job when it hands one out; the furniture clears
-// reserveWork when the hand-over ends.
+// CharacterWorkBehavior: the work side of one employee character: the piece of its current job
+// and the kind of job, whether it may be handed one, what it carries, whether it is inside a
+// timed interaction there, the cell it walks to, and the interaction timer that lets the piece
+// finish the work when it runs out (on scaled time). The work board sets the job when it hands
+// one out; the piece clears reserveWork when the hand-over ends.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/WorkInRestaurant/TaskType.h"
 
@@ -16,17 +18,35 @@ class InteractFurnitureBase;
 class CharacterWorkBehavior : public zeve::Behaviour {
  public:
   zeve::Ref<EmployeeStatus> status;  // set on the template: the character's record and job
-  zeve::Ref<Furniture::BaseClass::InteractFurnitureBase> reserveWork;  // none while free
+  zeve::Ref<Furniture::BaseClass::InteractFurnitureBase> reserveWork;  // the current job's piece; none while free
   const MenuDataWrapper* foodInHand = nullptr;  // the dish carried; none when the hands are empty
   TaskType taskIndex = TaskType::Free;
   bool canGetWork = false;    // in the board's free list
   bool isTakeABreak = false;  // sent on a break: takes no more jobs
-  bool isWorking = false;     // inside a timed interaction
+  bool isWorking = false;     // set by the piece's Interact, cleared when the work finishes
   bool IsBareHand = true;     // result of the last CheckIsBareHand
+  Grid::GridPosition targetGridPosition;
+  float interactDuration = 0;  // seconds of the current interaction
+  float interactTimer = 0;     // seconds left
+  bool isInteractTiming = false;
 
-  bool IsDontHaveReserveWork() const;
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
     return IsBareHand;
   }
+  // The piece's IsCanReserve for this employee.
+  bool CheckFurnitureIsCanReserve(Furniture::BaseClass::InteractFurnitureBase& furniture);
+  // The piece's ReserveCounter for this employee.
+  void CharacterReserveCounter(Furniture::BaseClass::InteractFurnitureBase& furniture);
+  // Starts work at reserveWork (its Interact); nothing without one.
+  void InteractToFurniture();
+  // Starts the interaction timer; the piece calls it from its Interact.
+  void SetInteractTime(float duration);
+  // Lets reserveWork finish the work (its FinishInteract); nothing without one.
+  void FinishInteractTime();
+  bool IsDontHaveReserveWork() const;
+  // The piece is gone or dropped this employee: no job, no work, no timer.
+  void ClearReserveWork();
+
+  void Update() override;
 };

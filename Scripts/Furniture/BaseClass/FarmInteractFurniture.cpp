@@ -6,9 +6,22 @@
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/Utilities/Helper/SortingOrderByGird.h"
+#include "Scripts/UI/FurniturePopupManager/ClickFarmPopup.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 
 namespace Furniture::BaseClass {
+
+void FarmInteractFurniture::Awake() {
+  std::vector<ClickWaterFeedFarm*> markers;
+  gameObject().GetComponentsInChildren(markers, true);
+  for (ClickWaterFeedFarm* marker : markers) {
+    marker->farmInteractFurniture = this;
+    if (!clickWaterFeedFarmObject) clickWaterFeedFarmObject = marker;
+  }
+  std::vector<ClickFarmPopup*> popups;
+  gameObject().GetComponentsInChildren(popups, true);
+  for (ClickFarmPopup* popup : popups) popup->farmInteractFurniture = this;
+}
 
 bool FarmInteractFurniture::IsWaterFeedMarkerShowing() const {
   ClickWaterFeedFarm* marker = clickWaterFeedFarmObject.get();
@@ -37,7 +50,7 @@ void FarmInteractFurniture::SetWorkingAfterMoveSelect() {
 void FarmInteractFurniture::MoveFurniture(Grid::GridCellData& cell) {
   if (TileMapData::TileMapManager* tiles = TileMapData::TileMapManager::Current())
     if (const Grid::GridCellData* old = GetCurrentGridCellData()) tiles->RemoveDirt(*old);
-  InteractFurnitureBase::MoveFurniture(cell);
+  SingleInteractFurniture::MoveFurniture(cell);
 }
 
 void FarmInteractFurniture::AddInteractGrid() {

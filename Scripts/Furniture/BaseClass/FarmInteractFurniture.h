@@ -4,7 +4,7 @@
 // drawing order.
 #include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
-#include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 
 class ClickWaterFeedFarm;
@@ -14,7 +14,7 @@ struct SaveStateFarm;
 
 namespace Furniture::BaseClass {
 
-class FarmInteractFurniture : public InteractFurnitureBase {
+class FarmInteractFurniture : public SingleInteractFurniture {
  public:
   zeve::Ref<ClickWaterFeedFarm> clickWaterFeedFarmObject;  // shown while the piece needs water or food
   bool isCanClick = false;                                 // a product is ready
@@ -23,6 +23,8 @@ class FarmInteractFurniture : public InteractFurnitureBase {
   zeve::AssetRef<IngredientData> feedIngredient;
   float currentDuration = 0;
 
+  // The water/feed marker and the hover area among the piece's children point back at it.
+  void Awake() override;
   // The player watered or fed the piece.
   virtual void OnClickWaterFeedFarm() {}
   // Puts the piece's soil tile on the soil map for its current state (after a tile redraw).

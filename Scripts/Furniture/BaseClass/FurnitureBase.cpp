@@ -1,11 +1,15 @@
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 
+#include <memory>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tween.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Devices/WindowController.h"
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
@@ -16,6 +20,7 @@
 namespace Furniture::BaseClass {
 
 namespace {
+constexpr float kEffectRise = 0.05f;  // world units the place and remove effects move a piece
 constexpr zeve::Color kGreen{0.145f, 1.f, 0.639f, 1.f};
 constexpr zeve::Color kRed{1.f, 0.076f, 0.145f, 1.f};
 constexpr zeve::Color kOrange{1.f, 0.509f, 0.106f, 1.f};
@@ -28,6 +33,10 @@ bool IsTableStableOrPlot(const FurnitureBase* user) {
   return dynamic_cast<const SingleInteract::TableFurniture*>(user) || dynamic_cast<const FarmInteractFurniture*>(user);
 }
 }  // namespace
+
+void FurnitureBase::ReportInvalidAsset(bool alwaysReport) {
+  if (alwaysReport || Save::SaveSystem::IsShowDebug) zeve::Log::Info("Invalid furniture data type");
+}
 
 bool FurnitureBase::BlocksPath() const {
   const Tessarets::FurnitureData::FurnitureBaseSO* kind = GetFurnitureBaseSo();
@@ -43,6 +52,11 @@ Grid::GridCellData* FurnitureBase::GetCurrentGridCellData() const {
 }
 
 std::pair<int, int> FurnitureBase::GetFurnitureSize(Size size) {
+  const int value = static_cast<int>(size);
+  if (value < 0 || value >= static_cast<int>(Tessarets::FurnitureData::kFurnitureSizeNames.size())) {
+    zeve::Log::Error("[FurnitureBase]Unknown furniture size " + std::to_string(value) + "; counted as X1Y1");
+    return {1, 1};
+  }
   return {Tessarets::FurnitureData::FurnitureSizeWidth(size), Tessarets::FurnitureData::FurnitureSizeHeight(size)};
 }
 
@@ -186,7 +200,7 @@ void FurnitureBase::RemoveFurniture(bool isRefund) {
       else
         inventory->AddMoney(GetSellPrice());
     }
-  zeve::Object::Destroy(&gameObject());
+  PlayRemoveVFX();
 }
 
 void FurnitureBase::MoveFurniture(Grid::GridCellData& cell) {
@@ -266,12 +280,50 @@ void FurnitureBase::ResetSetFurnitureColor() {
   if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->color = kWhite;
 }
 
+zeve::TweenHandle FurnitureBase::RiseBy(float dy, float duration, zeve::Ease ease) {
+  // Moved by the step each frame, so a move tool setting the position meanwhile is kept.
+  auto done = std::make_shared<float>(0.f);
+  return zeve::Tween::Custom([done] { *done = 0; },
+                             [this, done, dy](float progress) {
+                               zeve::Vector3 p = transform().position();
+                               p.y += (progress - *done) * dy;
+                               *done = progress;
+                               transform().SetPosition(p);
+                             },
+                             duration, this)
+      .SetEase(ease);
+}
+
+bool FurnitureBase::IsOnScreen() const {
+  WindowController* window = WindowController::Instance;
+  return !window || window->IsInCameraScreen(transform().position());
+}
+
 void FurnitureBase::PlaceVfx() {
-  if (!isPlaySoundWhereSpawn) return;
-  SonavoPlaySound* sound = SonavoPlaySound::Instance;
-  if (!sound) return;
-  if (const FurnitureBaseSO* kind = GetFurnitureBaseSo()) sound->Play(kind->placeSound);
-  sound->Play(SoundUI::Place);
+  if (isPlaySoundWhereSpawn)
+    if (SonavoPlaySound* sound = SonavoPlaySound::Instance) {
+      if (const FurnitureBaseSO* kind = GetFurnitureBaseSo()) sound->Play(kind->placeSound);
+      sound->Play(SoundUI::Place);
+    }
+  RiseBy(-kEffectRise, 0.1f, zeve::Ease::InOutSine).OnComplete([this] {
+    RiseBy(kEffectRise, 0.1f, zeve::Ease::OutBounce);
+  });
+}
+
+void FurnitureBase::PlayRemoveVFX() {
+  if (isPlaySoundWhereRemove)
+    if (SonavoPlaySound* sound = SonavoPlaySound::Instance) {
+      if (const FurnitureBaseSO* kind = GetFurnitureBaseSo()) sound->Play(kind->destroySound);
+      sound->Play(SoundUI::Destroy);
+    }
+  // A bounce still running would fight the rise.
+  zeve::Tween::Kill(this);
+  if (zeve::SpriteRenderer* sprite = MainSprite()) {
+    zeve::Color clear = sprite->color;
+    clear.a = 0;
+    zeve::Tween::Color(*sprite, clear, 0.2f).SetEase(zeve::Ease::InOutSine);
+  }
+  RiseBy(kEffectRise, 0.2f, zeve::Ease::InOutSine).OnComplete([this] { zeve::Object::Destroy(&gameObject()); });
 }
 
 void FurnitureBase::SetVisible(bool visible) {

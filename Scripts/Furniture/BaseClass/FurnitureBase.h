@@ -20,6 +20,7 @@
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tween.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Building/Grid/GridType.h"
 #include "Scripts/Building/Zone/ShopZone.h"
@@ -56,7 +57,8 @@ class FurnitureBase : public zeve::Behaviour {
   // Changes a station counter's look to the given variant; other kinds have one look.
   virtual void UpgradeFurniture(int /*colorIndex*/) {}
 
-  // The kind's data asset the piece was placed from.
+  // The kind's data asset the piece was placed from. Each kind takes only its own asset type;
+  // another is ignored (the old asset stays) with "Invalid furniture data type".
   virtual void ChangeFurnitureBaseSo(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo) {
     furnitureBaseSo_ = furnitureBaseSo;
   }
@@ -67,6 +69,7 @@ class FurnitureBase : public zeve::Behaviour {
   // The anchor cell of the grid as it stands now; null when unbound or the cell is gone.
   Grid::GridCellData* GetCurrentGridCellData() const;
   // Columns and rows of the footprint (GetCurrentSize's).
+  // A value outside the footprint list (a damaged number) is logged and counts as one cell.
   std::pair<int, int> GetFurnitureSize() const;
   static std::pair<int, int> GetFurnitureSize(Size size);
   virtual Size GetCurrentSize() const { return furnitureSize; }
@@ -84,7 +87,7 @@ class FurnitureBase : public zeve::Behaviour {
   // Colour, look and kind from a stored layout, then SetupGrid(false).
   void CrateFurniturePreset(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colorIndex);
   // Frees the cells, leaves the zone and the registry, refunds when asked (stars for a kind
-  // bought with stars, else the sell price) and destroys the piece at the end of the frame.
+  // bought with stars, else the sell price) and plays the remove effect, which destroys the piece.
   virtual void RemoveFurniture(bool isRefund);
   // Leaves the old cells and zone and moves to the cell's centre; SetupGrid claims the new cells.
   virtual void MoveFurniture(Grid::GridCellData& cell);
@@ -112,8 +115,12 @@ class FurnitureBase : public zeve::Behaviour {
   virtual void SetupSelect();
   virtual void SetFurnitureColorOpacity();
   virtual void ResetSetFurnitureColor();
-  // Place sounds (when isPlaySoundWhereSpawn).
+  // Place sounds (when isPlaySoundWhereSpawn), then the piece sinks 0.05 units in 0.1 s and
+  // bounces back up in another 0.1 s.
   virtual void PlaceVfx();
+  // Remove sounds (when isPlaySoundWhereRemove); the picture fades out while the piece rises 0.05
+  // units over 0.2 s, and the piece is destroyed when the rise ends.
+  virtual void PlayRemoveVFX();
   // Shows or hides the whole piece (a preview off the grid).
   void SetVisible(bool visible);
 
@@ -140,6 +147,14 @@ class FurnitureBase : public zeve::Behaviour {
 
  protected:
   FurnitureBase() = default;  // only kinds are placed
+  // Stores the asset when it is an Asset; otherwise keeps the old one and reports it (always, or
+  // only with the debug switch). Null is ignored.
+  template <class Asset>
+  void StoreAsset(FurnitureBaseSO* furnitureBaseSo, bool alwaysReport) {
+    if (dynamic_cast<Asset*>(furnitureBaseSo)) furnitureBaseSo_ = furnitureBaseSo;
+    else if (furnitureBaseSo) ReportInvalidAsset(alwaysReport);
+  }
+  static void ReportInvalidAsset(bool alwaysReport);
   // Releases the footprint cells and the zone's list entry.
   void ReleaseCells();
   // Puts the main sprite over the middle of the footprint and on the row's layer.
@@ -153,6 +168,11 @@ class FurnitureBase : public zeve::Behaviour {
   void SizeSelect(float width, float height, float dx, float dy);
   // Puts a child part (the picture, the frame) over the middle of the footprint.
   void PlaceOverFootprint(zeve::Transform& part) const;
+  // Whether world sounds of the piece may play: it stands in the camera's view (always, without a
+  // window to ask).
+  bool IsOnScreen() const;
+  // Moves the piece up by dy (down when negative) over the duration.
+  zeve::TweenHandle RiseBy(float dy, float duration, zeve::Ease ease);
 
  private:
   zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;

@@ -1,8 +1,35 @@
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 
+#include "Engine/Path/GridGraph.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 namespace Furniture::BaseClass {
+
+bool InteractFurnitureBase::GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData) {
+  gridCellData = nullptr;
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid) return false;
+  int best = zeve::Path::kUnreachable;
+  for (const Grid::GridPosition& p : interactGridList) {
+    Grid::GridCellData* cell = nullptr;
+    if (!grid->GetGridCellData(p, cell) || cell->isSomeoneInteract || cell->isHaveBuilding) continue;
+    zeve::Vector3 centre = cell->centerPosition;
+    centre.z = 0;
+    // Unreachable cells never win, so a piece walled off from the employee gives no cell.
+    const int count = grid->CheckDistance(currentPosition, centre);
+    if (count < best) {
+      best = count;
+      gridCellData = cell;
+    }
+  }
+  return gridCellData != nullptr;
+}
+
+bool InteractFurnitureBase::GetInteractGrid(CharacterWorkBehavior& characterWorkBehavior,
+                                            Grid::GridCellData*& gridCellData) {
+  return GetInteractGrid(characterWorkBehavior.transform().position(), gridCellData);
+}
 
 void InteractFurnitureBase::ResetInteractFurniture() {
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance)
@@ -10,7 +37,11 @@ void InteractFurnitureBase::ResetInteractFurniture() {
       Grid::GridCellData* cell = nullptr;
       if (grid->GetGridCellData(p, cell)) cell->SetIsHaveInteract(false);
     }
-  worker.ResetValue();
+  ReleaseWorkers();
+}
+
+void InteractFurnitureBase::ReleaseHolder(CharacterWorkBehavior* holder) {
+  if (holder && holder->reserveWork.get() == this) holder->ClearReserveWork();
 }
 
 bool InteractFurnitureBase::SetupGrid(bool isSetFurnitureBaseSoData) {
@@ -39,6 +70,7 @@ bool InteractFurnitureBase::AddInteractCell(Grid::GridPosition position, bool mu
 }
 
 void InteractFurnitureBase::RemoveFurniture(bool isRefund) {
+  ReleaseWorkers();
   ClearInteractGrid();
   FurnitureBase::RemoveFurniture(isRefund);
 }

@@ -1,31 +1,56 @@
 #pragma once
-// A piece employees work at: the cells they work from and its worker slot.
+// A piece employees work at: the cells they work from and the reserve, walk, interact, finish
+// protocol. Employees call, in this order: IsCanReserve, GetInteractGrid (the cell to walk to),
+// ReserveCounter, then on arrival Interact, and when their work time is over FinishInteract.
+// The café's close calls ResetInteractFurniture. Kinds fill the operations with their rules.
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
-#include "Scripts/Furniture/BaseClass/WorkerWithCustomer.h"
+
+class CharacterWorkBehavior;
 
 namespace Furniture::BaseClass {
 
 class InteractFurnitureBase : public FurnitureBase {
  public:
   std::vector<Grid::GridPosition> interactGridList;  // cells characters work from
-  WorkerWithCustomer worker;
 
-  // Frees every interaction cell (nobody interacting) and the worker slot.
+  // The employee starts its work here; nothing in the base.
+  virtual void Interact(CharacterWorkBehavior& /*characterWorkBehavior*/) {}
+  // The employee's work time is over; nothing in the base.
+  virtual void FinishInteract(CharacterWorkBehavior& /*characterWorkBehavior*/) {}
+  // Whether the reserved employee may start now; false in the base.
+  virtual bool IsCanInteract(CharacterWorkBehavior& /*characterWorkBehavior*/) { return false; }
+  // Whether the employee may reserve the piece for its current job; false in the base.
+  virtual bool IsCanReserve(CharacterWorkBehavior& /*characterWorkBehavior*/) { return false; }
+  // Takes the employee into a worker slot; nothing in the base.
+  virtual void ReserveCounter(CharacterWorkBehavior& /*characterWorkBehavior*/) {}
+  // The free interaction cell (nobody interacting, no building) with the fewest path nodes from
+  // the position, the earlier listed on equal counts. False (null) when no cell is free or no
+  // free cell can be reached.
+  virtual bool GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData);
+  // The same from the employee's position.
+  virtual bool GetInteractGrid(CharacterWorkBehavior& characterWorkBehavior, Grid::GridCellData*& gridCellData);
+  // Drops all work state: no interaction cell stays occupied and every worker slot is free.
   virtual void ResetInteractFurniture();
+  // Rebuilds interactGridList from the anchor cell; each kept cell is marked as this piece's.
+  virtual void AddInteractGrid() = 0;
 
   // The base claim, then the interaction cells.
   bool SetupGrid(bool isSetFurnitureBaseSoData) override;
-  // Rebuilds interactGridList from the anchor cell; each kept cell is marked as this piece's.
-  virtual void AddInteractGrid() = 0;
-  // A moved or removed piece leaves its old interaction cells unmarked.
+  // Frees the worker slots (their employees lose this job) and the interaction cells first.
   void RemoveFurniture(bool isRefund) override;
+  // A moved piece leaves its old interaction cells unmarked.
   void MoveFurniture(Grid::GridCellData& cell) override;
 
  protected:
   InteractFurnitureBase() = default;
+  // Empties every worker slot; each holder still assigned here loses its job.
+  virtual void ReleaseWorkers() = 0;
+  // The holder no longer works here (when it still names this piece as its job).
+  void ReleaseHolder(CharacterWorkBehavior* holder);
   // Forgets the old interaction cells (and their marks).
   void ClearInteractGrid();
   // Appends and marks the cell when it exists (and, when asked, CheckIsCanInteract accepts it).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 namespace Furniture::BaseClass {
 
@@ -19,9 +20,52 @@ void MultiInteractFurniture::AddInteractGrid() {
   }
 }
 
+bool MultiInteractFurniture::IsCanReserve(CharacterWorkBehavior& characterWorkBehavior) {
+  return GetFreeWorker() && !characterWorkBehavior.isWorking;
+}
+
+void MultiInteractFurniture::ReserveCounter(CharacterWorkBehavior& characterWorkBehavior) {
+  Worker* slot = nullptr;
+  if (GetWorkerByCharacter(characterWorkBehavior) || !GetFreeWorker(slot)) return;
+  *slot = Worker(&characterWorkBehavior);
+}
+
+bool MultiInteractFurniture::IsCanInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  const Worker* slot = GetWorkerByCharacter(characterWorkBehavior);
+  return slot && !slot->working;
+}
+
+void MultiInteractFurniture::Interact(CharacterWorkBehavior& characterWorkBehavior) {
+  Worker* slot = GetWorkerByCharacter(characterWorkBehavior);
+  if (!slot) return;
+  slot->working = true;
+  characterWorkBehavior.isWorking = true;
+}
+
+void MultiInteractFurniture::FinishInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  Worker* slot = GetWorkerByCharacter(characterWorkBehavior);
+  if (!slot) return;
+  slot->ResetValue();
+  ReleaseHolder(&characterWorkBehavior);
+}
+
+Worker* MultiInteractFurniture::GetWorkerByCharacter(const CharacterWorkBehavior& characterWorkBehavior) {
+  for (Worker& slot : workerArray)
+    if (slot.IsHeldBy(characterWorkBehavior)) return &slot;
+  return nullptr;
+}
+
 bool MultiInteractFurniture::GetFreeWorker() const {
-  for (const Worker& w : workerArray)
-    if (!w.characterWork) return true;
+  return std::any_of(workerArray.begin(), workerArray.end(), [](const Worker& w) { return !w.characterWork; });
+}
+
+bool MultiInteractFurniture::GetFreeWorker(Worker*& freeWorker) {
+  freeWorker = nullptr;
+  for (Worker& slot : workerArray)
+    if (!slot.characterWork) {
+      freeWorker = &slot;
+      return true;
+    }
   return false;
 }
 
@@ -30,11 +74,22 @@ void MultiInteractFurniture::SetSetWorkerArray(int count) {
   SetWorkerArray();
 }
 
-void MultiInteractFurniture::SetWorkerArray() { workerArray.assign(static_cast<size_t>(std::max(numberOfInteract, 0)), Worker{}); }
+void MultiInteractFurniture::SetWorkerArray() { workerArray.assign(static_cast<size_t>(std::max(0, numberOfInteract)), Worker()); }
 
-void MultiInteractFurniture::ResetInteractFurniture() {
-  InteractFurnitureBase::ResetInteractFurniture();
-  for (Worker& w : workerArray) w.ResetValue();
+void MultiInteractFurniture::SetGridIsHaveInteract(Grid::GridPosition position, bool isHaveInteract) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Grid::GridCellData* cell = nullptr;
+  if (!grid || std::find(interactGridList.begin(), interactGridList.end(), position) == interactGridList.end()) return;
+  if (grid->GetGridCellData(position, cell)) cell->SetIsHaveInteract(isHaveInteract);
+}
+
+void MultiInteractFurniture::ReleaseWorkers() {
+  for (Worker& slot : workerArray) {
+    CharacterWorkBehavior* holder = slot.characterWork.get();
+    slot.ResetValue();
+    ReleaseHolder(holder);
+  }
+  for (const Grid::GridPosition& p : interactGridList) SetGridIsHaveInteract(p, false);
 }
 
 }  // namespace Furniture::BaseClass

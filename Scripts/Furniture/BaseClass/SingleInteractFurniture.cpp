@@ -1,8 +1,39 @@
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 namespace Furniture::BaseClass {
+
+bool SingleInteractFurniture::IsCanReserve(CharacterWorkBehavior& characterWorkBehavior) {
+  return !worker.characterWork && !characterWorkBehavior.isWorking;
+}
+
+void SingleInteractFurniture::ReserveCounter(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.characterWork) worker = Worker(&characterWorkBehavior);
+}
+
+bool SingleInteractFurniture::IsCanInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  return worker.IsHeldBy(characterWorkBehavior) && !worker.working;
+}
+
+void SingleInteractFurniture::Interact(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior)) return;
+  worker.working = true;
+  characterWorkBehavior.isWorking = true;
+}
+
+void SingleInteractFurniture::FinishInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior)) return;
+  worker.ResetValue();
+  ReleaseHolder(&characterWorkBehavior);
+}
+
+void SingleInteractFurniture::ReleaseWorkers() {
+  CharacterWorkBehavior* holder = worker.characterWork.get();
+  worker.ResetValue();
+  ReleaseHolder(holder);
+}
 
 void SingleInteractFurniture::AddCounterInteractGrid() {
   ClearInteractGrid();

@@ -1,18 +1,22 @@
 #pragma once
-// One worker slot of a multi-worker piece: the employee holding it and whether it works now.
-#include "Engine/Core/Component.h"
+// A worker slot of a piece: the employee holding it (none = free), whether the holder is inside
+// its work time, and the order it handles (an empty order when none).
 #include "Engine/Core/Object.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/WorkInRestaurant/FoodOrder.h"
 
 namespace Furniture::BaseClass {
 
 struct Worker {
-  zeve::Ref<zeve::Behaviour> characterWork;  // the employee holding the slot, or empty
+  zeve::Ref<CharacterWorkBehavior> characterWork;
   bool working = false;
+  FoodOrder reserveFood;
 
-  void ResetValue() {
-    characterWork = nullptr;
-    working = false;
-  }
+  Worker() = default;
+  explicit Worker(CharacterWorkBehavior* characterWorkBehavior);
+  void ResetValue();
+  // Holding the slot, as a live employee.
+  bool IsHeldBy(const CharacterWorkBehavior& characterWorkBehavior) const;
 };
 
 }  // namespace Furniture::BaseClass

@@ -1,21 +1,19 @@
 #pragma once
-// The worker slot of a piece: the employee assigned to it, whether someone works there now and,
-// at a table, the seated group.
-#include "Engine/Core/Component.h"
+// A table's worker slot: the waiter holding it (none = free), whether the waiter is inside its
+// work time, and the id of the customer group seated at the table (0 = none).
 #include "Engine/Core/Object.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 namespace Furniture::BaseClass {
 
 struct WorkerWithCustomer {
-  zeve::Ref<zeve::Behaviour> characterWork;  // the employee assigned, or empty
+  zeve::Ref<CharacterWorkBehavior> characterWork;
   bool working = false;
-  int customerGroupID = 0;  // 0: no group
+  int customerGroupID = 0;
 
-  void ResetValue() {
-    characterWork = nullptr;
-    working = false;
-    customerGroupID = 0;
-  }
+  WorkerWithCustomer() = default;
+  explicit WorkerWithCustomer(CharacterWorkBehavior* characterWorkBehavior);
+  void ResetValue();
 };
 
 }  // namespace Furniture::BaseClass

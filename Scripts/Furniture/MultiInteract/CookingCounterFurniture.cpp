@@ -7,7 +7,7 @@ namespace Furniture::MultiInteract {
 ZEVE_REGISTER_COMPONENT(CookingCounterFurniture);
 
 void CookingCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) {
-  SingleInteractFurniture::ChangeFurnitureBaseSo(furnitureBaseSo);
+  StoreAsset<Tessarets::FurnitureData::CookingCounterSO>(furnitureBaseSo, true);
   if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CookingCounterSO*>(furnitureBaseSo))
     cookingStationData = kind->cookingStationDataSo.get();
 }

@@ -7,6 +7,9 @@ namespace Furniture::NotInteract {
 
 class CarpetFurniture : public BaseClass::FurnitureBase {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::CarpetFurnitureSO>(furnitureBaseSo, true);
+  }
   // The footprint is the asset's.
   Size GetCurrentSize() const override {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CarpetFurnitureSO*>(GetFurnitureBaseSo());

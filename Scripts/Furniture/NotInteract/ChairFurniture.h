@@ -2,6 +2,7 @@
 // A chair: gives a table a seat. It faces the table it is bound to.
 #include "Engine/Core/Object.h"
 #include "Scripts/Animation/Directions.h"
+#include "Scripts/Tessarets/FurnitureData/ChairSO.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 
 namespace Furniture::SingleInteract {
@@ -12,6 +13,9 @@ namespace Furniture::NotInteract {
 
 class ChairFurniture : public BaseClass::FurnitureBase {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::ChairSO>(furnitureBaseSo, false);
+  }
   zeve::Ref<SingleInteract::TableFurniture> table;  // the table this chair seats, or empty
   Directions direction = Directions::Left;
 

@@ -2,10 +2,38 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Furniture/ClickInteractManager.h"
+#include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 
 namespace Furniture::NotInteract {
 ZEVE_REGISTER_COMPONENT(FloorDecorationFurniture);
+
+void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  FurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
+  zeve::BoxCollider2D* radio = radioCollider2D.Get(*this);
+  ChangeMouseOverOnSelect* marker = changeMouseOverOnSelect.Get(*this);
+  if (radio) radio->SetEnabled(false);
+  if (marker) marker->SetEnabled(false);
+  gameObject().tag = "Untagged";
+  gameObject().layer = 0;
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());
+  if (!kind) return;
+  furnitureSize = kind->furnitureSize;
+  ApplyCollider(BlockGrid.Get(*this), FloorDecorationLayout(furnitureSize, Grid::GridSystem::GetCellSize()));
+  if (!kind->isRadio) return;
+  if (!gameObject().GetComponent<JunkOpenRadio>()) gameObject().AddComponent<JunkOpenRadio>();
+  if (radio) {
+    radio->offset = kind->radioOffset;
+    radio->size = kind->radioSize;
+    radio->SetEnabled(true);
+  }
+  if (marker) marker->SetEnabled(true);
+  gameObject().tag = "Radio";
+  gameObject().layer = ClickInteractManager::kPropLayer;
+}
 
 bool FloorDecorationFurniture::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell,
                                                               const Grid::GridCellData& /*current*/, std::string& debug,

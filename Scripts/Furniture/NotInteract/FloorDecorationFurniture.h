@@ -1,12 +1,28 @@
 #pragma once
-// A floor decoration.
+// A floor decoration. A decoration whose kind is the radio can be clicked: its click area is
+// switched on with the kind's offset and size, tagged "Radio" on the world-click layer, and a
+// JunkOpenRadio answers the click.
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/SceneRef.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
+#include "Scripts/Mouse/ChangeMouseOverOnSelect.h"
 #include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
 
 namespace Furniture::NotInteract {
 
 class FloorDecorationFurniture : public BaseClass::FurnitureBase {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::FloorDecorationSO>(furnitureBaseSo, false);
+  }
+  zeve::SceneRef<zeve::BoxCollider2D> radioCollider2D;  // on the piece's own object
+  zeve::SceneRef<zeve::BoxCollider2D> BlockGrid;        // the footprint's box
+  zeve::SceneRef<ChangeMouseOverOnSelect> changeMouseOverOnSelect;
+  ZEVE_FIELDS_WITH_BASE(FurnitureBase, radioCollider2D, BlockGrid, changeMouseOverOnSelect)
+
+  // The kind's footprint and box; the radio's click area, tag and layer when the kind is the radio.
+  void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
   // The footprint is the asset's.
   Size GetCurrentSize() const override {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());

@@ -7,6 +7,9 @@ namespace Furniture::NotInteract {
 
 class WindowFurniture : public BaseClass::FurnitureBase {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::WindowSO>(furnitureBaseSo, false);
+  }
   // The footprint is the asset's.
   Size GetCurrentSize() const override {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(GetFurnitureBaseSo());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
@@ -12,6 +13,9 @@ namespace Furniture::SingleInteract {
 
 class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::FoodDeliverSO>(furnitureBaseSo, false);
+  }
   std::vector<zeve::Ref<FoodDeliverFurniture>> foodDeliverList;  // diner-side passes (kitchen side only)
   std::vector<FoodOrderPtr> foodAtDestination;                    // dishes waiting at a diner-side pass, oldest first
 

@@ -9,7 +9,7 @@ namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(PreparationCounterFurniture);
 
 void PreparationCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) {
-  SingleInteractFurniture::ChangeFurnitureBaseSo(furnitureBaseSo);
+  StoreAsset<Tessarets::FurnitureData::PreparationCounterSO>(furnitureBaseSo, false);
   if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::PreparationCounterSO*>(furnitureBaseSo))
     processedStationData = kind->processedStationData.get();
 }

@@ -4,7 +4,16 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Furniture/BaseClass/SameKindInteractCell.h"
+#include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/Furniture/SingleInteract/CustomerEatTimer.h"
+#include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
@@ -25,6 +34,47 @@ ChairFurniture* FreeChairAt(Grid::GridPosition p) {
   return chair && !chair->table ? chair : nullptr;
 }
 }  // namespace
+
+void TableFurniture::Awake() {
+  std::vector<DishOnTable*> dishes;
+  gameObject().GetComponentsInChildren(dishes, true);
+  for (DishOnTable* dish : dishes) {
+    Seat(dish->dishIndex).dishOnTable = dish;
+    dish->table = this;
+  }
+  std::vector<CustomerEatTimer*> timers;
+  gameObject().GetComponentsInChildren(timers, true);
+  for (CustomerEatTimer* timer : timers) {
+    Seat(timer->timerIndex).eatTimer = timer;
+    timer->tableFurniture = this;
+  }
+}
+
+void TableFurniture::FinishEat(int index) {
+  if (DishOnTable* dish = Seat(index).dishOnTable.get()) dish->FinishEat();
+}
+
+void TableFurniture::CancelReserve(int /*dishIndex*/) {
+  TableFurniture* host = tableParent ? tableParent.get() : this;
+  if (!host->worker.characterWork) {
+    if (Save::SaveSystem::IsShowDebug) zeve::Log::Info(tableParent ? "CancelReserve Failed 1" : "CancelReserve Failed 2");
+    return;
+  }
+  // Which order the waiter carries is the work board's to say; until it can, the waiter keeps
+  // its job rather than losing the wrong one.
+  zeve::Log::Info("CancelReserve Failed 3");
+}
+
+void TableFurniture::ClickCollectDish(int dishIndex) {
+  if (SonavoPlaySound* sound = IsOnScreen() ? SonavoPlaySound::Instance : nullptr)
+    sound->Play(SoundDiner::TableFinishCollectDish);
+  FoodOnTable& seat = Seat(dishIndex);
+  seat.hasDish = false;
+  if (DishOnTable* dish = seat.dishOnTable.get()) dish->CollectDish();
+  if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::CleanUpTable, 1);
+  if (AchievementManager* achievements = AchievementManager::Instance)
+    achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Click, {GetFurnitureBaseSo()});
+}
 
 int TableFurniture::OwnSeatCount() const {
   return (leftFoodOnTable.chair ? 1 : 0) + (rightFoodOnTable.chair ? 1 : 0);
@@ -133,13 +183,22 @@ FoodOnTable* TableFurniture::GetFoodOnTableByCustomer(const CustomerBehavior* cu
 
 void TableFurniture::ResetInteractFurniture() {
   InteractFurnitureBase::ResetInteractFurniture();
-  leftFoodOnTable.ResetSeat();
-  rightFoodOnTable.ResetSeat();
+  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable}) {
+    seat->ResetSeat();
+    if (DishOnTable* dish = seat->dishOnTable.get()) dish->Reset();
+    if (CustomerEatTimer* timer = seat->eatTimer.get()) timer->ResetTimer();
+  }
   isReady = true;
   callForOrderFood = false;
   canCallForPayBill = false;
   for (const zeve::Ref<TableFurniture>& child : tableChilds)
     if (child) child->ResetInteractFurniture();
+}
+
+void TableFurniture::ReleaseWorkers() {
+  CharacterWorkBehavior* waiter = worker.characterWork.get();
+  worker.ResetValue();
+  ReleaseHolder(waiter);
 }
 
 void TableFurniture::RemoveFurniture(bool isRefund) {

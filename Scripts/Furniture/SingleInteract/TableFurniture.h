@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Scripts/Tessarets/FurnitureData/TableSO.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Furniture/BaseClass/WorkerWithCustomer.h"
 #include "Scripts/Furniture/SingleInteract/FoodOnTable.h"
 
 class CustomerBehavior;
@@ -20,6 +22,10 @@ namespace Furniture::SingleInteract {
 
 class TableFurniture : public BaseClass::InteractFurnitureBase {
  public:
+  void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
+    StoreAsset<Tessarets::FurnitureData::TableSO>(furnitureBaseSo, true);
+  }
+  BaseClass::WorkerWithCustomer worker;  // the waiter and the seated group
   int availableSeatAmount = 0;  // seats with a chair; a host adds its children's
   bool isReady = true;          // free for a new group
   bool callForOrderFood = false;
@@ -31,6 +37,18 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   zeve::Ref<CustomerTalkInTable> customerTalkInTable;
   zeve::Ref<CustomerQueueFood> customerQueueFood;
 
+  // Each seat takes the dish picture and eating timer of its index among the table's children.
+  void Awake() override;
+  // The seat (0 left, otherwise right).
+  FoodOnTable& Seat(int index) { return index == 0 ? leftFoodOnTable : rightFoodOnTable; }
+  // The seat's eating timer ran out: its dish picture turns into the empty dish.
+  void FinishEat(int index);
+  // The player collects the seat's empty dish: a waiter still holding the slot keeps its job
+  // unless its order can be matched to the seat (the work board's lists); logged either way.
+  void CancelReserve(int dishIndex);
+  // The player collected the seat's empty dish: the finish sound (on screen), the dish picture
+  // hides, and one clean-table quest step and a click achievement count.
+  void ClickCollectDish(int dishIndex);
   // Binds each empty seat to an unbound chair beside the table (right seat x - 2, left x + 1).
   void SetupChair();
   // Unjoins, recounts the own chairs and recomputes the interaction cells.
@@ -63,6 +81,10 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   FoodOnTable* GetFoodOnTableByCustomer(const CustomerBehavior* customer);
   // Drops a destroyed or removed child from the list.
   void RemoveChild(TableFurniture* child);
+
+ protected:
+  // The waiter loses this job and the slot is emptied.
+  void ReleaseWorkers() override;
 
  private:
   void ReleaseInteractCells();

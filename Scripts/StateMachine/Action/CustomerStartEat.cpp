@@ -1,5 +1,5 @@
 #include "Engine/Behaviour/TaskRegistry.h"
-#include "Scripts/Furniture/CustomerEatTimer.h"
+#include "Scripts/Furniture/SingleInteract/CustomerEatTimer.h"
 #include "Scripts/StateMachine/CustomerTask.h"
 
 namespace StateMachine {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Furniture/MultiInteract/DishOnTable.h"
 
 ZEVE_REGISTER_COMPONENT(FurniturePopupManager);
 
@@ -13,4 +14,9 @@ void FurniturePopupManager::CloseAllHoldPopup() {
 
 void FurniturePopupManager::OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) {
   farmFurniturePopup.farmFurniture = piece;
+}
+
+void FurniturePopupManager::OpenMenuPopup(DishOnTable* dish) {
+  if (dish && menuPopupDish.get() == dish) menuPopupDish.reset();
+  else menuPopupDish = dish;
 }

@@ -61,3 +61,8 @@ void UIPhone::SetSavingPanel(bool value) {
 void UIPhone::OpenWarningPopup(WarningText warningText) {
   zeve::Log::Info("[UIPhone]Warning: " + std::string(ToString(warningText)));
 }
+
+bool UIPhone::OpenExpansionUIFromSign() {
+  zeve::Log::Warning("[UIPhone]OpenExpansionUIFromSign: the zone expansion app is not there to open");
+  return false;
+}

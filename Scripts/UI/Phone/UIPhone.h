@@ -63,6 +63,9 @@ class UIPhone : public Singleton<UIPhone> {
   // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit"); the phone has no
   // pop-up to show it in.
   void OpenWarningPopup(WarningText warningText);
+  // Opens the zone-expansion app from a sign beside the café. There is no zone-expansion app to
+  // open: the request is logged and refused (false).
+  bool OpenExpansionUIFromSign();
   // The request to refresh the apps' new-notification marks; the phone has no app icons, so the
   // request is only counted.
   void SetNotificationOnApp() { ++notificationRefreshes; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -125,12 +127,24 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
 
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
   for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack, Ease::OutBack}) {
+                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack, Ease::OutBack,
+                 Ease::OutBounce, Ease::OutCirc}) {
     EXPECT_NEAR(Evaluate(e, 0), 0, 1e-5) << static_cast<int>(e);
     EXPECT_NEAR(Evaluate(e, 1), 1, 1e-5) << static_cast<int>(e);
   }
   EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f);
   EXPECT_NEAR(Evaluate(Ease::InOutQuad, 0.5f), 0.5f, 1e-5);
+}
+
+TEST(EaseTest, OutBounceTouchesTheEndBetweenArcsAndOutCircRisesSteeplyFirst) {
+  // The ball lands at 1/2.75 and 2/2.75 and dips between the landings, never past 1.
+  EXPECT_NEAR(Evaluate(Ease::OutBounce, 1 / 2.75f), 1, 1e-4);
+  EXPECT_NEAR(Evaluate(Ease::OutBounce, 2 / 2.75f), 1, 1e-4);
+  EXPECT_NEAR(Evaluate(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-4);
+  EXPECT_NEAR(Evaluate(Ease::OutBounce, 0.2f), 7.5625f * 0.04f, 1e-4);
+  for (float t = 0; t <= 1; t += 0.01f) EXPECT_LE(Evaluate(Ease::OutBounce, t), 1.0001f) << t;
+  EXPECT_NEAR(Evaluate(Ease::OutCirc, 0.5f), std::sqrt(0.75f), 1e-5);
+  EXPECT_GT(Evaluate(Ease::OutCirc, 0.1f), Evaluate(Ease::OutQuad, 0.1f));
 }
 
 }  // namespace

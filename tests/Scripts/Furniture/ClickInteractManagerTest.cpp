@@ -36,9 +36,6 @@ struct FakeFridge : FridgeOpenStorage {
 struct FakeRadio : JunkOpenRadio {
   void OnClickRadio() override { NoteClick("radio"); }
 };
-struct FakeDish : DishOnTable {
-  void OnClick() override { NoteClick("dish"); }
-};
 struct FakeCookingPopup : ClickCookingCounterPopup {
   void OnClick() override { NoteClick("cookingPopup"); }
 };
@@ -110,7 +107,8 @@ TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
        "hideReward radio closeClick", false},
       {"only layer 13 props count",
        [](T& t) { t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f, 5); }, "hideReward closeClick", true},
-      {"a dish keeps the popups", [](T& t) { t.PropWith<FakeDish>("Dish", "DishOnTable", 0.0f); }, "hideReward dish",
+      // Food still being eaten opens its own popup and keeps the others.
+      {"a dish keeps the popups", [](T& t) { t.PropWith<DishOnTable>("Dish", "DishOnTable", 0.0f); }, "hideReward",
        false},
       {"a station popup keeps panning",
        [](T& t) { t.PropWith<FakeCookingPopup>("Stove", "PopupCookingCounter", 0.0f); },
@@ -133,9 +131,9 @@ TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
        [](T& t) {
          t.w.phone->isVisitZeve = true;
          t.PropWith<FakeFridge>("Fridge", "Fridge", -0.2f);
-         t.PropWith<FakeDish>("Dish", "DishOnTable", 0.0f);
+         t.PropWith<DishOnTable>("Dish", "DishOnTable", 0.0f);
        },
-       "hideReward dish", false},
+       "hideReward", false},
       {"building mode ignores clicks",
        [](T& t) {
          t.w.gameState->ChangeStateGame(Controller::State::Build);

@@ -99,7 +99,7 @@ TEST(CustomerTasks, BubbleChatTalksAndEndsButLeavesAViewersBubbleAlone) {
 
 TEST(CustomerTasks, EatingTimerOfTheCustomersOwnSeat) {
   CustomerFixture f(2);
-  f.table->rightFoodOnTable.eatTimer->duration = 7;
+  f.table->rightFoodOnTable.eatTimer->SetTimer(7);  // served: shown, paused
   f.Run(1, TaskNode("CustomerStartEat"));
   EXPECT_TRUE(f.table->rightFoodOnTable.eatTimer->isTiming);
   EXPECT_EQ(f.table->rightFoodOnTable.eatTimer->timer, 7);

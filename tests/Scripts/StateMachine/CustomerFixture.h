@@ -11,7 +11,7 @@
 #include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Bark/BubbleChatBehavior.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
-#include "Scripts/Furniture/CustomerEatTimer.h"
+#include "Scripts/Furniture/SingleInteract/CustomerEatTimer.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Impression/CustomerQueueFood.h"
 #include "Scripts/Impression/CustomerTalkInTable.h"
@@ -44,7 +44,7 @@ struct CustomerFixture {
     Furniture::SingleInteract::FoodOnTable* seats[] = {&table->leftFoodOnTable, &table->rightFoodOnTable};
     for (int i = 0; i < 2 && i < members; ++i) {
       seats[i]->customer = customers[i];
-      seats[i]->eatTimer = &world.Create("EatTimer" + std::to_string(i)).AddComponent<CustomerEatTimer>();
+      seats[i]->eatTimer = &world.Create("EatTimer" + std::to_string(i)).AddComponent<Furniture::SingleInteract::CustomerEatTimer>();
     }
   }
 

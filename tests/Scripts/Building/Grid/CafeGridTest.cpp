@@ -14,12 +14,14 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
+#include "Scripts/Tessarets/FurnitureData/ChairSO.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "support/CafePath.h"
 #include "support/TestWorld.h"
 
 // A furniture kind for tests: the base asset with nothing added.
-class TestKindSO : public Tessarets::FurnitureData::FurnitureBaseSO {};
+// A chair's kind, so chairs take it.
+class TestKindSO : public Tessarets::FurnitureData::ChairSO {};
 ZEVE_REGISTER_ASSET(TestKindSO);
 
 namespace {

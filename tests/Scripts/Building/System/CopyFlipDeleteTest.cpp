@@ -20,7 +20,7 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
-#include "support/TempDir.h"
+#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -49,23 +49,7 @@ const char* kMoreAssets = R"({"assets": [
   ]}}
 ]})";
 
-// Sounds land on a recording back end, so the deny can be counted.
-struct RecordedAudio {
-  RecordedAudio() {
-    zeve::Prefs::SetFile(dir / "prefs.json");
-    auto backend = std::make_unique<zeve::RecordingAudioBackend>();
-    recorder = backend.get();
-    auto engine = std::make_unique<zeve::AudioEngine>(std::move(backend));
-    engine->Initialize();
-    zeve::AudioEngine::Install(std::move(engine));
-  }
-  ~RecordedAudio() {
-    zeve::AudioEngine::Uninstall();
-    zeve::Prefs::SetFile({});
-  }
-  zeve::test::TempDir dir;
-  zeve::RecordingAudioBackend* recorder = nullptr;
-};
+using zeve::test::RecordedAudio;
 
 class CopyFlipDeleteTest : public ::testing::Test {
  protected:

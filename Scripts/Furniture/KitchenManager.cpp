@@ -1,0 +1,5 @@
+#include "Scripts/Furniture/KitchenManager.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(KitchenManager);

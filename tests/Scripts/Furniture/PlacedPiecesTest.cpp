@@ -1,0 +1,214 @@
+// Placed pieces at work in the building test café: the place and remove effects, the door, the
+// radio decoration, the per-size layouts and the seats that chairs give tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Furniture/ClickInteractManager.h"
+#include "Scripts/Furniture/NotInteract/ChairFurniture.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
+#include "Scripts/Furniture/NotInteract/FootprintLayout.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
+#include "support/RecordedAudio.h"
+#include "tests/Scripts/Building/System/BuildingWorld.h"
+
+namespace {
+using Furniture::BaseClass::FurnitureBase;
+using Furniture::NotInteract::DoorFurniture;
+using Size = Tessarets::FurnitureData::FurnitureSize;
+
+const char* kMore = R"({"assets": [
+  {"type": "FloorDecorationSO", "name": "311_Floor_Radio", "fields": {"furnitureCategoryBase": "FloorDecoration",
+    "isRadio": true, "radioOffset": [0, 0.2], "radioSize": [0.4, 0.6], "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}}
+]})";
+
+class PlacedPiecesTest : public ::testing::Test {
+ protected:
+  PlacedPiecesTest() {
+    w.world.Create("Sound").AddComponent<SonavoPlaySound>();
+    w.world.Step();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(std::lround(s * 16)); ++i) w.world.Step();
+  }
+
+  zeve::test::RecordedAudio audio;  // before the world
+  buildingtest::BuildingWorld w{kMore};
+};
+
+TEST_F(PlacedPiecesTest, ARemovedPieceFadesAndRisesThenIsDestroyed) {
+  FurnitureBase* lamp = w.Spawn("FloorDecoration", "302_Floor_Fern", 3, 1);
+  zeve::Ref<FurnitureBase> ref = lamp;
+  const float y = lamp->transform().position().y;
+  lamp->RemoveFurniture(false);
+  EXPECT_TRUE(lamp->isDeleting);
+  EXPECT_EQ(audio.Posts("Play_UI_Destroy"), 1);
+  w.world.Step();
+  w.world.Step();  // 0.125 s of 0.2 s
+  ASSERT_TRUE(ref);
+  const float alpha = lamp->MainSprite()->color.a;
+  EXPECT_GT(alpha, 0.05f);
+  EXPECT_LT(alpha, 0.95f);
+  EXPECT_GT(lamp->transform().position().y, y);
+  EXPECT_LT(lamp->transform().position().y, y + 0.05f);
+  Seconds(0.125f);
+  EXPECT_FALSE(ref);
+
+  // A silent removal plays no sound but the same effect.
+  FurnitureBase* fern = w.Spawn("FloorDecoration", "302_Floor_Fern", 5, 1);
+  ref = fern;
+  fern->isPlaySoundWhereRemove = false;
+  fern->RemoveFurniture(false);
+  EXPECT_EQ(audio.Posts("Play_UI_Destroy"), 1);
+  Seconds(0.25f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(PlacedPiecesTest, APlacedPieceDipsAndSettlesWhereItStood) {
+  FurnitureBase* lamp = w.Spawn("FloorDecoration", "302_Floor_Fern", 3, 1);
+  const float y = lamp->transform().position().y;
+  lamp->PlaceVfx();
+  EXPECT_EQ(audio.Posts("Play_UI_Place"), 1);
+  w.world.Step();
+  EXPECT_LT(lamp->transform().position().y, y);
+  EXPECT_GT(lamp->transform().position().y, y - 0.0501f);
+  Seconds(0.25f);
+  EXPECT_NEAR(lamp->transform().position().y, y, 1e-4);
+
+  // Removed in the middle of its bounce, it still rises from where it is and goes.
+  zeve::Ref<FurnitureBase> ref = lamp;
+  lamp->PlaceVfx();
+  w.world.Step();
+  lamp->RemoveFurniture(false);
+  Seconds(0.25f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(PlacedPiecesTest, ADamagedFootprintValueCountsAsOneCell) {
+  zeve::LogCapture log;
+  EXPECT_EQ(FurnitureBase::GetFurnitureSize(static_cast<Size>(30)), (std::pair<int, int>{1, 1}));
+  EXPECT_EQ(FurnitureBase::GetFurnitureSize(static_cast<Size>(-1)), (std::pair<int, int>{1, 1}));
+  EXPECT_TRUE(log.Contains("Unknown furniture size 30"));
+  EXPECT_EQ(FurnitureBase::GetFurnitureSize(Size::X6Y4), (std::pair<int, int>{6, 4}));
+}
+
+TEST_F(PlacedPiecesTest, ADoorUsedAtZeroAndTwoClosesAtFiveWithOneUseSoundPerUse) {
+  auto* door = dynamic_cast<DoorFurniture*>(w.Spawn("Door", "121_Door_Test", 0, 1));
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(door->isOpen);
+  door->OpenDoor();
+  w.world.Step();
+  EXPECT_TRUE(door->isOpen);  // the open clip said so
+  Seconds(2 - 1.0f / 16);
+  door->OpenDoor();
+  EXPECT_EQ(audio.Posts("Play_Diner_UseDoor"), 2);
+  EXPECT_EQ(audio.Posts("Play_Diner_OpenDoor"), 1);  // already open the second time
+  Seconds(2.875f);  // t = 4.875
+  EXPECT_TRUE(door->isOpen);
+  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 0);
+  Seconds(0.25f);  // t = 5.125
+  EXPECT_FALSE(door->isOpen);
+  EXPECT_FALSE(door->isAutoCloseTiming);
+  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 1);
+  // A closed door is not closed again, and makes no sound.
+  door->CloseDoor();
+  Seconds(0.25f);
+  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 1);
+  // Its exit point lies outside, below it.
+  EXPECT_LT(door->GetExitPosition().y, door->transform().position().y);
+}
+
+TEST_F(PlacedPiecesTest, TheDoorCountsDownOnGameTime) {
+  auto* door = dynamic_cast<DoorFurniture*>(w.Spawn("Door", "121_Door_Test", 0, 1));
+  door->OpenDoor();
+  zeve::Time::timeScale = 0;
+  Seconds(4);
+  EXPECT_TRUE(door->isOpen);
+  zeve::Time::timeScale = 1;
+  Seconds(3.25f);
+  EXPECT_FALSE(door->isOpen);
+}
+
+TEST_F(PlacedPiecesTest, OnlyARadioDecorationIsClickableAndTagged) {
+  using Furniture::NotInteract::FloorDecorationFurniture;
+  auto* radio = dynamic_cast<FloorDecorationFurniture*>(w.Spawn("FloorDecoration", "311_Floor_Radio", 3, 1));
+  auto* fern = dynamic_cast<FloorDecorationFurniture*>(w.Spawn("FloorDecoration", "302_Floor_Fern", 5, 1));
+  ASSERT_TRUE(radio && fern);
+  EXPECT_EQ(radio->gameObject().tag, "Radio");
+  EXPECT_EQ(radio->gameObject().layer, ClickInteractManager::kPropLayer);
+  EXPECT_NE(radio->gameObject().GetComponent<JunkOpenRadio>(), nullptr);
+  zeve::BoxCollider2D* area = radio->radioCollider2D.Get(*radio);
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->enabled());
+  EXPECT_EQ(area->size, (zeve::Vector2{0.4f, 0.6f}));
+  EXPECT_EQ(area->offset, (zeve::Vector2{0, 0.2f}));
+  EXPECT_EQ(fern->gameObject().tag, "Untagged");
+  EXPECT_FALSE(fern->radioCollider2D.Get(*fern)->enabled());
+  EXPECT_EQ(fern->gameObject().GetComponent<JunkOpenRadio>(), nullptr);
+  // The radio's footprint box follows its size.
+  EXPECT_EQ(radio->BlockGrid.Get(*radio)->size, (zeve::Vector2{0.96f, 0.34f}));
+}
+
+TEST(FootprintLayoutTest, LayoutsBySizeForEachKind) {
+  using namespace Furniture::NotInteract;
+  const zeve::Vector2 c{0.48f, 0.34f};
+  const float w = c.x, h = c.y;
+  struct Case {
+    const char* what;
+    std::optional<FootprintLayout> got;
+    std::optional<FootprintLayout> want;
+  };
+  const Case cases[] = {
+      {"carpet X6Y3", CarpetLayout(Size::X6Y3, c), FootprintLayout{{2.5f * w, h}, {6 * w, 3 * h}, {2.5f * w, h}}},
+      {"carpet X1Y2", CarpetLayout(Size::X1Y2, c), FootprintLayout{{0, 0.5f * h}, {w, 2 * h}, {0, 0.5f * h}}},
+      {"carpet X1Y1 keeps the template", CarpetLayout(Size::X1Y1, c), std::nullopt},
+      {"floor X1Y1", FloorDecorationLayout(Size::X1Y1, c), FootprintLayout{{0, 2 * h}, {w, h}, {0, 0}}},
+      {"floor X3Y2", FloorDecorationLayout(Size::X3Y2, c), FootprintLayout{{w, 2 * h}, {3 * w, 2 * h}, {w, 0.5f * h}}},
+      {"floor X4Y2", FloorDecorationLayout(Size::X4Y2, c),
+       FootprintLayout{{1.5f * w, 2 * h}, {4 * w, 2 * h}, {1.5f * w, 0.5f * h}}},
+      {"floor other", FloorDecorationLayout(Size::X6Y5, c), FootprintLayout{{0, 0}, {w, h}, {0, 0}}},
+      {"wall X3Y4", WallDecorationLayout(Size::X3Y4, c), FootprintLayout{{w, 1.5f * h}, {3 * w, 4 * h}, {w, 1.5f * h}}},
+      {"wall other", WallDecorationLayout(Size::X3Y2, c), FootprintLayout{{0, 0}, {w, h}, {0, 0}}},
+      {"window X4Y4", WindowLayout(Size::X4Y4, c), FootprintLayout{{1.5f * w, 1.5f * h}, {4 * w, 4 * h}, {1.5f * w, 1.5f * h}}},
+      {"window X1Y4", WindowLayout(Size::X1Y4, c), FootprintLayout{{0, 1.5f * h}, {w, 2 * h}, {0, 0.5f * h}}},
+      {"window X1Y1 keeps the template", WindowLayout(Size::X1Y1, c), std::nullopt},
+  };
+  auto near = [](zeve::Vector2 a, zeve::Vector2 b) { return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f; };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_EQ(k.got.has_value(), k.want.has_value());
+    if (!k.got) continue;
+    EXPECT_TRUE(near(k.got->sprite, k.want->sprite));
+    EXPECT_TRUE(near(k.got->size, k.want->size));
+    EXPECT_TRUE(near(k.got->offset, k.want->offset));
+  }
+}
+
+TEST_F(PlacedPiecesTest, AChairFacingNeitherSeatLeavesNoSeatBehind) {
+  using Furniture::NotInteract::ChairFurniture;
+  auto* table = dynamic_cast<Furniture::SingleInteract::TableFurniture*>(w.Spawn("Table", "101_Table_Test", 5, 1));
+  auto* chair = dynamic_cast<ChairFurniture*>(w.Spawn("Chair", "111_Chair_Test", 3, 1));
+  ASSERT_TRUE(table && chair);
+  chair->RotateChair(Directions::Up);
+  table->AddChair(chair);
+  EXPECT_FALSE(chair->table);
+  EXPECT_EQ(table->availableSeatAmount, 0);
+
+  // Bound on the right, then turned away: its removal still empties the seat it had.
+  chair->RotateChair(Directions::Right);
+  table->AddChair(chair);
+  ASSERT_EQ(table->rightFoodOnTable.chair.get(), chair);
+  chair->RotateChair(Directions::Down);
+  chair->RemoveFurniture(false);
+  EXPECT_FALSE(table->rightFoodOnTable.chair);
+  EXPECT_FALSE(table->leftFoodOnTable.chair);
+  EXPECT_EQ(table->availableSeatAmount, 0);
+}
+
+}  // namespace

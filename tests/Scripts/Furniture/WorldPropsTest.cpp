@@ -1,0 +1,226 @@
+// The props at a table's seats (the dish the player clicks, the eating timer), the light fades
+// and the expansion sign.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Light2D.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/Furniture/SingleInteract/CustomerEatTimer.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Light/FlareLight.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
+#include "Scripts/UI/ExpansionSign.h"
+#include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
+#include "support/RecordedAudio.h"
+#include "tests/Scripts/Building/System/BuildingWorld.h"
+
+namespace {
+using Furniture::SingleInteract::CustomerEatTimer;
+using Furniture::SingleInteract::TableFurniture;
+
+class WorldPropsTest : public ::testing::Test {
+ protected:
+  WorldPropsTest() {
+    zeve::GameObject& managers = w.world.Create("PropManagers");
+    managers.AddComponent<SonavoPlaySound>();
+    popups = &managers.AddComponent<FurniturePopupManager>();
+    achievements = &managers.AddComponent<AchievementManager>();
+    achievements->updateAchievement.Add([this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
+      if (type == AchievementManager::AchievementType::Click) ++clicks;
+    });
+    table = dynamic_cast<TableFurniture*>(w.Spawn("Table", "101_Table_Test", 5, 1));
+    w.world.Step();
+  }
+  DishOnTable& Dish(int seat) { return *table->Seat(seat).dishOnTable.get(); }
+  // A timer at the left seat, with a ring.
+  CustomerEatTimer& Timer() {
+    zeve::GameObject& go = w.world.Create("EatTimer", &table->gameObject());
+    ring = &w.world.Create("Ring", &go).AddComponent<zeve::Image>();
+    auto& timer = go.AddComponent<CustomerEatTimer>();
+    timer.interactDuration = ring;
+    table->Seat(0).eatTimer = &timer;
+    return timer;
+  }
+
+  zeve::test::RecordedAudio audio;
+  buildingtest::BuildingWorld w;
+  FurniturePopupManager* popups = nullptr;
+  AchievementManager* achievements = nullptr;
+  TableFurniture* table = nullptr;
+  zeve::Image* ring = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
+  struct Case {
+    const char* name;
+    bool eaten;      // the customer finished: the empty dish waits
+    bool visiting;   // a friend's café
+    bool working;    // a waiter works at the table
+    bool clickable;  // isCanClick
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"food being eaten opens its popup", false, false, false, false, "popup"},
+      {"and also during a visit", false, true, false, false, "popup"},
+      {"an empty dish is collected", true, false, false, true, "collected"},
+      {"not during a visit", true, true, false, true, "nothing"},
+      {"not while a waiter works there", true, false, true, true, "nothing"},
+      {"not twice", true, false, false, false, "nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DishOnTable& dish = Dish(1);
+    dish.ServeFood(nullptr);
+    if (c.eaten) dish.FinishEat();
+    dish.isCanClick = c.clickable;
+    dish.isClicked = false;
+    w.phone->isVisitZeve = c.visiting;
+    table->worker.working = c.working;
+    popups->menuPopupDish.reset();
+    const int sounds = audio.Posts("Play_Diner_TableFinishCollectDish"), before = clicks;
+    zeve::LogCapture log;
+
+    dish.OnClick();
+    std::string what = "nothing";
+    if (popups->menuPopupDish.get() == &dish) what = "popup";
+    if (dish.isClicked) {
+      what = "collected";
+      EXPECT_FALSE(dish.isCanClick);
+      EXPECT_FALSE(dish.gameObject().activeSelf());
+      EXPECT_EQ(audio.Posts("Play_Diner_TableFinishCollectDish"), sounds + 1);
+      EXPECT_EQ(clicks, before + 1);
+    } else {
+      EXPECT_EQ(clicks, before);
+    }
+    EXPECT_EQ(what, c.expected);
+    EXPECT_EQ(log.Contains("isCollectDish FALSE"), !c.eaten);
+  }
+  w.phone->isVisitZeve = false;
+  table->worker.working = false;
+}
+
+TEST_F(WorldPropsTest, ASecondClickOnFoodClosesItsPopup) {
+  DishOnTable& dish = Dish(0);
+  dish.ServeFood(nullptr);
+  dish.OnClick();
+  EXPECT_EQ(popups->menuPopupDish.get(), &dish);
+  dish.OnClick();
+  EXPECT_FALSE(popups->menuPopupDish);
+}
+
+TEST_F(WorldPropsTest, AWaiterHoldingTheTableKeepsItsJobWhenThePlayerCollects) {
+  zeve::GameObject& go = w.world.Create("Waiter");
+  auto& waiter = go.AddComponent<CharacterWorkBehavior>();
+  waiter.reserveWork = table;
+  table->worker.characterWork = &waiter;
+  DishOnTable& dish = Dish(0);
+  dish.ServeFood(nullptr);
+  dish.FinishEat();
+  zeve::LogCapture log;
+  dish.OnClick();
+  EXPECT_TRUE(log.Contains("CancelReserve Failed 3"));
+  EXPECT_EQ(waiter.reserveWork.get(), table);
+  EXPECT_FALSE(dish.gameObject().activeSelf());
+}
+
+TEST_F(WorldPropsTest, AZeroSecondTimerFinishesOnTheFirstFrameWithItsRingNeverFilled) {
+  CustomerEatTimer& timer = Timer();
+  DishOnTable& dish = Dish(0);
+  dish.ServeFood(nullptr);
+  timer.SetTimer(0);
+  EXPECT_TRUE(timer.gameObject().activeSelf());
+  w.world.Step();
+  EXPECT_FALSE(dish.isCollectDish);  // set, not started
+  timer.StartTimer();
+  w.world.Step();
+  EXPECT_FALSE(timer.isTiming);
+  EXPECT_FALSE(timer.gameObject().activeSelf());
+  EXPECT_TRUE(dish.isCollectDish);
+  EXPECT_TRUE(dish.isCanClick);
+  EXPECT_EQ(ring->fillAmount(), 0);
+}
+
+TEST_F(WorldPropsTest, StoppedTimersResumeAndAResetOneHidesItsRing) {
+  CustomerEatTimer& timer = Timer();
+  timer.SetTimer(1);
+  timer.StartTimer();
+  for (int i = 0; i < 8; ++i) w.world.Step();  // half a second
+  EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.07f);
+  timer.StopTimer();
+  for (int i = 0; i < 16; ++i) w.world.Step();
+  EXPECT_NEAR(timer.timer, 0.5f, 0.07f);
+  timer.StartTimer();
+  for (int i = 0; i < 10; ++i) w.world.Step();
+  EXPECT_FALSE(timer.isTiming);
+  EXPECT_TRUE(Dish(0).isCollectDish);
+
+  timer.SetTimer(2);
+  timer.StartTimer();
+  w.world.Step();
+  timer.ResetTimer();
+  EXPECT_FALSE(timer.isTiming);
+  EXPECT_FALSE(timer.gameObject().activeSelf());
+  EXPECT_GT(timer.timer, 1.5f);  // the time left is kept
+}
+
+TEST_F(WorldPropsTest, ClosingTheCafeEmptiesTheSeatsProps) {
+  CustomerEatTimer& timer = Timer();
+  Dish(0).ServeFood(nullptr);
+  timer.SetTimer(3);
+  timer.StartTimer();
+  table->ResetInteractFurniture();
+  EXPECT_FALSE(Dish(0).gameObject().activeSelf());
+  EXPECT_FALSE(timer.gameObject().activeSelf());
+  EXPECT_FALSE(timer.isTiming);
+}
+
+TEST_F(WorldPropsTest, LightsFadeFromWhereTheyAre) {
+  zeve::GameObject& go = w.world.Create("Lamp");
+  auto& main = w.world.Create("Main", &go).AddComponent<zeve::Light2D>();
+  auto& flare = w.world.Create("Flare", &go).AddComponent<zeve::Light2D>();
+  auto& light = go.AddComponent<FlareLight>();
+  light.mainLight = &main;
+  light.flareLight = &flare;
+  main.intensity = 0.5f;
+  light.ChangeWindowLight(0.25f, 0.5f);  // by 0.25
+  light.ChangeFlareLightIntensity(2, 0.5f);  // to 2
+  light.ChangeFlareLightColor({1, 0, 0, 1}, 0.5f);
+  for (int i = 0; i < 10; ++i) w.world.Step();
+  EXPECT_NEAR(main.intensity, 0.75f, 1e-4);
+  EXPECT_NEAR(flare.intensity, 2, 1e-4);
+  EXPECT_NEAR(flare.color.g, 0, 1e-4);
+}
+
+TEST_F(WorldPropsTest, TheExpansionSignHidesAtFullSizeAndAsksThePhoneOnlyOutsideAVisit) {
+  zeve::GameObject& go = w.world.Create("Sign");
+  auto& sign = go.AddComponent<ExpansionSign>();
+  w.world.Step();
+  EXPECT_TRUE(go.activeSelf());
+  {
+    zeve::LogCapture log;
+    sign.OnClick();
+    EXPECT_TRUE(log.Contains("OpenExpansionUIFromSign"));
+  }
+  {
+    zeve::LogCapture log;
+    w.phone->isVisitZeve = true;
+    sign.OnClick();
+    EXPECT_FALSE(log.Contains("OpenExpansionUIFromSign"));
+    w.phone->isVisitZeve = false;
+  }
+  InventorySO& levels = *w.inventory->inventorySO;
+  levels.expandDinerLevel = levels.maxLevelDinnerExpand;
+  levels.expandKitchenLevel = levels.maxLevelKitchenLevelExpand;
+  sign.CheckToClose();
+  EXPECT_TRUE(go.activeSelf());  // the farm can still grow
+  levels.expandFarmLevel = levels.maxLevelFarmExpand;
+  sign.CheckToClose();
+  EXPECT_FALSE(go.activeSelf());
+}
+
+}  // namespace
