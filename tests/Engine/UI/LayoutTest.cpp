@@ -6,7 +6,22 @@
 namespace zeve::test {
 namespace {
 
-class LayoutTest : public UIFixture {};
+class LayoutTest : public UIFixture {
+ protected:
+  // A grid 400 wide hung by its top-left corner from the canvas centre: cells 100×80 with gaps of
+  // 10×20, and 5 of padding on every side but the right.
+  GameObject& Grid(GridConstraint constraint, int count) {
+    GameObject& grid = Node("Grid", nullptr, {0, 0}, {400, 10});
+    RectTransform::Of(grid)->SetPivot({0, 1});
+    auto& g = grid.AddComponent<GridLayoutGroup>();
+    g.cellSize = {100, 80};
+    g.spacing = {10, 20};
+    g.padding = {5, 0, 5, 5};
+    g.constraint = constraint;
+    g.constraintCount = count;
+    return grid;
+  }
+};
 
 struct AnchorCase {
   const char* name;
@@ -125,14 +140,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpareWidthByFlexibleWeight) {
 }
 
 TEST_F(LayoutTest, GridFillsRowsOfFixedColumnsAndFitsItsHeight) {
-  GameObject& grid = Node("Grid", nullptr, {0, 0}, {400, 10});
-  RectTransform::Of(grid)->SetPivot({0, 1});
-  auto& g = grid.AddComponent<GridLayoutGroup>();
-  g.cellSize = {100, 80};
-  g.spacing = {10, 20};
-  g.padding = {5, 0, 5, 5};
-  g.constraint = GridConstraint::FixedColumnCount;
-  g.constraintCount = 3;
+  GameObject& grid = Grid(GridConstraint::FixedColumnCount, 3);
   grid.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   std::vector<RectTransform*> cells;
   for (int i = 0; i < 7; ++i) cells.push_back(RectTransform::Of(Box("Cell", &grid)));
@@ -163,14 +171,7 @@ TEST_F(LayoutTest, GridPlacesEveryCellForEachConstraint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameObject& grid = Node("Grid", nullptr, {0, 0}, {400, 10});
-    RectTransform::Of(grid)->SetPivot({0, 1});
-    auto& g = grid.AddComponent<GridLayoutGroup>();
-    g.cellSize = {100, 80};
-    g.spacing = {10, 20};
-    g.padding = {5, 0, 5, 5};
-    g.constraint = c.constraint;
-    g.constraintCount = c.count;
+    GameObject& grid = Grid(c.constraint, c.count);
     auto& fitter = grid.AddComponent<ContentSizeFitter>();
     fitter.verticalFit = FitMode::PreferredSize;
     if (c.fitWidth) fitter.horizontalFit = FitMode::PreferredSize;
