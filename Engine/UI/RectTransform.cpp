@@ -96,13 +96,6 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   UISystem::MarkLayoutDirty();
 }
 
-void RectTransform::SetSize(Vector2 size) {
-  RectTransform* p = parentRect();
-  Vector2 parentSize = p ? Vector2{p->rect_.w, p->rect_.h} : Vector2{0, 0};
-  SetSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * parentSize.x,
-                size.y - (anchorMax_.y - anchorMin_.y) * parentSize.y});
-}
-
 void RectTransform::Stretch() {
   SetAnchors({0, 0}, {1, 1});
   SetSizeDelta({0, 0});

@@ -44,8 +44,6 @@ class RectTransform : public Behaviour {
   void SetPivot(Vector2 v);
   void SetAnchoredPosition(Vector2 v);
   void SetSizeDelta(Vector2 v);
-  // Size along both axes whatever the anchors (changes sizeDelta).
-  void SetSize(Vector2 size);
   // Fills the parent: anchors 0..1, no offsets.
   void Stretch();
 

@@ -62,8 +62,7 @@ void SaveFurnitureSystem::AddSaveData(FurniturePresetSo& furnitureSo) {
 
 void SaveFurnitureSystem::Save(bool /*isAutoSave*/) {
   if (SaveSystem::IsShowDebug) zeve::Log::Info("Saving Save Data");
-  if (currentData) AddSaveData(*currentData);
-  SaveData();
+  SaveCurrentDataFurniture();
 }
 
 void SaveFurnitureSystem::SaveData() {

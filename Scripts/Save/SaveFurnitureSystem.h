@@ -50,6 +50,7 @@ class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
   void CrateFromSaveData();
   // The current preset's tiles onto the grid cells and the tile maps.
   void SetTile();
+  // Records the world into the current preset, then writes the presets.
   void SaveCurrentDataFurniture();
   void AddSaveDataForExpandZone();
   FurniturePresetSo* GetFurniturePresetSo() const;

@@ -2,11 +2,6 @@
 
 namespace Tessarets::Achievement {
 
-void AchievementDataSO::UpdateAchievementsToAPI() {
-  isUnlocked = true;
-  if (achievementManager) achievementManager->UpdateAchievement(*this);
-}
-
 void AchievementDataSO::UpdateAchievements(const AchievementManager::AchievementObject& data) {
   if (!isUnlocked && CheckAchievements(data)) UpdateAchievementsToAPI();
 }

@@ -14,7 +14,6 @@ class AchievementDataSO : public zeve::DataAsset {
   bool isUnlocked = false;  // reached
   zeve::LocalizedString title, description;
   std::string apiName;  // the identifier a store platform would know it by
-  AchievementManager* achievementManager = nullptr;  // set when the manager wakes
   ZEVE_ASSET_FIELDS(title, description, apiName)
 
   // The kind's test on what happened; data is empty during the full check after a load.
@@ -22,11 +21,10 @@ class AchievementDataSO : public zeve::DataAsset {
   // Whether the full check after a load may reach it (kinds that read the game state).
   virtual bool ReadsGameState() const { return false; }
 
-  // Marks it reached, then the platform report.
-  void UpdateAchievementsToAPI();
+  // Marks it reached (there is no store platform to report it to).
+  void UpdateAchievementsToAPI() { isUnlocked = true; }
   // Runs the test unless already reached; reached when it passes.
   void UpdateAchievements(const AchievementManager::AchievementObject& data);
-  void Setup(AchievementManager* manager) { achievementManager = manager; }
 };
 
 }  // namespace Tessarets::Achievement

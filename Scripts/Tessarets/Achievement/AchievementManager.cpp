@@ -35,11 +35,6 @@ std::vector<AchievementDataSO*> AchievementManager::AllAchievements() const {
   return all;
 }
 
-void AchievementManager::Awake() {
-  Singleton::Awake();
-  for (AchievementDataSO* a : AllAchievements()) a->Setup(this);
-}
-
 void AchievementManager::OnEnable() {
   token_ = updateAchievement.Add([this](AchievementType type, AchievementObject data) { UpdateAchievement(type, data); });
 }
@@ -56,7 +51,6 @@ void AchievementManager::UpdateAchievement(AchievementType achievementType, cons
   for (const auto& ref : *list) {
     AchievementDataSO* a = ref.get();
     if (!a || a->isUnlocked) continue;
-    a->Setup(this);
     if (a->CheckAchievements(data)) a->UpdateAchievementsToAPI();
   }
 }
@@ -66,11 +60,8 @@ void AchievementManager::CheckAchievement() {
   for (const auto& entry : achievementDataTable) {
     for (const auto& ref : entry.value) {
       AchievementDataSO* a = ref.get();
-      if (!a) continue;
-      a->Setup(this);
       // A kind that waits for something to happen cannot pass on an empty event.
-      if (!a->isUnlocked && a->ReadsGameState() && a->CheckAchievements({})) a->isUnlocked = true;
-      UpdateAchievement(*a);
+      if (a && !a->isUnlocked && a->ReadsGameState() && a->CheckAchievements({})) a->UpdateAchievementsToAPI();
     }
   }
 }

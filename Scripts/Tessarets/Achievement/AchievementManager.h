@@ -41,7 +41,6 @@ class AchievementManager : public Singleton<AchievementManager>, public Save::IS
 
   void Deserialize(const nlohmann::json& fields) override;
   static bool ZeveListFields(std::vector<std::string>& names);
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -49,8 +48,6 @@ class AchievementManager : public Singleton<AchievementManager>, public Save::IS
   void UpdateAchievement(AchievementType achievementType, const AchievementObject& data);
   // Tests every achievement once (after each load).
   void CheckAchievement();
-  // The platform report of a reached achievement; no store platform here, so nothing.
-  void UpdateAchievement(Tessarets::Achievement::AchievementDataSO& /*achievement*/) {}
 
   // Every listed achievement once, in table order.
   std::vector<Tessarets::Achievement::AchievementDataSO*> AllAchievements() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -113,6 +114,44 @@ TEST_F(ImageTest, LinearFillAndPreserveAspect) {
   img.SetPreserveAspect(true);
   img.BuildGeometry();
   EXPECT_NEAR(Area(img), 100 * 100, 0.01f) << "a square picture fits the height";
+}
+
+// A square picture kept in shape in a box of another shape: full along the short side and placed
+// along the long one by the pivot, in wide and tall boxes alike.
+TEST_F(ImageTest, PreserveAspectPlacesThePictureByThePivot) {
+  struct Case {
+    Vector2 size, pivot;
+    float left, bottom;  // the picture's corner in the rectangle's own space
+  };
+  const Case cases[] = {
+      {{200, 100}, {0.5f, 0.5f}, -50, -50}, {{200, 100}, {0, 0}, 0, 0},   {{200, 100}, {1, 1}, -100, -100},
+      {{100, 200}, {0.5f, 0.5f}, -50, -50}, {{100, 200}, {0, 0}, 0, 0},   {{100, 200}, {1, 1}, -100, -100},
+      {{100, 200}, {0, 0.25f}, 0, -25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " pivot " << c.pivot.x << "," << c.pivot.y);
+    GameObject& go = Node("Picture", nullptr, {0, 0}, c.size);
+    RectTransform::Of(go)->SetPivot(c.pivot);
+    Image& img = go.AddComponent<Image>();
+    img.SetSprite(Square());
+    img.SetPreserveAspect(true);
+    UISystem::Update();
+    img.BuildGeometry();
+    ASSERT_FALSE(img.vertices().empty());
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& v : img.vertices()) {
+      minX = std::min(minX, v.position.x);
+      minY = std::min(minY, v.position.y);
+      maxX = std::max(maxX, v.position.x);
+      maxY = std::max(maxY, v.position.y);
+    }
+    EXPECT_NEAR(minX, c.left, 0.01f);
+    EXPECT_NEAR(minY, c.bottom, 0.01f);
+    EXPECT_NEAR(maxX - minX, 100, 0.01f);
+    EXPECT_NEAR(maxY - minY, 100, 0.01f);
+    Object::Destroy(&go);
+    world.Step();
+  }
 }
 
 }  // namespace

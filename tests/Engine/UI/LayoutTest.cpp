@@ -6,7 +6,22 @@
 namespace zeve::test {
 namespace {
 
-class LayoutTest : public UIFixture {};
+class LayoutTest : public UIFixture {
+ protected:
+  // A grid 400 wide hung by its top-left corner from the canvas centre: cells 100×80 with gaps of
+  // 10×20, and 5 of padding on every side but the right.
+  GameObject& Grid(GridConstraint constraint, int count) {
+    GameObject& grid = Node("Grid", nullptr, {0, 0}, {400, 10});
+    RectTransform::Of(grid)->SetPivot({0, 1});
+    auto& g = grid.AddComponent<GridLayoutGroup>();
+    g.cellSize = {100, 80};
+    g.spacing = {10, 20};
+    g.padding = {5, 0, 5, 5};
+    g.constraint = constraint;
+    g.constraintCount = count;
+    return grid;
+  }
+};
 
 struct AnchorCase {
   const char* name;
@@ -125,14 +140,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpareWidthByFlexibleWeight) {
 }
 
 TEST_F(LayoutTest, GridFillsRowsOfFixedColumnsAndFitsItsHeight) {
-  GameObject& grid = Node("Grid", nullptr, {0, 0}, {400, 10});
-  RectTransform::Of(grid)->SetPivot({0, 1});
-  auto& g = grid.AddComponent<GridLayoutGroup>();
-  g.cellSize = {100, 80};
-  g.spacing = {10, 20};
-  g.padding = {5, 0, 5, 5};
-  g.constraint = GridConstraint::FixedColumnCount;
-  g.constraintCount = 3;
+  GameObject& grid = Grid(GridConstraint::FixedColumnCount, 3);
   grid.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   std::vector<RectTransform*> cells;
   for (int i = 0; i < 7; ++i) cells.push_back(RectTransform::Of(Box("Cell", &grid)));
@@ -142,6 +150,49 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumnsAndFitsItsHeight) {
   cells[4]->GetScreenCorners(k);  // second row, second column
   EXPECT_NEAR(k[1].x, 960 + 5 + 110, 0.01f);
   EXPECT_NEAR(k[1].y, 540 + 5 + 100, 0.01f);
+}
+
+// Every cell, the first included, sits at its column and row for each constraint, and a fitted
+// grid takes the size of the columns and rows it uses.
+TEST_F(LayoutTest, GridPlacesEveryCellForEachConstraint) {
+  struct Case {
+    const char* name;
+    GridConstraint constraint;
+    int count, cells;
+    bool fitWidth;  // else 400 wide
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {"three fixed columns", GridConstraint::FixedColumnCount, 3, 7, true, 3, 3},
+      {"two fixed rows", GridConstraint::FixedRowCount, 2, 5, true, 3, 2},
+      {"four fixed rows of six cells", GridConstraint::FixedRowCount, 4, 6, true, 2, 3},
+      {"one fixed row", GridConstraint::FixedRowCount, 1, 4, true, 4, 1},
+      {"flexible in 400", GridConstraint::Flexible, 0, 7, false, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& grid = Grid(c.constraint, c.count);
+    auto& fitter = grid.AddComponent<ContentSizeFitter>();
+    fitter.verticalFit = FitMode::PreferredSize;
+    if (c.fitWidth) fitter.horizontalFit = FitMode::PreferredSize;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < c.cells; ++i) cells.push_back(RectTransform::Of(Box("Cell", &grid)));
+    UISystem::Update();
+    const RectF& box = RectTransform::Of(grid)->rect();
+    if (c.fitWidth) {
+      EXPECT_FLOAT_EQ(box.w, 5 + c.columns * 100 + (c.columns - 1) * 10);
+    }
+    EXPECT_FLOAT_EQ(box.h, 5 + c.rows * 80 + (c.rows - 1) * 20 + 5);
+    for (int i = 0; i < c.cells; ++i) {
+      Vector2 k[4];
+      cells[static_cast<size_t>(i)]->GetScreenCorners(k);
+      EXPECT_NEAR(k[1].x, 960 + 5 + (i % c.columns) * 110, 0.01f) << "cell " << i;
+      EXPECT_NEAR(k[1].y, 540 + 5 + (i / c.columns) * 100, 0.01f) << "cell " << i;
+      EXPECT_NEAR(cells[static_cast<size_t>(i)]->rect().w, 100, 0.01f) << "cell " << i;
+    }
+    Object::Destroy(&grid);
+    world.Step();
+  }
 }
 
 TEST_F(LayoutTest, UnchangedInterfaceDoesNotLayOutAgain) {

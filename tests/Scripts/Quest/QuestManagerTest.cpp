@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "tests/Scripts/Quest/QuestWorld.h"
 
 using questtest::QuestWorld;
@@ -171,34 +177,39 @@ TEST(QuestManagerTest, DamagedSectionsLoadRepaired) {
     const char* name;
     void (*damage)(QuestWorld&);
     const char* logged;
+    bool keepsRewards;  // the load hands out no reward that was not given before
   };
   const Case cases[] = {
       {"a pool lacks a tier", [](QuestWorld& w) {
          auto pools = w.quests->rewardPoolList;
          pools.erase(QuestTier::VeryEasy);
          w.saves->SaveData("QuestManager-rewardPoolList", pools);
-       }, "VeryEasy is still missing"},
+       }, "VeryEasy is still missing", true},
+      {"every reward pool lost", [](QuestWorld& w) {
+         w.saves->SaveData("QuestManager-rewardPoolList", std::map<QuestTier, std::vector<int>>());
+       }, "Easy is still missing", true},
       {"slots of the wrong type", [](QuestWorld& w) { w.saves->SaveData("QuestManager-currentQuest", std::string("x")); },
-       "Quest save key damaged"},
+       "Quest save key damaged", true},
       {"tier out of range", [](QuestWorld& w) { w.saves->SaveData("QuestManager-currentQuestTier", 42); },
-       "Quest save key damaged"},
+       "Quest save key damaged", true},
+      // The emptied slot's reward is neither pooled nor held any more, so it counts as earned.
       {"unknown quest and wild progress", [](QuestWorld& w) {
          auto slots = w.quests->currentQuest;
          slots[0].questID = 999;
          slots[1].progressionAmount = -50;
          w.saves->SaveData("QuestManager-currentQuest", slots);
-       }, "holds an unknown quest 999"},
+       }, "holds an unknown quest 999", false},
       {"a slot lost its reward", [](QuestWorld& w) {
          auto slots = w.quests->currentQuest;
          slots[2].reward = nullptr;
          w.saves->SaveData("QuestManager-currentQuest", slots);
-       }, ""},
+       }, "", true},
       {"pool holds a slot's quest and a stray id", [](QuestWorld& w) {
          std::vector<int> pool = w.quests->questPoolList;
          pool.push_back(w.quests->currentQuest[0].questID);
          pool.push_back(555);
          w.saves->SaveData("QuestManager-questPoolList", pool);
-       }, "is held by a slot"},
+       }, "is held by a slot", true},
   };
   for (const Case& c : cases) {
     QuestWorld w;
@@ -206,12 +217,24 @@ TEST(QuestManagerTest, DamagedSectionsLoadRepaired) {
     w.Finish(0);
     w.quests->CompleteQuest(0);
     w.quests->Save(false);
+    const std::set<std::string> given = w.Unlocked();
     c.damage(w);
     zeve::LogCapture log;
     EXPECT_NO_THROW(w.quests->Load()) << c.name;
     if (*c.logged) {
       EXPECT_TRUE(log.Contains(c.logged)) << c.name;
     }
+    if (c.keepsRewards) {
+      EXPECT_EQ(w.Unlocked(), given) << c.name;
+    }
+    // A pool per tier of rewards again, and every held quest is a quest of the book.
+    for (const auto& tier : w.data()->initRewardList)
+      EXPECT_EQ(w.quests->rewardPoolList.count(tier.key), 1u) << c.name << ": " << QuestTierName(tier.key);
+    for (int s = 0; s < 3; ++s)
+      if (w.slot(s).questID != 0) {
+        EXPECT_NE(w.quests->GetQuestData(w.slot(s).questID), nullptr) << c.name << ": slot " << s;
+        EXPECT_EQ(w.def(s).questID, w.slot(s).questID) << c.name << ": slot " << s;
+      }
     // Every slot is playable again, or empty because nothing is left to draw.
     for (int s = 0; s < 3; ++s)
       EXPECT_TRUE(w.slot(s).HasReward() || (w.slot(s).questID == 0 && w.quests->questPoolList.empty()))
@@ -263,6 +286,84 @@ TEST(QuestManagerTest, SellIngredientQuestsAreNeverDrawnButHaveTheirHook) {
   w.quests->CheckSellIngredient(zeve::AssetDatabase::Get<IngredientData>("Wheat"), 5);
   w.quests->CheckSellIngredient(zeve::AssetDatabase::Get<IngredientData>("Egg"), 5);
   EXPECT_EQ(w.slot(1).progressionAmount, 5);
+}
+
+// Each of the three saved slots is held to its quest definition on load.
+TEST(QuestManagerTest, EverySavedSlotIsCheckedOnLoad) {
+  struct Damage {
+    const char* name;
+    void (*apply)(QuestWorld&, QuestProgress&);
+  };
+  const Damage damages[] = {
+      {"unknown quest", [](QuestWorld&, QuestProgress& p) { p.questID = 999; }},
+      {"progress past the goal", [](QuestWorld&, QuestProgress& p) { p.progressionAmount = 1000; }},
+      {"progress below zero", [](QuestWorld&, QuestProgress& p) { p.progressionAmount = -3; }},
+      {"a reward of another tier", [](QuestWorld& w, QuestProgress& p) {
+         p.reward = (*w.data()->initRewardList.Find(QuestTier::Easy))[0];
+       }},
+  };
+  for (int slot = 0; slot < QuestManager::kSlotCount; ++slot)
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(testing::Message() << d.name << " in slot " << slot);
+      QuestWorld w;
+      w.quests->NewGameInitData();
+      w.quests->Save(false);
+      auto slots = w.quests->currentQuest;
+      d.apply(w, slots[static_cast<size_t>(slot)]);
+      w.saves->SaveData("QuestManager-currentQuest", slots);
+      w.quests->Load();
+      const QuestProgress& p = w.slot(slot);
+      if (p.questID == 0) continue;  // emptied, with nothing left to draw
+      ASSERT_NE(w.quests->GetQuestData(p.questID), nullptr);
+      EXPECT_EQ(w.def(slot).questID, p.questID);
+      EXPECT_GE(p.progressionAmount, 0);
+      EXPECT_LE(p.progressionAmount, w.def(slot).conditionAmount);
+      EXPECT_GE(w.quests->GetIndexFromReward(w.def(slot).questTier, p.Reward()), 0) << "the reward is one of its tier";
+    }
+}
+
+// The quest achievements are tested the moment a quest is claimed, not at the next load.
+TEST(QuestManagerTest, ClaimingAQuestTestsTheQuestAchievementsAtOnce) {
+  QuestWorld w(4, R"({"assets": [
+    {"type": "QuestAchievementDataSO", "name": "OneQuest", "fields": {"minimumQuest": 1}},
+    {"type": "QuestAchievementDataSO", "name": "TwoQuests", "fields": {"minimumQuest": 2}}]})");
+  zeve::GameObject& go = w.world.Create("Achievements");
+  go.SetActive(false);
+  auto& achievements = go.AddComponent<AchievementManager>();
+  AchievementManager::AchievementList quest;
+  for (const char* name : {"OneQuest", "TwoQuests"}) quest.emplace_back(std::string(name));
+  achievements.achievementDataTable = {{AchievementManager::AchievementType::Quest, quest}};
+  go.SetActive(true);
+  auto reached = [](const char* name) { return zeve::AssetDatabase::Get<Tessarets::Achievement::AchievementDataSO>(name)->isUnlocked; };
+  w.quests->NewGameInitData();
+  struct Step { int slot; bool one, two; };
+  for (Step s : {Step{0, true, false}, Step{1, true, true}}) {
+    w.Finish(s.slot);
+    w.quests->CompleteQuest(s.slot);
+    EXPECT_EQ(reached("OneQuest"), s.one) << "after claiming slot " << s.slot;
+    EXPECT_EQ(reached("TwoQuests"), s.two) << "after claiming slot " << s.slot;
+  }
+}
+
+// The designer's extra furniture kinds and tile styles are unlocked by every new game and load.
+TEST(QuestManagerTest, ExtraFurnitureAndStylesUnlockAtNewGameAndLoad) {
+  QuestWorld w(4, R"({"assets": [
+    {"type": "FloorDecorationSO", "name": "Lamp", "fields": {}},
+    {"type": "TileBaseSO", "name": "Marble", "fields": {}}]})");
+  auto* lamp = zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureBaseSO>("Lamp");
+  auto* marble = zeve::AssetDatabase::Get<Tessarets::LevelData::TileBaseSO>("Marble");
+  w.quests->AdditionalFurnitureToUnlock = {lamp};
+  w.quests->AdditionalLevelToUnlock = {marble};
+  struct Row { const char* what; void (*run)(QuestManager&); };
+  const Row rows[] = {{"new game", [](QuestManager& q) { q.NewGameInitData(); }},
+                      {"load", [](QuestManager& q) { q.Load(); }}};
+  for (const Row& r : rows) {
+    lamp->isUnlock = marble->isUnlock = false;
+    r.run(*w.quests);
+    EXPECT_TRUE(lamp->isUnlock) << r.what;
+    EXPECT_TRUE(marble->isUnlock) << r.what;
+    w.quests->Save(false);
+  }
 }
 
 }  // namespace

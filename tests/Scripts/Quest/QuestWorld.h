@@ -5,6 +5,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -60,9 +62,12 @@ inline std::string QuestAssets(int beginnerQuests = 4) {
 
 class QuestWorld {
  public:
-  explicit QuestWorld(int beginnerQuests = 4) {
+  // extraAssets: more assets loaded with the quest book.
+  explicit QuestWorld(int beginnerQuests = 4, const char* extraAssets = nullptr) {
     zeve::ZSV::ClearFilesFromCache();
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(QuestAssets(beginnerQuests))), 0);
+    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"quests", nlohmann::json::parse(QuestAssets(beginnerQuests))}};
+    if (extraAssets) documents.emplace_back("extra", nlohmann::json::parse(extraAssets));
+    EXPECT_EQ(zeve::AssetDatabase::LoadDocuments(documents), 0);
     zeve::GameObject& go = world.Create("Managers");
     saves = &go.AddComponent<Save::SaveSystem>();
     saves->saveSettings = zeve::zsv::SaveSettings("QuestTest.zsv", "tulipbox");
@@ -107,6 +112,15 @@ class QuestWorld {
       case QuestType::AnimalCollector: quests->CheckQuestAnimalCollector(q.ingredientData.get(), q.conditionAmount); break;
       default: quests->CheckQuest(q.questType, q.conditionAmount); break;
     }
+  }
+
+  // The names of the rewards given so far.
+  std::set<std::string> Unlocked() const {
+    std::set<std::string> names;
+    for (const auto& tier : data()->initRewardList)
+      for (const auto& reward : tier.value)
+        if (dynamic_cast<IReward*>(reward.get())->GetIsUnlock()) names.insert(reward.name());
+    return names;
   }
 
   // The state every operation keeps; "" when it holds, else what broke.

@@ -26,7 +26,7 @@ constexpr zeve::Color kOrange{1.f, 0.509f, 0.106f, 1.f};
 
 // The building world with the verdict lines switched on.
 struct MoveWorld : buildingtest::BuildingWorld {
-  MoveWorld() {
+  explicit MoveWorld(const char* extraAssets = nullptr) : BuildingWorld(extraAssets) {
     building->showDebug = true;
     Save::SaveSystem::IsShowDebug = true;  // the verdict lines are what the tests read
   }
@@ -180,29 +180,35 @@ TEST(MoveToolsTest, ATableWhoseChairWouldFallOffTheGridIsNotShownThere) {
 TEST(MoveToolsTest, AChairThatHopsSeatsLeavesEveryTableWithItsRealSeatCount) {
   struct Case {
     const char* what;
+    bool fromRight;  // the chair starts on the table's right seat (3,1), else its left (6,1)
     int toX, toY;
     int seatsFirst, seatsSecond;
     bool toSecond;
     Directions facing;
   };
   const Case cases[] = {
-      {"to the other seat of its table", 3, 1, 1, 0, false, Directions::Right},
-      {"to another table", 9, 3, 0, 1, true, Directions::Left},
+      {"left seat to the other seat of its table", false, 3, 1, 1, 0, false, Directions::Right},
+      {"left seat to another table", false, 9, 3, 0, 1, true, Directions::Left},
+      {"right seat to the other seat of its table", true, 6, 1, 1, 0, false, Directions::Left},
+      {"right seat to another table", true, 6, 3, 0, 1, true, Directions::Right},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MoveWorld fresh;
-    TableFurniture* first = fresh.TableAt(5, 1, true, false);  // its chair at (6,1)
+    TableFurniture* first = fresh.TableAt(5, 1, !c.fromRight, c.fromRight);
     TableFurniture* second = fresh.TableAt(8, 3, false, false);
-    auto* chair = static_cast<ChairFurniture*>(fresh.At(6, 1));
+    const int fromX = c.fromRight ? 3 : 6;
+    auto* chair = static_cast<ChairFurniture*>(fresh.At(fromX, 1));
+    ASSERT_NE(chair, nullptr);
     ASSERT_EQ(first->availableSeatAmount, 1);
     fresh.building->ChangeMode(BuildingMode::Move);
-    fresh.Move(6, 1, c.toX, c.toY);
+    fresh.Move(fromX, 1, c.toX, c.toY);
     EXPECT_EQ(fresh.At(c.toX, c.toY), chair);
-    EXPECT_EQ(fresh.At(6, 1), nullptr);
+    EXPECT_EQ(fresh.At(fromX, 1), nullptr);
     EXPECT_EQ(first->availableSeatAmount, c.seatsFirst);
     EXPECT_EQ(second->availableSeatAmount, c.seatsSecond);
-    EXPECT_EQ(first->leftFoodOnTable.chair.get(), nullptr);
+    EXPECT_EQ((c.fromRight ? first->rightFoodOnTable : first->leftFoodOnTable).chair.get(), nullptr)
+        << "the seat it left is free";
     EXPECT_EQ(chair->table.get(), c.toSecond ? second : first);
     EXPECT_EQ(chair->direction, c.facing);
     TableFurniture* owner = c.toSecond ? second : first;
@@ -379,6 +385,118 @@ TEST(MoveToolsTest, TheDebugEntryOpensAMoveToolAndCarriesAPieceToThePointerCell)
     EXPECT_TRUE(w.move->enabled());
     EXPECT_EQ(w.building->oldGridPosition, Grid::GridPosition(3, 2));
     EXPECT_TRUE(w.building->canPlaceBuilding);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each move tool outlines the piece under the pointer, in the colour of what a press would do, and
+// puts the outline away when the pointer moves on to a free cell of its zone.
+TEST(MoveToolsTest, HoveringAPieceShowsItsFrameUntilThePointerMovesOn) {
+  struct Case {
+    BuildingMode mode;
+    const char* templ;
+    const char* kind;
+    int x, y;      // the piece
+    int awayX;     // a free cell of the same zone, same row
+    bool busy;     // a farm item someone works at
+    zeve::Color colour;
+  };
+  const Case cases[] = {
+      {BuildingMode::Move, "FloorDecoration", "302_Floor_Fern", 7, 0, 2, false, kOrange},
+      {BuildingMode::Move, "Carpet", "401_Carpet_Test", 5, 2, 2, false, kOrange},
+      {BuildingMode::MoveKitchen, "Fridge", "151_Fridge_Test", 12, 0, 14, false, kOrange},
+      {BuildingMode::MoveFarm, "PlantCrop", "601_Carrot", 17, 0, 20, false, kOrange},
+      {BuildingMode::MoveFarm, "PlantCrop", "601_Carrot", 17, 0, 20, true, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << (c.busy ? " at work" : ""));
+    MoveWorld w;
+    FurnitureBase* piece = w.Spawn(c.templ, c.kind, c.x, c.y);
+    if (c.busy) static_cast<Furniture::BaseClass::FarmInteractFurniture*>(piece)->worker.working = true;
+    zeve::SpriteRenderer* frame = piece->selectSpriteRenderer.Get(*piece);
+    ASSERT_NE(frame, nullptr);
+    w.building->ChangeMode(c.mode);
+    w.PointAt(c.x, c.y);
+    EXPECT_TRUE(frame->enabled()) << "the frame shows";
+    EXPECT_EQ(frame->color, c.colour);
+    w.PointAt(c.awayX, c.y);
+    EXPECT_FALSE(frame->enabled()) << "the frame goes with the pointer";
+    w.PointAt(c.x, c.y);
+    EXPECT_TRUE(frame->enabled()) << "and comes back with it";
+  }
+}
+
+// A kitchen piece, like a diner piece, may be dropped over its own old cell but onto no other piece.
+TEST(MoveToolsTest, AKitchenPieceMayOverlapItsOwnCellButNoOtherPiece) {
+  struct Case {
+    const char* what;
+    int toX, toY;
+    bool moved;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"back onto its own cell", 12, 0, true, "Can Place Building"},
+      {"onto a free cell", 11, 3, true, "Can Place Building"},
+      {"onto the stove", 13, 0, false, "building != buildingSystem.moveFurniture"},
+      {"onto the other fridge", 14, 3, false, "building != buildingSystem.moveFurniture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MoveWorld w;
+    FurnitureBase* fridge = w.Spawn("Fridge", "151_Fridge_Test", 12, 0);
+    FurnitureBase* stove = w.Spawn("CookingCounter", "201_Cooking_Stove", 13, 0);
+    FurnitureBase* other = w.Spawn("Fridge", "151_Fridge_Test", 14, 3);
+    w.building->ChangeMode(BuildingMode::MoveKitchen);
+    w.Move(12, 0, c.toX, c.toY);
+    EXPECT_TRUE(w.log.Contains(std::string("BuildingSystem // ") + c.why));
+    const Grid::GridPosition at = c.moved ? Grid::GridPosition(c.toX, c.toY) : Grid::GridPosition(12, 0);
+    EXPECT_EQ(fridge->currentGridPosition, at);
+    EXPECT_EQ(w.At(at.x, at.y), fridge);
+    EXPECT_EQ(w.At(13, 0), stove);
+    EXPECT_EQ(w.At(14, 3), other);
+    EXPECT_EQ(stove->currentGridPosition, Grid::GridPosition(13, 0));
+    EXPECT_EQ(other->currentGridPosition, Grid::GridPosition(14, 3));
+  }
+}
+
+const char* kSoilAssets = R"({"assets": [
+  {"type": "FarmCustomAutoTile", "name": "Dry", "fields": {"defaultSprite": "soil_dry"}},
+  {"type": "FarmCustomAutoTile", "name": "Stall", "fields": {"defaultSprite": "soil_stall"}},
+  {"type": "AnimalDataSO", "name": "701_Cow_Test", "fields": {"price": 5, "zoneCanPlace": ["Farm"]}}
+]})";
+
+// A moved plot or stable takes its soil along: the old cells are bare, the new one shows it.
+TEST(MoveToolsTest, AMovedFarmItemTakesItsSoilAlong) {
+  struct Case {
+    const char* templ;
+    const char* kind;
+    const char* soil;
+    int x, toX, toY;
+  };
+  const Case cases[] = {
+      {"PlantCrop", "601_Carrot", "soil_dry", 17, 20, 2},
+      {"StableStayStill", "701_Cow_Test", "soil_stall", 18, 22, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    buildingtest::Pic("soil_dry");
+    buildingtest::Pic("soil_stall");
+    MoveWorld w(kSoilAssets);
+    w.tiles->plantDirt = buildingtest::A<TileMapData::FarmCustomAutoTile>("Dry");
+    w.tiles->animalDirt = buildingtest::A<TileMapData::FarmCustomAutoTile>("Stall");
+    FurnitureBase* item = w.Spawn(c.templ, c.kind, c.x, 0);
+    w.tiles->SetupTile();  // the soil drawn as after a load
+    zeve::Tilemap* soil = w.tiles->tileDirt.Get(*w.tiles);
+    auto soilAt = [&](int x, int y) { return soil->GetSprite(TileMapData::TileMapManager::CellOf(*w.Cell(x, y))); };
+    ASSERT_EQ(soilAt(c.x, 0), buildingtest::Pic(c.soil));
+    w.building->ChangeMode(BuildingMode::MoveFarm);
+    w.Move(c.x, 0, c.toX, c.toY);
+    ASSERT_EQ(item->currentGridPosition, Grid::GridPosition(c.toX, c.toY));
+    EXPECT_EQ(soilAt(c.x, 0), nullptr) << "no soil is left behind";
+    EXPECT_EQ(soilAt(c.toX, c.toY), buildingtest::Pic(c.soil));
   }
 }
 

@@ -8,6 +8,8 @@
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
+#include "Scripts/Tessarets/Station/CookingStationDataSO.h"
+#include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "support/TestWorld.h"
 
@@ -28,8 +30,26 @@ const char* kAssets = R"({"assets": [
   {"type": "WaterPlantAchievementDataSO", "name": "Water", "fields": {}},
   {"type": "CleanTableAchievementDataSO", "name": "Clean", "fields": {}},
   {"type": "NormalAchievemenetDataSO", "name": "FirstGift", "fields": {}},
-  {"type": "ExpandPlantAchievemenetDataSO", "name": "Farm0", "fields": {"shopZone": "Farm", "minimumLevel": 0, "inventorySo": "Inventory"}}
+  {"type": "ExpandPlantAchievemenetDataSO", "name": "Farm0", "fields": {"shopZone": "Farm", "minimumLevel": 0, "inventorySo": "Inventory"}},
+  {"type": "CookingStationDataSO", "name": "Oven", "fields": {"maxLevel": 2}},
+  {"type": "ProcessedStationDataSO", "name": "Mill", "fields": {"maxLevel": 2}},
+  {"type": "CookingStationManageSO", "name": "Stations", "fields": {"cookingStationList": ["Oven"], "processedStationList": ["Mill"]}},
+  {"type": "UnlockAllStationAchievementDataSO", "name": "AllStations", "fields": {"cookingStationManageSo": "Stations"}},
+  {"type": "UpgradeMaxAllStationAchievementDataSO", "name": "AllMax", "fields": {"cookingStationManageSo": "Stations"}},
+  {"type": "UnlockAllStationAchievementDataSO", "name": "NoStations", "fields": {}},
+  {"type": "UpgradeMaxAllStationAchievementDataSO", "name": "NoStationsMax", "fields": {}},
+  {"type": "MoneyAchievementDataSO", "name": "NoPurse", "fields": {"minimumMoney": 0}},
+  {"type": "ExpandPlantAchievemenetDataSO", "name": "NoLand", "fields": {"shopZone": "Farm", "minimumLevel": 0}},
+  {"type": "HireAchievementDataSO", "name": "NoTeam", "fields": {"minimumHire": 0}},
+  {"type": "UnlockAllDecorationAchievementDataSO", "name": "NoDecorCatalogue", "fields": {"furnitureCategoryBaseList": ["FloorDecoration"]}},
+  {"type": "UnlockAllIngredientAchievementDataSO", "name": "NoCropCatalogue", "fields": {"subGroupList": ["PlantCrop"]}},
+  {"type": "UnlockAllRecipeAchievementDataSO", "name": "NoMenus", "fields": {}},
+  {"type": "QuestAchievementDataSO", "name": "NoQuests", "fields": {"minimumQuest": 1}}
 ]})";
+
+// State kinds whose data or manager is missing: never reached, however the rest stands.
+const char* const kWithoutReference[] = {"NoStations", "NoStationsMax", "NoPurse", "NoLand", "NoTeam",
+                                         "NoDecorCatalogue", "NoCropCatalogue", "NoMenus", "NoQuests"};
 
 class AchievementWorld {
  public:
@@ -52,7 +72,10 @@ class AchievementWorld {
     achievements->achievementDataTable = {{Type::Money, list({"Rich"})},
                                           {Type::Click, list({"Radio", "Fridge", "Water", "Clean"})},
                                           {Type::Sent, list({"FirstGift"})},
-                                          {Type::Expand, list({"Farm0"})}};
+                                          {Type::Expand, list({"Farm0"})},
+                                          {Type::Unlock, list({"AllStations", "NoStations", "NoPurse", "NoLand", "NoTeam",
+                                                               "NoDecorCatalogue", "NoCropCatalogue", "NoMenus", "NoQuests"})},
+                                          {Type::Upgrade, list({"AllMax", "NoStationsMax"})}};
     go.SetActive(true);
     world.Step();
   }
@@ -147,6 +170,47 @@ TEST(AchievementManagerTest, ReachedKindsBelongToTheSlot) {
   zeve::ZSV::RemoveCachedFile(w.saves->saveSettings);  // another slot, which never reached it
   w.achievements->Load();
   EXPECT_FALSE(w.A("FirstGift").isUnlocked);
+}
+
+TEST(AchievementManagerTest, StationKindsWantEveryStationOfTheirCatalogue) {
+  AchievementWorld w;
+  auto* oven = zeve::AssetDatabase::Get<CookingStationDataSO>("Oven");
+  auto* mill = zeve::AssetDatabase::Get<ProcessedStationDataSO>("Mill");
+  struct Row {
+    bool ovenBought;
+    int ovenLevel;
+    bool millBought;
+    int millLevel;
+    bool all, max;
+    const char* locked;  // the station named as still locked, if any
+  };
+  const Row rows[] = {
+      {true, 2, true, 2, true, true, nullptr},   {true, 1, true, 2, true, false, nullptr},
+      {true, 2, true, 1, true, false, nullptr},  {false, 0, true, 2, false, false, "Oven"},
+      {true, 2, false, 0, false, false, "Mill"},
+  };
+  Save::SaveSystem::IsShowDebug = true;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "oven " << r.ovenBought << r.ovenLevel << " mill " << r.millBought << r.millLevel);
+    for (AchievementDataSO* a : w.achievements->AllAchievements()) a->isUnlocked = false;
+    oven->isUnlock = r.ovenBought;
+    oven->level = r.ovenLevel;
+    mill->isUnlock = r.millBought;
+    mill->level = r.millLevel;
+    zeve::LogCapture log;
+    w.Raise(Type::Unlock);
+    w.Raise(Type::Upgrade);
+    EXPECT_EQ(w.A("AllStations").isUnlocked, r.all);
+    EXPECT_EQ(w.A("AllMax").isUnlocked, r.max);
+    if (r.locked) {
+      EXPECT_TRUE(log.Contains(std::string("Station still locked: ") + r.locked));
+    }
+    w.achievements->CheckAchievement();
+    EXPECT_EQ(w.A("AllStations").isUnlocked, r.all) << "the full check agrees";
+    EXPECT_EQ(w.A("AllMax").isUnlocked, r.max) << "the full check agrees";
+    for (const char* name : kWithoutReference) EXPECT_FALSE(w.A(name).isUnlocked) << name;
+  }
+  Save::SaveSystem::IsShowDebug = false;
 }
 
 }  // namespace
