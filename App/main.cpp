@@ -29,6 +29,9 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Window.h"
+#include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
+#include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
@@ -58,7 +61,30 @@ struct RunState {
   const CommandLine& cl;
   bool continued = false;
   bool reportedOverrides = false;
+  bool watchingDays = false;
+  long daysEnded = 0;
 };
+
+// --days: one line for each café day that ends, on standard output and in the log.
+void ReportDay(RunState& run) {
+  ++run.daysEnded;
+  int day = DailyTotalSummary::DailyTotalSummaryManager::Instance
+                ? DailyTotalSummary::DailyTotalSummaryManager::Instance->currentDay
+                : -1;
+  int profit = 0, money = 0, stars = 0;
+  if (InventoryManager* inventory = InventoryManager::Instance) {
+    if (!inventory->profitAmount.empty()) profit = inventory->profitAmount.back();
+    if (InventorySO* so = inventory->inventorySO.get()) {
+      money = so->money;
+      stars = so->starPoint;
+    }
+  }
+  std::string line = "Day " + std::to_string(day) + " ended: profit " + std::to_string(profit) + ", money " +
+                     std::to_string(money) + ", stars " + std::to_string(stars);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  Log::Info("[Run] " + line);
+}
 
 // Per-frame checks of the run itself (not the game): --new-game, --continue, unused overrides.
 void AfterFrame(RunState& run) {
@@ -67,6 +93,15 @@ void AfterFrame(RunState& run) {
     run.reportedOverrides = true;
     for (const std::string& s : ComponentFactory::UnusedOverrides())
       Log::Warning("--set " + s + ": no component of that type in the loaded scenes");
+  }
+  if (run.cl.days && !run.watchingDays) {
+    if (TimeCircleManager* circle = TimeCircleManager::Instance) {
+      run.watchingDays = true;
+      circle->endDayTimeAction.Add([&run] { ReportDay(run); });
+    } else {
+      run.watchingDays = true;
+      Log::Warning("--days: there is no day cycle in the loaded scenes");
+    }
   }
   if (run.cl.newGame && !run.continued) {
     run.continued = true;
@@ -81,9 +116,11 @@ void AfterFrame(RunState& run) {
   }
 }
 
-bool LimitReached(const CommandLine& cl) {
+bool LimitReached(const RunState& run) {
+  const CommandLine& cl = run.cl;
   if (cl.frames && Time::frameCount >= *cl.frames) return true;
   if (cl.seconds && Time::time >= *cl.seconds) return true;
+  if (cl.days && run.daysEnded >= *cl.days) return true;
   return false;
 }
 
@@ -98,7 +135,7 @@ int RunHeadless(RunState& run) {
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit()) return 0;
-    if (grace < 0 && LimitReached(run.cl)) {
+    if (grace < 0 && LimitReached(run)) {
       grace = kQuitGraceFrames;
       Application::Quit();
     }
@@ -118,7 +155,7 @@ int RunWindowed(RunState& run) {
     Runtime::Step(dt);
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
-    if (Application::ConfirmQuit() || LimitReached(run.cl)) break;
+    if (Application::ConfirmQuit() || LimitReached(run)) break;
     // The chosen frame rate caps the loop; vertical sync may hold it back further. A frame that
     // showed nothing new waits for the next frame time (no present to wait on).
     int fps = Window::requests().targetFrameRate;
@@ -132,13 +169,14 @@ int RunWindowed(RunState& run) {
 
 // Offscreen: the same fixed step as headless, drawing every frame; the last frame is written out.
 int RunScreenshot(RunState& run) {
-  long frames = run.cl.frames.value_or(run.cl.seconds ? 0 : 30);
+  const bool timed = run.cl.seconds || run.cl.days;
+  long frames = run.cl.frames.value_or(timed ? 0 : 30);
   for (;;) {
     Runtime::Step(kHeadlessStep);
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit()) break;
-    if (run.cl.seconds ? Time::time >= *run.cl.seconds : Time::frameCount >= frames) break;
+    if (timed ? LimitReached(run) : Time::frameCount >= frames) break;
   }
   if (!Graphics::SaveScreenshot(run.cl.screenshot)) {
     Log::Error("Cannot write the screenshot " + run.cl.screenshot);

@@ -94,6 +94,15 @@ void CommandLine::Describe(CLI::App& app, CommandLine& out) {
          "stop after S seconds of game time")
       ->type_name("S");
   app.add_option_function<std::string>(
+         "--days",
+         [&out](const std::string& v) {
+           long n = 0;
+           if (!ParseNumber(v, n) || n < 1) Refuse("--days needs a whole number of days (1 or more), got '" + v + "'");
+           out.days = n;
+         },
+         "stop after K whole days of the cafe, with one report line for each")
+      ->type_name("K");
+  app.add_option_function<std::string>(
          "--seed",
          [&out](const std::string& v) {
            unsigned long long s = 0;

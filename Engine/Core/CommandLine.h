@@ -29,6 +29,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<long> frames;      // stop after this many frames
   std::optional<double> seconds;   // stop after this much game time
+  std::optional<long> days;        // stop after this many whole café days, reporting each
   std::optional<unsigned long long> seed;
   std::string dataDir;             // save folder override
   std::vector<std::string> sets;   // "Type.field=value" designer overrides

@@ -37,6 +37,18 @@ case "$case" in
     counter=$("$zsvdump" --data-dir "$tmp/d" 0 | grep -A2 '"DailyTotalSummary.DailyTotalSummaryManager currentDay"' | grep -o '"value": [0-9]*' | grep -o '[0-9]*')
     [ "$counter" = "$days" ] || fail "the save holds day $counter after $days days"
     ;;
+  days)
+    # --days K stops after K whole days with one report line each, counting as the save does.
+    "$zeve" --headless --set TimeCircleManager.preparationDuration=1 --set TimeCircleManager.openDuration=3 \
+      --new-game --days 3 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 || { tail -20 "$tmp/run.log"; fail "exit status $?"; }
+    reports=$(grep -c "^Day [0-9]* ended: profit -\?[0-9]*, money [0-9]*, stars [0-9]*$" "$tmp/run.log" || true)
+    [ "$reports" = 3 ] || { grep "ended" "$tmp/run.log"; fail "$reports day reports for --days 3"; }
+    grep -q "^Day 3 ended" "$tmp/run.log" || fail "the last report is not day 3"
+    counter=$("$zsvdump" --data-dir "$tmp/d" 0 | grep -A2 '"DailyTotalSummary.DailyTotalSummaryManager currentDay"' | grep -o '"value": [0-9]*' | grep -o '[0-9]*')
+    [ "$counter" = 3 ] || fail "the save holds day $counter after --days 3"
+    "$zeve" --headless --days 0 >"$tmp/zero.log" 2>&1 && fail "--days 0 was accepted"
+    grep -q "days needs a whole number" "$tmp/zero.log" || fail "--days 0 gave no reason"
+    ;;
   sigterm)
     # A TERM signal quits as a window close does: the quit save runs and the exit is clean.
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \

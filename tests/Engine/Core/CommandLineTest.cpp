@@ -8,7 +8,7 @@ using zeve::CommandLine;
 TEST(CommandLineTest, ParsesEveryFlag) {
   CommandLine cl;
   std::string error;
-  ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d",
+  ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "7", "--days", "3", "--data-dir", "/tmp/d",
                                   "--set", "TimeCircleManager.openDuration=4", "--set", "A.b=c", "--continue",
                                   "--screenshot", "s.png"},
                                  cl, error))
@@ -17,6 +17,7 @@ TEST(CommandLineTest, ParsesEveryFlag) {
   EXPECT_EQ(*cl.frames, 120);
   EXPECT_DOUBLE_EQ(*cl.seconds, 2.5);
   EXPECT_EQ(*cl.seed, 7u);
+  EXPECT_EQ(*cl.days, 3);
   EXPECT_EQ(cl.dataDir, "/tmp/d");
   EXPECT_EQ(cl.sets, (std::vector<std::string>{"TimeCircleManager.openDuration=4", "A.b=c"}));
   EXPECT_TRUE(cl.continueGame);
@@ -38,6 +39,8 @@ TEST(CommandLineTest, RejectsWithAClearMessage) {
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--set", "nodot=1"}, "Type.field=value"},
       {{"--seed", "x"}, "whole number"},
+      {{"--days", "0"}, "whole number of days"},
+      {{"--days", "2.5"}, "whole number of days"},
   };
   for (const Case& c : cases) {
     CommandLine cl;
