@@ -32,9 +32,7 @@ bool IsAnimalPriority(FarmPriority p) { return p == FarmPriority::LandAnimal || 
 bool IsPlantPriority(FarmPriority p) { return p >= FarmPriority::Grain && p <= FarmPriority::Flower; }
 
 // The slot of a single-worker piece (or a table) is taken by someone or in use.
-bool IsSlotBusy(const InteractFurnitureBase& furniture) {
-  return static_cast<bool>(furniture.worker.characterWork) || furniture.worker.working;
-}
+bool IsSlotBusy(const InteractFurnitureBase& furniture) { return furniture.IsSingleSlotBusy(); }
 
 zeve::Vector3 PositionOf(const zeve::Behaviour& thing) { return thing.transform().position(); }
 

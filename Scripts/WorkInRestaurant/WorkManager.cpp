@@ -328,13 +328,7 @@ void WorkManager::RemoveEmployeeFromList(CharacterWorkBehavior* employee) {
 
   if (Furniture::BaseClass::InteractFurnitureBase* furniture = employee->reserveWork.get()) {
     // Only the slot it holds: a table's seated group and a counter's deliveries stay.
-    if (furniture->worker.characterWork.get() == employee) {
-      furniture->worker.characterWork = nullptr;
-      furniture->worker.working = false;
-    }
-    if (auto* multi = dynamic_cast<Furniture::BaseClass::MultiInteractFurniture*>(furniture))
-      for (Furniture::BaseClass::Worker& w : multi->workerArray)
-        if (w.characterWork.get() == employee) w.ResetValue();
+    furniture->ReleaseSlotOf(*employee);
   }
   employee->reserveWork = nullptr;
   employee->taskIndex = TaskType::Free;

@@ -35,6 +35,12 @@ class InteractFurnitureBase : public FurnitureBase {
   virtual bool GetInteractGrid(CharacterWorkBehavior& characterWorkBehavior, Grid::GridCellData*& gridCellData);
   // Drops all work state: no interaction cell stays occupied and every worker slot is free.
   virtual void ResetInteractFurniture();
+  // Frees only the slot this employee holds here (a table keeps its seated group); the employee
+  // itself is left as it is.
+  virtual void ReleaseSlotOf(const CharacterWorkBehavior& /*characterWorkBehavior*/) {}
+  // The single slot of a one-worker piece or a table is held or in use; false for pieces with
+  // several slots.
+  virtual bool IsSingleSlotBusy() const { return false; }
   // Rebuilds interactGridList from the anchor cell; each kept cell is marked as this piece's.
   virtual void AddInteractGrid() = 0;
 

@@ -83,6 +83,11 @@ void MultiInteractFurniture::SetGridIsHaveInteract(Grid::GridPosition position, 
   if (grid->GetGridCellData(position, cell)) cell->SetIsHaveInteract(isHaveInteract);
 }
 
+void MultiInteractFurniture::ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) {
+  for (Worker& slot : workerArray)
+    if (slot.IsHeldBy(characterWorkBehavior)) slot.ResetValue();
+}
+
 void MultiInteractFurniture::ReleaseWorkers() {
   for (Worker& slot : workerArray) {
     CharacterWorkBehavior* holder = slot.characterWork.get();

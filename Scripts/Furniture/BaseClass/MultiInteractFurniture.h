@@ -26,6 +26,7 @@ class MultiInteractFurniture : public InteractFurnitureBase {
   void Interact(CharacterWorkBehavior& characterWorkBehavior) override;
   // The holder's slot is freed and the employee has no job.
   void FinishInteract(CharacterWorkBehavior& characterWorkBehavior) override;
+  void ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) override;
 
   // The first slot held by the employee, or null.
   Worker* GetWorkerByCharacter(const CharacterWorkBehavior& characterWorkBehavior);

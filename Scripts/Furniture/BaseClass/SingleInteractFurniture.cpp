@@ -29,6 +29,10 @@ void SingleInteractFurniture::FinishInteract(CharacterWorkBehavior& characterWor
   ReleaseHolder(&characterWorkBehavior);
 }
 
+void SingleInteractFurniture::ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) {
+  if (worker.IsHeldBy(characterWorkBehavior)) worker.ResetValue();
+}
+
 void SingleInteractFurniture::ReleaseWorkers() {
   CharacterWorkBehavior* holder = worker.characterWork.get();
   worker.ResetValue();

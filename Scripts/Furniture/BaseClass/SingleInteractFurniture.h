@@ -20,6 +20,8 @@ class SingleInteractFurniture : public InteractFurnitureBase {
   void Interact(CharacterWorkBehavior& characterWorkBehavior) override;
   // The holder's work is over: the slot is free and the employee has no job.
   void FinishInteract(CharacterWorkBehavior& characterWorkBehavior) override;
+  void ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) override;
+  bool IsSingleSlotBusy() const override { return static_cast<bool>(worker.characterWork) || worker.working; }
 
  protected:
   SingleInteractFurniture() = default;

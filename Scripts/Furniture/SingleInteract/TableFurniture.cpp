@@ -195,6 +195,12 @@ void TableFurniture::ResetInteractFurniture() {
     if (child) child->ResetInteractFurniture();
 }
 
+void TableFurniture::ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) {
+  if (worker.characterWork.get() != &characterWorkBehavior) return;
+  worker.characterWork = nullptr;
+  worker.working = false;
+}
+
 void TableFurniture::ReleaseWorkers() {
   CharacterWorkBehavior* waiter = worker.characterWork.get();
   worker.ResetValue();

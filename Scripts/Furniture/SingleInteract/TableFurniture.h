@@ -86,6 +86,11 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   // The waiter loses this job and the slot is emptied.
   void ReleaseWorkers() override;
 
+ public:
+  // The waiter's slot only: the seated group stays.
+  void ReleaseSlotOf(const CharacterWorkBehavior& characterWorkBehavior) override;
+  bool IsSingleSlotBusy() const override { return static_cast<bool>(worker.characterWork) || worker.working; }
+
  private:
   void ReleaseInteractCells();
   int OwnSeatCount() const;

@@ -86,7 +86,6 @@ TEST(SpriteHeader, PicturesDeclaringMoreThanTheirKindsCapAreRefused) {
     EXPECT_EQ(Sprite::Load(c.path) != nullptr, c.loads) << c.path;
     EXPECT_EQ(log.Count(std::string(c.path) + "' is not readable: it declares"), c.loads ? 0 : 1) << c.path;
   }
-  Paths::Reset();
 }
 
 // Sprite, clip and font names from designer data never leave Assets/ or Data/, even when the

@@ -204,6 +204,9 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
   for (const QuitCase& c : cases) {
     for (int trigger = 0; trigger < 3; ++trigger) {
       SCOPED_TRACE(std::string(c.name) + (trigger == 0 ? ", quit" : trigger == 1 ? ", pause" : ", focus loss"));
+      // The application's pause and focus outlive a world: start each case running and focused.
+      zeve::Application::SetPaused(false);
+      zeve::Application::SetFocused(true);
       SaveWorld w;
       w.WriteSlot(0, 5);
       w.Start();

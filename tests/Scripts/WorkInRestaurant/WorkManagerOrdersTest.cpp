@@ -179,7 +179,9 @@ TEST(WorkManagerReset, ANewGameClearsTheBoardAndTheCloseKeepsTheFarmJobs) {
     w.Hire("Cook", EmployeeJob::Cook, 2);
     w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
     w.board->AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
-    w.board->AddReceiveList(CustomerGroup{4});
+    CustomerGroup group;
+    group.id = 4;
+    w.board->AddReceiveList(group);
     w.board->AddFinishEatList(4);
     w.board->AddWaterPlantList(&plot);
     w.board->AddWorkToEmployee();

@@ -42,6 +42,8 @@ class FurnitureDataManagerTest : public ::testing::Test {
                                          {{"type", "TableSO"}, {"name", "101_Table"}, {"fields", nlohmann::json::object()}},
                                          {{"type", "ChairSO"}, {"name", "111_Chair"}, {"fields", nlohmann::json::object()}},
                                          {{"type", "DoorSO"}, {"name", "121_Door"}, {"fields", {{"blocksPath", false}}}},
+                                         {{"type", "PlantDataSO"}, {"name", "701_Carrot"}, {"fields", nlohmann::json::object()}},
+                                         {{"type", "AnimalDataSO"}, {"name", "751_Hen"}, {"fields", nlohmann::json::object()}},
                                          {{"type", "CookingStationDataSO"}, {"name", "Stove"}, {"fields", {{"priceList", {10, 20}}}}}}}}),
               0);
     zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
@@ -247,7 +249,10 @@ TEST_F(FurnitureDataManagerTest, EachKindJoinsAndLeavesOnlyItsOwnList) {
   using namespace Furniture;
   using Base = BaseClass::FurnitureBase;
   auto* stove = AssetDatabase::Find<CookingStationDataSO>("Stove");
-  auto* kind = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("111_Chair");
+  auto* chairKind = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("111_Chair");
+  auto* plantKind = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("701_Carrot");
+  auto* animalKind = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("751_Hen");
+  ASSERT_TRUE(plantKind && animalKind);
   auto sizes = [&] {
     FurnitureDataManager& r = *registry;
     return std::vector<size_t>{r.allTableList.size(),   r.tableList.size(),        r.doorList.size(),
@@ -290,8 +295,10 @@ TEST_F(FurnitureDataManagerTest, EachKindJoinsAndLeavesOnlyItsOwnList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Base& piece = c.piece();
-    piece.ChangeFurnitureBaseSo(kind);
     const bool farm = c.lists[10] + c.lists[11] > 0, cooking = c.lists[6] > 0;
+    // Farm pieces take only their own kind of asset.
+    auto* kind = c.lists[10] ? plantKind : c.lists[11] ? animalKind : chairKind;
+    piece.ChangeFurnitureBaseSo(kind);
     registry->AddData(&piece);
     EXPECT_EQ(sizes(), c.lists);
     EXPECT_EQ(registry->GetFarmLifeInFarm(kind), farm ? 1 : 0);
