@@ -12,6 +12,23 @@
 
 namespace zeve {
 namespace fs = std::filesystem;
+
+std::vector<std::string_view> zsv::SplitTypes(std::string_view s) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '<') ++depth;
+    if (s[i] == '>') --depth;
+    if (s[i] == ',' && depth == 0) {
+      parts.push_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.push_back(s.substr(start));
+  return parts;
+}
+
 using zsv::Json;
 using zsv::SaveError;
 using zsv::SaveSettings;
@@ -59,23 +76,6 @@ class Unreadable : public SaveError {
   zsv::DecodeStatus status;
 };
 
-// Splits "a,b<c,d>" at its top-level commas.
-std::vector<std::string_view> SplitTypes(std::string_view s) {
-  std::vector<std::string_view> parts;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '<') ++depth;
-    if (s[i] == '>') --depth;
-    if (s[i] == ',' && depth == 0) {
-      parts.push_back(s.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  parts.push_back(s.substr(start));
-  return parts;
-}
-
 // A whole number past [lo, hi] becomes the nearer limit; true when it did.
 bool KeepWithin(Json& j, int64_t lo, uint64_t hi) {
   if (j.is_number_unsigned()) {
@@ -116,7 +116,7 @@ bool KeepWithinType(Json& j, std::string_view type) {
   const size_t open = type.find('<');
   if (open != std::string_view::npos && type.back() == '>' && j.is_array()) {
     const std::string_view outer = type.substr(0, open);
-    const auto inner = SplitTypes(type.substr(open + 1, type.size() - open - 2));
+    const auto inner = zsv::SplitTypes(type.substr(open + 1, type.size() - open - 2));
     bool kept = false;
     if (outer == "list" || outer == "array") {
       for (Json& e : j) kept |= KeepWithinType(e, inner[0]);

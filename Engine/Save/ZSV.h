@@ -16,6 +16,7 @@
 // zsv::SaveError; a missing key leaves the value unchanged. Main thread only.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Save/SaveSettings.h"
@@ -25,6 +26,11 @@
 #include "Engine/Save/ZsvRecord.h"
 
 namespace zeve {
+
+namespace zsv {
+// Splits a stored type name such as "a,b<c,d>" at its top-level commas.
+std::vector<std::string_view> SplitTypes(std::string_view s);
+}  // namespace zsv
 
 class ZSV {
  public:

@@ -96,23 +96,6 @@ Json Document(const fs::path& dataDir) { return zeve::ZSV::ReadDocument(Slot(dat
 
 // --- every number of every section, set to one value ---
 
-// Splits "a,b<c,d>" at its top-level commas.
-std::vector<std::string_view> SplitTypes(std::string_view s) {
-  std::vector<std::string_view> parts;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '<') ++depth;
-    if (s[i] == '>') --depth;
-    if (s[i] == ',' && depth == 0) {
-      parts.push_back(s.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  parts.push_back(s.substr(start));
-  return parts;
-}
-
 // Record and asset members holding enumerations or dates, which are checked, not clamped.
 bool IsCheckedMember(const std::string& name) {
   static const std::set<std::string> names{"employeeJob", "farmPriority", "shopZone", "tilePosition", "tileType",
@@ -139,7 +122,7 @@ void SetNumbers(Json& j, std::string_view type, int64_t v) {
     const std::string_view element = inner(type.starts_with("list<") ? "list<" : "array<");
     for (Json& e : j) SetNumbers(e, element, v);
   } else if (type.starts_with("map<") || type.starts_with("pair<") || type.starts_with("tuple<")) {
-    const auto parts = SplitTypes(inner(type.substr(0, type.find('<') + 1)));
+    const auto parts = zeve::zsv::SplitTypes(inner(type.substr(0, type.find('<') + 1)));
     auto setPair = [&](Json& pair) {
       for (size_t i = 0; i < parts.size() && i < pair.size(); ++i) SetNumbers(pair[i], parts[i], v);
     };
