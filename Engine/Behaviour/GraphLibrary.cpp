@@ -121,10 +121,12 @@ class Parser {
             type.empty() ? "a node names its \"type\" or \"task\"" : "unknown node type '" + type + "'");
       return -1;
     }
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       if (std::find_if(info->keys.begin(), info->keys.end(), [&](const char* k) { return key == k; }) ==
           info->keys.end())
         Error(path + "/" + key, "a " + type + " node has no '" + key + "'");
+    }
 
     NodeDef d;
     d.kind = info->kind;
@@ -319,7 +321,9 @@ CheckedMap Check(const std::vector<std::pair<std::string, json>>& documents, std
       }
 
   // Sub-graphs: known, no cycles, variables that agree; the graph's table gains theirs.
-  for (auto& [name, c] : all) {
+  for (auto& entry : all) {
+    const std::string& name = entry.first;  // named, not bound: lambdas below use it
+    auto& c = entry.second;
     if (c.loaded) continue;
     GraphAsset& g = *c.graph;
     const std::size_t before = errors.size();
@@ -359,7 +363,9 @@ CheckedMap Check(const std::vector<std::pair<std::string, json>>& documents, std
     if (errors.size() != before) c.bad = true;
   }
 
-  for (auto& [name, c] : all) {
+  for (auto& entry : all) {
+    const std::string& name = entry.first;  // named, not bound: lambdas below use it
+    auto& c = entry.second;
     if (c.loaded) continue;
     GraphAsset& g = *c.graph;
     if (g.root < 0) continue;
