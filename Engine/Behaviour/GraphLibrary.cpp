@@ -364,7 +364,6 @@ CheckedMap Check(const std::vector<std::pair<std::string, json>>& documents, std
   }
 
   for (auto& entry : all) {
-    const std::string& name = entry.first;  // named, not bound: lambdas below use it
     auto& c = entry.second;
     if (c.loaded) continue;
     GraphAsset& g = *c.graph;
