@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
       inventory->AddMoney(*price - before);
       std::printf("topped the purse up by %d for the %s\n", *price - before, Name(zone));
     }
+    // A wider step than a level can buy would be cut back when the café is loaded again.
+    if (const int most = Zone::Data::ZoneSystem::ColumnsPerLevel(*inventory->inventorySO, zone); columns > most)
+      return Fail(std::string("the ") + Name(zone) + " grows by at most " + std::to_string(most) + " columns a step");
     const int paying = inventory->Money();
     if (!inventory->BuyExpansionStep(zone, kPricePowMult)) return Fail(std::string("could not buy a step for the ") + Name(zone));
     expand->ExpandZone(zone, columns);

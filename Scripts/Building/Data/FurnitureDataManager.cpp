@@ -19,6 +19,7 @@
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
+#include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
@@ -288,6 +289,26 @@ void FurnitureDataManager::CreateZoneParents() {
   }
 }
 
+namespace {
+// The piece already standing on one of the cells `piece` would take with its anchor at `at`.
+const Furniture::BaseClass::FurnitureBase* FootprintHolder(const Furniture::BaseClass::FurnitureBase& piece,
+                                                           Grid::GridSystem& grid, Grid::GridPosition at) {
+  const bool carpet = piece.furnitureType == Furniture::BaseClass::FurnitureType::Carpet;
+  auto [width, height] = piece.GetFurnitureSize();
+  for (int i = 0; i < width; ++i)
+    for (int j = 0; j < height; ++j) {
+      Grid::GridCellData* cell = nullptr;
+      if (!grid.GetGridCellData(Grid::GridPosition(at.x - i, at.y + j), cell)) continue;
+      if (carpet) {
+        if (cell->isHaveCarpetFurniture && cell->carpetFurniture) return cell->carpetFurniture.get();
+      } else if (cell->isHaveBuilding && cell->building) {
+        return cell->building.get();
+      }
+    }
+  return nullptr;
+}
+}  // namespace
+
 FurnitureDataManager::FurnitureBase* FurnitureDataManager::CreatePieceFromEntry(
     const Tessarets::Layout::FurnitureSaveData& entry) {
   FurnitureBaseSO* kind = entry.furnitureBaseSo.get();
@@ -366,6 +387,14 @@ FurnitureDataManager::FurnitureBase* FurnitureDataManager::CreatePieceFromEntry(
   if (auto* prep = dynamic_cast<PreparationCounterFurniture*>(piece))
     if (auto* so = dynamic_cast<Tessarets::FurnitureData::PreparationCounterSO*>(kind))
       prep->processedStationData = so->processedStationData.get();
+  // A cell holds one piece (and one carpet): a piece whose cells an earlier one took stays out,
+  // as building mode would refuse it, so a stacked slot cannot pile thousands of pieces on a cell.
+  if (const FurnitureBase* holder = FootprintHolder(*piece, *grid, cell->gridPosition)) {
+    zeve::Log::Warning("[FurnitureDataManager]" + kind->name() + " lies on cells " + holder->gameObject().name() +
+                       " already takes and is left out");
+    zeve::Object::Destroy(go);
+    return nullptr;
+  }
   piece->CrateFurniturePreset(kind, colour);
   piece->SetupDeleteSelect();
   if (auto* plot = dynamic_cast<PlantPlotFurniture*>(piece)) plot->AddWork(false);

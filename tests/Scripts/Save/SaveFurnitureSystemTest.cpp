@@ -219,6 +219,30 @@ TEST_F(SaveFurnitureSystemTest, ALayoutFromOutsideLeavesOutUnknownKindsAndPieces
   EXPECT_EQ(registry->allFurniture[1]->colorIndex, 0);  // an unknown colour falls back to the first
 }
 
+// Pieces stacked on one cell by a hostile slot: the first keeps the cell, the rest stay out, so
+// thousands of copies cost nothing in play.
+TEST_F(SaveFurnitureSystemTest, PiecesStackedOnOneCellKeepOnlyTheFirst) {
+  grid->CreateGrid();
+  FurniturePresetSo& preset = *layout->currentData;
+  auto add = [&preset](const char* name, int x, int y, int copies) {
+    for (int i = 0; i < copies; ++i)
+      preset.furnitureSaveData.push_back(FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>(name),
+                                                           Grid::GridSystem::GetWorldPosition({x, y}), {}, {}, 0));
+  };
+  preset.furnitureSaveData.clear();
+  add("121_Door_Wood", 0, 0, 4);
+  add("101_Table_Round", 5, 1, 6);
+  add("111_Chair_Wood", 7, 1, 1000);
+  zeve::LogCapture log;
+  registry->furniturePresetSo = &preset;
+  registry->CrateFurnitureFormPreset();
+  EXPECT_TRUE(log.Contains("already takes and is left out"));
+  ASSERT_EQ(registry->allFurniture.size(), 3u);
+  EXPECT_EQ(registry->doorList.size(), 1u);
+  EXPECT_EQ(registry->tableList.size(), 1u);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{5, 1}, std::pair{7, 1}}) EXPECT_NE(Cell(x, y)->building.get(), nullptr) << x;
+}
+
 }  // namespace
 
 namespace {

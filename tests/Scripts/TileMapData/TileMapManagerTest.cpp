@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
@@ -21,6 +22,7 @@
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Impression/ImpressionRecordManager.h"
+#include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/TileMapData/FarmCustomAutoTile.h"
 #include "support/TestWorld.h"
 
@@ -371,6 +373,31 @@ TEST_F(TileMapTest, LoadedZoneRecordsAreCheckedAndWhitened) {
     EXPECT_NE(zones->zoneDataArray[0].get(), zones->initzoneDataArray[0].get());
   }
   EXPECT_EQ(zones->initzoneDataArray[0]->gridDebugColor, (zeve::Color32{10, 20, 30, 200}));
+}
+
+// A loaded width must be one the zone's expansion level can have: up to 10 columns a level for
+// the diner and the farm, 4 for the kitchen, on top of the new-game width (10, 6, 8 here).
+TEST_F(TileMapTest, LoadedWidthsFollowTheExpansionLevels) {
+  struct Case {
+    ShopZone zone;
+    int level, saved, read;
+  } cases[] = {
+      {ShopZone::Diner, 0, 1000, 10}, {ShopZone::Diner, 0, 10, 10},  {ShopZone::Diner, 1, 16, 16},
+      {ShopZone::Diner, 1, 20, 20},   {ShopZone::Diner, 1, 21, 20},  {ShopZone::Diner, 2, 12, 12},
+      {ShopZone::Kitchen, 1, 10, 10}, {ShopZone::Kitchen, 1, 14, 10}, {ShopZone::Farm, 0, 3, 8},
+      {ShopZone::Farm, 10, 999, 108},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.zone)) + " level " + std::to_string(c.level) + " width " + std::to_string(c.saved));
+    zones->NewGameInitData();
+    InventorySO inventory;
+    (c.zone == ShopZone::Diner ? inventory.expandDinerLevel : c.zone == ShopZone::Kitchen ? inventory.expandKitchenLevel : inventory.expandFarmLevel) = c.level;
+    zones->GetZonePresetData(c.zone)->gridSizeX = c.saved;
+    zeve::LogCapture log;
+    zones->FitWidthsToLevels(inventory);
+    EXPECT_EQ(zones->GetZonePresetData(c.zone)->gridSizeX, c.read);
+    EXPECT_EQ(log.Contains("columns wide at expansion level"), c.saved != c.read);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 
+#include <algorithm>
+#include <string>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Save/SaveSystem.h"
 
 namespace Zone::Data {
@@ -89,8 +94,37 @@ void ZoneSystem::ApplyLoadedPresets(const std::vector<ZonePresetData>& presets) 
     zeve::Log::Error("[ZoneSystem]The saved zones are not usable (" + reason + "); the initial zones are used");
     NewGameInitData();
   }
+  if (InventoryManager* inventory = InventoryManager::Instance)
+    if (const InventorySO* so = inventory->inventorySO.get()) FitWidthsToLevels(*so);
   for (const auto& preset : zoneDataArray)
     if (preset) preset->gridDebugColor = zeve::Color32{255, 255, 255, 51};
+}
+
+int ZoneSystem::ColumnsPerLevel(const InventorySO& inventory, ShopZone zone) {
+  const int step = std::max(inventory.GetExpandSize(zone), 0);
+  return zone == ShopZone::Kitchen ? step : std::max(step, kUnlockZoneColumns);
+}
+
+void ZoneSystem::FitWidthsToLevels(const InventorySO& inventory) {
+  for (const auto& preset : zoneDataArray) {
+    if (!preset) continue;
+    const ShopZone kind = preset->zoneID.shopZone;
+    auto initial = std::find_if(initzoneDataArray.begin(), initzoneDataArray.end(),
+                                [kind](const auto& p) { return p && p->zoneID.shopZone == kind; });
+    if (initial == initzoneDataArray.end()) continue;
+    int level = 0, maxLevel = 0;
+    inventory.GetExpandLevel(kind, level, maxLevel);
+    const long long base = (*initial)->gridSizeX;
+    const long long most =
+        std::min<long long>(base + static_cast<long long>(std::max(level, 0)) * ColumnsPerLevel(inventory, kind),
+                            ZonePresetData::kMaxGridSizeX);
+    const long long width = std::clamp<long long>(preset->gridSizeX, std::min(base, most), most);
+    if (width == preset->gridSizeX) continue;
+    zeve::Log::Warning("[ZoneSystem]The saved " + std::string(kind == ShopZone::Diner ? "diner" : kind == ShopZone::Kitchen ? "kitchen" : "farm") + " is " + std::to_string(preset->gridSizeX) +
+                       " columns wide at expansion level " + std::to_string(level) + "; it is read as " +
+                       std::to_string(width));
+    preset->gridSizeX = static_cast<int>(width);
+  }
 }
 
 void ZoneSystem::CreateZoneImage(const std::shared_ptr<ZonePresetData>& zone, int currentX) {

@@ -17,6 +17,8 @@
 #include "Scripts/Building/Zone/ZoneID.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 
+class InventorySO;
+
 namespace Zone::Data {
 
 class ZoneSystem : public zeve::Behaviour, public ::Save::ISaveAndLoad {
@@ -48,8 +50,15 @@ class ZoneSystem : public zeve::Behaviour, public ::Save::ISaveAndLoad {
   void Load() override;
   // Whether loaded presets describe a café this game can build; the reason when not.
   bool CheckLoadedPresets(const std::vector<ZonePresetData>& presets, std::string& reason) const;
-  // Takes loaded presets (checked; the initial ones when they fail) and whitens the overlays.
+  // Takes loaded presets (checked; the initial ones when they fail), fits their widths to the
+  // inventory's expansion levels (when an inventory is loaded) and whitens the overlays.
   void ApplyLoadedPresets(const std::vector<ZonePresetData>& presets);
+  // Every zone at least its new-game width and at most that plus what its expansion level can
+  // have added, so a record cannot count another zone's cells as its own.
+  void FitWidthsToLevels(const InventorySO& inventory);
+  // The most one expansion level widens a zone by (the unlock buttons widen by 10 at a time).
+  static int ColumnsPerLevel(const InventorySO& inventory, ShopZone zone);
+  static constexpr int kUnlockZoneColumns = 10;
 
   // Makes the zone's image and registers its ZoneData (empty cell and piece lists, a copy of
   // its kind's required types). currentX is the zone's first column.
