@@ -79,6 +79,13 @@ bool Bitmap::FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std:
     if (error) *error = "size must be positive";
     return false;
   }
+  if (w > kMaxRasterSide || h > kMaxRasterSide ||
+      static_cast<std::int64_t>(w) * h > kMaxRasterPixels) {
+    if (error)
+      *error = std::to_string(w) + " x " + std::to_string(h) + " is larger than a picture is drawn (at most " +
+               std::to_string(kMaxRasterSide) + " a side and " + std::to_string(kMaxRasterPixels) + " pixels)";
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);

@@ -22,7 +22,10 @@ class Bitmap {
   void Set(int x, int y, Color32 c);
 
   // Rasterises SVG text at exactly w x h pixels (the picture is scaled to fit, keeping its shape).
+  // Refuses sizes past the caps below: a damaged or hostile picture must not ask for gigabytes.
   static bool FromSvg(const std::string& svgText, int w, int h, Bitmap& out, std::string* error = nullptr);
+  static constexpr int kMaxRasterSide = 16384;
+  static constexpr std::int64_t kMaxRasterPixels = 8192LL * 8192LL;
   // Rows [y0, y0 + rows) of what FromSvg(svgText, w, h) makes, without making the rest, so a large
   // picture can be made and uploaded a strip at a time. Only for pictures CanCutRows accepts.
   static bool FromSvgRows(const std::string& svgText, int w, int h, int y0, int rows, Bitmap& out,

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
@@ -29,7 +32,15 @@ struct Entry {
   std::string family;
   std::map<std::string, std::string> byLanguage;  // language → family
   std::vector<std::string> files, boldFiles;
+  // Code points the face has but should not draw (a script whose forms read wrongly in it).
+  std::vector<std::pair<char32_t, char32_t>> skipRanges;
   int regular = -1, bold = -1;                     // faces for the current language
+
+  bool Skips(char32_t cp) const {
+    for (const auto& [first, last] : skipRanges)
+      if (cp >= first && cp <= last) return true;
+    return false;
+  }
 };
 
 struct State {
@@ -166,6 +177,16 @@ void DefaultChain() {
   S().chain = {e};
 }
 
+// "U+04FF" (or "04FF"); throws on anything else.
+char32_t CodePoint(const std::string& text) {
+  std::string digits = text.rfind("U+", 0) == 0 ? text.substr(2) : text;
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw std::runtime_error("'" + text + "' is not a code point");
+  const unsigned long value = std::stoul(digits, nullptr, 16);
+  if (value > 0x10FFFF) throw std::runtime_error("'" + text + "' is past the last code point");
+  return static_cast<char32_t>(value);
+}
+
 bool ReadChain(const nlohmann::json& doc, const std::string& where) {
   auto it = doc.find("chain");
   if (it == doc.end() || !it->is_array()) {
@@ -182,6 +203,13 @@ bool ReadChain(const nlohmann::json& doc, const std::string& where) {
       if (j.contains("byLanguage")) e.byLanguage = j["byLanguage"].get<std::map<std::string, std::string>>();
       if (j.contains("files")) e.files = j["files"].get<std::vector<std::string>>();
       if (j.contains("boldFiles")) e.boldFiles = j["boldFiles"].get<std::vector<std::string>>();
+      if (j.contains("skipRanges"))
+        for (const auto& range : j["skipRanges"].get<std::vector<std::vector<std::string>>>()) {
+          if (range.size() != 2) throw std::runtime_error("a skip range is two code points, \"U+0400\" to \"U+04FF\"");
+          const char32_t first = CodePoint(range[0]), last = CodePoint(range[1]);
+          if (first > last) throw std::runtime_error("skip range " + range[0] + " to " + range[1] + " runs backwards");
+          e.skipRanges.emplace_back(first, last);
+        }
       chain.push_back(std::move(e));
     } catch (const std::exception& ex) {
       Log::Error("Fonts: " + where + " chain[" + std::to_string(i) + "] is not readable: " + ex.what());
@@ -251,7 +279,7 @@ int FontChain::FaceFor(char32_t cp, bool bold) {
     int face = bold ? e.bold : e.regular;
     if (face < 0) continue;
     if (first < 0) first = face;
-    if (FaceHas(face, cp)) {
+    if (!e.Skips(cp) && FaceHas(face, cp)) {
       chosen = face;
       break;
     }
@@ -264,7 +292,7 @@ int FontChain::FaceFor(char32_t cp, bool bold) {
 bool FontChain::Covers(char32_t cp) {
   Load();
   for (const Entry& e : S().chain)
-    if (e.regular >= 0 && FaceHas(e.regular, cp)) return true;
+    if (e.regular >= 0 && !e.Skips(cp) && FaceHas(e.regular, cp)) return true;
   return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // FontChain: the interface's fonts, one fallback chain (Data/Settings/Fonts.json): each code point
-// is drawn with the first face of the chain that has it — the rounded Latin and Cyrillic face,
-// then the CJK face (its Japanese, simplified or traditional Chinese forms, by the current
+// is drawn with the first face of the chain that has it and does not skip it ("skipRanges") — the
+// rounded Latin face, a plain Cyrillic face (the rounded one's Cyrillic reads as cursive), then the CJK face (its Japanese, simplified or traditional Chinese forms, by the current
 // language), then a wide fallback. Faces are found through fontconfig by family name, else at the
 // listed paths. A bold variant is a face of its own when the chain names one, else the regular
 // face made bold by the font library.

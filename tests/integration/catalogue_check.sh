@@ -53,7 +53,32 @@ open(path, "w").write(json.dumps(doc, indent=2) + "\n")
 PY
 }
 
+# As copy, with the employee art copied too (so it can be damaged) and the rest linked.
+copy_with_outfits() {
+  cp -r "$src/Data" "$tmp/Data"
+  mkdir "$tmp/Assets"
+  for entry in "$src/Assets"/*; do
+    [ "$(basename "$entry")" = Employee ] || ln -s "$entry" "$tmp/Assets/$(basename "$entry")"
+  done
+  cp -r "$src/Assets/Employee" "$tmp/Assets/Employee"
+}
+
 case "$case" in
+  outfit_library_garbage)
+    copy_with_outfits
+    printf 'not a library' >"$tmp/Assets/Employee/Body_0.json"
+    expect_one "Body_0: frame library 'Employee/Body_0.json' does not load"
+    ;;
+  outfit_library_empty)
+    copy_with_outfits
+    echo '{}' >"$tmp/Assets/Employee/Body_0.json"
+    expect_one "Body_0: frame library 'Employee/Body_0.json' holds no frames"
+    ;;
+  outfit_frame_deleted)
+    copy_with_outfits
+    rm "$tmp/Assets/Employee/Body_0/Idle_0.svg"
+    expect_one "Body_0: frame Body/Idle_0 of 'Employee/Body_0.json' has no readable picture"
+    ;;
   look_out_of_range)
     copy
     sed -i '0,/"bodyIndex": 0/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"

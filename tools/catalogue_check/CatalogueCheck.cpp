@@ -11,6 +11,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Render/SpriteLibrary.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -21,6 +22,7 @@
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 #include "tools/catalogue_check/FurnitureCheck.h"
@@ -381,6 +383,30 @@ void CheckEmployeeLooks(Report& report) {
                                 ") wears a look the outfit catalogue does not have");
 }
 
+// Every outfit part must dress a figure: its frame library reads, holds frames, and each frame's
+// picture loads (a deleted or garbled picture leaves the employee with a missing layer).
+void CheckOutfitParts(Report& report) {
+  using Tessarets::EmployeeData::EmployeeAnimationPartData;
+  zeve::LogCapture quiet;  // the loaders' own lines; the report names the part
+  for (EmployeeAnimationPartData* part : AssetDatabase::All<EmployeeAnimationPartData>()) {
+    std::string key = part->partSpritesReference.key();
+    if (key.rfind("Assets/", 0) == 0) key.erase(0, 7);
+    const zeve::SpriteLibrary* library = key.empty() ? nullptr : zeve::SpriteLibrary::Load(key);
+    if (!library) {
+      report.Add(*part, "frame library '" + key + "' does not load");
+      continue;
+    }
+    size_t frames = 0;
+    for (const std::string& category : library->GetCategoryNames())
+      for (const std::string& label : library->GetCategoryLabelNames(category)) {
+        ++frames;
+        if (!library->GetSprite(category, label))
+          report.Add(*part, "frame " + category + "/" + label + " of '" + key + "' has no readable picture");
+      }
+    if (frames == 0) report.Add(*part, "frame library '" + key + "' holds no frames");
+  }
+}
+
 // Every template must build as the game builds it: what the builder logs (a list that is not a
 // list, an unknown component, a field it cannot read) is a problem. Built under a sleeping
 // holder, so nothing wakes and asks for the game's managers.
@@ -435,6 +461,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckStationCatalogue(report);
   CheckLedger(report, dir);
   CheckEmployeeLooks(report);
+  CheckOutfitParts(report);
   CheckTemplates(report, dir);
   for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));
   for (std::string& line : CheckQuests()) report.AddLine(std::move(line));

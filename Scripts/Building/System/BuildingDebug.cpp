@@ -14,6 +14,8 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/System/ScriptedPointer.h"
+#include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
@@ -90,6 +92,12 @@ void BuildingDebug::StepDrag() {
 }
 
 bool BuildingDebug::Enter() {
+  if (closeCafe)
+    if (TimeCircleManager* time = TimeCircleManager::Instance; time && !time->isRealClose)
+      if (auto* days = DailyTotalSummary::DailyTotalSummaryManager::Instance) {
+        zeve::Log::Info("BuildingDebug: closing the café first");
+        days->CloseRestaurant(false);
+      }
   if (!tile.empty() || tileCopy) return EnterTile();
   BuildingSystem* building = BuildingSystem::Instance;
   const std::optional<BuildingMode> chosen = ModeNamed(mode);

@@ -40,8 +40,11 @@ class BuildingDebug : public zeve::Behaviour {
   // removeCell is removed without refund (its remove effect plays), so a screenshot a few frames
   // later shows them in motion.
   std::vector<int> useDoorCell, removeCell;
+  // Closes an open café before entering, as the building apps ask the player to: the tools place
+  // nothing while it is open.
+  bool closeCafe = false;
   ZEVE_FIELDS(kind, enterOnStart, pointerCell, placeOnStart, tile, tileColor, tileCopy, dragCells, releaseDrag, mode, pressCell,
-              useDoorCell, removeCell)
+              useDoorCell, removeCell, closeCafe)
 
   void Update() override;
   // Opens building mode with `kind`; false (logged) when the kind or its template is unknown.

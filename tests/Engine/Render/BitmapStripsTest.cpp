@@ -68,4 +68,21 @@ TEST(BitmapStrips, OnlyARootThatCarriesJustItsSizeIsCut) {
 }
 
 }  // namespace
+// A hostile size never reaches the rasteriser's allocation; a wide strip of a backdrop still does.
+TEST(BitmapStrips, SizesPastTheCapsAreRefusedWithTheSize) {
+  struct Case {
+    int w, h;
+    bool made;
+  } cases[] = {{100000, 100000, false}, {Bitmap::kMaxRasterSide + 1, 1, false}, {9000, 9000, false},
+               {Bitmap::kMaxRasterSide, 4, true}, {64, 64, true}};
+  for (const Case& c : cases) {
+    Bitmap out;
+    std::string error;
+    EXPECT_EQ(Bitmap::FromSvg(kArt, c.w, c.h, out, &error), c.made) << c.w << " x " << c.h;
+    if (!c.made) {
+      EXPECT_NE(error.find(std::to_string(c.w) + " x " + std::to_string(c.h)), std::string::npos) << error;
+    }
+  }
+}
+
 }  // namespace zeve

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/FontChain.h"
@@ -27,9 +28,13 @@ class TextTest : public UIFixture {
 TEST(FontChainTest, CoversEveryScriptOfTheFiveLanguages) {
   const char32_t letters[] = {U'A', U'é', U'Ж', U'я', U'あ', U'カ', U'漢', U'简', U'體', U'。', U'！', U'♥'};
   for (char32_t cp : letters) EXPECT_TRUE(FontChain::Covers(cp)) << static_cast<unsigned>(cp);
-  // The rounded face draws Latin and Cyrillic; CJK falls through to the next face.
-  EXPECT_EQ(FontChain::FaceFor(U'Ж', false), FontChain::FaceFor(U'A', false));
+  // The rounded face draws Latin; Cyrillic (its forms there read as cursive) and CJK punctuation
+  // (tiny there) fall through to faces that draw them plainly.
+  EXPECT_NE(FontChain::FaceFor(U'т', false), FontChain::FaceFor(U'A', false));
+  EXPECT_EQ(FontChain::FaceFor(U'Ж', false), FontChain::FaceFor(U'т', false));
   EXPECT_NE(FontChain::FaceFor(U'あ', false), FontChain::FaceFor(U'A', false));
+  EXPECT_EQ(FontChain::FaceFor(U'。', false), FontChain::FaceFor(U'あ', false));
+  EXPECT_EQ(FontChain::FaceFor(U'！', false), FontChain::FaceFor(U'あ', false));
   EXPECT_NE(FontChain::FaceFor(U'A', true), FontChain::FaceFor(U'A', false)) << "bold is a face of its own";
 }
 
@@ -38,6 +43,20 @@ TEST(FontChainTest, BrokenSettingsFallBackToOneFace) {
   std::ofstream(dir / "Fonts.json") << R"({"chain": [{"name": 3}, "nonsense"]})";
   EXPECT_TRUE(FontChain::LoadFrom((dir / "Fonts.json").string()));
   EXPECT_TRUE(FontChain::Covers(U'A'));
+  // A skip range that is not two code points in order costs only its entry.
+  std::ofstream(dir / "Ranges.json") << R"({"chain": [{"name": "A", "family": "DejaVu Sans", "skipRanges": [["U+0041"]]},
+      {"name": "B", "family": "DejaVu Sans", "skipRanges": [["U+0042", "U+0041"]]},
+      {"name": "C", "family": "DejaVu Sans", "skipRanges": [["U+110000", "U+110001"]]},
+      {"name": "D", "family": "DejaVu Sans", "skipRanges": [["U+0041", "U+005A"]]}]})";
+  {
+    LogCapture log;
+    EXPECT_TRUE(FontChain::LoadFrom((dir / "Ranges.json").string()));
+    EXPECT_TRUE(log.Contains("two code points"));
+    EXPECT_TRUE(log.Contains("runs backwards"));
+    EXPECT_TRUE(log.Contains("past the last code point"));
+    EXPECT_FALSE(FontChain::Covers(U'A')) << "the one entry left skips A to Z";
+    EXPECT_TRUE(FontChain::Covers(U'a'));
+  }
   std::ofstream(dir / "Deep.json") << std::string(500, '[') << std::string(500, ']');
   EXPECT_TRUE(FontChain::LoadFrom((dir / "Deep.json").string()));
   FontChain::Close();  // the next user reloads the real chain

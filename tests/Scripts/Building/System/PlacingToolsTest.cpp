@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
@@ -71,6 +72,18 @@ TEST_F(PlacingToolsTest, AChairAwayFromATableIsRefusedWithItsWarning) {
   EXPECT_TRUE(All<ChairFurniture>().empty());
   EXPECT_EQ(log.Count("[UIPhone]Warning: PlaceChairNextTable"), 1);
   EXPECT_EQ(w.Money(), 1000);
+}
+
+// While customers are inside nothing is built, and the player hears why instead of nothing.
+TEST_F(PlacingToolsTest, NothingIsPlacedWhileTheCafeIsOpenAndThePlayerIsTold) {
+  auto& circle = w.world.Create("TimeCircle").AddComponent<TimeCircleManager>();
+  w.world.Step();
+  circle.isRealClose = false;
+  EXPECT_FALSE(w.Place("Table", "101_Table_Test", 4, 1));
+  EXPECT_EQ(w.Money(), 1000);
+  EXPECT_EQ(log.Count("[UIPhone]Warning: CantDoNow"), 1);
+  circle.isRealClose = true;
+  EXPECT_TRUE(w.Place("Table", "101_Table_Test", 4, 1));
 }
 
 TEST(PlacingFarmTest, FarmRectangles) {
