@@ -16,6 +16,7 @@ void TwitchEmoji::SetEmoji(const ChatRecord& msgOwner, const std::string& comman
   if (!customer) return;
   const std::string emojiName = zeve::Unicode::ToLower(command);
   if (!customer->TryToFindEmoji(emojiName)) return;
+  if (!twitchCommand) twitchCommand = gameObject().GetComponent<TwitchCommand>();  // woke first
   const float duration = twitchCommand ? twitchCommand->chatDuration : 5.0f;
   customer->SetTalkContextSprite(emojiName);
   customer->PlayEmojiAnimation(duration);
