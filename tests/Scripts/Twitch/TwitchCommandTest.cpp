@@ -196,7 +196,7 @@ TEST(TwitchCommandTest, HostileLinesAreCleanedAndBounded) {
   ChatRecord huge = w.Line(flood, "!join " + flood);
   EXPECT_EQ(huge->username.size(), ChatText::kMaxNameLength);
   EXPECT_EQ(huge->characterName.size(), ChatText::kMaxArgumentLength);
-  ChatRecord nameless = w.Line("\x01\x02", "!join");
+  w.Line("\x01\x02", "!join");
   EXPECT_FALSE(w.lastDelivered);
   EXPECT_EQ(w.QueuedNames().size(), 1u);
   w.Line("Eve", std::string("!join \xff\xfe"));  // malformed UTF-8 reads as U+FFFD

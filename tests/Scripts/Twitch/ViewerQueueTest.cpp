@@ -67,7 +67,7 @@ TEST(ViewerQueueTest, ARejoinCarriesNoReviewAndWaitsWhileTheViewerIsInside) {
   ChatWorld w;
   w.command->autoRejoin = true;
   w.command->rejoinTimes = 3;
-  ChatRecord ann = w.Line("Ann", "!join!review 5 \"great\"");
+  w.Line("Ann", "!join!review 5 \"great\"");
   auto& first = w.cafe.Enter(w.command->DequeueStream());
   // Another customer carrying the same viewer (other case) is still inside: no rejoin.
   auto& twin = w.cafe.Enter(std::make_shared<ChatMessageLab>(ChatMessageLab{.username = "ANN"}));
@@ -84,7 +84,6 @@ TEST(ViewerQueueTest, ARejoinCarriesNoReviewAndWaitsWhileTheViewerIsInside) {
   EXPECT_EQ(bob->reviewPart, "");
   EXPECT_EQ(bob->timeStamp, "");
   EXPECT_EQ(bob->rejoinCount, 2);
-  (void)ann;
 }
 
 TEST(ViewerQueueTest, JoinBoundToTheForeverVariantQueuesALineOnce) {
