@@ -215,6 +215,8 @@ void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {
     sr->SetEnabled(true);
     sr->sortingOrder = Utilities::SortingOrderByGird::furniture;
     sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(cell.gridPosition));
+    // The verdict frame goes with the piece to its row, or the row's floor would cover it.
+    if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetSortingLayerName(sr->sortingLayerName());
   }
   zeve::Vector3 p = cell.centerPosition;
   p.z = 0;

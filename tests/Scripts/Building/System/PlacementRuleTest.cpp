@@ -18,7 +18,10 @@ class PlacementRuleTest : public ::testing::Test {
     w.building->oldGridPosition = {-1, -1};
     w.PointAt(x, y);
     const bool green = w.building->canPlaceBuilding;
-    EXPECT_EQ(Preview()->selectSpriteRenderer.Get(*Preview())->color, green ? kGreen : kRed);
+    zeve::SpriteRenderer* frame = Preview()->selectSpriteRenderer.Get(*Preview());
+    EXPECT_EQ(frame->color, green ? kGreen : kRed);
+    // The verdict is drawn in the piece's row, or that row's floor would hide it.
+    EXPECT_EQ(frame->sortingLayerName(), Preview()->MainSprite()->sortingLayerName());
     return green;
   }
 
