@@ -15,6 +15,8 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/System/ScriptedPointer.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
@@ -142,6 +144,9 @@ bool BuildingDebug::Place(const std::string& kindName, int x, int y) {
   piece->SetupGrid(true);
   piece->SetColorWhite();
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddData(piece);
+  // Farm pieces take their first jobs as the farm tool's do.
+  if (auto* plot = dynamic_cast<Furniture::SingleInteract::PlantPlotFurniture*>(piece)) plot->AddWork(true);
+  if (auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) stable->AddWork();
   grid->UpdateTextInZone(cell->zoneID);
   return true;
 }
