@@ -51,13 +51,13 @@ void FarmDebug::WorkOnce() {
   int watered = 0, harvested = 0, fed = 0, collected = 0;
   if (PlantManager* plants = PlantManager::Instance) {
     for (auto* plot : Live(plants->readyPlantList))
-      if (plot->isCanClick) plot->OnClickFurniture(), ++harvested;
+      if (isCollect && plot->isCanClick) plot->OnClickFurniture(), ++harvested;
     for (auto* plot : Live(plants->waterPlantList))
       if (plot->plantState == Furniture::SingleInteract::PlantState::Water) plot->OnClickWaterFeedFarm(), ++watered;
   }
   if (AnimalManager* animals = AnimalManager::Instance) {
     for (auto* stable : Live(animals->readyAnimalList))
-      if (stable->isCanClick) stable->OnClickFurniture(), ++collected;
+      if (isCollect && stable->isCanClick) stable->OnClickFurniture(), ++collected;
     for (auto* stable : Live(animals->hungryAnimalList)) {
       stable->OnClickWaterFeedFarm();
       if (stable->animalState != Furniture::SingleInteract::AnimalState::Hungry) ++fed;

@@ -10,8 +10,9 @@ class FarmDebug : public zeve::Behaviour {
  public:
   bool autoWork = false;
   float workEvery = 1;
+  bool isCollect = true;  // false: water and feed only, so ready pieces stay ready (for pictures)
   bool logStates = false;
-  ZEVE_FIELDS(autoWork, workEvery, logStates)
+  ZEVE_FIELDS(autoWork, workEvery, isCollect, logStates)
 
   void Update() override;
   void OnApplicationQuit() override;

@@ -5,6 +5,7 @@
 // the season and the sound player on a recording back end.
 #include <gtest/gtest.h>
 
+#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Graphics.h"
@@ -41,6 +42,7 @@ class FarmWorld {
   FarmWorld() {
     zeve::Graphics::Init(zeve::GraphicsMode::None);
     EXPECT_EQ(zeve::AssetDatabase::LoadAll(), 0);
+    zeve::Graphs::GraphLibrary::LoadAll();  // the animals' graphs run as in the game
     zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
     int id = 0;
     for (auto [kind, width, floor, wall] :
@@ -76,7 +78,10 @@ class FarmWorld {
     quests->currentQuestData[1].questType = QuestType::ClickHarvest;
     quests->currentQuestData[2].questType = QuestType::AnimalCollector;
   }
-  ~FarmWorld() { zeve::AssetDatabase::Clear(); }
+  ~FarmWorld() {
+    zeve::Graphs::GraphLibrary::Clear();
+    zeve::AssetDatabase::Clear();
+  }
   FarmWorld(const FarmWorld&) = delete;
   FarmWorld& operator=(const FarmWorld&) = delete;
 
