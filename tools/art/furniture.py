@@ -434,7 +434,7 @@ def fish_shape(x, y, colour="#f08a35", flip=False):
 def fish(frame, ready=False, clip="Idle"):
     """The fish in its pond: idling, swimming across, jumping out and splashing, or begging at the surface."""
     bob = (frame % 2) * 2
-    out = pond()
+    out = []  # the pond is its own picture under the fish, so the fish moves alone
     if clip == "Move":
         out += fish_shape(30 + frame * 18, 66)
     elif clip in ("Jump", "JumpMove"):
@@ -729,6 +729,8 @@ def main():
                     look["Harvestable"]["Harvestable_%d" % f] = rel
                 product_looks[drawn] = "Farm/Animal/%s%s.json" % (name, drawn)
                 write_json("Assets/" + product_looks[drawn], look)
+        if atype == "Water":
+            write("Assets/Farm/Animal/%s/Pond.svg" % name, svg(pond(), 96, 96, 100, "0.5 0.1"))
         product_lib = None
         if atype == "Walk2":
             rel = "Farm/Animal/%s/Product_0.svg" % name

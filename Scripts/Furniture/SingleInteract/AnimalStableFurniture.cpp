@@ -29,6 +29,13 @@ using Tessarets::FurnitureData::ProductReward;
 using Utilities::SortingOrderByGird;
 
 namespace {
+constexpr int kPondSortingOrder = -1000;  // below every farm piece's order on its layer
+template <class T>
+T* FirstInChildren(zeve::GameObject& root) {
+  std::vector<T*> found;
+  root.GetComponentsInChildren(found, true);
+  return found.empty() ? nullptr : found.front();
+}
 const zeve::SpriteLibrary* LoadLook(const std::string& path) {
   return path.empty() ? nullptr : zeve::SpriteLibrary::Load(path);
 }
@@ -48,18 +55,10 @@ AnimalDataSO* AnimalStableFurniture::AnimalData() const { return dynamic_cast<An
 void AnimalStableFurniture::Awake() {
   FarmInteractFurniture::Awake();
   zeve::GameObject& root = gameObject();
-  std::vector<AnimalStayStillAnimation*> still;
-  root.GetComponentsInChildren(still, true);
-  if (!still.empty()) animalStayStillAnimation = still.front();
-  std::vector<AnimalWalkAnimation*> walk;
-  root.GetComponentsInChildren(walk, true);
-  if (!walk.empty()) animalWalkAnimation = walk.front();
-  std::vector<AnimalWaterAnimation*> water;
-  root.GetComponentsInChildren(water, true);
-  if (!water.empty()) animalWaterAnimation = water.front();
-  std::vector<FeedAnimalPanel*> panels;
-  root.GetComponentsInChildren(panels, true);
-  if (!panels.empty()) feedAnimalPanel = panels.front();
+  animalStayStillAnimation = FirstInChildren<AnimalStayStillAnimation>(root);
+  animalWalkAnimation = FirstInChildren<AnimalWalkAnimation>(root);
+  animalWaterAnimation = FirstInChildren<AnimalWaterAnimation>(root);
+  feedAnimalPanel = FirstInChildren<FeedAnimalPanel>(root);
 
   if (AnimalStayStillAnimation* a = animalStayStillAnimation.get()) a->animalStableFurniture = this;
   if (AnimalWalkAnimation* a = animalWalkAnimation.get()) {
@@ -97,8 +96,16 @@ void AnimalStableFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
 
 bool AnimalStableFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
   const bool placed = FarmInteractFurniture::SetupGrid(isSetFurnitureBaseSoData);
-  if (FeedAnimalPanel* panel = feedAnimalPanel.get())
-    if (zeve::SpriteRenderer* sprite = MainSprite()) panel->SetSortingOrder(sprite->sortingOrder);
+  zeve::SpriteRenderer* sprite = MainSprite();
+  if (FeedAnimalPanel* panel = feedAnimalPanel.get(); panel && sprite) panel->SetSortingOrder(sprite->sortingOrder);
+  // The fish's rest spot is where the footprint put its picture.
+  if (AnimalWaterAnimation* water = animalWaterAnimation.get(); water && sprite) water->homePosition = sprite->transform().localPosition;
+  // The pond lies under its fish, on the back row it covers, whichever row the fish swims on.
+  if (zeve::SpriteRenderer* pond = waterSpriteRenderer.Get(*this); pond && sprite && currentGridPosition) {
+    pond->transform().localPosition = sprite->transform().localPosition;
+    pond->sortingOrder = kPondSortingOrder;
+    pond->SetSortingLayerName(SortingOrderByGird::GetSortingLayerNameFurniture({currentGridPosition->x, currentGridPosition->y + 1}));
+  }
   return placed;
 }
 
