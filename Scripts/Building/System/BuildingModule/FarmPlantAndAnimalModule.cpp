@@ -1,6 +1,5 @@
 #include "Scripts/Building/System/BuildingModule/FarmPlantAndAnimalModule.h"
 
-
 #include <algorithm>
 #include <string>
 
