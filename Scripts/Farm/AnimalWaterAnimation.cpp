@@ -101,7 +101,8 @@ void AnimalWaterAnimation::ResetMainSpriteColor() {
   if (zeve::SpriteRenderer* sprite = AnimalSprite()) sprite->color = {1, 1, 1, 1};
 }
 
-void AnimalWaterAnimation::SetPositionToCenter() { transform().localPosition = {homePosition.x, 0, homePosition.z}; }
+// The rest line is the pond's middle, where the footprint put the picture.
+void AnimalWaterAnimation::SetPositionToCenter() { transform().localPosition = homePosition; }
 
 void AnimalWaterAnimation::FadeColorOut() {
   isFadedIn = false;

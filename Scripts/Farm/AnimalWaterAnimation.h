@@ -47,6 +47,7 @@ class AnimalWaterAnimation : public zeve::Behaviour {
   // Somewhere within a quarter cell across and a sixth of a cell up or down of the rest position.
   void RandomPosition();
   void ResetMainSpriteColor();
+  // Back to the rest position: the middle of the pond.
   void SetPositionToCenter();
   void FadeColorOut();
   void FadeColorIn();

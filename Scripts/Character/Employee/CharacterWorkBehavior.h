@@ -7,9 +7,9 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
+#include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
-#include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/WorkInRestaurant/TaskType.h"
 
 class MenuDataWrapper;
@@ -32,6 +32,7 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   float interactTimer = 0;     // seconds left
   bool isInteractTiming = false;
   zeve::AssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
+
 
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
