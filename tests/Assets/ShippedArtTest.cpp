@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
@@ -94,6 +95,7 @@ TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {
     std::string name = Relative(file, clips);
     EXPECT_NE(Clip::Load(name), nullptr) << name;
   }
+  Graphs::GraphLibrary::LoadAll();  // as the game does: templates may run shipped graphs
   const fs::path templates = Paths::DataPath("Templates");
   for (const fs::path& file : FilesUnder(templates, ".json")) {
     std::string name = Relative(file, templates);
@@ -103,6 +105,7 @@ TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {
   }
   world.Step();
   for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+  Graphs::GraphLibrary::Clear();
 }
 
 }  // namespace

@@ -69,6 +69,32 @@ case "$case" in
     grep -q "Waiting for saving progress" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit sequence after SIGTERM"; }
     grep -q "SaveBackUp Done" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit save after SIGTERM"; }
     ;;
+  farm_days)
+    # Two short days of scripted farm work (the farm's debug stand-in clicks what needs doing):
+    # the plots and the animals fill the stock, and a restart gives back every farm piece.
+    farm="$cafe"
+    farm="${farm%]},\"801_Plant_Wheat@17,1\",\"802_Plant_Carrot@18,1\",\"807_Animal_Hen@21,2\",\"808_Animal_Cow@23,1\"]"
+    "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
+      --set TimeCircleManager.openDuration=100 --set "$farm" --set FarmDebug.autoWork=true --set FarmDebug.logStates=true \
+      --continue --days 2 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1 || { tail -20 "$tmp/first.log"; fail "exit status $?"; }
+    grep -q "FarmDebug: .*harvested [1-9]" "$tmp/first.log" || fail "no plot was harvested"
+    grep -q "FarmDebug: .*collected [1-9]" "$tmp/first.log" || fail "no animal product was collected"
+    "$zsvdump" --data-dir "$tmp/d" 0 >"$tmp/slot.json"
+    python3 - "$tmp/slot.json" <<'PY' || fail "the farm did not fill the stock"
+import json, sys
+stock = {e["ingredientDataSO"]: e["availableAmount"] for e in json.load(open(sys.argv[1]))["InventorySO-allIngredientData"]["value"]}
+# A new café holds 10 of each; the plots gave wheat and carrots, the hen eggs.
+bad = [k for k in ("Wheat", "Carrot", "Egg") if stock.get(k, 0) <= 10]
+if bad: sys.exit("no more " + ", ".join(bad) + " than a new cafe: " + str(stock))
+PY
+    # The states at the quit save are the states the next start loads.
+    grep "FarmDebug state:" "$tmp/first.log" | tail -4 | sed 's/^.*FarmDebug state: //' | sort >"$tmp/saved.txt"
+    "$zeve" --headless --set InitializationLoader.isDebug=true --set FarmDebug.logStates=true --continue --frames 60 \
+      --data-dir "$tmp/d" >"$tmp/second.log" 2>&1 || { tail -20 "$tmp/second.log"; fail "the restart failed"; }
+    grep "FarmDebug state:" "$tmp/second.log" | head -4 | sed 's/^.*FarmDebug state: //' | sort >"$tmp/loaded.txt"
+    [ "$(wc -l <"$tmp/saved.txt")" = 4 ] || { cat "$tmp/saved.txt"; fail "the first run did not end with four farm pieces"; }
+    diff "$tmp/saved.txt" "$tmp/loaded.txt" || fail "the restart did not give back every farm piece's state"
+    ;;
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi
     grep -q "unknown option '--no-such-flag'" "$tmp/out.log" || fail "no clear message for an unknown flag"

@@ -382,15 +382,13 @@ PLANTS = [  # name, plant type, regrows, two sprites, product, grow seconds, amo
 ]
 
 
-def animal_body(kind, frame, ready=False):
+def animal_body(kind, frame, ready=False, product=None):
     bob = (frame % 2) * 2
     if kind == "Hen":
         out = [shadow(48, 88, 20, 3), ell(48, 62 - bob, 20, 16, "#f4f1ea"), circ(64, 44 - bob, 10, "#f4f1ea"),
                path("M 60 34 L 64 28 L 68 34 Z", "#e5533d", extra='stroke-width="2"'), path("M 73 44 L 80 46 L 73 48 Z", "#f3c74e", extra='stroke-width="2"'),
                circ(66, 42 - bob, 2, INK, s=False), line("M 42 78 L 40 86 M 54 78 L 56 86", 3, "#f08a35")]
-        if ready:
-            out.append(ell(28, 82, 6, 8, "#f8ecd0"))
-        return out
+        return out  # the egg is its own picture beside the hen
     if kind == "Cow":
         legs = "M 28 70 L 28 %d M 40 70 L 40 86 M 60 70 L 60 %d M 72 70 L 72 86" % (86 - bob, 86 - bob)
         out = [shadow(50, 88, 32, 4), line(legs, 5), ell(50, 58, 30, 16, "#f4f1ea"), ell(40, 54, 8, 6, "#3b2418", s=False),
@@ -403,17 +401,61 @@ def animal_body(kind, frame, ready=False):
         opened = ready and frame % 2 == 0
         out = [shadow(48, 86, 30, 4), ell(48, 72, 30, 12, "#b7a89a")]
         if opened:
-            out += [path("M 18 70 C 22 40 74 40 78 70 Z", "#c9bcae"), circ(48, 64, 7, "#f4f1ea"), shine(46, 62, 2, 2, 0.9)]
+            out += [path("M 18 70 C 22 40 74 40 78 70 Z", "#c9bcae")] + oyster_product(product)
         else:
-            out += [path("M 18 70 C 22 54 74 54 78 70 Z", "#c9bcae"), line("M 30 66 C 40 60 56 60 66 66", 2, dark("#c9bcae", 0.2))]
+            lid = 54 - (frame % 2) * 3  # a slow breath of the shell
+            out += [path("M 18 70 C 22 %d 74 %d 78 70 Z" % (lid, lid), "#c9bcae"), line("M 30 66 C 40 60 56 60 66 66", 2, dark("#c9bcae", 0.2))]
         return out
-    # Fish in a pond
-    x = 40 + frame * 6
-    out = [ell(48, 68, 42, 18, "#6fb8d8"), ell(48, 66, 36, 13, "#8fd0f0", s=False),
-           ell(x, 66 - bob, 12, 6, "#f08a35"), path("M %d 66 L %d 60 L %d 72 Z" % (x - 11, x - 20, x - 20), "#f08a35", extra='stroke-width="2"')]
+    return fish(frame, ready)
+
+
+OYSTER_PRODUCTS = {"Pearl": "#f4f1ea", "Stone": "#9a958f", "Amethyst": "#a77bd0", "Sapphire": "#4f7fd8", "Star": "#f3c74e"}
+
+
+def oyster_product(product):
+    colour = OYSTER_PRODUCTS[product or "Pearl"]
+    if product == "Star":
+        return [path(star_d(48, 62, 9), colour, extra='stroke-width="2"'), shine(46, 59, 2, 2, 0.9)]
+    if product in ("Amethyst", "Sapphire"):
+        return [path("M 48 54 L 56 62 L 48 71 L 40 62 Z", colour, extra='stroke-width="2"'), shine(46, 59, 2, 2, 0.9)]
+    return [circ(48, 64, 7, colour), shine(46, 62, 2, 2, 0.9)]
+
+
+def pond():
+    return [ell(48, 68, 42, 18, "#6fb8d8"), ell(48, 66, 36, 13, "#8fd0f0", s=False)]
+
+
+def fish_shape(x, y, colour="#f08a35", flip=False):
+    d = -1 if flip else 1
+    return [ell(x, y, 12, 6, colour), path("M %d %d L %d %d L %d %d Z" % (x - 11 * d, y, x - 20 * d, y - 6, x - 20 * d, y + 6), colour,
+                                           extra='stroke-width="2"'), circ(x + 6 * d, y - 1, 1.5, INK, s=False)]
+
+
+def fish(frame, ready=False, clip="Idle"):
+    """The fish in its pond: idling, swimming across, jumping out and splashing, or begging at the surface."""
+    bob = (frame % 2) * 2
+    out = []  # the pond is its own picture under the fish, so the fish moves alone
+    if clip == "Move":
+        out += fish_shape(30 + frame * 18, 66)
+    elif clip in ("Jump", "JumpMove"):
+        dx = frame * 10 if clip == "JumpMove" else 0
+        heights = [60, 38, 64]
+        out += fish_shape(42 + dx, heights[frame % 3])
+        if frame % 3 == 2:
+            out += [line("M %d 60 L %d 52 M %d 60 L %d 50 M %d 60 L %d 52" % (34 + dx, 30 + dx, 42 + dx, 42 + dx, 50 + dx, 54 + dx), 2.5, "#ffffff")]
+    elif clip in ("Hungry", "HungryMove"):
+        x = 44 + (frame * 8 if clip == "HungryMove" else 0)
+        out += fish_shape(x, 58 - bob)
+        out += [circ(x + 10, 46 - bob * 2, 2.5, "#ffffff", extra='stroke-width="1.5"'), circ(x + 15, 38 - bob, 3.5, "#ffffff", extra='stroke-width="1.5"')]
+    else:
+        out += fish_shape(40 + frame * 6, 66 - bob)
     if ready:
         out.append(circ(70, 56, 3, "#ffffff", extra='stroke-width="1.5"'))
     return out
+
+
+def hen_egg():
+    return [shadow(48, 88, 10, 2), ell(48, 78, 8, 10, "#f8ecd0"), shine(45, 73, 2, 3, 0.8)]
 
 
 ANIMALS = [  # name, type, product, grow seconds, amount, price, feed/ready/collect sounds
@@ -651,19 +693,50 @@ def main():
         farm_ids += 1
     for name, atype, product, grow, amount, price, feed, ready, collect in ANIMALS:
         library = {}
+        # Clip -> frames; the animation components play these categories by name.
         clips = {"Idle": 2, "Harvestable": 2}
         if atype == "StayStill":
-            clips = {"UnHarvestable": 1, "Harvestable": 2}
-        elif atype != "Water":
+            clips = {"UnHarvestable": 2, "Harvestable": 2}
+        elif atype == "Water":
+            clips.update({"Move": 3, "Jump": 3, "JumpMove": 3, "Hungry": 2, "HungryMove": 2})
+        else:
             clips["Walk"] = 2
+            if atype == "Walk4":
+                clips["HarvestableWalk"] = 2
+
+        def frame_art(clip, f, product=None):
+            ready = clip.startswith("Harvestable")
+            if name == "FishPond":
+                return fish(f, ready, clip)
+            return animal_body(name, f, ready=ready, product=product)
+
         for clip, n in clips.items():
             library[clip] = {}
             for f in range(n):
                 rel = "Farm/Animal/%s/%s_%d.svg" % (name, clip, f)
-                write("Assets/" + rel, svg(animal_body(name, f, ready=clip == "Harvestable"), 96, 96, 100, "0.5 0.1"))
+                write("Assets/" + rel, svg(frame_art(clip, f), 96, 96, 100, "0.5 0.1"))
                 library[clip]["%s_%d" % (clip, f)] = rel
         lib = "Farm/Animal/%s.json" % name
         write_json("Assets/" + lib, library)
+        product_looks = {}
+        if not product:
+            # Each drawn product has its own look: the shell opens on it.
+            for drawn in ("Stone", "Amethyst", "Sapphire", "Star"):
+                look = {"UnHarvestable": library["UnHarvestable"], "Harvestable": {}}
+                for f in range(2):
+                    rel = "Farm/Animal/%s/Harvestable%s_%d.svg" % (name, drawn, f)
+                    write("Assets/" + rel, svg(frame_art("Harvestable", f, drawn), 96, 96, 100, "0.5 0.1"))
+                    look["Harvestable"]["Harvestable_%d" % f] = rel
+                product_looks[drawn] = "Farm/Animal/%s%s.json" % (name, drawn)
+                write_json("Assets/" + product_looks[drawn], look)
+        if atype == "Water":
+            write("Assets/Farm/Animal/%s/Pond.svg" % name, svg(pond(), 96, 96, 100, "0.5 0.1"))
+        product_lib = None
+        if atype == "Walk2":
+            rel = "Farm/Animal/%s/Product_0.svg" % name
+            write("Assets/" + rel, svg(hen_egg(), 96, 96, 100, "0.5 0.1"))
+            product_lib = "Farm/Animal/%sProduct.json" % name
+            write_json("Assets/" + product_lib, {"Product": {"Product_0": rel}})
         fields = {"furnitureID": farm_ids, "furnitureName": term("Farm", name),
                   "furnitureSpriteList": [library["Idle" if "Idle" in library else "UnHarvestable"][("Idle" if "Idle" in library else "UnHarvestable") + "_0"]],
                   "price": price, "isUnlock": name == "Hen", "zoneCanPlace": ["Farm"], "placeSound": 11, "destroySound": 11,
@@ -671,15 +744,24 @@ def main():
                   "growDuration": grow, "animalType": atype, "spriteLibrary": lib, "animalFeed": feed, "animalReady": ready,
                   "animalCollect": collect, "movementSpeed": 0.6 if atype != "StayStill" else 0, "harvestMovementSpeed": 0.3 if atype != "StayStill" else 0,
                   "collectProductAmount": amount}
+        if product_lib:
+            fields["productSpriteAsset"] = product_lib
+            fields["isReplaceBehaviour"] = True  # trots and pecks instead of the plain walk
+            fields["behaviourGraph"] = "AnimalWalkTrot"
+        if atype == "Water":
+            fields["isHaveJumpAnimation"] = True
         if product:
             fields["productIngredient"] = product
         else:
             fields["isRandomProduct"] = True
             fields["productRewardList"] = [
-                {"rate": 3, "productIngredient": "Stone", "collectProductAmount": 1},
-                {"rate": 2, "productIngredient": "Amethyst", "collectProductAmount": 1},
-                {"rate": 1, "productIngredient": "Sapphire", "collectProductAmount": 1},
-                {"rate": 1, "isStar": True, "collectProductAmount": 2}]
+                {"rate": 3, "productIngredient": "Stone", "collectProductAmount": 1, "spriteLibrary": product_looks["Stone"]},
+                {"rate": 2, "productIngredient": "Amethyst", "collectProductAmount": 1, "spriteLibrary": product_looks["Amethyst"]},
+                {"rate": 1, "productIngredient": "Sapphire", "collectProductAmount": 1, "spriteLibrary": product_looks["Sapphire"]},
+                {"rate": 1, "isStar": True, "collectProductAmount": 2, "spriteLibrary": product_looks["Star"]}]
+            # The shellfish filters what it is given from the stock: only the player's click feeds it.
+            fields["isUseIngredientFeed"] = True
+            fields["feedAmount"] = 2
         farm_assets.append({"type": "AnimalDataSO", "name": "%d_Animal_%s" % (farm_ids, name), "fields": fields})
         by_category.setdefault(fields["furnitureCategoryBase"], []).append(farm_assets[-1]["name"])
         farm_ids += 1

@@ -17,6 +17,8 @@
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
@@ -150,6 +152,9 @@ bool BuildingDebug::Place(const std::string& kindName, int x, int y) {
   piece->SetupGrid(true);
   piece->SetColorWhite();
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddData(piece);
+  // Farm pieces take their first jobs as the farm tool's do.
+  if (auto* plot = dynamic_cast<Furniture::SingleInteract::PlantPlotFurniture*>(piece)) plot->AddWork(true);
+  if (auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) stable->AddWork();
   grid->UpdateTextInZone(cell->zoneID);
   return true;
 }

@@ -6,6 +6,8 @@
 // one out; the piece clears reserveWork when the hand-over ends.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Data/AssetRef.h"
+#include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/WorkInRestaurant/TaskType.h"
@@ -29,6 +31,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   float interactDuration = 0;  // seconds of the current interaction
   float interactTimer = 0;     // seconds left
   bool isInteractTiming = false;
+  zeve::AssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
+
 
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
@@ -47,6 +51,9 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   bool IsDontHaveReserveWork() const;
   // The piece is gone or dropped this employee: no job, no work, no timer.
   void ClearReserveWork();
+  // Shows the farm product just collected in the hands (its picture only: the hands stay free
+  // for the next job); none shows nothing.
+  void CollectIngredientFarm(IngredientData* ingredient) { farmProductInHand = ingredient; }
 
   void Update() override;
 };

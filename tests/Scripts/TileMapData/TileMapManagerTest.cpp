@@ -210,7 +210,7 @@ TEST_F(TileMapTest, FarmPiecesRedrawTheSoilOfTheirState) {
     const char* stableGround;
   } cases[] = {{PlantState::Water, AnimalState::Hungry, "dry", "stall"},
                {PlantState::Growing, AnimalState::Growing, "wet", "wet"},
-               {PlantState::Ready, AnimalState::Ready, "wet", "wet"}};
+               {PlantState::Ready, AnimalState::Ready, "dry", "stall"}};  // a ripe plot is dry again
   for (const Case& c : cases) {
     plot.plantState = c.plant;
     stable.animalState = c.animal;

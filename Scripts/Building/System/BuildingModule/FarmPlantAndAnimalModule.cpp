@@ -13,6 +13,8 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/TileMapData/TileMapManager.h"
@@ -258,6 +260,9 @@ void FarmPlantAndAnimalModule::CrateFarm(FurnitureBase& furnitureTemplate, Grid:
   item->PlaceVfx();
   item->SetupDeleteSelect();
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddData(item);
+  // Their first jobs: a new plot waits for water (or drinks the rain), a new animal is hungry.
+  if (auto* plot = dynamic_cast<Furniture::SingleInteract::PlantPlotFurniture*>(item)) plot->AddWork(true);
+  if (auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(item)) stable->AddWork();
   zeve::Log::Info("BuildingSystem // Build Complete");
   if (Grid::GridSystem* grid = gridSystem()) grid->UpdateFurniture(furnitureTemplate.furnitureType);
 }

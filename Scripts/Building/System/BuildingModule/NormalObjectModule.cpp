@@ -39,8 +39,9 @@ void NormalObjectModule::Place(BuildingSystem& building, Tessarets::FurnitureDat
   building.CloseCurrentModule();
   if (!piece) return;
   const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(&asset);
-  if (animal && animal->animalType == Furniture::SingleInteract::AnimalType::Water &&
-      dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece)) {
+  auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece);
+  if (animal && animal->animalType == Furniture::SingleInteract::AnimalType::Water && stable) {
+    stable->AddWork();
     building.updateFarmAmountButton.Invoke();
   } else if (!asset.IsUseStarPrice()) {
     if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::SpendDecorate, price);

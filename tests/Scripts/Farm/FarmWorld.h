@@ -1,0 +1,148 @@
+#pragma once
+// A café with its farm zone, over the game's own catalogue and templates: the registry spawns
+// real plot and stable templates, with the plant and animal managers, the work board, the
+// stock, the quests (three slots counting ClickWaterPlant, ClickHarvest and a product quest),
+// the season and the sound player on a recording back end.
+#include <gtest/gtest.h>
+
+#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Save/ZSV.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Background/BackgroundManager.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Building/Zone/ExpandZoneSystem.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Effect/EffectPoolingManager.h"
+#include "Scripts/Farm/AnimalManager.h"
+#include "Scripts/Farm/PlantManager.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Quest/QuestManager.h"
+#include "Scripts/Tessarets/Save/FurniturePresetSo.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
+#include "support/CafePath.h"
+#include "support/RecordedAudio.h"
+#include "support/TestWorld.h"
+
+namespace farmtest {
+
+using Furniture::SingleInteract::AnimalStableFurniture;
+using Furniture::SingleInteract::AnimalState;
+using Furniture::SingleInteract::PlantPlotFurniture;
+using Furniture::SingleInteract::PlantState;
+
+class FarmWorld {
+ public:
+  // The farm's columns: diner 10 and kitchen 6 come first.
+  static constexpr int kFarmX = 16;
+
+  FarmWorld() {
+    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    EXPECT_EQ(zeve::AssetDatabase::LoadAll(), 0);
+    zeve::Graphs::GraphLibrary::LoadAll();  // the animals' graphs run as in the game
+    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
+    int id = 0;
+    for (auto [kind, width, floor, wall] :
+         {std::tuple{Zone::ShopZone::Diner, 10, "FloorPlanks", "WallPlaster"}, {Zone::ShopZone::Kitchen, 6, "FloorChecker", "WallTiles"},
+          {Zone::ShopZone::Farm, 8, "FloorFarmGround", "FencePicket"}}) {
+      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
+      preset->zoneID = {id++, kind};
+      preset->gridSizeX = width;
+      preset->floorSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(floor);
+      preset->wallSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(wall);
+      zones->zoneDataArray.push_back(preset);
+    }
+    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
+    grid->zoneSystem = zones;
+    zeve::GameObject& managers = world.Create("Managers");
+    registry = &managers.AddComponent<Data::FurnitureDataManager>();
+    registry->furnitureManageSo = zeve::AssetDatabase::Find<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
+    board = &managers.AddComponent<WorkManager>();
+    plants = &managers.AddComponent<PlantManager>();
+    animals = &managers.AddComponent<AnimalManager>();
+    stock = &managers.AddComponent<InventoryManager>();
+    stock->inventorySO = zeve::AssetDatabase::Find<InventorySO>("InventorySO");
+    quests = &managers.AddComponent<QuestManager>();
+    background = &managers.AddComponent<BackgroundManager>();
+    world.Create("Sound").AddComponent<SonavoPlaySound>();
+    world.Step();
+    // Quests that never finish, so every step shows.
+    for (int slot = 0; slot < QuestManager::kSlotCount; ++slot) {
+      quests->currentQuest[static_cast<size_t>(slot)].questID = slot + 1;
+      quests->currentQuestData[static_cast<size_t>(slot)].conditionAmount = 100000;
+    }
+    quests->currentQuestData[0].questType = QuestType::ClickWaterPlant;
+    quests->currentQuestData[1].questType = QuestType::ClickHarvest;
+    quests->currentQuestData[2].questType = QuestType::AnimalCollector;
+  }
+  ~FarmWorld() {
+    zeve::Graphs::GraphLibrary::Clear();
+    zeve::AssetDatabase::Clear();
+  }
+  FarmWorld(const FarmWorld&) = delete;
+  FarmWorld& operator=(const FarmWorld&) = delete;
+
+  template <class Kind = Tessarets::FurnitureData::FurnitureBaseSO>
+  static Kind* A(const std::string& name) {
+    return zeve::AssetDatabase::Find<Kind>(name);
+  }
+  // A piece spawned as the layout loader does (so it joins its manager by its state).
+  template <class Piece>
+  Piece& Spawn(const std::string& kind, int farmColumn, int row = 1, const Save::SaveStateFarm* state = nullptr) {
+    Tessarets::Layout::FurnitureSaveData entry(A(kind), Grid::GridSystem::GetWorldPosition({kFarmX + farmColumn, row}), {}, {}, 0);
+    if (state) {
+      entry.hasSaveStateFarm = true;
+      entry.saveStateFarm = *state;
+    }
+    auto* piece = dynamic_cast<Piece*>(registry->CreatePieceFromEntry(entry));
+    EXPECT_NE(piece, nullptr) << kind;
+    return *piece;
+  }
+  PlantPlotFurniture& Plot(const std::string& kind, int farmColumn, int row = 1) { return Spawn<PlantPlotFurniture>(kind, farmColumn, row); }
+  AnimalStableFurniture& Stable(const std::string& kind, int farmColumn, int row = 1) {
+    return Spawn<AnimalStableFurniture>(kind, farmColumn, row);
+  }
+
+  // A free employee standing in the farm, holding the job the board would hand it.
+  CharacterWorkBehavior& Employee(const std::string& name) {
+    zeve::GameObject& go = world.Create(name);
+    go.transform().SetPosition(Grid::GridSystem::GetWorldPosition({kFarmX, 0}));
+    return go.AddComponent<CharacterWorkBehavior>();
+  }
+  // The employee takes the piece's job as the work board and its graph would.
+  static void Take(CharacterWorkBehavior& e, Furniture::BaseClass::FarmInteractFurniture& piece, TaskType task,
+                   WorkManager::FarmList& list) {
+    e.taskIndex = task;
+    e.reserveWork = &piece;
+    if (FarmWorkPtr job = WorkManager::GetFarmWorkByFurniture(list, &piece)) job->SetEmployee(&e);
+    ASSERT_TRUE(piece.IsCanReserve(e));
+    piece.ReserveCounter(e);
+  }
+
+  int Stock(const std::string& ingredient) {
+    return stock->GetAvailableIngredientAmount(zeve::AssetDatabase::Find<IngredientData>(ingredient));
+  }
+  void SetStock(const std::string& ingredient, int amount) {
+    IngredientData* i = zeve::AssetDatabase::Find<IngredientData>(ingredient);
+    stock->ChangeIngredientData(i, amount - Stock(ingredient));
+  }
+  int QuestSteps(int slot) const { return quests->currentQuest[static_cast<size_t>(slot)].progressionAmount; }
+
+  zeve::test::RecordedAudio audio;  // before the world
+  zeve::test::TestWorld world;
+  zeve::test::CafePath path{world.Create("Path")};
+  Zone::Data::ZoneSystem* zones = nullptr;
+  Grid::GridSystem* grid = nullptr;
+  Data::FurnitureDataManager* registry = nullptr;
+  WorkManager* board = nullptr;
+  PlantManager* plants = nullptr;
+  AnimalManager* animals = nullptr;
+  InventoryManager* stock = nullptr;
+  QuestManager* quests = nullptr;
+  BackgroundManager* background = nullptr;
+};
+
+}  // namespace farmtest
