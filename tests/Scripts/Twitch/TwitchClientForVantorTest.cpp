@@ -2,6 +2,8 @@
 // real one never sends (message tags, the chat server's notices), all on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Twitch/ChatRelayReader.h"
@@ -164,7 +166,7 @@ TEST_F(ChannelChatTest, TaggedLinesGiveNameSubscriberAndIdAndTheFilterKeepsSubsc
     Connect(server.port, "ZeveCafe", subscriberOnly);
     const size_t expected = subscriberOnly ? 1 : 3;
     ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == expected; }));
-    chat.world.Step(30);
+    StepUntil(chat.world, [] { return false; }, 0.5);  // the lines after it land too
     const std::vector<std::string> all{"Mika Chan", "Nono", "plain"};
     EXPECT_EQ(chat.QueuedNames(), subscriberOnly ? std::vector<std::string>{"Mika Chan"} : all);
     EXPECT_EQ(chat.command->queueForTwitch[0]->userID, "42");
@@ -192,20 +194,27 @@ TEST_F(ChannelChatTest, TheChatServersRefusalNoticeIsAnError) {
 }
 
 TEST_F(ChannelChatTest, NoJoinInFiveSecondsOfRealTimeIsAnErrorAndDisconnects) {
-  ScriptedIrcServer server([](LineSocket& peer) {
+  std::atomic<bool> welcomed{false}, closed{false};
+  ScriptedIrcServer server([&](LineSocket& peer) {
     peer.ReadUntil("USER ");
     peer.Send(":tmi.test 001 zevebot :Welcome");  // and never the names list
+    welcomed = true;
     while (!peer.ReadLine(8000).empty()) {
     }
+    closed = true;
   });
-  zeve::Time::timeScale = 0;
   Connect(server.port, "zevecafe");
+  for (int i = 0; i < 500 && !welcomed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(welcomed);
+  zeve::Time::timeScale = 0;
   chat.world.StepSeconds(4.9f);
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
   chat.world.StepSeconds(0.2f);
   zeve::Time::timeScale = 1;
   EXPECT_EQ(statuses, kFailed);
   EXPECT_FALSE(client->IsChannelOpen());
+  for (int i = 0; i < 500 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(closed);  // the server saw the link go
 }
 
 TEST_F(ChannelChatTest, RelaysDropForwardedTwitchLinesOnlyWhileTheChannelIsRead) {
