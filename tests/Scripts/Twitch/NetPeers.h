@@ -29,8 +29,8 @@ namespace chattest {
 
 inline const std::filesystem::path kPeerDir = std::filesystem::path(ZEVE_SOURCE_DIR) / "tests/Scripts/Twitch";
 
-// A port nobody listens on right now.
-inline int FreePort() {
+// A socket bound to 127.0.0.1 at a free port, which `port` receives.
+inline int BindLoopback(int& port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -38,8 +38,15 @@ inline int FreePort() {
   bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   socklen_t len = sizeof addr;
   getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// A port nobody listens on right now.
+inline int FreePort() {
+  int port = 0;
+  close(BindLoopback(port));
+  return port;
 }
 
 // Steps frames until `done` holds or `realSeconds` pass; each frame of 1/60 s on the test clock
@@ -218,14 +225,7 @@ class IrcServer {
 class ScriptedIrcServer {
  public:
   explicit ScriptedIrcServer(std::function<void(LineSocket&)> script) {
-    listen_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    listen_ = BindLoopback(port);
     listen(listen_, 1);
     thread_ = std::thread([this, script = std::move(script)] {
       pollfd p{listen_, POLLIN, 0};
