@@ -8,6 +8,7 @@ PKGS=(
   nlohmann-json3-dev libssl-dev libboost-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libicu-dev
   fonts-dejavu-core fonts-comfortaa fonts-cantarell fonts-noto-cjk libfontconfig-dev xvfb xauth sox
+  ngircd python3-websockets
 )
 
 missing=()

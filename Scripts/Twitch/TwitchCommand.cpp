@@ -311,6 +311,7 @@ void TwitchCommand::SpawnCustomerWithTwitchAutoForEver(const ChatRecord& msgOwne
 void TwitchCommand::Append(const ChatRecord& msgOwner) {
   queueForTwitch.push_back(msgOwner);
   msgOwner->rejoinCount = autoRejoin && !rejoinForever ? rejoinTimes : 0;
+  zeve::Log::Info("✅ " + msgOwner->username + " joined the viewer queue (" + std::to_string(queueForTwitch.size()) + " waiting)");
   UpdateQueue();
 }
 

@@ -1,0 +1,308 @@
+#include "Engine/Net/IrcClient.h"
+
+#include <chrono>
+#include <utility>  // before Boost 1.74's Asio, which uses std::exchange without it
+#include <deque>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+
+#include "Engine/Core/Log.h"
+
+namespace zeve {
+namespace {
+
+namespace asio = boost::asio;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+
+std::string UnescapeTag(std::string_view value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\') {
+      out += value[i];
+      continue;
+    }
+    if (++i == value.size()) break;  // a lone trailing backslash is dropped
+    switch (value[i]) {
+      case ':': out += ';'; break;
+      case 's': out += ' '; break;
+      case 'r': out += '\r'; break;
+      case 'n': out += '\n'; break;
+      default: out += value[i]; break;
+    }
+  }
+  return out;
+}
+
+std::string_view NextWord(std::string_view& rest) {
+  const size_t end = rest.find(' ');
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return word;
+}
+
+// A line the client sends must be one line.
+bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+}  // namespace
+
+bool IrcMessage::Parse(std::string_view line, IrcMessage& out) {
+  out = IrcMessage();
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  if (!line.empty() && line.front() == '@') {
+    std::string_view tags = NextWord(line).substr(1);
+    while (!tags.empty()) {
+      const size_t end = tags.find(';');
+      const std::string_view tag = tags.substr(0, end);
+      tags = end == std::string_view::npos ? std::string_view() : tags.substr(end + 1);
+      const size_t eq = tag.find('=');
+      if (tag.empty() || eq == 0) continue;
+      out.tags[std::string(tag.substr(0, eq))] = eq == std::string_view::npos ? std::string() : UnescapeTag(tag.substr(eq + 1));
+    }
+  }
+  if (!line.empty() && line.front() == ':') out.prefix = std::string(NextWord(line).substr(1));
+  out.command = std::string(NextWord(line));
+  if (out.command.empty()) return false;
+  for (char& c : out.command)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  while (!line.empty()) {
+    if (line.front() == ':') {
+      out.params.emplace_back(line.substr(1));
+      break;
+    }
+    out.params.emplace_back(NextWord(line));
+  }
+  return true;
+}
+
+bool IrcAddress::Parse(std::string_view text, IrcAddress& out, std::string& error) {
+  out = IrcAddress();
+  if (text.starts_with("ircs://")) {
+    out.tls = true;
+    out.port = 6697;
+    text.remove_prefix(7);
+  } else if (text.starts_with("irc://")) {
+    text.remove_prefix(6);
+  } else {
+    error = "the chat address must start with irc:// or ircs://";
+    return false;
+  }
+  if (!text.empty() && text.back() == '/') text.remove_suffix(1);
+  if (const size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+    const std::string_view digits = text.substr(colon + 1);
+    int port = 0;
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        (port = std::stoi(std::string(digits))) < 1 || port > 65535) {
+      error = "bad port in the chat address";
+      return false;
+    }
+    out.port = static_cast<std::uint16_t>(port);
+    text = text.substr(0, colon);
+  }
+  if (text.empty() || text.size() > 253 ||
+      text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") != std::string_view::npos) {
+    error = "bad host in the chat address";
+    return false;
+  }
+  out.host = std::string(text);
+  return true;
+}
+
+struct IrcClient::Link : std::enable_shared_from_this<Link> {
+  Link(IrcAddress a, IrcLogin l) : address(std::move(a)), login(std::move(l)) {}
+
+  void Start() {
+    timer.expires_after(std::chrono::seconds(10));
+    timer.async_wait([self = shared_from_this()](error_code ec) {
+      if (!ec && !self->ready) self->Fail("no answer from " + self->address.host + " within 10 seconds");
+    });
+    resolver.async_resolve(address.host, std::to_string(address.port),
+                           [self = shared_from_this()](error_code ec, tcp::resolver::results_type results) {
+                             if (ec) return self->Fail("cannot find " + self->address.host + ": " + ec.message());
+                             asio::async_connect(self->stream.next_layer(), results,
+                                                 [self](error_code e, const tcp::endpoint&) { self->OnConnect(e); });
+                           });
+  }
+
+  void OnConnect(error_code ec) {
+    if (ec) return Fail("cannot connect to " + address.host + ": " + ec.message());
+    if (!address.tls) return Register();
+    stream.set_verify_mode(ssl::verify_peer);
+    stream.set_verify_callback(ssl::host_name_verification(address.host));
+    SSL_set_tlsext_host_name(stream.native_handle(), address.host.c_str());
+    stream.async_handshake(ssl::stream_base::client, [self = shared_from_this()](error_code e) {
+      if (e) return self->Fail("TLS with " + self->address.host + " failed: " + e.message());
+      self->Register();
+    });
+  }
+
+  void Register() {
+    ready = true;
+    timer.cancel();
+    if (!login.capabilities.empty()) {
+      std::string caps;
+      for (const std::string& c : login.capabilities) caps += (caps.empty() ? "" : " ") + c;
+      Send("CAP REQ :" + caps);
+    }
+    if (!login.password.empty()) Send("PASS " + login.password);
+    Send("NICK " + login.nick);
+    Send("USER " + login.nick + " 0 * :" + login.nick);
+    if (!login.capabilities.empty()) Send("CAP END");
+    Read();
+  }
+
+  void Read() {
+    auto onLine = [self = shared_from_this()](error_code ec, std::size_t n) { self->OnRead(ec, n); };
+    if (address.tls) asio::async_read_until(stream, inbuf, "\n", onLine);
+    else asio::async_read_until(stream.next_layer(), inbuf, "\n", onLine);
+  }
+
+  void OnRead(error_code ec, std::size_t n) {
+    if (ec) {
+      if (ec == asio::error::not_found) return Fail("the server sent a line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+      return Fail(ec == asio::error::eof ? std::string("the server closed the connection") : ec.message());
+    }
+    std::string line(asio::buffers_begin(inbuf.data()), asio::buffers_begin(inbuf.data()) + static_cast<std::ptrdiff_t>(n));
+    inbuf.consume(n);
+    IrcMessage message;
+    if (IrcMessage::Parse(line, message)) Handle(std::move(message));
+    if (!closing) Read();
+  }
+
+  void Handle(IrcMessage message) {
+    if (message.command == "PING") {
+      Send("PONG :" + (message.params.empty() ? std::string() : message.params.back()));
+      return;
+    }
+    if (message.command == "001") {
+      welcomed = true;
+      for (const std::string& channel : pendingJoins) Send("JOIN " + channel);
+      pendingJoins.clear();
+    }
+    Keep(std::move(message));
+  }
+
+  void Keep(IrcMessage message) {
+    std::lock_guard lock(inboxMutex);
+    if (inbox.size() >= kMaxWaiting) {
+      if (!overflowLogged) Log::Warning("⚠️ IRC: the game is not keeping up with the chat; lines are dropped");
+      overflowLogged = true;
+      return;
+    }
+    overflowLogged = false;
+    inbox.push_back(std::move(message));
+  }
+
+  void Fail(const std::string& why) {
+    if (closing) return;
+    closing = true;
+    IrcMessage lost;
+    lost.command = kNoConnection;
+    lost.params = {why};
+    Keep(std::move(lost));
+    Close();
+  }
+
+  void Close() {
+    closing = true;
+    closed = true;
+    timer.cancel();
+    resolver.cancel();
+    error_code ignored;
+    stream.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.next_layer().close(ignored);
+  }
+
+  void Join(const std::string& channel) {
+    if (welcomed) Send("JOIN " + channel);
+    else pendingJoins.push_back(channel);
+  }
+
+  void Send(std::string line) {
+    if (closing || !IsOneLine(line)) return;
+    outbox.push_back(std::move(line) + "\r\n");
+    if (outbox.size() == 1) Write();
+  }
+
+  void Write() {
+    auto onSent = [self = shared_from_this()](error_code ec, std::size_t) {
+      if (ec) return self->Fail(ec.message());
+      self->outbox.pop_front();
+      if (!self->outbox.empty()) self->Write();
+    };
+    if (address.tls) asio::async_write(stream, asio::buffer(outbox.front()), onSent);
+    else asio::async_write(stream.next_layer(), asio::buffer(outbox.front()), onSent);
+  }
+
+  static ssl::context MakeTlsContext() {
+    ssl::context context(ssl::context::tls_client);
+    context.set_default_verify_paths();
+    return context;
+  }
+
+  IrcAddress address;
+  IrcLogin login;
+  asio::io_context io;
+  ssl::context tls = MakeTlsContext();
+  ssl::stream<tcp::socket> stream{io, tls};
+  tcp::resolver resolver{io};
+  asio::steady_timer timer{io};
+  asio::streambuf inbuf{kMaxLineBytes};
+  std::deque<std::string> outbox;
+  std::vector<std::string> pendingJoins;
+  bool ready = false;     // connected (and TLS done): registering
+  bool welcomed = false;  // the server sent 001
+  bool closing = false;
+  std::atomic<bool> closed{false};
+
+  std::mutex inboxMutex;
+  std::vector<IrcMessage> inbox;
+  bool overflowLogged = false;
+};
+
+IrcClient::IrcClient() = default;
+
+bool IrcClient::IsOpen() const { return link_ && !link_->closed; }
+
+IrcClient::~IrcClient() { Disconnect(); }
+
+void IrcClient::Connect(const IrcAddress& address, const IrcLogin& login) {
+  Disconnect();
+  link_ = std::make_shared<Link>(address, login);
+  asio::post(link_->io, [link = link_] { link->Start(); });
+  thread_ = std::thread([link = link_] { link->io.run(); });
+}
+
+void IrcClient::Join(const std::string& channel) {
+  if (link_ && IsOneLine(channel)) asio::post(link_->io, [link = link_, channel] { link->Join(channel); });
+}
+
+void IrcClient::Part(const std::string& channel) {
+  if (link_ && IsOneLine(channel)) asio::post(link_->io, [link = link_, channel] { link->Send("PART " + channel); });
+}
+
+void IrcClient::Disconnect() {
+  if (!thread_.joinable()) return;
+  asio::post(link_->io, [link = link_] {
+    if (link->closing) return;
+    if (!link->ready) return link->Close();
+    // QUIT is written first so the server hears it; the close follows once it is out.
+    link->Send("QUIT");
+    auto closeAfter = std::make_shared<asio::steady_timer>(link->io, std::chrono::milliseconds(200));
+    closeAfter->async_wait([link, closeAfter](error_code) { link->Close(); });
+  });
+  thread_.join();
+  link_.reset();
+}
+
+std::vector<IrcMessage> IrcClient::Poll() {
+  if (!link_) return {};
+  std::lock_guard lock(link_->inboxMutex);
+  return std::exchange(link_->inbox, {});
+}
+
+}  // namespace zeve

@@ -1,0 +1,147 @@
+#include "Scripts/Twitch/ChatRelayReader.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Scripts/Twitch/TwitchClientForVantor.h"
+#include "Scripts/Twitch/TwitchCommand.h"
+
+ZEVE_REGISTER_COMPONENT(StreamlabChatReader);
+ZEVE_REGISTER_COMPONENT(StreamElementChatReader);
+ZEVE_REGISTER_COMPONENT(StreamerBotChatReader);
+
+ChatRelayReader::ChatRelayReader(int defaultPort, std::string handshakeName, std::string sourceName, bool logFrames)
+    : port(defaultPort),
+      handshakeName_(std::move(handshakeName)),
+      logFrames_(logFrames),
+      source_(std::move(sourceName)),
+      shared_(std::make_shared<Shared>()) {
+  shared_->reader = this;
+}
+
+void ChatRelayReader::Awake() { twitchCommand = gameObject().GetComponent<TwitchCommand>(); }
+
+void ChatRelayReader::Start() {
+  zeve::WebSocketServerOptions options;
+  options.port = static_cast<std::uint16_t>(port);
+  options.path = kPath;
+  options.allowedOrigins = allowedOrigins;
+  options.maxFrameBytes = kMaxFrameBytes;
+  zeve::WebSocketServerEvents events;
+  const std::string name = source_.name();
+  events.onText = [this](std::string text) { OnFrame(text); };
+  events.onClose = [weak = std::weak_ptr<Shared>(shared_)](std::string why) {
+    zeve::MainThread::Post([weak, why] {
+      if (auto shared = weak.lock()) shared->reader->OnPeerClosed(why);
+    });
+  };
+  events.onRefused = [name](std::string what) { zeve::Log::Warning("⚠️ " + name + " refused a connection: " + what); };
+  server_ = std::make_unique<zeve::WebSocketServer>(std::move(options), std::move(events));
+  zeve::Log::Info("✅ " + source_.name() + " serves ws://127.0.0.1:" + std::to_string(port) + kPath);
+  if (listenAtStart) StartSever(nullptr, isOnlySubscribed);
+}
+
+void ChatRelayReader::OnDestroy() {
+  StopSever();
+  server_.reset();
+  shared_->reader = nullptr;  // steps still waiting on the main thread find nobody
+  shared_.reset();
+}
+
+void ChatRelayReader::Report(StreamStatus status) {
+  if (onCheckConnected) onCheckConnected(status);
+}
+
+void ChatRelayReader::StartSever(StreamStatusCallback callback, bool onlySubscribed) {
+  onCheckConnected = std::move(callback);
+  isOnlySubscribed = onlySubscribed;
+  if (!server_ || IsListening()) return;
+  std::string error;
+  if (!server_->Start(error)) {
+    zeve::Log::Error("❌ " + source_.name() + ": " + error);
+    Report(StreamStatus::Error);
+    return;
+  }
+  Report(StreamStatus::Waiting);
+  check_.Begin(handshakeTimeout);
+  check_.Tick(isConnecting);
+}
+
+void ChatRelayReader::StopSever() {
+  check_.Cancel();
+  if (!IsListening()) return;
+  server_->Stop();
+  isConnecting = false;
+  source_.SetConnected(false);
+}
+
+void ChatRelayReader::Update() {
+  if (check_.Tick(isConnecting) == ConnectionCheck::Result::TimedOut) {
+    Report(StreamStatus::Error);
+    StopSever();
+  }
+}
+
+void ChatRelayReader::OnFrame(const std::string& text) {
+  if (logFrames_) zeve::Log::Info("💬 " + source_.name() + " frame: " + text);
+  auto record = std::make_shared<ChatMessageLab>();
+  std::string error;
+  if (!ChatMessageLab::FromRelayJson(text, *record, error)) {
+    zeve::Log::Error("❌ Error parsing message: " + error);
+    return;
+  }
+  // The game reads Twitch chat itself: the tool's copy of the same line would count twice.
+  if (TwitchClientForVantor::IsReadingTwitch() && record->platform == "twitch_account") return;
+  if (shared_->waiting.load() >= kMaxWaiting) {
+    if (!shared_->overflowLogged.exchange(true))
+      zeve::Log::Warning("⚠️ " + source_.name() + ": the game is not keeping up; chat lines are dropped");
+    return;
+  }
+  shared_->waiting.fetch_add(1);
+  zeve::MainThread::Post([weak = std::weak_ptr<Shared>(shared_), record] {
+    auto shared = weak.lock();
+    if (!shared) return;
+    shared->waiting.fetch_sub(1);
+    shared->overflowLogged = false;
+    if (shared->reader) shared->reader->ProcessMessage(record);
+  });
+}
+
+void ChatRelayReader::OnPeerClosed(const std::string& why) {
+  if (!IsListening() || !isConnecting) return;
+  zeve::Log::Warning("⚠️ " + source_.name() + ": the relay disconnected (" + why + ")");
+  isConnecting = false;
+  source_.SetConnected(false);
+  Report(StreamStatus::Error);
+}
+
+void ChatRelayReader::ProcessMessage(const ChatRecord& record) {
+  if (!record || !IsListening()) return;
+  if (logFrames_) zeve::Log::Info(record->message);
+  if (record->username == handshakeName_ && record->message == "Connected") {
+    zeve::Log::Info("Hello");
+    Report(StreamStatus::Connected);
+    isConnecting = true;
+    source_.SetConnected(true);
+    return;
+  }
+  if (!twitchCommand) return;
+  if (isOnlySubscribed && !record->isSubscriber) return;
+  source_.Deliver(record);
+}
+
+#define ZEVE_RELAY_INSTANCE(Type, defaultPort, handshake, sourceName, logFrames)     \
+  Type::Type() : ChatRelayReader(defaultPort, handshake, sourceName, logFrames) {} \
+  void Type::Awake() {                                                              \
+    ChatRelayReader::Awake();                                                       \
+    Instance = this;                                                                \
+  }                                                                                 \
+  void Type::OnDestroy() {                                                          \
+    if (Instance == this) Instance = nullptr;                                       \
+    ChatRelayReader::OnDestroy();                                                   \
+  }
+
+ZEVE_RELAY_INSTANCE(StreamlabChatReader, 8080, "Server For QuilloryZeve", "Streamlabs relay", false)
+ZEVE_RELAY_INSTANCE(StreamElementChatReader, 8081, "Server For QuilloryZeve StreamElement", "StreamElements relay", false)
+ZEVE_RELAY_INSTANCE(StreamerBotChatReader, 8082, "Server For QuilloryZeve StreamBot", "Streamer.bot relay", true)

@@ -1,0 +1,151 @@
+// The local relays against a real WebSocket client (Python's websockets) on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/Twitch/ChatRelayReader.h"
+#include "Scripts/Twitch/TwitchClientForVantor.h"
+#include "tests/Scripts/Twitch/ChatWorld.h"
+#include "tests/Scripts/Twitch/NetPeers.h"
+
+namespace chattest {
+namespace {
+
+const std::string kHandshake = R"({"username":"Server For QuilloryZeve","message":"Connected"})";
+const std::string kOtherHandshake = R"({"username":"Server For QuilloryZeve StreamElement","message":"Connected"})";
+
+std::string Line(const std::string& user, const std::string& text, const std::string& extra = "") {
+  return R"({"username":")" + user + R"(","message":")" + text + "\"" + extra + "}";
+}
+
+class RelayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HavePythonWebsockets()) GTEST_SKIP() << "/usr/bin/python3 with websockets is not installed";
+    relay = &chat.command->gameObject().AddComponent<StreamlabChatReader>();
+    relay->port = 0;  // any free port
+    relay->handshakeTimeout = 1000;
+    chat.world.Step();  // Start: the server object exists, not listening
+  }
+  void Listen(bool onlySubscribed = false) {
+    relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, onlySubscribed);
+    ASSERT_TRUE(relay->IsListening());
+    port = std::to_string(relay->ListeningPort());
+  }
+  // Runs one client to its end, stepping the game meanwhile, then lets posted records land.
+  std::string Run(std::vector<std::string> args) {
+    args.insert(args.begin(), port);
+    RelayClient client(args);
+    EXPECT_TRUE(StepUntil(chat.world, [&] { return client.done(); }, 20)) << "the client never ended";
+    chat.world.Step(3);
+    return client.output();
+  }
+
+  ChatWorld chat;
+  StreamlabChatReader* relay = nullptr;
+  std::vector<StreamStatus> statuses;
+  std::string port;
+};
+
+TEST_F(RelayTest, HandshakeConnectsLinesJoinAndTheRelayLeavingIsReported) {
+  zeve::LogCapture log;
+  Listen();
+  RelayClient client({port, "--hold", "30", kHandshake, Line("Ann", "!join"), "{not json", Line("Bo", "!join")});
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 2; }));
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Ann", "Bo"}));  // bad JSON stopped nothing
+  EXPECT_TRUE(log.Contains("❌ Error parsing message: "));
+  EXPECT_TRUE(log.Contains("Hello"));
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected}));
+  EXPECT_TRUE(relay->isConnecting);
+
+  // A second tool while the first is connected is turned away.
+  EXPECT_EQ(Run({kHandshake}), "refused 409\n");
+
+  relay->StopSever();  // closes the held client; stopping reports nothing
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return client.done(); }));
+  EXPECT_FALSE(relay->isConnecting);
+  EXPECT_FALSE(relay->source().IsConnected());
+  EXPECT_EQ(statuses.size(), 2u);
+}
+
+TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsReportedAndMayComeBack) {
+  Listen();
+  EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Error}));
+  EXPECT_FALSE(relay->source().IsConnected());
+  EXPECT_TRUE(relay->IsListening());
+  Run({kHandshake, Line("Cy", "!join")});
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Cy"}));
+}
+
+TEST_F(RelayTest, NoHandshakeInTenSecondsOfRealTimeIsAnErrorEvenWhilePaused) {
+  relay->handshakeTimeout = 10;
+  zeve::Time::timeScale = 0;  // the game is paused; the wait still runs
+  Listen();
+  chat.world.StepSeconds(9.9f);
+  EXPECT_TRUE(relay->IsListening());
+  zeve::LogCapture log;
+  chat.world.StepSeconds(0.2f);
+  EXPECT_FALSE(relay->IsListening());
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Error}));
+  EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 10 วินาที"));
+  zeve::Time::timeScale = 1;
+}
+
+TEST_F(RelayTest, AnotherToolsHandshakeIsNoHandshakeHereButAChatLine) {
+  zeve::LogCapture log;
+  Listen();
+  Run({kOtherHandshake, Line("Early", "!join")});
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
+  EXPECT_TRUE(chat.QueuedNames().empty());  // nothing dispatches before the handshake
+  Run({kHandshake, kOtherHandshake});
+  EXPECT_TRUE(log.Contains("💬 Server For QuilloryZeve StreamElement: Connected"));
+}
+
+TEST_F(RelayTest, StartingAgainWhileListeningOnlyTakesTheNewFilter) {
+  Listen();
+  relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, true);
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
+  Run({kHandshake, Line("Sub", "!join", R"(,"isSubscriber":"true")"), Line("Num", "!join", R"(,"isSubscriber":1)"),
+       Line("Free", "!join", R"(,"isSubscriber":false)"), Line("Quiet", "hello")});
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Sub", "Num"}));
+}
+
+TEST_F(RelayTest, RequestsThatAreNotTheToolAreRefused) {
+  Listen();
+  struct Case {
+    std::vector<std::string> args;
+    std::string expect;
+  } cases[] = {
+      {{"--origin", "https://pages.example"}, "refused 403\n"},  // a web page elsewhere
+      {{"--origin", "http://localhost"}, "open\nheld\n"},
+      {{"--path", "/other"}, "refused 404\n"},
+      {{"--path", "/chat?v=1"}, "open\nheld\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.args), c.expect) << c.args[0] << " " << c.args[1];
+}
+
+TEST_F(RelayTest, AnOversizedFrameClosesThatPeerOnly) {
+  Listen();
+  EXPECT_EQ(Run({kHandshake, "--big", "70000"}), "open\nclosed 1009\n");
+  EXPECT_TRUE(relay->IsListening());
+  Run({kHandshake, Line("After", "!join")});
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"After"}));
+}
+
+TEST_F(RelayTest, ABusyPortIsAnError) {
+  ScriptedIrcServer holder([](LineSocket&) {});  // anything listening on the port
+  StreamlabChatReader& other = chat.command->gameObject().AddComponent<StreamlabChatReader>();
+  other.port = holder.port;
+  chat.world.Step();
+  zeve::LogCapture log;
+  other.StartSever([this](StreamStatus s) { statuses.push_back(s); }, false);
+  EXPECT_FALSE(other.IsListening());
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Error}));
+  EXPECT_TRUE(log.Contains("cannot listen on 127.0.0.1:" + std::to_string(holder.port)));
+  LineSocket wake;  // lets the holder's thread end
+  wake.Connect(holder.port);
+}
+
+}  // namespace
+}  // namespace chattest

@@ -1,0 +1,251 @@
+// The channel chat client against a real IRC server (ngircd) and a scripted one for what the
+// real one never sends (message tags, the chat server's notices), all on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/Twitch/ChatRelayReader.h"
+#include "Scripts/Twitch/TwitchClientForVantor.h"
+#include "Scripts/Twitch/TwitchLogin.h"
+#include "tests/Scripts/Twitch/ChatWorld.h"
+#include "tests/Scripts/Twitch/NetPeers.h"
+
+namespace chattest {
+namespace {
+
+class ChannelChatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client = &chat.command->gameObject().AddComponent<TwitchClientForVantor>();
+    client->isExtenstion = false;
+    client->chatLoginName = "zevebot";
+    chat.world.Step();
+  }
+  void TearDown() override {
+    if (client) client->Disconnect();
+  }
+  void Connect(int port, const std::string& channel, bool subscriberOnly = false) {
+    client->chatAddress = "irc://127.0.0.1:" + std::to_string(port);
+    TwitchClientData data;
+    data.channelName = channel;
+    data.isSubscriberOnly = subscriberOnly;
+    client->StartConnect(data, [this](StreamStatus s) { statuses.push_back(s); });
+  }
+  bool StepUntilStatus(size_t count, double seconds = 10) {
+    return StepUntil(chat.world, [&] { return statuses.size() >= count; }, seconds);
+  }
+
+  ChatWorld chat;
+  TwitchClientForVantor* client = nullptr;
+  std::vector<StreamStatus> statuses;
+};
+
+const std::vector<StreamStatus> kJoined{StreamStatus::Waiting, StreamStatus::Connected};
+const std::vector<StreamStatus> kFailed{StreamStatus::Waiting, StreamStatus::Error};
+
+// --- the real server ---
+
+class RealServerTest : public ChannelChatTest {
+ protected:
+  void SetUp() override {
+    if (IrcServer::Binary().empty()) GTEST_SKIP() << "ngircd is not installed (tools/install-deps.sh installs it)";
+    ChannelChatTest::SetUp();
+    ASSERT_TRUE(server.Start("sesame")) << "ngircd did not listen";
+  }
+  IrcServer server;
+};
+
+TEST_F(RealServerTest, JoinsTheLowerCasedChannelAndItsLinesQueueViewers) {
+  zeve::LogCapture log;
+  client->chatLoginPassword = "sesame";
+  Connect(server.port, "ZeveCafe");
+  // The server sends a PING before its welcome and waits for the answer, so this also shows PONG.
+  ASSERT_TRUE(StepUntilStatus(2));
+  EXPECT_EQ(statuses, kJoined);
+  EXPECT_TRUE(client->isConnecting);
+  EXPECT_TRUE(TwitchClientForVantor::IsReadingTwitch());
+  EXPECT_TRUE(log.Contains("Success: ค่าถูกเปลี่ยนแล้วภายใน "));
+  EXPECT_FALSE(log.Contains("sesame"));  // the password never reaches the log
+
+  LineSocket alice;
+  ASSERT_TRUE(server.Enter(alice, "alice", "sesame", "#zevecafe"));
+  alice.Send("PRIVMSG #zevecafe :!join");
+  alice.Send("PRIVMSG #zevecafe :hello café");
+  LineSocket bob;
+  ASSERT_TRUE(server.Enter(bob, "bob", "sesame", "#zevecafe"));
+  bob.Send("PRIVMSG #zevecafe :!join");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 2; }));
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"alice", "bob"}));
+  EXPECT_EQ(chat.command->queueForTwitch[0]->platform, "twitch_account");
+
+  client->Disconnect();  // leaves and closes the link that is open
+  EXPECT_FALSE(client->IsChannelOpen());
+  EXPECT_FALSE(TwitchClientForVantor::IsReadingTwitch());
+  EXPECT_TRUE(alice.ReadUntil(":zevebot!"));  // its PART or QUIT reaches the channel
+}
+
+TEST_F(RealServerTest, AWrongPasswordIsAnErrorAndTheLinkCloses) {
+  zeve::LogCapture log;
+  client->chatLoginPassword = "not-sesame";
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntilStatus(2));
+  EXPECT_EQ(statuses, kFailed);
+  EXPECT_FALSE(client->isConnecting);
+  EXPECT_FALSE(client->IsChannelOpen());
+  EXPECT_FALSE(log.Contains("not-sesame"));
+}
+
+// --- no server needed ---
+
+TEST_F(ChannelChatTest, TypedChannelNamesThatCouldInjectAreRefused) {
+  struct Case {
+    std::string typed;
+    std::string name;  // empty: refused
+  } cases[] = {
+      {"ZeveCafe", "zevecafe"}, {"zeve_cafe_2", "zeve_cafe_2"}, {"zeve\r\nPRIVMSG #x :hi", ""}, {"zeve\n", ""},
+      {"two words", ""},        {"a,b", ""},                    {"#zeve", ""},                  {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TwitchClientForVantor::ChannelName(c.typed), c.name) << c.typed;
+  Connect(FreePort(), "zeve\r\nQUIT");
+  EXPECT_EQ(statuses, kFailed);
+  EXPECT_FALSE(client->IsChannelOpen());
+}
+
+TEST_F(ChannelChatTest, ExtensionModeSaysItIsNotAvailableAndAddsItsLoginHandlerOnce) {
+  zeve::LogCapture log;
+  client->isExtenstion = true;
+  const size_t before = TwitchLogin::OnLogin.Count();
+  client->StartConnect({}, [this](StreamStatus s) { statuses.push_back(s); });
+  client->StartConnect({}, [this](StreamStatus s) { statuses.push_back(s); });
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Error, StreamStatus::Waiting,
+                                                 StreamStatus::Error}));
+  EXPECT_TRUE(log.Contains("not available"));
+  EXPECT_EQ(TwitchLogin::OnLogin.Count(), before + 1);
+  zeve::Object::Destroy(client);
+  chat.world.Step();
+  client = nullptr;
+  TwitchLogin::OnLogin.Invoke();  // a handler must not outlive its client
+}
+
+// --- the scripted server ---
+
+// Plays the chat server's side up to the join, then `after`.
+std::function<void(LineSocket&)> Welcome(std::vector<std::string>* heard, std::function<void(LineSocket&)> after) {
+  return [heard, after](LineSocket& peer) {
+    std::vector<std::string> lines;
+    if (!peer.ReadUntil("USER ", &lines)) return;
+    peer.Send(":tmi.test 001 zevebot :Welcome, GLHF!");
+    if (!peer.ReadUntil("JOIN #zevecafe", &lines)) return;
+    *heard = lines;
+    peer.Send(":zevebot!zevebot@zevebot.tmi.test JOIN #zevecafe");
+    peer.Send(":zevebot.tmi.test 353 zevebot = #zevecafe :zevebot");
+    after(peer);
+    while (!peer.ReadLine(3000).empty()) {
+    }
+  };
+}
+
+TEST_F(ChannelChatTest, TaggedLinesGiveNameSubscriberAndIdAndTheFilterKeepsSubscribers) {
+  for (bool subscriberOnly : {false, true}) {
+    SCOPED_TRACE(subscriberOnly);
+    chat.command->ClearQueue();
+    statuses.clear();
+    std::vector<std::string> heard;
+    std::string pong;
+    ScriptedIrcServer server(Welcome(&heard, [&](LineSocket& peer) {
+      peer.Send("PING :tmi.test");
+      std::vector<std::string> seen;
+      if (peer.ReadUntil("PONG", &seen)) pong = seen.back();
+      peer.Send(R"(@badges=subscriber/12,premium/1;display-name=Mika\sChan;user-id=42 :mika!mika@mika.tmi.test PRIVMSG #zevecafe :!join)");
+      peer.Send(R"(@badges=founder/0;display-name=Nono;user-id=7 :nono!nono@nono.tmi.test PRIVMSG #zevecafe :!join)");
+      peer.Send(R"(@badges=;display-name=;user-id=9 :plain!plain@plain.tmi.test PRIVMSG #zevecafe :!join)");
+      peer.Send(R"(@badges=subscriber/1;display-name=Elsewhere :x!x@x.tmi.test PRIVMSG #other :!join)");
+    }));
+    Connect(server.port, "ZeveCafe", subscriberOnly);
+    const size_t expected = subscriberOnly ? 1 : 3;
+    ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == expected; }));
+    StepUntil(chat.world, [] { return false; }, 0.5);  // the lines after it land too
+    const std::vector<std::string> all{"Mika Chan", "Nono", "plain"};
+    EXPECT_EQ(chat.QueuedNames(), subscriberOnly ? std::vector<std::string>{"Mika Chan"} : all);
+    EXPECT_EQ(chat.command->queueForTwitch[0]->userID, "42");
+    EXPECT_TRUE(chat.command->queueForTwitch[0]->isSubscriber);
+    EXPECT_EQ(statuses, kJoined);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "CAP REQ :twitch.tv/tags twitch.tv/commands");
+    EXPECT_EQ(pong, "PONG :tmi.test");
+    client->Disconnect();
+  }
+}
+
+TEST_F(ChannelChatTest, TheChatServersRefusalNoticeIsAnError) {
+  std::vector<std::string> heard;
+  ScriptedIrcServer server([&](LineSocket& peer) {
+    peer.ReadUntil("NICK", &heard);
+    peer.Send(":tmi.test NOTICE * :Login authentication failed");
+    while (!peer.ReadLine(3000).empty()) {
+    }
+  });
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntilStatus(2));
+  EXPECT_EQ(statuses, kFailed);
+  EXPECT_FALSE(client->IsChannelOpen());
+}
+
+TEST_F(ChannelChatTest, NoJoinInFiveSecondsOfRealTimeIsAnErrorAndDisconnects) {
+  std::atomic<bool> welcomed{false}, closed{false};
+  ScriptedIrcServer server([&](LineSocket& peer) {
+    peer.ReadUntil("USER ");
+    peer.Send(":tmi.test 001 zevebot :Welcome");  // and never the names list
+    welcomed = true;
+    while (!peer.ReadLine(8000).empty()) {
+    }
+    closed = true;
+  });
+  Connect(server.port, "zevecafe");
+  for (int i = 0; i < 500 && !welcomed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(welcomed);
+  zeve::Time::timeScale = 0;
+  chat.world.StepSeconds(4.9f);
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
+  chat.world.StepSeconds(0.2f);
+  zeve::Time::timeScale = 1;
+  EXPECT_EQ(statuses, kFailed);
+  EXPECT_FALSE(client->IsChannelOpen());
+  for (int i = 0; i < 500 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(closed);  // the server saw the link go
+}
+
+TEST_F(ChannelChatTest, RelaysDropForwardedTwitchLinesOnlyWhileTheChannelIsRead) {
+  if (!HavePythonWebsockets()) GTEST_SKIP() << "/usr/bin/python3 with websockets is not installed";
+  StreamlabChatReader& relay = chat.command->gameObject().AddComponent<StreamlabChatReader>();
+  relay.port = 0;
+  relay.handshakeTimeout = 1000;
+  chat.world.Step();
+  relay.StartSever(nullptr, false);
+  const std::string port = std::to_string(relay.ListeningPort());
+  const auto send = [&](const std::vector<std::string>& frames) {
+    std::vector<std::string> args{port, R"({"username":"Server For QuilloryZeve","message":"Connected"})"};
+    args.insert(args.end(), frames.begin(), frames.end());
+    RelayClient tool(args);
+    ASSERT_TRUE(StepUntil(chat.world, [&] { return tool.done(); }, 20));
+    chat.world.Step(3);
+  };
+  const std::string twitchLine = R"({"username":"Tw","message":"!join","platform":"twitch_account"})";
+  const std::string otherLine = R"({"username":"Yt","message":"!join","platform":"youtube"})";
+
+  std::vector<std::string> heard;
+  ScriptedIrcServer server(Welcome(&heard, [](LineSocket&) {}));
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntilStatus(2));
+  send({twitchLine, otherLine});
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Yt"}));
+
+  client->Disconnect();
+  send({twitchLine});
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Yt", "Tw"}));
+}
+
+}  // namespace
+}  // namespace chattest
