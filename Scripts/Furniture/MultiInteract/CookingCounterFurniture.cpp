@@ -40,13 +40,14 @@ BaseClass::FurnitureBase::Size CookingCounterFurniture::GetCurrentSize() const {
 void CookingCounterFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   SingleInteractFurniture::SetupFurnitureData(isSetFurnitureBaseSoData);
   furnitureType = BaseClass::FurnitureType::CookingCounter;
+  SetPopupTarget(cookingOrderIndex != 0);
   const CookingCounterSO* kind = GetCookingCounterSo();
   if (!kind) return;
   cookingStationData = kind->cookingStationDataSo.get();
   furnitureSize = kind->furnitureSize;
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this)) {
     sprite->SetShadowSprite(kind->shadowSprite, kind->shadowPosition);
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(colorIndex));
+    sprite->SetLook(kind->spriteLibraryList, colorIndex, kind->name());
   }
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this); effect && currentGridPosition)
     effect->SetSorting(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition), 30);
@@ -56,7 +57,7 @@ void CookingCounterFurniture::UpdateSprite(Tessarets::FurnitureData::FurnitureBa
   SingleInteractFurniture::UpdateSprite(furnitureBaseSo, colour);
   const CookingCounterSO* kind = GetCookingCounterSo();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this); sprite && kind)
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(colour));
+    sprite->SetLook(kind->spriteLibraryList, colour, kind->name());
 }
 
 void CookingCounterFurniture::UpgradeFurniture(int index) {
@@ -65,7 +66,7 @@ void CookingCounterFurniture::UpgradeFurniture(int index) {
     effects->GetEffectFromPool("LevelUpKitchen", transform().position().xy());
   const CookingCounterSO* kind = GetCookingCounterSo();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this); sprite && kind)
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(index));
+    sprite->SetLook(kind->spriteLibraryList, index, kind->name());
 }
 
 void CookingCounterFurniture::SetFreeCookingOrderIndexList(int id) {

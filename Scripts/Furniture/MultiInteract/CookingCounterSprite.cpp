@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Tessarets/FurnitureData/FurnitureLibraries.h"
 
 ZEVE_REGISTER_COMPONENT(CookingCounterSprite);
 
@@ -18,6 +19,10 @@ void CookingCounterSprite::ShowRest() {
 void CookingCounterSprite::SetSpriteSet(const zeve::SpriteLibrary* look) {
   look_ = look;
   if (!IsPlaying()) ShowRest();
+}
+
+void CookingCounterSprite::SetLook(const std::vector<std::string>& libraryList, int look, const std::string& owner) {
+  SetSpriteSet(libraryList.empty() ? nullptr : Tessarets::FurnitureData::LibraryAt(libraryList, look, owner));
 }
 
 void CookingCounterSprite::SetShadowSprite(const zeve::Sprite* sprite, zeve::Vector2 localPosition) {

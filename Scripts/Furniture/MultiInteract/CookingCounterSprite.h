@@ -1,6 +1,9 @@
 #pragma once
 // The animated picture of a station counter: its look (a sprite library whose resting picture is
 // "Interact"/"0"), its shadow and the work clip. Preparation and cooking counters share it.
+#include <string>
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
@@ -23,6 +26,9 @@ class CookingCounterSprite : public zeve::Behaviour {
   // runs on and the look shows when it stops).
   void SetSpriteSet(const zeve::SpriteLibrary* look);
   const zeve::SpriteLibrary* GetSpriteSet() const { return look_; }
+  // SetSpriteSet with entry `look` of a counter kind's library list; a kind without looks keeps
+  // its plain picture.
+  void SetLook(const std::vector<std::string>& libraryList, int look, const std::string& owner);
   void SetShadowSprite(const zeve::Sprite* sprite, zeve::Vector2 localPosition);
   // Starts the work clip from its start; a running clip is left alone.
   void PlayInteractAnimation();

@@ -29,12 +29,13 @@ void PreparationCounterFurniture::ChangeFurnitureBaseSo(FurnitureBaseSO* furnitu
 
 void PreparationCounterFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   SingleInteractFurniture::SetupFurnitureData(isSetFurnitureBaseSoData);
+  SetPopupTarget(worker.working);
   const PreparationCounterSO* kind = GetPreparationCounterSo();
   if (!kind) return;
   processedStationData = kind->processedStationData.get();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this)) {
     sprite->SetShadowSprite(kind->shadowSprite, kind->shadowPosition);
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(colorIndex));
+    sprite->SetLook(kind->spriteLibraryList, colorIndex, kind->name());
   }
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this); effect && currentGridPosition)
     effect->SetSorting(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition), 30);
@@ -44,7 +45,7 @@ void PreparationCounterFurniture::UpdateSprite(Tessarets::FurnitureData::Furnitu
   SingleInteractFurniture::UpdateSprite(furnitureBaseSo, colour);
   const PreparationCounterSO* kind = GetPreparationCounterSo();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this); sprite && kind)
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(colour));
+    sprite->SetLook(kind->spriteLibraryList, colour, kind->name());
 }
 
 void PreparationCounterFurniture::UpgradeFurniture(int index) {
@@ -53,7 +54,7 @@ void PreparationCounterFurniture::UpgradeFurniture(int index) {
     effects->GetEffectFromPool("LevelUpKitchen", transform().position().xy());
   const PreparationCounterSO* kind = GetPreparationCounterSo();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this); sprite && kind)
-    sprite->SetSpriteSet(kind->GetSpriteLibrary(index));
+    sprite->SetLook(kind->spriteLibraryList, index, kind->name());
 }
 
 bool PreparationCounterFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug,

@@ -8,16 +8,19 @@
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Save/PlayLimits.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Character/Employee/EmployeeStatusData.h"
 #include "Scripts/Devices/WindowController.h"
 #include "Scripts/Furniture/SingleInteract/FridgeOpenStorage.h"
+#include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
-#include "tests/Scripts/Furniture/KitchenWorld.h"
+#include "tests/Scripts/Furniture/KitchenChainWorld.h"
 
 namespace {
-using namespace kitchentest;
+using namespace kitchenchain;
 
-class KitchenChainTest : public ::testing::Test, public KitchenWorld {
+class KitchenChainTest : public ::testing::Test, public KitchenChainWorld {
  protected:
   // A fetch job as the board hands it out: the first open entry of that ingredient names the
   // carrier, the carrier the fridge, and the carrier is no longer free.
@@ -93,6 +96,17 @@ TEST_F(KitchenChainTest, AFridgeHandsOutTheRawPictureOfAProcessedLineAndMovesThe
   EXPECT_EQ(board->collectIngredientList.size(), 0u);
 }
 
+TEST_F(KitchenChainTest, TheEmployeeManagersTimingsSetHowLongTakingOutLasts) {
+  Stove(11, 0);
+  FridgeFurniture& fridge = Fridge(13, 3);
+  board->AddOrderFoodList(A<MenuData>("Scramble"), nullptr, nullptr);
+  EXPECT_FLOAT_EQ(Work(FetchJob("Ann", fridge, "Egg"), fridge), 0.5f) << "the default without a manager";
+  zeve::GameObject& staff = w.world.Create("Staff");
+  staff.AddComponent<EmployeeManager>();
+  staff.AddComponent<EmployeeStatusData>().collectIngredientDuration = 1.25f;
+  EXPECT_FLOAT_EQ(Work(FetchJob("Bob", fridge, "Egg"), fridge), 1.25f);
+}
+
 TEST_F(KitchenChainTest, AFridgeLetsACookWithoutAFetchEntryGoEmptyHanded) {
   FridgeFurniture& fridge = Fridge(13, 3);
   CharacterWorkBehavior& cook = Hire("Ann", EmployeeJob::Cook, 14, 1);
@@ -131,6 +145,30 @@ TEST_F(KitchenChainTest, ProcessingTakesTheIngredientsTimePlusTheStationLevels) 
     board->ResetWorkListExceptFarm();
     for (const auto& ref : w.registry->cookingCounterList) ref->ResetInteractFurniture();
   }
+}
+
+TEST_F(KitchenChainTest, ALevelThatChangesTheLookChangesItAtOnceWhileTheWorkClipRunsOn) {
+  auto* kind = A<Tessarets::FurnitureData::PreparationCounterSO>("221_Prep_Churn");
+  kind->spriteLibraryList = {"Furniture/Door/121_Door_Wood_0.json", "Furniture/Door/121_Door_Wood_1.json"};
+  Stove(11, 0);
+  FridgeFurniture& fridge = Fridge(13, 3);
+  PreparationCounterFurniture& churn = Prep(14, 0);
+  CookingCounterSprite* look = churn.cookingCounterSprite.Get(churn);
+  ASSERT_NE(look, nullptr) << "the template wires its picture";
+  look->interactAnimation = zeve::Clip::Load("Effect/LevelUpKitchen");
+  EXPECT_EQ(look->GetSpriteSet(), kind->GetSpriteLibrary(0));
+  board->AddOrderFoodList(A<MenuData>("Toast"), nullptr, nullptr);
+  CharacterWorkBehavior& cook = FetchJob("Ann", fridge, "Butter");
+  Work(cook, fridge);
+  ASSERT_TRUE(Reserve(cook, churn));
+  Start(cook);
+  ASSERT_TRUE(look->IsPlaying());
+  churn.UpgradeFurniture(1);
+  EXPECT_EQ(churn.colorIndex, 1);
+  EXPECT_EQ(look->GetSpriteSet(), kind->GetSpriteLibrary(1));
+  EXPECT_TRUE(look->IsPlaying()) << "the work goes on in the new look";
+  Finish(cook);
+  EXPECT_FALSE(look->IsPlaying());
 }
 
 TEST_F(KitchenChainTest, APreparationCounterIsWorkedFromRowOneOrTwoOfItsColumn) {

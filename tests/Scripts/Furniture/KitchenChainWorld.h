@@ -23,7 +23,7 @@
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
-namespace kitchentest {
+namespace kitchenchain {
 
 using Furniture::BaseClass::InteractFurnitureBase;
 using Furniture::MultiInteract::CookingCounterFurniture;
@@ -33,7 +33,7 @@ using Furniture::SingleInteract::FoodDeliverFurniture;
 using Furniture::SingleInteract::PreparationCounterFurniture;
 
 // Toast needs an egg and butter (made from milk at the churn); Scramble two eggs.
-inline const char* kKitchenAssets = R"({"assets": [
+inline const char* kChainAssets = R"({"assets": [
   {"type": "IngredientData", "name": "Egg", "fields": {"ingredientSprite": "EggPic"}},
   {"type": "IngredientData", "name": "Milk", "fields": {"ingredientSprite": "MilkPic"}},
   {"type": "ProcessedStationDataSO", "name": "Churn", "fields": {"priceList": [40, 60],
@@ -57,9 +57,9 @@ T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class KitchenWorld {
+class KitchenChainWorld {
  public:
-  KitchenWorld() {
+  KitchenChainWorld() {
     zeve::GameObject& managers = w.world.Create("KitchenManagers");
     managers.AddComponent<SonavoPlaySound>();
     achievements = &managers.AddComponent<AchievementManager>();
@@ -185,9 +185,9 @@ class KitchenWorld {
     }
   } pictures;
   zeve::test::RecordedAudio audio;
-  buildingtest::BuildingWorld w{kKitchenAssets};
+  buildingtest::BuildingWorld w{kChainAssets};
   AchievementManager* achievements = nullptr;
   WorkManager* board = nullptr;
 };
 
-}  // namespace kitchentest
+}  // namespace kitchenchain
