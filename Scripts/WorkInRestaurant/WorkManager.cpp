@@ -106,6 +106,7 @@ void WorkManager::AddOnTableList(const FoodOrderPtr& order) {
 }
 void WorkManager::AddReadyCollectDishList(const FoodOrderPtr& order) { Move(onTableList, readyCollectDishList, order); }
 void WorkManager::AddCollectDishList(const FoodOrderPtr& order) { Move(readyCollectDishList, collectDishList, order); }
+void WorkManager::RemoveCollectDishList(const FoodOrderPtr& order) { EraseFirst(collectDishList, order); }
 
 // --- cooking and fetching ---
 
@@ -179,6 +180,10 @@ CookingOrder* WorkManager::GetCookingOrderById(int id) const {
   for (const CookingOrderPtr& c : cookingCookingOrderList)
     if (c && c->id == id) return c.get();
   return nullptr;
+}
+
+void WorkManager::RemoveCookingCookingOrderList(int id) {
+  std::erase_if(cookingCookingOrderList, [id](const CookingOrderPtr& c) { return !c || c->id == id; });
 }
 
 SendIngredientPtr WorkManager::GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,

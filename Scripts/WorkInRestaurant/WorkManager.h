@@ -107,6 +107,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   void AddOnTableList(const FoodOrderPtr& order);  // the order's employee is cleared first
   void AddReadyCollectDishList(const FoodOrderPtr& order);
   void AddCollectDishList(const FoodOrderPtr& order);
+  // The dishes were handed in at a dish return: the order ends.
+  void RemoveCollectDishList(const FoodOrderPtr& order);
 
   // --- cooking and fetching ---
   // Binds waiting orders, oldest first, each to the first free counter of its station.
@@ -117,6 +119,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   // job, once.
   void CheckIsCanCook(int cookingOrderId);
   CookingOrder* GetCookingOrderById(int id) const;
+  // The dish is cooked: its cooking order leaves the board.
+  void RemoveCookingCookingOrderList(int id);
   static SendIngredientPtr GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
                                                        const CharacterWorkBehavior* employee);
 

@@ -3,6 +3,8 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
+#include "Scripts/Tessarets/FoodData/MenuData.h"
+#include "Scripts/WorkInRestaurant/FoodOrder.h"
 
 ZEVE_REGISTER_COMPONENT(CharacterWorkBehavior);
 
@@ -45,3 +47,28 @@ void CharacterWorkBehavior::Update() {
   isInteractTiming = false;
   FinishInteractTime();
 }
+
+void CharacterWorkBehavior::CollectIngredientFood(const FoodOrder& foodOrder, const zeve::Sprite* picture) {
+  foodInHand = foodOrder.menu.get();
+  spriteInHand = picture;
+}
+
+void CharacterWorkBehavior::SendIngredientFood() { spriteInHand = nullptr; }
+
+void CharacterWorkBehavior::CollectPreparationFood(const zeve::Sprite* picture) { spriteInHand = picture; }
+
+void CharacterWorkBehavior::SendPreparationFood() {
+  foodInHand = nullptr;
+  spriteInHand = nullptr;
+}
+
+void CharacterWorkBehavior::CollectCookFood(const FoodOrder& foodOrder) {
+  foodInHand = foodOrder.menu.get();
+  spriteInHand = foodInHand ? foodInHand->foodSprite : nullptr;
+}
+
+void CharacterWorkBehavior::CollectFoodFromFoodDeliver(const FoodOrder& foodOrder) { CollectCookFood(foodOrder); }
+
+void CharacterWorkBehavior::SendFoodToFoodDeliver() { SendPreparationFood(); }
+
+void CharacterWorkBehavior::SendToDishDeliver() { SendPreparationFood(); }

@@ -12,7 +12,11 @@
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/WorkInRestaurant/TaskType.h"
 
-class MenuDataWrapper;
+class FoodOrder;
+class MenuData;
+namespace zeve {
+class Sprite;
+}
 namespace Furniture::BaseClass {
 class InteractFurnitureBase;
 }
@@ -21,7 +25,9 @@ class CharacterWorkBehavior : public zeve::Behaviour {
  public:
   zeve::Ref<EmployeeStatus> status;  // set on the template: the character's record and job
   zeve::Ref<Furniture::BaseClass::InteractFurnitureBase> reserveWork;  // the current job's piece; none while free
-  const MenuDataWrapper* foodInHand = nullptr;  // the dish carried; none when the hands are empty
+  const MenuData* foodInHand = nullptr;  // the dish carried; none when the hands are empty
+  const zeve::Sprite* spriteInHand = nullptr;  // the picture of what is carried (an ingredient, a dish)
+  bool isCollectDish = false;  // carries dishes cleared from a table
   TaskType taskIndex = TaskType::Free;
   bool canGetWork = false;    // in the board's free list
   bool isTakeABreak = false;  // sent on a break: takes no more jobs
@@ -54,6 +60,22 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   // Shows the farm product just collected in the hands (its picture only: the hands stay free
   // for the next job); none shows nothing.
   void CollectIngredientFarm(IngredientData* ingredient) { farmProductInHand = ingredient; }
+
+  // --- hand-over steps: the pieces call them when food changes hands ---
+  // Out of a fridge: the hands hold the order's dish, shown as the ingredient's picture.
+  void CollectIngredientFood(const FoodOrder& foodOrder, const zeve::Sprite* picture);
+  // Into a preparation counter: the picture goes, the dish stays in the hands.
+  void SendIngredientFood();
+  // Out of a preparation counter: the processed ingredient's picture.
+  void CollectPreparationFood(const zeve::Sprite* picture);
+  // Into the cooking counter: the hands are empty.
+  void SendPreparationFood();
+  // Out of the cooking counter, or off a diner-side pass: the order's dish.
+  void CollectCookFood(const FoodOrder& foodOrder);
+  void CollectFoodFromFoodDeliver(const FoodOrder& foodOrder);
+  // Onto a kitchen-side pass, into a dish return: the hands are empty.
+  void SendFoodToFoodDeliver();
+  void SendToDishDeliver();
 
   void Update() override;
 };

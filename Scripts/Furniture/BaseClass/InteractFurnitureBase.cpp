@@ -2,7 +2,11 @@
 
 #include "Engine/Path/GridGraph.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 
 namespace Furniture::BaseClass {
 
@@ -38,6 +42,12 @@ void InteractFurnitureBase::ResetInteractFurniture() {
       if (grid->GetGridCellData(p, cell)) cell->SetIsHaveInteract(false);
     }
   ReleaseWorkers();
+}
+
+void InteractFurnitureBase::TraceWorkStep(const char* step, const CharacterWorkBehavior& employee, bool withSaveDebug) {
+  const WorkManager* board = WorkManager::Instance;
+  if (!board || !board->isShowDebug || (withSaveDebug && !Save::SaveSystem::IsShowDebug)) return;
+  zeve::Log::Info(std::string("\"----------") + step + " | " + employee.gameObject().name());
 }
 
 void InteractFurnitureBase::ReleaseHolder(CharacterWorkBehavior* holder) {

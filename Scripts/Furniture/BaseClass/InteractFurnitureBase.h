@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 
@@ -61,6 +62,15 @@ class InteractFurnitureBase : public FurnitureBase {
   void ClearInteractGrid();
   // Appends and marks the cell when it exists (and, when asked, CheckIsCanInteract accepts it).
   bool AddInteractCell(Grid::GridPosition position, bool mustBeInteractable);
+  // The trace line of a work step ("----------Ingredient | Cook"), with the work board's trace
+  // switch on, and also the save system's when withSaveDebug.
+  static void TraceWorkStep(const char* step, const CharacterWorkBehavior& employee, bool withSaveDebug);
+  // A sound of a work step plays only while the piece is in the camera's view.
+  template <class Sound>
+  void PlayOnScreen(Sound sound) const {
+    if (!IsOnScreen()) return;
+    if (SonavoPlaySound* player = SonavoPlaySound::Instance) player->Play(sound);
+  }
 };
 
 }  // namespace Furniture::BaseClass

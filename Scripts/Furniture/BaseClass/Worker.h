@@ -1,6 +1,8 @@
 #pragma once
 // A worker slot of a piece: the employee holding it (none = free), whether the holder is inside
 // its work time, and the order it handles (an empty order when none).
+#include <memory>
+
 #include "Engine/Core/Object.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
@@ -10,7 +12,7 @@ namespace Furniture::BaseClass {
 struct Worker {
   zeve::Ref<CharacterWorkBehavior> characterWork;
   bool working = false;
-  FoodOrder reserveFood;
+  FoodOrderPtr reserveFood = std::make_shared<FoodOrder>();  // the very order of the board's lists
 
   Worker() = default;
   explicit Worker(CharacterWorkBehavior* characterWorkBehavior);

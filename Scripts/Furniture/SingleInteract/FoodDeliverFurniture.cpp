@@ -1,16 +1,64 @@
 #include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Employee/EmployeeStatusData.h"
 #include "Scripts/Furniture/SingleInteract/PassBelowCell.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Tessarets/FoodData/MenuData.h"
+#include "Scripts/Utilities/Helper/SortingOrderByGird.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(FoodDeliverFurniture);
 
+namespace {
+// Where a dish for the order's table is routed from: the table's first interaction cell, else
+// the table itself; none without a table.
+bool TablePoint(const FoodOrder& order, zeve::Vector2& point) {
+  const TableFurniture* table = order.table.get();
+  if (!table) return false;
+  point = table->transform().position().xy();
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Grid::GridCellData* cell = nullptr;
+  if (const Grid::GridPosition* first = table->FirstInteractGrid(); first && grid && grid->GetGridCellData(*first, cell))
+    point = cell->centerPosition.xy();
+  return true;
+}
+
+int PathNodes(zeve::Vector2 from, zeve::Vector2 to) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  return grid ? grid->CheckDistance({from.x, from.y, 0}, {to.x, to.y, 0}) : 0;
+}
+}  // namespace
+
+bool FoodDeliverFurniture::IsStartPoint() const {
+  return std::any_of(foodDeliverList.begin(), foodDeliverList.end(), [](const zeve::Ref<FoodDeliverFurniture>& p) {
+    return static_cast<bool>(p);
+  });
+}
+
+void FoodDeliverFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  SingleInteractFurniture::SetupFurnitureData(isSetFurnitureBaseSoData);
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FoodDeliverSO*>(GetFurnitureBaseSo());
+  if (zeve::SpriteRenderer* shadow = shadowSpriteRender.Get(*this); shadow && kind) shadow->sprite = kind->shadowSprite;
+  if (InteractCounterEffect* effect = interactCounterEffect.Get(*this); effect && currentGridPosition)
+    effect->SetSorting(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition), 30);
+}
+
 bool FoodDeliverFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
   bool bound = SingleInteractFurniture::SetupGrid(isSetFurnitureBaseSoData);
-  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->AddFoodDeliverToKitchen(this);
+  // Only diner-side passes are destinations: a second kitchen pass is another start point.
+  const Grid::GridCellData* cell = GetCurrentGridCellData();
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+      registry && cell && cell->zoneID.shopZone == Zone::ShopZone::Diner)
+    registry->AddFoodDeliverToKitchen(this);
   return bound;
 }
 
@@ -22,9 +70,7 @@ void FoodDeliverFurniture::RemoveFurniture(bool isRefund) {
 
 int FoodDeliverFurniture::GetSellPrice() const {
   const Tessarets::FurnitureData::FurnitureBaseSO* kind = GetFurnitureBaseSo();
-  const Grid::GridCellData* cell = GetCurrentGridCellData();
-  if (kind && cell && cell->zoneID.shopZone == Zone::ShopZone::Kitchen) return kind->GetCurrentPrice();
-  return SingleInteractFurniture::GetSellPrice();
+  return kind ? kind->GetCurrentPrice() : 0;
 }
 
 void FoodDeliverFurniture::AddInteractGrid() {
@@ -34,6 +80,179 @@ void FoodDeliverFurniture::AddInteractGrid() {
 
 bool FoodDeliverFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool /*isCheckBuilding*/) {
   return BelowCellIsFree(cell, debug);
+}
+
+void FoodDeliverFurniture::ResetInteractFurniture() {
+  SingleInteractFurniture::ResetInteractFurniture();
+  foodAtDestination.clear();
+  foodWaitingForRoute.clear();
+  SetFoodSprite();
+}
+
+bool FoodDeliverFurniture::IsHolderServable(CharacterWorkBehavior& employee) {
+  if (worker.working || employee.isWorking) return false;
+  if (IsStartPoint()) {
+    const WorkManager* board = WorkManager::Instance;
+    return board && WorkManager::GetReserveOrder(board->cookList, &employee);
+  }
+  return !foodAtDestination.empty() && employee.CheckIsBareHand();
+}
+
+bool FoodDeliverFurniture::IsCanReserve(CharacterWorkBehavior& characterWorkBehavior) {
+  // A held slot keeps its holder, so nobody else walks there for nothing.
+  return !worker.characterWork && IsHolderServable(characterWorkBehavior);
+}
+
+bool FoodDeliverFurniture::IsCanInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  return worker.IsHeldBy(characterWorkBehavior) && IsHolderServable(characterWorkBehavior);
+}
+
+void FoodDeliverFurniture::Interact(CharacterWorkBehavior& characterWorkBehavior) {
+  if (IsStartPoint()) SendFoodToFoodDeliver(characterWorkBehavior);
+  else CollectFoodFromFoodDeliver(characterWorkBehavior);
+}
+
+void FoodDeliverFurniture::FinishInteract(CharacterWorkBehavior& characterWorkBehavior) {
+  // The hand-in of a dish started at a start point finishes as one, wherever the links went.
+  const WorkManager* board = WorkManager::Instance;
+  const bool handIn = worker.reserveFood && board && WorkManager::GetFoodOrderById(board->cookList, worker.reserveFood->id) == worker.reserveFood;
+  if (handIn) FinishSendFoodToFoodDeliver(characterWorkBehavior);
+  else FinishCollectFoodFromFoodDeliver(characterWorkBehavior);
+}
+
+void FoodDeliverFurniture::Release(CharacterWorkBehavior& employee) {
+  worker.ResetValue();
+  ReleaseHolder(&employee);
+}
+
+void FoodDeliverFurniture::SendFoodToFoodDeliver(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior) || worker.working) return;
+  const WorkManager* board = WorkManager::Instance;
+  FoodOrderPtr dish = board ? WorkManager::GetReserveOrder(board->cookList, &characterWorkBehavior) : nullptr;
+  if (!dish) {
+    zeve::Log::Warning("[FoodDeliverFurniture]" + characterWorkBehavior.gameObject().name() + " has no dish to hand in at " +
+                       gameObject().name());
+    Release(characterWorkBehavior);
+    return;
+  }
+  TraceWorkStep("SendFoodToFoodDeliver", characterWorkBehavior, true);
+  PlayOnScreen(SoundKitchen::FoodDeliverSendFoodToFoodDeliver);
+  worker.working = true;
+  worker.reserveFood = dish;
+  characterWorkBehavior.isWorking = true;
+  characterWorkBehavior.SetInteractTime(EmployeeStatusData::Get(&EmployeeStatusData::sendFoodToFoodDeliverDuration));
+}
+
+void FoodDeliverFurniture::FinishSendFoodToFoodDeliver(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior) || !worker.working) return;
+  TraceWorkStep("FinishSendFoodToFoodDeliver", characterWorkBehavior, true);
+  PlayOnScreen(SoundKitchen::FoodDeliverFinishSendFoodToFoodDeliver);
+  worker.working = false;
+  FoodOrderPtr dish = worker.reserveFood;
+  if (WorkManager* board = WorkManager::Instance) board->AddFoodAtDeliverList(dish);
+  if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();
+  dish->SetEmployee(nullptr);
+  if (!RouteFood(dish)) foodWaitingForRoute.push_back(dish);
+  characterWorkBehavior.SendFoodToFoodDeliver();
+  Release(characterWorkBehavior);
+}
+
+bool FoodDeliverFurniture::RouteFood(const FoodOrderPtr& food) {
+  zeve::Vector2 point = transform().position().xy();
+  TablePoint(*food, point);
+  FoodDeliverFurniture* destination = GetFoodDeliveryNearTable(point);
+  if (!destination) return false;
+  destination->ReceiveFood(food);
+  return true;
+}
+
+void FoodDeliverFurniture::Update() {
+  if (foodWaitingForRoute.empty()) return;
+  // Oldest first; a dish that still finds no pass waits with those after it.
+  while (!foodWaitingForRoute.empty() && RouteFood(foodWaitingForRoute.front()))
+    foodWaitingForRoute.erase(foodWaitingForRoute.begin());
+}
+
+void FoodDeliverFurniture::CollectFoodFromFoodDeliver(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior) || worker.working) return;
+  if (foodAtDestination.empty() || !foodAtDestination.front()) {
+    zeve::Log::Warning("[FoodDeliverFurniture]No dish waits at " + gameObject().name() + " for " +
+                       characterWorkBehavior.gameObject().name());
+    Release(characterWorkBehavior);
+    return;
+  }
+  TraceWorkStep("CollectFoodFromFoodDeliver", characterWorkBehavior, true);
+  PlayOnScreen(SoundDiner::CollectFoodFromFoodDeliver);
+  worker.working = true;
+  worker.reserveFood = foodAtDestination.front();
+  characterWorkBehavior.foodInHand = worker.reserveFood->menu.get();
+  characterWorkBehavior.isWorking = true;
+  characterWorkBehavior.SetInteractTime(EmployeeStatusData::Get(&EmployeeStatusData::collectFoodFromFoodDeliverDuration));
+}
+
+void FoodDeliverFurniture::FinishCollectFoodFromFoodDeliver(CharacterWorkBehavior& characterWorkBehavior) {
+  if (!worker.IsHeldBy(characterWorkBehavior) || !worker.working) return;
+  TraceWorkStep("FinishCollectFoodFromFoodDeliver", characterWorkBehavior, true);
+  PlayOnScreen(SoundDiner::FinishCollectFoodFromFoodDeliver);
+  worker.working = false;
+  FoodOrderPtr dish = worker.reserveFood;
+  if (WorkManager* board = WorkManager::Instance) board->AddServeFoodList(dish);
+  if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();
+  characterWorkBehavior.CollectFoodFromFoodDeliver(*dish);
+  // The very dish taken out leaves the queue, so the queue and the board stay in step.
+  if (auto it = std::find(foodAtDestination.begin(), foodAtDestination.end(), dish); it != foodAtDestination.end())
+    foodAtDestination.erase(it);
+  SetFoodSprite();
+  Release(characterWorkBehavior);
+  if (!foodAtDestination.empty()) worker.reserveFood = foodAtDestination.front();
+}
+
+void FoodDeliverFurniture::ReceiveFood(const FoodOrderPtr& food) {
+  if (!food) return;
+  if (foodAtDestination.empty())
+    if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();
+  foodAtDestination.push_back(food);
+  SetFoodSprite();
+}
+
+void FoodDeliverFurniture::SetFoodSprite() {
+  zeve::SpriteRenderer* picture = foodSpriteRenderer.Get(*this);
+  if (!picture) return;
+  const MenuData* dish = !foodAtDestination.empty() && foodAtDestination.front() ? foodAtDestination.front()->menu.get() : nullptr;
+  picture->sprite = dish ? dish->foodSprite : nullptr;
+}
+
+FoodDeliverFurniture* FoodDeliverFurniture::GetFoodDeliveryNearTable(zeve::Vector2 tablePosition) const {
+  std::vector<FoodDeliverFurniture*> passes;
+  for (const zeve::Ref<FoodDeliverFurniture>& p : foodDeliverList)
+    if (p) passes.push_back(p.get());
+  if (passes.empty()) return nullptr;
+  if (passes.size() == 1) return passes.front();
+  auto position = [](const FoodDeliverFurniture* p) { return p->transform().position().xy(); };
+
+  FoodDeliverFurniture* nearest = passes.front();
+  int best = PathNodes(position(nearest), tablePosition);
+  for (FoodDeliverFurniture* p : passes) {
+    const int d = PathNodes(position(p), tablePosition);
+    if (d < best) {
+      best = d;
+      nearest = p;
+    }
+  }
+  struct Candidate {
+    FoodDeliverFurniture* pass;
+    size_t waiting;
+    int toTable;
+  };
+  std::vector<Candidate> candidates;
+  for (FoodDeliverFurniture* p : passes)
+    if (PathNodes(position(nearest), position(p)) <= maxAcceptableDistance)
+      candidates.push_back({p, p->foodAtDestination.size(), PathNodes(position(p), tablePosition)});
+  if (candidates.empty()) return nearest;
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.waiting != b.waiting ? a.waiting < b.waiting : a.toTable < b.toTable;
+  });
+  return candidates.front().pass;
 }
 
 }  // namespace Furniture::SingleInteract

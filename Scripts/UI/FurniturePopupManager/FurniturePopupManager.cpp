@@ -2,7 +2,9 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 
 ZEVE_REGISTER_COMPONENT(FurniturePopupManager);
 
@@ -19,4 +21,13 @@ void FurniturePopupManager::OpenFarmPopup(Furniture::BaseClass::FarmInteractFurn
 void FurniturePopupManager::OpenMenuPopup(DishOnTable* dish) {
   if (dish && menuPopupDish.get() == dish) menuPopupDish.reset();
   else menuPopupDish = dish;
+}
+
+void FurniturePopupManager::CheckToCloseCookingCounterPopup(const Furniture::MultiInteract::CookingCounterFurniture* counter) {
+  if (counter && cookingCounterPopupPiece.get() == counter) cookingCounterPopupPiece = nullptr;
+}
+
+void FurniturePopupManager::CheckToClosePreparationCounterPopup(
+    const Furniture::SingleInteract::PreparationCounterFurniture* counter) {
+  if (counter && preparationCounterPopupPiece.get() == counter) preparationCounterPopupPiece = nullptr;
 }

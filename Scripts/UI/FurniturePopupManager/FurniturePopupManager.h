@@ -6,11 +6,20 @@
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class DishOnTable;
+namespace Furniture::MultiInteract {
+class CookingCounterFurniture;
+}
+namespace Furniture::SingleInteract {
+class PreparationCounterFurniture;
+}
 
 class FurniturePopupManager : public Singleton<FurniturePopupManager> {
  public:
   FarmFurniturePopup farmFurniturePopup;
   zeve::Ref<DishOnTable> menuPopupDish;  // the dish whose popup is open
+  // The counters whose popups are open; none when closed.
+  zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture> cookingCounterPopupPiece;
+  zeve::Ref<Furniture::SingleInteract::PreparationCounterFurniture> preparationCounterPopupPiece;
 
   // Hides the cooking-counter, preparation-counter and menu popups.
   virtual void CloseAllClickPopup() {}
@@ -20,4 +29,7 @@ class FurniturePopupManager : public Singleton<FurniturePopupManager> {
   // Opens the dish popup for the dish, or closes it when it is open for that dish already. The
   // panel comes with the furniture interface; the open dish is kept here.
   void OpenMenuPopup(DishOnTable* dish);
+  // The counter's work ended: its popup closes when it is the one open; another counter's stays.
+  void CheckToCloseCookingCounterPopup(const Furniture::MultiInteract::CookingCounterFurniture* counter);
+  void CheckToClosePreparationCounterPopup(const Furniture::SingleInteract::PreparationCounterFurniture* counter);
 };

@@ -62,6 +62,12 @@ void UIPhone::OpenWarningPopup(WarningText warningText) {
   zeve::Log::Info("[UIPhone]Warning: " + std::string(ToString(warningText)));
 }
 
+bool UIPhone::OpenStorageUIFromFridge() {
+  ++storageFromFridgeRequests;
+  zeve::Log::Warning("[UIPhone]OpenStorageUIFromFridge: the storage app is not there to open");
+  return false;
+}
+
 bool UIPhone::OpenExpansionUIFromSign() {
   zeve::Log::Warning("[UIPhone]OpenExpansionUIFromSign: the zone expansion app is not there to open");
   return false;

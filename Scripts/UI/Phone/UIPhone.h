@@ -66,6 +66,10 @@ class UIPhone : public Singleton<UIPhone> {
   // Opens the zone-expansion app from a sign beside the café. There is no zone-expansion app to
   // open: the request is logged and refused (false).
   bool OpenExpansionUIFromSign();
+  // Opens the storage app from a fridge. There is no storage app to open: the request is logged,
+  // counted and refused (false).
+  bool OpenStorageUIFromFridge();
+  int storageFromFridgeRequests = 0;
   // The request to refresh the apps' new-notification marks; the phone has no app icons, so the
   // request is only counted.
   void SetNotificationOnApp() { ++notificationRefreshes; }

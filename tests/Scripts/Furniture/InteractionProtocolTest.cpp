@@ -8,6 +8,7 @@
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -24,10 +25,17 @@ const char* kPassAssets = R"({"assets": [
 
 class InteractionProtocolTest : public ::testing::Test {
  protected:
+  // Each employee may work at both kinds: it carries cleared dishes (for the dish return) and
+  // holds a fetch entry on the board (for the fridge), with empty hands.
   CharacterWorkBehavior& Employee(const std::string& name, int x, int y) {
     zeve::GameObject& go = w.world.Create(name);
     go.transform().SetPosition(Grid::GridSystem::GetWorldPosition({x, y}));
-    return go.AddComponent<CharacterWorkBehavior>();
+    CharacterWorkBehavior& employee = go.AddComponent<CharacterWorkBehavior>();
+    employee.isCollectDish = true;
+    auto entry = std::make_shared<SendIngredient>(nullptr, 0, false);
+    entry->SetEmployee(&employee);
+    board->collectIngredientList.push_back(entry);
+    return employee;
   }
   // The fridge's two cells are (13, 2) and (12, 2).
   MultiInteractFurniture& Fridge() {
@@ -46,6 +54,7 @@ class InteractionProtocolTest : public ::testing::Test {
   }
 
   buildingtest::BuildingWorld w{kPassAssets};
+  WorkManager* board = &w.world.Create("Board").AddComponent<WorkManager>();
 };
 
 // Slot states, read off the piece and the employees.

@@ -11,7 +11,7 @@
 #include "Scripts/Farm/AnimalWalkAnimation.h"
 #include "Scripts/Farm/AnimalWaterAnimation.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
-#include "Scripts/Tessarets/FoodData/MenuDataWrapper.h"
+#include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "support/GraphHarness.h"
 #include "support/TestWorld.h"
 
@@ -244,7 +244,7 @@ TEST(EmployeeChecks, JobTaskHandsAndWork) {
   EXPECT_TRUE(run("CheckTaskType", {{"taskType", "CookFood"}}));
   EXPECT_FALSE(run("CheckTaskType", {{"taskType", "Free"}}));
   EXPECT_TRUE(run("IsBareHand"));
-  MenuDataWrapper dish;
+  MenuData dish;
   work.foodInHand = &dish;
   EXPECT_FALSE(run("IsBareHand"));
   EXPECT_FALSE(work.IsBareHand) << "the answer is remembered";

@@ -21,18 +21,6 @@ const char* GridTypeName(Grid::GridType type) {
   }
 }
 
-// The kitchen's first and last column, from the zone presets; false without them.
-bool KitchenEdges(int& first, int& last) {
-  Grid::GridSystem* grid = Grid::GridSystem::Instance;
-  Zone::Data::ZoneSystem* zones = grid ? grid->zoneSystem.Get(*grid) : nullptr;
-  if (!zones || zones->zoneDataArray.empty() || !zones->zoneDataArray[0]) return false;
-  const Zone::Data::ZonePresetData* kitchen = zones->GetZonePresetData(ShopZone::Kitchen);
-  if (!kitchen) return false;
-  first = zones->zoneDataArray[0]->gridSizeX;
-  last = first + kitchen->gridSizeX - 1;
-  return true;
-}
-
 bool Contains(const std::vector<ShopZone>& zones, ShopZone zone) {
   return std::find(zones.begin(), zones.end(), zone) != zones.end();
 }
@@ -60,6 +48,17 @@ bool ZoneAllows(PlacementTool tool, const Grid::GridCellData& cell, const std::v
   return false;
 }
 }  // namespace
+
+bool KitchenEdges(int& first, int& last) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  Zone::Data::ZoneSystem* zones = grid ? grid->zoneSystem.Get(*grid) : nullptr;
+  if (!zones || zones->zoneDataArray.empty() || !zones->zoneDataArray[0]) return false;
+  const Zone::Data::ZonePresetData* kitchen = zones->GetZonePresetData(ShopZone::Kitchen);
+  if (!kitchen) return false;
+  first = zones->zoneDataArray[0]->gridSizeX;
+  last = first + kitchen->gridSizeX - 1;
+  return true;
+}
 
 void PlacementRule::Refuse(BuildingSystem& building, const std::string& why) {
   if (!why.empty()) building.DebugBuilding(why);

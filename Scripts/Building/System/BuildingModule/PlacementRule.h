@@ -19,6 +19,9 @@ class FurnitureBase;
 
 namespace System::BuildingModule {
 
+// The kitchen's first and last column, from the zone presets; false without them.
+bool KitchenEdges(int& first, int& last);
+
 // Farm: no row test; the piece stands on farm floor cells.
 enum class PlacementTool { Normal, Kitchen, Farm };
 

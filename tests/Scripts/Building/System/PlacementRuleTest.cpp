@@ -1,6 +1,7 @@
 // The placement rule as the placing tools run it each time the pointer enters another cell.
 #include <gtest/gtest.h>
 
+#include "Scripts/Tessarets/FurnitureData/FridgeSO.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -79,6 +80,9 @@ TEST_F(PlacementRuleTest, EveryFootprintCellIsTested) {
     else w.Build(c.templ, c.kind);
     ASSERT_NE(w.building->previewFurniture.get(), nullptr);
     w.building->previewFurniture->furnitureSize = c.size;
+    // A fridge's footprint is its asset's.
+    if (auto* fridge = dynamic_cast<Tessarets::FurnitureData::FridgeSO*>(w.building->previewFurniture->GetFurnitureBaseSo()))
+      fridge->furnitureSize = c.size;
     w.PointAt(c.x, c.y);
     EXPECT_EQ(w.building->canPlaceBuilding, c.green);
   }

@@ -1,0 +1,20 @@
+#include "Scripts/Furniture/MultiInteract/InteractCounterEffect.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(InteractCounterEffect);
+
+void InteractCounterEffect::Play(const zeve::Clip* clip) {
+  if (zeve::ClipPlayer* player = clipPlayer.Get(*this)) player->Play(clip);
+}
+
+void InteractCounterEffect::StopCurrentAnimation() {
+  if (zeve::ClipPlayer* player = clipPlayer.Get(*this)) player->Stop();
+}
+
+void InteractCounterEffect::SetSorting(const std::string& layer, int order) {
+  zeve::SpriteRenderer* sprite = spriteRenderer.Get(*this);
+  if (!sprite) return;
+  sprite->SetSortingLayerName(layer);
+  sprite->sortingOrder = order;
+}
