@@ -1,6 +1,7 @@
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 
@@ -44,4 +45,14 @@ void CharacterWorkBehavior::Update() {
   }
   isInteractTiming = false;
   FinishInteractTime();
+}
+
+void CharacterWorkBehavior::OpenWalkInWater() {
+  isWalkInWater = true;
+  if (zeve::GameObject* effect = walkInWaterEffect.get()) effect->SetActive(true);
+}
+
+void CharacterWorkBehavior::CloseWalkInWater() {
+  isWalkInWater = false;
+  if (zeve::GameObject* effect = walkInWaterEffect.get()) effect->SetActive(false);
 }

@@ -29,6 +29,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   float interactDuration = 0;  // seconds of the current interaction
   float interactTimer = 0;     // seconds left
   bool isInteractTiming = false;
+  zeve::Ref<zeve::GameObject> walkInWaterEffect;  // the splash shown while wading through a water stable
+  bool isWalkInWater = false;
 
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
@@ -47,6 +49,10 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   bool IsDontHaveReserveWork() const;
   // The piece is gone or dropped this employee: no job, no work, no timer.
   void ClearReserveWork();
+
+  // The walk-in-water look on and off (the path follower calls them as it crosses cells).
+  void OpenWalkInWater();
+  void CloseWalkInWater();
 
   void Update() override;
 };
