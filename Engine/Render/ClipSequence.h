@@ -9,6 +9,7 @@
 // SequencePlayer drives one ClipPlayer: Play(sequence) starts its first clip; each clip's end
 // starts the next; after the last the sequence's onEnd is raised. Playing anything else on the
 // player (or another sequence) abandons the running sequence without its end report.
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -44,6 +45,30 @@ struct DirectionalClipSet {
   const Clip* For(Vector2 facing) const;
 };
 void from_json(const nlohmann::json& j, DirectionalClipSet& set);
+
+// End hooks added to several sequences and removed together (when their owner is disabled).
+class SequenceHooks {
+ public:
+  SequenceHooks() = default;
+  SequenceHooks(const SequenceHooks&) {}  // hooks belong to the object that added them
+  SequenceHooks& operator=(const SequenceHooks&) { return *this; }
+  ~SequenceHooks() { Clear(); }
+  bool empty() const { return hooks_.empty(); }
+  void Add(ClipSequence& sequence, std::function<void()> onEnd) {
+    hooks_.push_back({&sequence, sequence.onEnd.Add(std::move(onEnd))});
+  }
+  void Clear() {
+    for (const Hook& h : hooks_) h.sequence->onEnd.Remove(h.token);
+    hooks_.clear();
+  }
+
+ private:
+  struct Hook {
+    ClipSequence* sequence;
+    Action<>::Token token;
+  };
+  std::vector<Hook> hooks_;
+};
 
 class SequencePlayer {
  public:

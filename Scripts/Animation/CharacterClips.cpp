@@ -29,18 +29,13 @@ void PlayIdleAnimation::Play(IdleAnimation value) {
 
 void PlayIdleAnimation::Hook() {
   if (!hooks_.empty()) return;
-  auto ends = [this](zeve::ClipSequence& s) {
-    hooks_.push_back({&s, s.onEnd.Add([this] { character->isAnimationEnd = true; })});
-  };
-  for (zeve::ClipSequence* s : {&happy, &idle, &talk, &finishInteractFarm, &finishWatering}) ends(*s);
-  hooks_.push_back({&startInteractFarm, startInteractFarm.onEnd.Add([this] { Play(IdleAnimation::InteractFarm); })});
-  hooks_.push_back({&startWatering, startWatering.onEnd.Add([this] { Play(IdleAnimation::Watering); })});
+  for (zeve::ClipSequence* s : {&happy, &idle, &talk, &finishInteractFarm, &finishWatering})
+    hooks_.Add(*s, [this] { character->isAnimationEnd = true; });
+  hooks_.Add(startInteractFarm, [this] { Play(IdleAnimation::InteractFarm); });
+  hooks_.Add(startWatering, [this] { Play(IdleAnimation::Watering); });
 }
 
-void PlayIdleAnimation::Unhook() {
-  for (const HookToken& h : hooks_) h.sequence->onEnd.Remove(h.token);
-  hooks_.clear();
-}
+void PlayIdleAnimation::Unhook() { hooks_.Clear(); }
 
 zeve::ClipSequence* PlaySitAnimation::SequenceOf(SitAnimation value) {
   switch (value) {
@@ -71,18 +66,15 @@ void PlaySitAnimation::Play(SitAnimation value) {
 
 void PlaySitAnimation::Hook() {
   if (!hooks_.empty()) return;
-  hooks_.push_back({&sitStart, sitStart.onEnd.Add([this] {
-                      Play(SitAnimation::SitIdle1);
-                      character->isAnimationEnd = true;
-                    })});
+  hooks_.Add(sitStart, [this] {
+    Play(SitAnimation::SitIdle1);
+    character->isAnimationEnd = true;
+  });
   for (zeve::ClipSequence* s : {&sitEnd, &sitIdle1, &sitTalk1, &sitTalk2, &sitTalk3, &sitEat, &sitHappy})
-    hooks_.push_back({s, s->onEnd.Add([this] { character->isAnimationEnd = true; })});
+    hooks_.Add(*s, [this] { character->isAnimationEnd = true; });
 }
 
-void PlaySitAnimation::Unhook() {
-  for (const HookToken& h : hooks_) h.sequence->onEnd.Remove(h.token);
-  hooks_.clear();
-}
+void PlaySitAnimation::Unhook() { hooks_.Clear(); }
 
 namespace {
 template <class T>

@@ -22,11 +22,7 @@ class PlayIdleAnimation {
   zeve::ClipSequence* SequenceOf(IdleAnimation value);
 
  private:
-  struct HookToken {
-    zeve::ClipSequence* sequence;
-    zeve::Action<>::Token token;
-  };
-  std::vector<HookToken> hooks_;
+  zeve::SequenceHooks hooks_;
 };
 
 class PlaySitAnimation {
@@ -42,11 +38,7 @@ class PlaySitAnimation {
   zeve::ClipSequence* SequenceOf(SitAnimation value);
 
  private:
-  struct HookToken {
-    zeve::ClipSequence* sequence;
-    zeve::Action<>::Token token;
-  };
-  std::vector<HookToken> hooks_;
+  zeve::SequenceHooks hooks_;
 };
 
 void from_json(const nlohmann::json& j, PlayIdleAnimation& p);

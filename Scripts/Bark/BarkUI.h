@@ -27,7 +27,7 @@ class BarkUI : public zeve::Behaviour {
   const zeve::Clip* show = nullptr;  // the panel's "Show" and "Hide" animations
   const zeve::Clip* hide = nullptr;
   int maxLength = 120;              // code points of a line that are shown
-  float fontSizeScale = 0.005f;     // world letter height per font size point
+  float fontSizeScale = 0.0025f;    // world letter height per font size point
   ZEVE_FIELDS(text, panel, animator, show, hide, maxLength, fontSizeScale)
   std::string lastKey;
 

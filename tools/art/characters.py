@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outfit_shapes as S  # noqa: E402
+from outfits import write, write_json  # noqa: E402
 
 ART = "Assets/Customer"
 OUT = S.OUTLINE
@@ -279,9 +280,11 @@ def template(employee):
             key = name[0].lower() + name[1:]
             anim[key + "SpriteRenderer"] = "./" + name
             anim[key + "SpriteSet"] = "./" + name
-        children.append(layer("Dish", position=(0, 0.42, 0)))
+        dish = layer("Dish", position=(0, 0.47, 0))
+        dish["scale"] = [0.45, 0.45, 1]
+        children.append(dish)
         anim["dishSpriteRenderer"] = "./Dish"
-    bubble = layer("Bubble", position=(0, 0.98, 0))
+    bubble = layer("Bubble", position=(0.3, 0.78, 0))
     bubble["components"][0]["enabled"] = False
     children.append(bubble)
     comps = [{"type": "ClipPlayer", "fields": {"playOnEnable": False}},
@@ -294,7 +297,8 @@ def template(employee):
                  "talkingSpriteDictionary": {n: {"sprite": "Effect/Emoji/%s.svg" % n, "isMain": n == "heart"}
                                              for n in EMOJIS}}}]
     if not employee:
-        comps.append({"type": "BarkUI", "fields": {"text": "./Panel/Text", "panel": "./Panel", "maxLength": 80}})
+        comps.append({"type": "BarkUI", "fields": {"text": "./Panel/Text", "panel": "./Panel", "maxLength": 80,
+                                               "fontSizeScale": 0.0025}})
         children.append({"name": "Panel", "position": [0, 1.02, 0], "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "Character/panel.svg", "sortingLayerName": "Effect",
                                                   "sortingOrder": 10}}],
