@@ -85,6 +85,10 @@ int Pathfinder::PathLength(Vector3 start, Vector3 end) {
 
 int Pathfinder::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& path) {
   path.clear();
+  // Room for the longest possible path up front: walkers ask every few steps and must not allocate.
+  const size_t most = static_cast<size_t>(current_->nodeCount());
+  if (nodes_.capacity() < most) nodes_.reserve(most);
+  if (path.capacity() < most) path.reserve(most);
   int count = search_.Find(*current_, current_->Nearest(start), current_->Nearest(end), &nodes_);
   for (int node : nodes_) path.push_back(current_->NodePosition(node));
   return count;

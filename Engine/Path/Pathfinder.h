@@ -61,7 +61,8 @@ class Pathfinder : public Behaviour {
   // Node count of the shortest path between the nodes nearest the two points, both counted;
   // kUnreachable when they are not connected.
   int PathLength(Vector3 start, Vector3 end);
-  // The same, and the path's node centres in order from start to end in `path` (emptied first).
+  // The same, and the path's node centres in order from start to end in `path` (emptied first;
+  // given room for the graph's node count, so a kept vector never grows again).
   int FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& path);
 
  private:

@@ -92,6 +92,14 @@ void ClipTrack::Sample(float time, float out[4]) const {
   for (int c = 0; c < 4; ++c) out[c] = a->value[c] + (b->value[c] - a->value[c]) * k;
 }
 
+const std::string* Clip::LabelAt(float time) const {
+  if (labels.empty()) return nullptr;
+  const int n = static_cast<int>(labels.size());
+  int i = static_cast<int>(std::floor(time * labelFps + 1e-4f));
+  i = loop ? ((i % n) + n) % n : std::clamp(i, 0, n - 1);
+  return &labels[i];
+}
+
 int Clip::FrameAt(float time) const {
   if (frames.empty()) return -1;
   int i = fps > 0 ? static_cast<int>(std::floor(time * fps + 1e-4f)) : 0;
@@ -127,6 +135,17 @@ bool Clip::ParseChecked(const nlohmann::json& j, Clip& out, std::string* error) 
       out.frames.push_back(Sprite::Load(s.get<std::string>()));
     }
     last = std::max(last, out.frames.size() / out.fps);
+  }
+  if (auto f = j.find("labels"); f != j.end()) {
+    if (!f->is_object() || !f->contains("frames") || !(*f)["frames"].is_array())
+      return fail("\"labels\" needs \"frames\": [labels]");
+    out.labelFps = f->value("fps", 12.0f);
+    if (!(out.labelFps > 0)) return fail("\"fps\" must be above 0");
+    for (const auto& s : (*f)["frames"]) {
+      if (!s.is_string()) return fail("label frames are strings");
+      out.labels.push_back(s.get<std::string>());
+    }
+    last = std::max(last, out.labels.size() / out.labelFps);
   }
   if (auto t = j.find("tracks"); t != j.end()) {
     if (!t->is_array()) return fail("\"tracks\" is a list");

@@ -7,6 +7,11 @@
 //                 { "target": "", "property": "color", "keys": [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]] } ],
 //     "events": [ { "time": 1.0, "name": "ReturnToPool" } ] }
 //
+// A clip may also step sprite-library labels instead of naming sprites:
+//   "labels": { "fps": 8, "frames": ["Walk_0", "Walk_1", "Walk_2", "Walk_3"] }
+// Every SpriteResolver under the playing object then shows that label of its own library, so one
+// clip animates all the layers of a figure whatever look each layer wears.
+//
 // Targets are child paths from the object that plays the clip ("" is that object). Properties:
 // position.x, position.y (local), scale (x and y), scale.x, scale.y, rotation (degrees), alpha
 // and color (of the target's sprite or text renderer), active (on when the value is above 0.5).
@@ -51,6 +56,8 @@ class Clip {
   std::string framesTarget;
   float fps = 12;
   std::vector<const Sprite*> frames;
+  float labelFps = 12;
+  std::vector<std::string> labels;
   std::vector<ClipTrack> tracks;
   std::vector<ClipEvent> events;  // sorted by time
 
@@ -64,6 +71,8 @@ class Clip {
 
   // Index of the frame showing at a time, or -1 without frames.
   int FrameAt(float time) const;
+  // The label showing at a time, or null without labels.
+  const std::string* LabelAt(float time) const;
 
  private:
   static bool ParseChecked(const nlohmann::json& j, Clip& out, std::string* error);

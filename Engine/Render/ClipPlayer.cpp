@@ -16,6 +16,13 @@ void ClipPlayer::Bind() {
   bindings_.clear();
   frameTarget_.reset();
   if (!clip) return;
+  // The layers of a figure stay put: they are looked up once, not at every change of clip.
+  if (!clip->labels.empty() && !resolversFound_) {
+    resolversFound_ = true;
+    std::vector<SpriteResolver*> found;
+    gameObject().GetComponentsInChildren(found, true);
+    for (SpriteResolver* r : found) resolvers_.emplace_back(r);
+  }
   auto find = [&](const std::string& path) -> GameObject* {
     GameObject* go = path.empty() ? &gameObject() : gameObject().FindChild(path);
     if (!go) Log::Warning("Clip '" + clip->name + "' on " + gameObject().Path() + " has no target '" + path + "'");
@@ -44,6 +51,9 @@ void ClipPlayer::Sample(float t) {
     int f = clip->FrameAt(t);
     if (f >= 0) ft->sprite = clip->frames[f];
   }
+  if (const std::string* label = clip->LabelAt(t))
+    for (const Ref<SpriteResolver>& r : resolvers_)
+      if (SpriteResolver* resolver = r.get()) resolver->SetLabel(*label);
   float v[4];
   for (const Binding& b : bindings_) {
     GameObject* target = b.target.get();

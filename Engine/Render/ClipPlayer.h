@@ -16,6 +16,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
 #include "Engine/Render/Clip.h"
+#include "Engine/Render/SpriteResolver.h"
 
 namespace zeve {
 
@@ -58,6 +59,8 @@ class ClipPlayer : public Behaviour {
   std::vector<Binding> bindings_;
   const Clip* bound_ = nullptr;
   Ref<SpriteRenderer> frameTarget_;
+  std::vector<Ref<SpriteResolver>> resolvers_;  // this object's and its children's, for clips with labels
+  bool resolversFound_ = false;
   float time_ = 0;
   bool playing_ = false;
   bool fresh_ = false;  // no step yet: events at time 0 are still due

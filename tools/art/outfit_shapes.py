@@ -14,34 +14,71 @@ OUTLINE = "#5b3f32"
 STROKE = 1.3
 W, H = 48, 96
 
-# name: (bob, lifted leg, arm swing)
-FRAMES = [
-    ("Idle_0", 0, None, 0),
-    ("Idle_1", 1, None, 0),
-    ("Walk_0", 0, "L", 1),
-    ("Walk_1", 1, None, 0),
-    ("Walk_2", 0, "R", -1),
-    ("Walk_3", 1, None, 0),
-]
+# The frames every figure is drawn in: (label, view, pose arguments). Views: "down" faces the
+# viewer, "up" shows the back, "side" looks right (left is the same frame mirrored).
+WALK = [(0, "L", 1), (1, None, 0), (0, "R", -1), (1, None, 0)]  # bob, lifted leg, arm swing
+CARRY = ((17.5, 59), (30.5, 59))  # both hands in front of the chest, holding a dish
+INTERACT = [((14, 57), (34, 61)), ((14, 61), (34, 57))]
+LAP = ((18, 68), (30, 68))
+HAPPY = [((11, 50), (37, 50)), ((11.5, 53), (36.5, 53))]
+EAT = [((18, 68), (26.5, 40)), ((18, 68), (29, 55))]
+
+
+def frame_list(customer=False):
+    out = []
+    for view, suffix in (("down", ""), ("up", "Up"), ("side", "Side")):
+        out += [("Idle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0)) for i in range(2)]
+        out += [("Walk%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=w)) for i, (b, l, w) in enumerate(WALK)]
+        if customer:
+            continue
+        out += [("Carry%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=0, hands=CARRY))
+                for i, (b, l, w) in enumerate(WALK)]
+        out += [("CarryIdle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, hands=CARRY)) for i in range(2)]
+        out += [("Interact%s_%d" % (suffix, i), view, dict(bob=0, lift=None, swing=0, hands=INTERACT[i]))
+                for i in range(2)]
+    out += [("Sit_%d" % i, "down", dict(bob=i, lift=None, swing=0, sit=True, hands=LAP)) for i in range(2)]
+    out += [("SitTalk_%d" % i, "down", dict(bob=0, lift=None, swing=0, sit=True, hands=LAP, talk=i == 0))
+            for i in range(2)]
+    out += [("Eat_%d" % i, "down", dict(bob=0, lift=None, swing=0, sit=True, hands=EAT[i])) for i in range(2)]
+    out += [("SitHappy_%d" % i, "down", dict(bob=i, lift=None, swing=0, sit=True, hands=HAPPY[i], talk=True))
+            for i in range(2)]
+    out += [("Happy_%d" % i, "down", dict(bob=i, lift=None, swing=0, hands=HAPPY[i], talk=True)) for i in range(2)]
+    out += [("Talk_%d" % i, "down", dict(bob=0, lift=None, swing=0, talk=i == 0)) for i in range(2)]
+    return out
+
+
+def shifted(elements, dx):
+    """Elements moved sideways (a face turned to look right)."""
+    return ['<g transform="translate(%.1f 0)">' % dx] + elements + ["</g>"]
 
 
 class Pose:
-    def __init__(self, bob, lift, swing):
+    """One frame's figure. sit lowers the figure onto a seat with the shins hanging; hands, when
+    given, place both hands (left, right) instead of the walking swing; talk opens the mouth."""
+
+    def __init__(self, bob, lift, swing, sit=False, hands=None, talk=False):
         self.bob, self.lift, self.swing = bob, lift, swing
-        self.head_cy = 31 + bob
-        self.shoulder = 48 + bob
-        self.hip = 69 + bob
+        self.sit, self.hands, self.talk = sit, hands, talk
+        drop = 9 if sit else 0
+        self.head_cy = 31 + bob + drop
+        self.shoulder = 48 + bob + drop
+        self.hip = 69 + bob + drop
 
     def ankle(self, side):
+        if self.sit:
+            return 90
         return 90 - (4 if self.lift == side else 0)
 
     def leg_x(self, side):
         return 20 if side == "L" else 28
 
     def hand(self, side):
+        if self.hands:
+            x, y = self.hands[0 if side == "L" else 1]
+            return x, y + self.bob + (9 if self.sit else 0)
         s = self.swing if side == "L" else -self.swing
         x = 12 + 1.2 * s if side == "L" else 36 - 1.2 * s  # a forward swing rises towards the middle
-        return x, 66 + self.bob - 3.2 * s
+        return x, 66 + self.bob - 3.2 * s + (9 if self.sit else 0)
 
     def shoulder_pt(self, side):
         return (15.5 if side == "L" else 32.5), self.shoulder + 1.5
@@ -327,6 +364,8 @@ def brows(p, lift=0.0):
 
 
 def mouth_smile(p, w=2.6):
+    if p.talk:
+        return mouth_open(p)
     y = p.head_cy + 7.5
     return [plain("M %.1f %.1f Q 24 %.1f %.1f %.1f" % (24 - w, y, y + 2.6, 24 + w, y), OUTLINE, 1.1)]
 

@@ -81,11 +81,31 @@ def lighter(c, t=0.3):
     return S.mix(c, "#fff4e0", t)
 
 
-def frames(draw):
+def frames(draw, kind):
+    """The part's frames by label; a view the part does not show (a face from behind) is left out."""
     out = {}
-    for name, bob, lift, swing in S.FRAMES:
-        out[name] = S.svg(draw(S.Pose(bob, lift, swing)))
+    for name, view, pose in S.frame_list():
+        p = S.Pose(**pose)
+        if kind == "Face":
+            if view == "up":
+                continue
+            elements = draw(p) if view == "down" else S.shifted(draw(p), 3.5)
+        elif kind == "Hair" and view == "up":
+            elements = draw(p) + back_of_head(p)
+        elif kind == "Hair" and view == "side":
+            elements = S.shifted(draw(p), -0.8)
+        else:
+            elements = draw(p)
+        out[name] = S.svg(elements)
     return out
+
+
+def back_of_head(p):
+    """Hair seen from behind: the whole head covered, in the hair's own recolourable colours."""
+    cy = p.head_cy
+    return [S.ellipse(24, cy - 1.2, 14.9, 13.9, HAIR),
+            S.plain("M 17 %.1f Q 24 %.1f 31 %.1f" % (cy - 8, cy - 11, cy - 8), HAIR_LIGHT, 1.2),
+            S.plain("M 24 %.1f Q 23 %.1f 24.5 %.1f" % (cy - 12, cy, cy + 10), HAIR_SHADE, 1.0)]
 
 
 def write(path, text):
@@ -102,7 +122,7 @@ def part_art(kind, n, draw):
     """Writes the frames and the sprite library of one part; gives the library's reference."""
     folder = "%s_%d" % (kind, n)
     library = {kind: {}}
-    for frame, text in frames(draw).items():
+    for frame, text in frames(draw, kind).items():
         write("%s/%s/%s.svg" % (ART, folder, frame), text)
         library[kind][frame] = "Employee/%s/%s.svg" % (folder, frame)
     write_json("%s/%s.json" % (ART, folder), library)

@@ -50,6 +50,10 @@ class GridCellData {
   std::vector<zeve::Ref<FurnitureBase>> interactFurnitureInGird;  // each at most once
   std::vector<zeve::Ref<zeve::Behaviour>> aiInGrid;               // the path followers standing here
 
+  // Room for a small crowd from the start: characters cross cells every few frames, and a step
+  // onto a cell nobody stood on before must not allocate.
+  GridCellData() { aiInGrid.reserve(8); }
+
   // Takes a stored layout's tile (tile fields only).
   template <class Tile>
   void AddTileDataFromSave(const Tile& tile) {

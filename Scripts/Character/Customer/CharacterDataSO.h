@@ -1,16 +1,41 @@
 #pragma once
-// A customer look: its localised name and the further names chat viewers may type to pick it.
-// Reviews refer to it by asset name. The sprite library it loads on demand comes with the
-// customers themselves.
+// A customer look: its localised name, the further names chat viewers may type to pick it, and
+// its sprite library, loaded on demand while some character wears the look and released when
+// the last one lets go. The library holds the clip labels under "Body" and the still picture
+// under "Idle" / "0". Reviews refer to the look by asset name.
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Render/SpriteLibrary.h"
+#include "Scripts/Assetry/IAssetryLoad.h"
+#include "Scripts/Assetry/OnDemandAsset.h"
 
-class CharacterDataSO : public zeve::DataAsset {
+class CharacterDataSO : public zeve::DataAsset, public IAssetryLoad {
  public:
   zeve::LocalizedString customerName;
+  zeve::AssetReference spriteSetAssetReference;  // "Assets/Customer/<Look>.json"
   std::vector<std::string> commandName;
-  ZEVE_ASSET_FIELDS(customerName, commandName)
+  ZEVE_ASSET_FIELDS(customerName, spriteSetAssetReference, commandName)
+
+  // The loaded library, null while nobody wears the look.
+  const zeve::SpriteLibrary* spriteSetAsset() const { return spriteSet_.asset(); }
+
+  std::vector<zeve::Ref<zeve::Object>>& ObjectUseAsset() override { return spriteSet_.users(); }
+  void SetObjectUseAsset(std::vector<zeve::Ref<zeve::Object>> users) override { spriteSet_.SetUsers(std::move(users)); }
+  void LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+    spriteSet_.Load(spriteSetAssetReference, objToUse, std::move(callback));
+  }
+  void UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+    spriteSet_.Unload(objToUse, std::move(callback));
+  }
+  // Not a way to load a look: always answers false (logged).
+  void TestLoadAsset(int number, zeve::Object* objToUse, std::function<void(bool)> callback) override;
+  void Checking() override {}
+  bool CheckAssetReference() const { return spriteSet_.IsLoaded(); }
+
+ private:
+  OnDemandAsset<zeve::SpriteLibrary> spriteSet_;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
@@ -72,3 +73,13 @@ void CharacterWorkBehavior::CollectFoodFromFoodDeliver(const FoodOrder& foodOrde
 void CharacterWorkBehavior::SendFoodToFoodDeliver() { SendPreparationFood(); }
 
 void CharacterWorkBehavior::SendToDishDeliver() { SendPreparationFood(); }
+
+void CharacterWorkBehavior::OpenWalkInWater() {
+  isWalkInWater = true;
+  if (zeve::GameObject* effect = walkInWaterEffect.get()) effect->SetActive(true);
+}
+
+void CharacterWorkBehavior::CloseWalkInWater() {
+  isWalkInWater = false;
+  if (zeve::GameObject* effect = walkInWaterEffect.get()) effect->SetActive(false);
+}

@@ -39,6 +39,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   bool isInteractTiming = false;
   zeve::AssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
 
+  zeve::Ref<zeve::GameObject> walkInWaterEffect;  // the splash shown while wading through a water stable
+  bool isWalkInWater = false;
 
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
@@ -76,6 +78,10 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   // Onto a kitchen-side pass, into a dish return: the hands are empty.
   void SendFoodToFoodDeliver();
   void SendToDishDeliver();
+
+  // The walk-in-water look on and off (the path follower calls them as it crosses cells).
+  void OpenWalkInWater();
+  void CloseWalkInWater();
 
   void Update() override;
 };

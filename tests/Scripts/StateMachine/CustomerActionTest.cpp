@@ -39,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Customer, NextMemberTest,
                                            NextMemberCase{"NextCustomerStandUp", 1, CustomerState::ExitRestaurant},
                                            NextMemberCase{"NextCustomerStandUp", 2, CustomerState::ExitRestaurant}));
 
+enum class Family { None, Idle, Move, Sit };  // None: nothing plays
+
 struct AnimationCase {
   const char* state;
-  CharacterAnimationKind kind;  // None: nothing plays
-  int animation;
+  Family family;
+  int animation;  // the clip of the family; -1: any of the sit talks
 };
 
 class CustomerPlayAnimationTest : public ::testing::TestWithParam<AnimationCase> {};
@@ -51,6 +53,7 @@ TEST_P(CustomerPlayAnimationTest, PlaysTheMappedClipOrNothing) {
   const AnimationCase& c = GetParam();
   CustomerFixture f(1);
   CharacterAnimation& animation = *f.customers[0]->characterAnimation;
+  f.world.Step();
   animation.isAnimationEnd = true;
   animation.isNoAutoFacing = true;
   Save::SaveSystem::IsShowDebug = true;
@@ -61,40 +64,53 @@ TEST_P(CustomerPlayAnimationTest, PlaysTheMappedClipOrNothing) {
   EXPECT_EQ(f.Run(0, node), Status::Success);
   Save::SaveSystem::IsShowDebug = false;
   EXPECT_FALSE(animation.isNoAutoFacing) << "the per-play values are reset first";
-  EXPECT_EQ(animation.currentKind, c.kind) << c.state;
-  if (c.kind != CharacterAnimationKind::None) {
-    EXPECT_EQ(animation.currentAnimation, c.animation) << c.state;
+  switch (c.family) {
+    case Family::Idle:
+      EXPECT_EQ(animation.stateMachine.current(), &animation.blankState) << c.state;
+      EXPECT_EQ(int(animation.playIdleAnimation.currentAnimation), c.animation) << c.state;
+      break;
+    case Family::Sit:
+      EXPECT_EQ(animation.stateMachine.current(), &animation.blankState) << c.state;
+      if (c.animation >= 0) {
+        EXPECT_EQ(int(animation.playSitAnimation.currentAnimation), c.animation) << c.state;
+      } else {
+        const int talk = int(animation.playSitAnimation.currentAnimation);
+        EXPECT_TRUE(talk >= int(SitAnimation::SitTalk1) && talk <= int(SitAnimation::SitTalk3)) << talk;
+      }
+      break;
+    case Family::Move: EXPECT_EQ(animation.stateMachine.current(), &animation.move) << c.state; break;
+    case Family::None: EXPECT_EQ(animation.stateMachine.current(), &animation.idle) << c.state; break;
   }
-  EXPECT_EQ(animation.isAnimationEnd, c.kind == CharacterAnimationKind::None) << c.state;
+  EXPECT_EQ(animation.isAnimationEnd, c.family == Family::None || c.family == Family::Move) << c.state;
   const bool missing = std::string(c.state) == "Talk" || std::string(c.state) == "SitIdle2";
   EXPECT_EQ(log.Contains(std::string("Play Animation : ") + c.state + " : Don't Have"), missing) << c.state;
 }
 
-using K = CharacterAnimationKind;
 INSTANTIATE_TEST_SUITE_P(
     Customer, CustomerPlayAnimationTest,
-    ::testing::Values(AnimationCase{"Idle", K::Idle, int(IdleAnimation::Idle)},
-                      AnimationCase{"Happy", K::Idle, int(IdleAnimation::Happy)},
-                      AnimationCase{"Walk", K::Move, int(MoveAnimation::Move)},
-                      AnimationCase{"SitStart", K::Sit, int(SitAnimation::SitStart)},
-                      AnimationCase{"SitEnd", K::Sit, int(SitAnimation::SitEnd)},
-                      AnimationCase{"SitIdle1", K::Sit, int(SitAnimation::SitIdle1)},
-                      AnimationCase{"SitTalk2", K::Sit, int(SitAnimation::SitTalk2)},
-                      AnimationCase{"SitEat", K::Sit, int(SitAnimation::SitEat)},
-                      AnimationCase{"SitHappy", K::Sit, int(SitAnimation::SitHappy)},
-                      AnimationCase{"Talk", K::None, 0}, AnimationCase{"SitIdle2", K::None, 0},
-                      AnimationCase{"WalkWithDish", K::None, 0}, AnimationCase{"FinishWatering", K::None, 0}));
+    ::testing::Values(AnimationCase{"Idle", Family::Idle, int(IdleAnimation::Idle)},
+                      AnimationCase{"Happy", Family::Idle, int(IdleAnimation::Happy)},
+                      AnimationCase{"Walk", Family::Move, 0},
+                      AnimationCase{"SitStart", Family::Sit, int(SitAnimation::SitStart)},
+                      AnimationCase{"SitEnd", Family::Sit, int(SitAnimation::SitEnd)},
+                      AnimationCase{"SitIdle1", Family::Sit, int(SitAnimation::SitIdle1)},
+                      AnimationCase{"SitTalk2", Family::Sit, -1},
+                      AnimationCase{"SitEat", Family::Sit, int(SitAnimation::SitEat)},
+                      AnimationCase{"SitHappy", Family::Sit, int(SitAnimation::SitHappy)},
+                      AnimationCase{"Talk", Family::None, 0}, AnimationCase{"SitIdle2", Family::None, 0},
+                      AnimationCase{"WalkWithDish", Family::None, 0}, AnimationCase{"FinishWatering", Family::None, 0}));
 
 TEST(CustomerTasks, BubbleChatTalksAndEndsButLeavesAViewersBubbleAlone) {
   CustomerFixture f(2);
   f.customers[1]->chatMessageInfo = std::make_shared<ChatMessageLab>();
   EXPECT_EQ(f.Run(0, TaskNode("CustomerSetBubbleChat", {{"isStart", true}})), Status::Success);
-  EXPECT_TRUE(f.customers[0]->bubbleChat->isShowing);
-  EXPECT_TRUE(f.customers[0]->bubbleChat->hasTalkSprite);
+  EXPECT_TRUE(f.customers[0]->bubbleChat->IsShowing());
+  EXPECT_NE(f.customers[0]->bubbleChat->picture(), nullptr);
   EXPECT_EQ(f.Run(0, TaskNode("CustomerSetBubbleChat", {{"isStart", false}})), Status::Success);
-  EXPECT_FALSE(f.customers[0]->bubbleChat->isShowing);
+  EXPECT_FALSE(f.customers[0]->bubbleChat->IsShowing());
+  f.customers[1]->bubbleChat->PlayEndAnimation();
   EXPECT_EQ(f.Run(1, TaskNode("CustomerSetBubbleChat", {{"isStart", true}})), Status::Success);
-  EXPECT_FALSE(f.customers[1]->bubbleChat->isShowing) << "a viewer's customer keeps its bubble";
+  EXPECT_FALSE(f.customers[1]->bubbleChat->IsShowing()) << "a viewer's customer keeps its bubble";
 }
 
 TEST(CustomerTasks, EatingTimerOfTheCustomersOwnSeat) {

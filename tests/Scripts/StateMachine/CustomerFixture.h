@@ -9,6 +9,8 @@
 
 #include "Scripts/AI/AIMove.h"
 #include "Scripts/Animation/CharacterAnimation.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Bark/BubbleChatBehavior.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Furniture/SingleInteract/CustomerEatTimer.h"
@@ -35,6 +37,9 @@ struct CustomerFixture {
       auto& c = go.AddComponent<CustomerBehavior>();
       c.characterAnimation = &go.AddComponent<CharacterAnimation>();
       c.bubbleChat = &go.AddComponent<BubbleChatBehavior>();
+      GameObject& bubble = world.Create("Bubble", &go);
+      c.bubbleChat->contextSpriteRenderer = &bubble.AddComponent<SpriteRenderer>();
+      c.bubbleChat->talkingSpriteList = {Sprite::FromSvgText("TestTalk", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>")};
       c.aiMove = &go.AddComponent<AIMove>();
       c.customerIndex = i;
       c.customerGroup = group;
