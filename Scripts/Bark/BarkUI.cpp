@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Text/ProfanityFilter.h"
+#include "Scripts/Twitch/TwitchCommand.h"
 
 ZEVE_REGISTER_COMPONENT(BarkUI);
 
@@ -41,7 +42,9 @@ void BarkUI::UpdateText() {
 void BarkUI::ShowUIWithDuration(std::string line, float duration, int fontSize, std::function<void()> onEnd) {
   line = StripSpeakCommand(std::move(line));
   zeve::Log::Info(line);
-  if (isUsingProfanityFilter && ProfanityFilter::Instance && ProfanityFilter::Instance->ContainsProfanity(line)) return;
+  // The streamer's chat settings hold the switch; without them viewers' lines are filtered.
+  const bool filtering = !TwitchCommand::Instance || TwitchCommand::Instance->GetIsUsingProfanityFilter();
+  if (filtering && ProfanityFilter::Instance && ProfanityFilter::Instance->ContainsProfanity(line)) return;
   Display(std::move(line), duration, fontSize * fontSizeScale, std::move(onEnd));
 }
 

@@ -18,9 +18,6 @@
 
 class BarkUI : public zeve::Behaviour {
  public:
-  // The streamer's profanity switch for viewers' lines (on unless the streamer turns it off).
-  static inline bool isUsingProfanityFilter = true;
-
   zeve::SceneRef<zeve::TextRenderer> text;
   zeve::SceneRef<zeve::GameObject> panel;
   zeve::SceneRef<zeve::ClipPlayer> animator;

@@ -5,7 +5,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Scripts/AI/AIMove.h"
+#include "Scripts/AI/AIAnimalMove.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 

@@ -12,7 +12,7 @@
 #include "Scripts/Farm/AnimalClip.h"
 #include "Scripts/Farm/AnimalWalk.h"
 
-class AIMove;
+class AIAnimalMove;
 namespace zeve {
 class GameObject;
 class SpriteRenderer;
@@ -24,7 +24,7 @@ class AnimalStableFurniture;
 class AnimalWalkAnimation : public zeve::Behaviour {
  public:
   zeve::Ref<Furniture::SingleInteract::AnimalStableFurniture> animalStableFurniture;
-  zeve::Ref<AIMove> aiAnimalMove;
+  zeve::Ref<AIAnimalMove> aiAnimalMove;
   zeve::Ref<zeve::GameObject> target;  // the walk target
   zeve::Ref<zeve::SpriteRenderer> animalSprite;
   std::string idleAnimation = "Idle";

@@ -1,6 +1,7 @@
 // Speech bubbles: the picture bubble's emojis and order, the speech panel's chat lines.
 #include <gtest/gtest.h>
 
+#include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
@@ -8,6 +9,8 @@
 #include "Scripts/Bark/BarkUI.h"
 #include "Scripts/Bark/BubbleChatBehavior.h"
 #include "Scripts/Text/ProfanityFilter.h"
+#include "Scripts/Twitch/TwitchCommand.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -120,10 +123,13 @@ TEST(BarkUI, ARejectedLineKeepsTheEarlierOneUntilItsTimeIsUp) {
   w.world.StepSeconds(0.4f);
   EXPECT_FALSE(w.bark.IsShown()) << "the earlier line's own time ran out";
   EXPECT_EQ(ended, 1);
-  BarkUI::isUsingProfanityFilter = false;
+  zeve::test::TempDir prefs;
+  zeve::Prefs::SetFile(prefs / "prefs.json");
+  auto& chat = w.world.Create("Chat").AddComponent<TwitchCommand>();
+  chat.SetIsUsingProfanityFilter(false);
   w.bark.ShowUIWithDuration("badword", 2, 32, nullptr);
-  BarkUI::isUsingProfanityFilter = true;
   EXPECT_EQ(w.label.text, "badword") << "the streamer turned the filter off";
+  zeve::Prefs::SetFile({});
 }
 
 TEST(BarkUI, CloseStopsTheRunningDisplay) {
