@@ -59,7 +59,7 @@ void WindowController::Awake() {
 void WindowController::AwakeSteps() {
   // The window is placed over a whole monitor only by the monitor switch: a borderless window
   // at its opening size would leave the player without a frame to move it by.
-  isFullscreen = true;
+  isFullscreen = isFullscreenAtStart;
   Load();
   if (initStepToZoom <= static_cast<float>(minStepToZoom)) SetInitStepToZoom(static_cast<float>(minStepToZoom));
   ChangeFPS(currentFPS);
@@ -75,7 +75,7 @@ void WindowController::AwakeSteps() {
 void WindowController::Start() {
   if (!isAwake) AwakeSteps();
   BuildDisplayList();
-  isFullscreen = true;
+  isFullscreen = isFullscreenAtStart;
 }
 
 void WindowController::BuildDisplayList() {
@@ -97,8 +97,15 @@ void WindowController::Update() {
     ListenToReset();
   }
   if (isInit || !UIPhone::Instance) return;
-  UIPhone::Instance->isLeftUI = isLeftSideUI;
-  UIPhone::Instance->isFullscreenMode = isFullscreen;
+  UIPhone* phone = UIPhone::Instance;
+  if (isLeftSideUI)
+    phone->EnableLeftUI(false);
+  else
+    phone->DisableLeftUI(false);
+  if (isFullscreen)
+    phone->EnableFullScreenMode();
+  else
+    phone->DisableFullScreenMode();
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }
@@ -417,5 +424,5 @@ void WindowController::Load() {
   }
   SetIsShowStaffName();
   updateTaskbar.Invoke();
-  isFullscreen = true;
+  isFullscreen = isFullscreenAtStart;
 }
