@@ -14,6 +14,7 @@
 #include "Scripts/Devices/WindowController.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/TestApps.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
@@ -271,12 +272,13 @@ TEST_F(UIPhoneTest, TheOpenMenuKeyTogglesThePhoneButWaitsForASlide) {
   EXPECT_FALSE(phone->isOpen);
 }
 
-TEST_F(UIPhoneTest, TheOpenMenuKeyWorksRightAfterTheStartUpLayout) {
-  phone->DisableFullScreenMode();  // the window controller's first frame in a window
+TEST_F(UIPhoneTest, TheOpenMenuKeyWorksAfterAStartUpBehindTheTitleScreen) {
+  MainMenuUI& title = world.Create("Title").AddComponent<MainMenuUI>();
+  title.isOpen = true;
+  phone->DisableFullScreenMode();  // the window controller's first frame, in a window
+  EXPECT_FALSE(phone->isOpen) << "the phone stays closed behind the title screen";
   EXPECT_FALSE(phone->isOpenClose) << "nothing animates, so nothing else would clear the flag";
-  input->openMenuAction.Invoke();
-  Settle();
-  EXPECT_FALSE(phone->isOpen) << "the start-up layout opened the phone; the key closes it";
+  title.isOpen = false;
   input->openMenuAction.Invoke();
   Settle();
   EXPECT_TRUE(phone->isOpen);
