@@ -502,6 +502,10 @@ void UIPhone::SetBeforeOpenObject(bool value) {
   if (zeve::CanvasGroup* group = Get(optionalGroup, *this)) group->gameObject().SetActive(isFullscreenMode);
 }
 
+void UIPhone::SetSpaceBarInput(bool value) {
+  if (auto* input = Controller::PlayerInputManager::Instance) input->SetSpaceBarInput(value);
+}
+
 void UIPhone::FadeOptionalCanvas(bool) {
   zeve::CanvasGroup* group = Get(optionalGroup, *this);
   optionalFade_.Kill();

@@ -205,6 +205,7 @@ class UIPhone : public Singleton<UIPhone> {
   void ExitHoldTypeButton();
   void SetBeforeOpenObject(bool value);
   void SetIsCannonOpen(bool value) { isCannotOpenUI = value; }
+  void SetSpaceBarInput(bool value);
   void FadeOptionalCanvas(bool isShow);
 
   // ---- background ----

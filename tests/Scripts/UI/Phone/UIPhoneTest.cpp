@@ -372,3 +372,28 @@ TEST_F(UIPhoneTest, ASixteenByNineMonitorSizesTheStripAndItsPadding) {
 
 }  // namespace
 }  // namespace zeve::test
+
+namespace zeve::test {
+namespace {
+
+TEST_F(UIPhoneTest, SpaceOpensThePhoneOnlyOnceTheTitleScreenIsLeft) {
+  MainMenuUI& title = world.Create("Title").AddComponent<MainMenuUI>();
+  auto press = [&] {
+    feeder.KeyDown(Key::Space);
+    feeder.Update();
+    feeder.KeyUp(Key::Space);
+    feeder.Update();
+    Settle();
+  };
+  title.OpenFirst();
+  press();
+  EXPECT_FALSE(phone->isOpen) << "the key is off on the title screen";
+  title.Continue();
+  press();
+  EXPECT_TRUE(phone->isOpen);
+  press();
+  EXPECT_FALSE(phone->isOpen);
+}
+
+}  // namespace
+}  // namespace zeve::test
