@@ -147,21 +147,14 @@ class UIAppPageSystem : public UIApp {
     Show(maxLArrow, back);
   }
   virtual void SetPage() {
-    const int n = static_cast<int>(currentDataList.size());
-    const int b = static_cast<int>(buttonList.size());
-    // No buttons show nothing: one empty page rather than a division by zero.
-    allPageCount = (n == 0 || b == 0) ? 1 : (n + b - 1) / b;
-    currentPage = std::clamp(currentPage, 0, allPageCount - 1);
+    CountPages();
     RefreshButtons(true);
     SetArrow();
   }
   virtual bool IsInteractable(TButton*) { return true; }
   // Redraws the buttons after a click, with the page count recounted from the list as it is.
   virtual void SetButtonAfterClick() {
-    const int n = static_cast<int>(currentDataList.size());
-    const int b = static_cast<int>(buttonList.size());
-    allPageCount = (n == 0 || b == 0) ? 1 : (n + b - 1) / b;
-    currentPage = std::clamp(currentPage, 0, allPageCount - 1);
+    CountPages();
     RefreshButtons(false);
     SetArrow();
   }
@@ -192,6 +185,15 @@ class UIAppPageSystem : public UIApp {
   }
 
  private:
+  // The page count for the list as it is, with the current page kept inside it (a shrunken list
+  // moves back to its last page).
+  void CountPages() {
+    const int n = static_cast<int>(currentDataList.size());
+    const int b = static_cast<int>(buttonList.size());
+    // No buttons show nothing: one empty page rather than a division by zero.
+    allPageCount = (n == 0 || b == 0) ? 1 : (n + b - 1) / b;
+    currentPage = std::clamp(currentPage, 0, allPageCount - 1);
+  }
   void Show(zeve::SceneRef<zeve::GameObject>& ref, bool shown) {
     if (ref.empty()) return;
     if (zeve::GameObject* go = ref.Get(*this)) go->SetActive(shown);

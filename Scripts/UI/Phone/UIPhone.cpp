@@ -154,18 +154,16 @@ void UIPhone::ListenToInput() {
   if (!hub || (inputHub_ && inputHub_.get() == hub)) return;
   StopListeningToInput();
   inputHub_ = hub;
+  // The cancel key is not the phone's: it neither closes an app nor the phone.
   openMenuToken_ = hub->openMenuAction.Add([this] { OpenAndCloseMenu(); });
-  // The cancel key neither closes an app nor the phone; the phone only listens while shown.
-  escToken_ = hub->escAction.Add([] {});
 }
 
 void UIPhone::StopListeningToInput() {
   if (auto* hub = static_cast<Controller::PlayerInputManager*>(inputHub_.get())) {
     hub->openMenuAction.Remove(openMenuToken_);
-    hub->escAction.Remove(escToken_);
   }
   inputHub_ = nullptr;
-  openMenuToken_ = escToken_ = 0;
+  openMenuToken_ = 0;
 }
 
 void UIPhone::Update() {
