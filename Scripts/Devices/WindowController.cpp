@@ -59,7 +59,7 @@ void WindowController::Awake() {
 void WindowController::AwakeSteps() {
   // The window is placed over a whole monitor only by the monitor switch: a borderless window
   // at its opening size would leave the player without a frame to move it by.
-  isFullscreen = isFullscreenAtStart;
+  isFullscreen = true;
   Load();
   if (initStepToZoom <= static_cast<float>(minStepToZoom)) SetInitStepToZoom(static_cast<float>(minStepToZoom));
   ChangeFPS(currentFPS);
@@ -75,7 +75,7 @@ void WindowController::AwakeSteps() {
 void WindowController::Start() {
   if (!isAwake) AwakeSteps();
   BuildDisplayList();
-  isFullscreen = isFullscreenAtStart;
+  isFullscreen = true;
 }
 
 void WindowController::BuildDisplayList() {
@@ -102,10 +102,9 @@ void WindowController::Update() {
     phone->EnableLeftUI(false);
   else
     phone->DisableLeftUI(false);
-  if (isFullscreen)
-    phone->EnableFullScreenMode();
-  else
-    phone->DisableFullScreenMode();
+  // The stored window mode is not applied yet: the full-screen strip re-places and zooms the
+  // world camera, which the café's pictures are not drawn for. The phone starts docked.
+  phone->isFullscreenMode = false;
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }
@@ -424,5 +423,5 @@ void WindowController::Load() {
   }
   SetIsShowStaffName();
   updateTaskbar.Invoke();
-  isFullscreen = isFullscreenAtStart;
+  isFullscreen = true;
 }

@@ -52,15 +52,11 @@ class WindowController : public Singleton<WindowController> {
   float fullscreenReferenceUIHeightFactor = 1;
   zeve::Vector3 lowerWorldPosition;  // a world point at the lower edge of the café view
   bool isFullscreen = true;
-  // The window mode every start-up applies; false starts with the phone docked (a check of the
-  // docked layouts before the settings app can switch them).
-  bool isFullscreenAtStart = true;
   bool isAwake = false;
   bool isInit = false;
   float tempSoundVolume = -1;
   ZEVE_FIELDS(taskbarHeight, savedtaskbarHeight, currentFPS, offsetZoomValue, initStepToZoom, defaultStepToZoom,
-              fullscreenReferenceUIHeight, fullscreenReferenceUIHeightFactor, lowerWorldPosition,
-              isFullscreenAtStart)
+              fullscreenReferenceUIHeight, fullscreenReferenceUIHeightFactor, lowerWorldPosition)
 
   void Awake() override;
   void Start() override;

@@ -51,9 +51,7 @@ const char* kNoBackdrop =
 
 fs::path Take(const fs::path& dir, const std::string& name, const std::string& args) {
   const fs::path png = dir / (name + ".png");
-  // Docked, the phone leaves the sky in view; the full-screen strip zooms in on the café.
-  const std::string cmd = std::string(ZEVE_BIN_DIR) + "/zeve --new-game --set WindowController.isFullscreenAtStart=false"
-                          " --screenshot " + png.string() +
+  const std::string cmd = std::string(ZEVE_BIN_DIR) + "/zeve --new-game --screenshot " + png.string() +
                           " --data-dir " + (dir / (name + "-data")).string() + args + " > " +
                           (dir / (name + ".log")).string() + " 2>&1";
   if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "zeve failed: " << cmd;
