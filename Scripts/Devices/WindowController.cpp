@@ -102,9 +102,9 @@ void WindowController::Update() {
     phone->EnableLeftUI(false);
   else
     phone->DisableLeftUI(false);
-  // The stored window mode is not applied yet: the full-screen strip re-places and zooms the
-  // world camera, which the café's pictures are not drawn for. The phone starts docked.
-  phone->isFullscreenMode = false;
+  // Only the stored mode's flag for now: the full-screen strip's layout re-places and zooms the
+  // world camera, which the café's pictures are not yet drawn for.
+  phone->isFullscreenMode = isFullscreen;
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }
