@@ -169,7 +169,7 @@ void BackgroundManager::CheckToCloseExpandSign() {
 void BackgroundManager::SetInteracableExpandSign(bool value) {
   for (auto* ref : {&leftExpansionSign, &rightExpansionSign})
     if (ExpansionSign* s = ref->Get(*this))
-      if (CustomButton* b = s->button.Get(*s)) b->interactable = value;
+      if (CustomButton* b = s->button.Get(*s)) b->SetInteractable(value);
 }
 
 void BackgroundManager::SetLocationMoreLand(const LocationDataSO* locationDataSo) {

@@ -11,6 +11,9 @@
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
 #include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/Phone/FullscreenUIManager.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Engine/UI/RectTransform.h"
 
 ZEVE_REGISTER_COMPONENT(CameraZoomForUI);
 
@@ -140,6 +143,57 @@ void CameraZoomForUI::SetPanelsScale() {
     for (const auto& child : panel->children()) child->transform().localScale = {f, f, 0};
   }
 }
+
+std::vector<zeve::RectTransform*> CameraZoomForUI::CanvasRects() const {
+  std::vector<zeve::RectTransform*> out;
+  for (const std::string& path : uiCanvas)
+    if (zeve::GameObject* panel = zeve::GameObject::Find(path))
+      if (zeve::RectTransform* rt = zeve::RectTransform::Of(*panel)) out.push_back(rt);
+  return out;
+}
+
+namespace {
+UI::FullscreenUIManager* FullscreenManager() {
+  UIPhone* phone = UIPhone::Instance;
+  return phone && !phone->fullscreenUIManager.empty() ? phone->fullscreenUIManager.Get(*phone) : nullptr;
+}
+
+void DockPanels(const std::vector<zeve::RectTransform*>& panels, bool left) {
+  for (zeve::RectTransform* rt : panels) {
+    const zeve::GameObject* parent = rt->gameObject().parent();
+    const bool tutorial = parent && parent->GetComponent<UI::UITutorial>();
+    // The tutorial's canvas stands on the side the phone leaves free.
+    if (tutorial) {
+      const zeve::Vector2 corner = left ? zeve::Vector2{1, 0} : zeve::Vector2{0, 0};
+      rt->SetAnchors(corner, corner);
+      rt->SetPivot(corner);
+      continue;
+    }
+    const zeve::Vector2 corner = left ? zeve::Vector2{0, 0} : zeve::Vector2{1, 0};
+    rt->SetAnchors(corner, corner);
+    if (left) {
+      rt->SetPivot({0, 0.9f});
+      rt->SetAnchoredPosition({-16, rt->anchoredPosition().y});
+    }
+  }
+}
+}  // namespace
+
+void CameraZoomForUI::SetFullscreenUISize(float ratio) {
+  if (UI::FullscreenUIManager* m = FullscreenManager()) m->fullScreenUISizeWithFilter = m->fullScreenUIsize * ratio;
+}
+
+void CameraZoomForUI::SetNewScreenRatioTest() {
+  UI::FullscreenUIManager* m = FullscreenManager();
+  WindowController* wc = WindowController::Instance;
+  if (!m || !wc || wc->GetCurrentMonitorHeight() <= 0) return;
+  const float aspect = static_cast<float>(wc->GetCurrentMonitorWidth()) / static_cast<float>(wc->GetCurrentMonitorHeight());
+  m->fullScreenUISizeWithFilter = aspect * 1.5673469f / defaultScreenRatio;
+}
+
+void CameraZoomForUI::SetUIPanelToLeft() { DockPanels(CanvasRects(), true); }
+
+void CameraZoomForUI::SetUIPanelToRight() { DockPanels(CanvasRects(), false); }
 
 void CameraZoomForUI::Save() { DeviceStoreWraper::SaveFloat("uiScale", uiScale); }
 

@@ -15,6 +15,9 @@
 namespace UI {
 class UIBellScaleController;
 }
+namespace zeve {
+class RectTransform;
+}
 #include "Scripts/Devices/WindowController.h"
 
 class CameraZoomForUI : public Singleton<CameraZoomForUI> {
@@ -61,6 +64,17 @@ class CameraZoomForUI : public Singleton<CameraZoomForUI> {
   void SetDefaultUIsize();
   void UpdateUIScale();
   void SetPanelsScale();
+
+  // The rectangles of the uiCanvas panels found in the loaded scenes.
+  std::vector<zeve::RectTransform*> CanvasRects() const;
+  // The phone's full-screen interface size: its base size × ratio.
+  void SetFullscreenUISize(float ratio);
+  // The full-screen size from the monitor: (width ÷ height) × 1.5673469 ÷ 16:9.
+  void SetNewScreenRatioTest();
+  // Docks the interface canvases at the screen's left or right edge (the tutorial's canvas, a
+  // panel holding a UITutorial, the other way round).
+  void SetUIPanelToLeft();
+  void SetUIPanelToRight();
 
   void Save();
   void Load();

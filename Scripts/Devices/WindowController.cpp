@@ -97,8 +97,14 @@ void WindowController::Update() {
     ListenToReset();
   }
   if (isInit || !UIPhone::Instance) return;
-  UIPhone::Instance->isLeftUI = isLeftSideUI;
-  UIPhone::Instance->isFullscreenMode = isFullscreen;
+  UIPhone* phone = UIPhone::Instance;
+  if (isLeftSideUI)
+    phone->EnableLeftUI(false);
+  else
+    phone->DisableLeftUI(false);
+  // Only the stored mode's flag for now: the full-screen strip's layout re-places and zooms the
+  // world camera, which the café's pictures are not yet drawn for.
+  phone->isFullscreenMode = isFullscreen;
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }

@@ -50,12 +50,13 @@ class WindowController : public Singleton<WindowController> {
   float eachStepZoomSize = 0.5f;
   float fullscreenReferenceUIHeight = 0;
   float fullscreenReferenceUIHeightFactor = 1;
+  zeve::Vector3 lowerWorldPosition;  // a world point at the lower edge of the café view
   bool isFullscreen = true;
   bool isAwake = false;
   bool isInit = false;
   float tempSoundVolume = -1;
   ZEVE_FIELDS(taskbarHeight, savedtaskbarHeight, currentFPS, offsetZoomValue, initStepToZoom, defaultStepToZoom,
-              fullscreenReferenceUIHeight, fullscreenReferenceUIHeightFactor)
+              fullscreenReferenceUIHeight, fullscreenReferenceUIHeightFactor, lowerWorldPosition)
 
   void Awake() override;
   void Start() override;

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Furniture/ClickInteractManager.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
@@ -20,12 +21,21 @@ zeve::GameObject* FindPage(MainMenuUI& menu) {
 
 void MainMenuUI::OpenFirst() {
   isOpen = true;
+  // The phone's key and the cancel key wait until the player leaves the title.
+  if (auto* input = Controller::PlayerInputManager::Instance) {
+    input->SetEscInput(false);
+    input->SetSpaceBarInput(false);
+  }
   if (ClickInteractManager::Instance) ClickInteractManager::Instance->SetCanInteract(false);
   if (zeve::GameObject* page = FindPage(*this)) page->SetActive(true);
 }
 
 void MainMenuUI::Continue() {
   isOpen = false;
+  if (auto* input = Controller::PlayerInputManager::Instance) {
+    input->SetEscInput(true);
+    input->SetSpaceBarInput(true);
+  }
   if (zeve::GameObject* page = FindPage(*this)) page->SetActive(false);
   // A café left really closed opens for the day; StartNewDay makes the building check itself
   // and, when it fails, leaves the day to the player's Open button.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace UI {
 ZEVE_REGISTER_COMPONENT(UIBellScaleController);
@@ -13,6 +14,22 @@ zeve::GameObject* Find(const zeve::Component& owner, const std::string& path) {
   return go ? go : zeve::GameObject::Find(path);
 }
 }  // namespace
+
+void UIBellScaleController::SetUISize(float size) {
+  for (auto& ref : uiBells)
+    if (zeve::RectTransform* rt = ref.Get(*this)) rt->transform().localScale = {size, size, size};
+}
+
+void UIBellScaleController::SetPadding(bool isActive) {
+  if (zeve::RectTransform* rt = padding.empty() ? nullptr : padding.Get(*this)) rt->gameObject().SetActive(isActive);
+}
+
+void UIBellScaleController::SetPaddingSize(float scale) {
+  zeve::RectTransform* rt = padding.empty() ? nullptr : padding.Get(*this);
+  if (!rt) return;
+  if (paddingOriginalSize.x == -1 && paddingOriginalSize.y == -1) paddingOriginalSize = rt->sizeDelta();
+  rt->SetSizeDelta({paddingOriginalSize.x * scale, paddingOriginalSize.y * scale});
+}
 
 void UIBellScaleController::ShowSavingUI() {
   if (showing_) StopCoroutine(showing_);

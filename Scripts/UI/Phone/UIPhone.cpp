@@ -1,14 +1,31 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UITemplate.h"
+#include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Save/DeviceStoreWraper.h"
+#include "Scripts/TileMapData/TileMapManager.h"
+#include "Scripts/UI/Base/UIBase.h"
+#include "Scripts/UI/CustomUI/AppSlot.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
+#include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
@@ -22,7 +39,20 @@ zeve::GameObject* FindByPath(const UIPhone& phone, const std::string& path) {
   zeve::GameObject* go = phone.gameObject().FindChild(path);
   return go ? go : zeve::GameObject::Find(path);
 }
+
+template <class T>
+T* Get(zeve::SceneRef<T>& ref, const UIPhone& owner) {
+  return ref.empty() ? nullptr : ref.Get(owner);
+}
+
+void SetActive(zeve::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+constexpr char kStageKey[] = "closeBackgroundStage";
 }  // namespace
+
+// ---- creation ----
 
 void UIPhone::Awake() {
   Singleton::Awake();
@@ -32,7 +62,117 @@ void UIPhone::Awake() {
   if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
   if (!reviewUI) reviewUI = gameObject().GetComponentInChildren<ReviewUI>(true);
   if (!uiZone) uiZone = gameObject().GetComponentInChildren<Zone::UI::UIZone>(true);
+  Load();
+  BindButtons();
+  MovePageTo(isPageUp);
+  CreateAppSlots();
+  RecordOriginals();
 }
+
+void UIPhone::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
+  if (CustomButton* b = Get(openButton, *this)) b->onClick.Add([this] { OpenUI(false); });
+  if (CustomButton* b = Get(backButton, *this)) b->onClick.Add([this] { CloseUIApp(); });
+  if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { ClosePhoneAndApp(); });
+  // Storage goes the fridge's way, so an open building app finishes its rescan-and-close first.
+  if (CustomButton* b = Get(storageCustomButton, *this)) {
+    b->onClick.Add([this] { OpenStorageUIFromFridge(); });
+    b->onPointerEnter.Add([this, b] { HoldTypeButton(refrigeratorString.ToString(), &b->rectTransform(), hoverRefrigeratorOffset); });
+    b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
+  }
+  if (CustomButton* b = Get(backgroundButton, *this)) {
+    b->onClick.Add([this] { ToggleBackground(); });
+    b->onPointerEnter.Add([this, b] { HoldTypeButton(backgroundString.ToString(), &b->rectTransform(), hoverOffset); });
+    b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
+  }
+  if (CustomButton* b = Get(settingCustomButton, *this)) {
+    b->onPointerEnter.Add([this, b] { HoldTypeButton(settingsString.ToString(), &b->rectTransform(), hoverOffset); });
+    b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
+  }
+}
+
+void UIPhone::CreateAppSlots() {
+  zeve::GameObject* spawn = Get(appSlotSpawn, *this);
+  for (auto& ref : allUI) {
+    UI::UIApp* app = ref.Get(*this);
+    zeve::GameObject* copy = (spawn && !appSlot.empty()) ? zeve::UITemplate::Instantiate(appSlot, spawn) : nullptr;
+    AppSlot* slot = copy ? copy->GetComponent<AppSlot>() : nullptr;
+    if (!slot) {
+      if (copy) zeve::Log::Error("[UIPhone]The app slot template '" + appSlot + "' has no AppSlot");
+      allAppSlots.emplace_back();
+      continue;
+    }
+    if (app) {
+      copy->SetName("Slot " + app->gameObject().name());
+      slot->interactableIcon = app->uiSprite;
+      if (zeve::Image* icon = slot->image.Get(*slot)) icon->SetSprite(app->uiSprite);
+      if (zeve::Text* label = slot->text.Get(*slot)) label->SetText(app->uiName.ToString());
+      if (CustomButton* b = slot->button.Get(*slot))
+        b->onClick.Add([this, a = zeve::Ref<UI::UIApp>(app)] {
+          if (UI::UIApp* target = a.get()) OpenUIApp(target);
+        });
+      if (app->gameObject().GetComponent<UI::UIBuilding>()) buildingButton = slot;
+      if (app->gameObject().GetComponent<UI::UIBuildingFarm>()) farmButton = slot;
+      if (app->gameObject().GetComponent<UI::UIStation>()) stationButton = slot;
+    }
+    allAppSlots.emplace_back(slot);
+  }
+}
+
+void UIPhone::RecordOriginals() {
+  auto rectOf = [this](zeve::SceneRef<CustomButton>& b) -> zeve::RectTransform* {
+    CustomButton* button = Get(b, *this);
+    return button ? &button->rectTransform() : nullptr;
+  };
+  if (zeve::RectTransform* r = rectOf(closeButton)) {
+    originalCloseButtonPosition = r->anchoredPosition();
+    originalCloseButtonSize = r->sizeDelta();
+  }
+  if (zeve::RectTransform* r = rectOf(openButton)) {
+    originalOpenButtonPosition = r->anchoredPosition();
+    originalOpenButtonSize = r->sizeDelta();
+  }
+  if (zeve::RectTransform* r = Get(openButtonNotification, *this)) originalOpenButtonNotificationPosition = r->anchoredPosition();
+  if (DayCircleUI* clock = dayCircleUI.get())
+    if (zeve::RectTransform* r = zeve::RectTransform::Of(clock->gameObject())) originalClockPosition = r->anchoredPosition();
+}
+
+void UIPhone::Start() { ListenToInput(); }
+
+void UIPhone::OnEnable() { ListenToInput(); }
+
+void UIPhone::OnDisable() { StopListeningToInput(); }
+
+void UIPhone::OnDestroy() {
+  StopListeningToInput();
+  Singleton::OnDestroy();
+}
+
+void UIPhone::ListenToInput() {
+  Controller::PlayerInputManager* hub = Controller::PlayerInputManager::Instance;
+  if (!hub || (inputHub_ && inputHub_.get() == hub)) return;
+  StopListeningToInput();
+  inputHub_ = hub;
+  // The cancel key is not the phone's: it neither closes an app nor the phone.
+  openMenuToken_ = hub->openMenuAction.Add([this] { OpenAndCloseMenu(); });
+}
+
+void UIPhone::StopListeningToInput() {
+  if (auto* hub = static_cast<Controller::PlayerInputManager*>(inputHub_.get())) {
+    hub->openMenuAction.Remove(openMenuToken_);
+  }
+  inputHub_ = nullptr;
+  openMenuToken_ = 0;
+}
+
+void UIPhone::Update() {
+  // The input hub may wake after the phone (another scene); listen once it exists.
+  if (!inputHub_) ListenToInput();
+  onUpdateTimer.Invoke();
+}
+
+// ---- lookups ----
 
 UI::UITutorial* UIPhone::tutorialUI() const {
   zeve::GameObject* go = FindByPath(*this, tutorialUIPath);
@@ -54,21 +194,369 @@ UI::UIBuildingFarm* UIPhone::uiBuildingFarm() const {
   return go ? go->GetComponent<UI::UIBuildingFarm>() : nullptr;
 }
 
-void UIPhone::SetSavingPanel(bool value) {
-  if (zeve::GameObject* panel = FindByPath(*this, savingPanel)) panel->SetActive(value);
+bool UIPhone::IsRescanApp(const UI::UIApp* app) const {
+  if (!app) return false;
+  const zeve::GameObject* go = &app->gameObject();
+  return go == FindByPath(*this, uiBuildingPath) || go == FindByPath(*this, uiStationPath);
 }
+
+bool UIPhone::IsTitleOpen() const { return MainMenuUI::Instance && MainMenuUI::Instance->isOpen; }
+
+// ---- motion helpers ----
+
+void UIPhone::Slide(zeve::RectTransform* to, std::function<void()> onDone) {
+  // A new slide replaces a running one: the old one's end must not hide what the new one shows.
+  slide_.Kill();
+  zeve::RectTransform* body = Get(panel, *this);
+  if (!body || !to || upDownTime <= 0) {
+    if (body && to) body->SetAnchoredPosition(to->anchoredPosition());
+    if (onDone) onDone();
+    return;
+  }
+  zeve::Ref<zeve::RectTransform> b(body);
+  const zeve::Vector2 end = to->anchoredPosition();
+  slide_ = zeve::Tween::To([b] {
+             zeve::Vector2 p = b ? b->anchoredPosition() : zeve::Vector2{};
+             return zeve::Vector3{p.x, p.y, 0};
+           },
+           [b](zeve::Vector3 v) {
+             if (b) b->SetAnchoredPosition({v.x, v.y});
+           },
+           zeve::Vector3{end.x, end.y, 0}, upDownTime, body)
+               .SetEase(zeve::Ease::OutCubic)
+               .SetUpdate(true)
+               .OnComplete(std::move(onDone));
+}
+
+void UIPhone::FadeMain(float from, float to) {
+  zeve::CanvasGroup* group = Get(mainCanvasGroup, *this);
+  mainFade_.Kill();
+  if (!group) return;
+  group->alpha = from;
+  zeve::Ref<zeve::CanvasGroup> g(group);
+  mainFade_ = zeve::Tween::To([g] { return g ? g->alpha : 1.0f; },
+                              [g](float a) {
+                                if (g) g->alpha = a;
+                              },
+                              to, fadeTime, group)
+                  .SetUpdate(true);
+}
+
+void UIPhone::ShowGrid() {
+  SetActive(Get(appPanel, *this), true);
+  ChangeAppPanelLanguage();
+  SetNotificationOnApp();
+}
+
+void UIPhone::ShowButton(zeve::SceneRef<CustomButton>& button, bool shown) {
+  if (CustomButton* b = Get(button, *this)) b->gameObject().SetActive(shown);
+}
+
+// ---- opening and closing ----
+
+void UIPhone::OpenUI(bool isSnap) {
+  zeve::Log::Info("OpenUI");
+  isOpenClose = true;
+  isOpen = true;
+  SetActive(Get(beforeOpenUIObject, *this), false);
+  ShowButton(backButton, false);
+  const UI::UITutorial* tutorial = tutorialUI();
+  ShowButton(closeButton, !(tutorial && tutorial->IsTutorial) && !IsTitleOpen());
+  if (!isOpenApp) {
+    ShowGrid();
+    FadeMain(0, 1);
+  }
+  FadeOptionalCanvas(true);
+  auto arrived = [this] {
+    if (currentUiApp && isOpenApp) OpenUIApp();
+    isOpenClose = false;
+  };
+  if (isSnap) {
+    slide_.Kill();
+    zeve::RectTransform* body = Get(panel, *this);
+    if (zeve::RectTransform* to = Get(openPosition, *this); body && to) body->SetAnchoredPosition(to->anchoredPosition());
+    arrived();
+  } else {
+    Slide(Get(openPosition, *this), arrived);
+  }
+  onClickOpen.Invoke();
+}
+
+void UIPhone::OpenUIApp(UI::UIApp* uiApp) {
+  currentUiApp = uiApp;
+  OpenUIApp();
+}
+
+void UIPhone::OpenUIApp() {
+  ExitHoldTypeButton();
+  UI::UIApp* app = currentUiApp.get();
+  if (!app) return;
+  app->OpenUI();
+  SetActive(Get(appPanel, *this), false);
+  ShowButton(backButton, !isTutorial && !IsTitleOpen());
+  isOpenApp = true;
+}
+
+void UIPhone::CloseUI() {
+  isOpenClose = true;
+  ExitHoldTypeButton();
+  const bool title = IsTitleOpen();
+  if (!title) SetActive(Get(beforeOpenUIObject, *this), true);
+  ShowButton(backButton, false);
+  ShowButton(closeButton, false);
+  FadeOptionalCanvas(false);
+  if (isFullscreenMode || title) {
+    mainFade_.Kill();
+    if (zeve::CanvasGroup* group = Get(mainCanvasGroup, *this)) group->alpha = 1;
+  } else {
+    FadeMain(1, 0);
+  }
+  Slide(Get(closePosition, *this), [this] {
+    isOpen = false;
+    isOpenClose = false;
+    SetActive(Get(appPanel, *this), false);
+    if (isFullscreenMode && !IsTitleOpen()) ShowGrid();
+  });
+}
+
+void UIPhone::CloseUIApp() {
+  UI::UIApp* app = currentUiApp.get();
+  if (!isOpenApp || !app) {
+    if (isFullscreenMode && isMaximize) MinimizeUIPhone();
+    CloseUI();
+    return;
+  }
+  ExitHoldTypeButton();
+  app->isCloseUI = false;
+  app->CloseUI();
+  if (IsRescanApp(app)) return;  // it returns to the grid itself after its rescan
+  if (app->IsClose()) BackToMenu();
+}
+
+void UIPhone::ClosePhoneAndApp() {
+  zeve::Log::Info("1.ClosePhoneAndApp");
+  // Only an app on show is closed: one closed before (back to the grid) is not asked again.
+  if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp) {
+    app->isCloseUI = true;
+    app->CloseUI();
+    if (!app->IsClose() || IsRescanApp(app)) return;
+  }
+  CloseUI();
+}
+
+void UIPhone::BackToMenu() {
+  ShowGrid();
+  FadeMain(0, 1);
+  ShowButton(backButton, false);
+  isOpenApp = false;
+}
+
+void UIPhone::OpenAndCloseMenu() {
+  if (isCannotOpenUI || isOpenClose) return;
+  const UI::UITutorial* tutorial = tutorialUI();
+  if (isFullscreenMode) {
+    if (isMaximize) {
+      MinimizeUIPhone();
+      return;
+    }
+    MaximizeUIPhone();
+    if (!(tutorial && tutorial->IsTutorial)) return;
+  } else if (isOpen) {
+    ClosePhoneAndApp();
+    return;
+  }
+  OpenUI(false);
+}
+
+void UIPhone::NewGame() {
+  if (isOpen) {
+    if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp) app->CloseUI();
+    CloseUI();
+  }
+  isOpenApp = false;
+  MovePageTo(true);
+}
+
+void UIPhone::MovePageTo(bool isUp) {
+  isPageUp = isUp;
+  SetActive(Get(arrowUp, *this), !isUp);
+  SetActive(Get(arrowDown, *this), isUp);
+  for (auto& slot : allAppSlots)
+    if (AppSlot* s = slot.get()) s->gameObject().SetActive(true);
+}
+
+// ---- apps opened from the café ----
+
+void UIPhone::OpenStorageUIFromFridge() { OpenAppFromCafe(Get(storageUIApp, *this)); }
+
+void UIPhone::OpenRadioUIFromJukebox() { OpenAppFromCafe(Get(radioUIApp, *this)); }
+
+bool UIPhone::OpenExpansionUIFromSign() {
+  UI::UIApp* target = Get(expandZoneUI, *this);
+  if (!target) {
+    zeve::Log::Warning("[UIPhone]OpenExpansionUIFromSign: the zone expansion app is not there to open");
+    return false;
+  }
+  OpenAppFromCafe(target);
+  return true;
+}
+
+void UIPhone::OpenAppFromCafe(UI::UIApp* target) {
+  if (!target) {
+    zeve::Log::Warning("[UIPhone]The app asked for is not on this phone");
+    return;
+  }
+  zeve::Ref<UI::UIApp> wanted(target);
+  auto openTarget = [this, wanted] {
+    if (UI::UIApp* t = wanted.get()) OpenUIApp(t);
+  };
+  // Closes the app on show; true when the target may open now.
+  auto closeShown = [this, openTarget]() {
+    UI::UIApp* app = currentUiApp.get();
+    if (!app || !isOpenApp || app->IsClose()) return true;
+    app->isCloseUI = false;
+    const bool rescan = IsRescanApp(app);
+    if (rescan) app->AddActionToCloseAfterNavixScan(openTarget);
+    app->CloseUI();
+    return !rescan && app->IsClose();
+  };
+  if (isOpen) {
+    if (closeShown()) openTarget();
+    return;
+  }
+  SetActive(Get(beforeOpenUIObject, *this), false);
+  ShowButton(backButton, true);
+  ShowButton(closeButton, true);
+  FadeOptionalCanvas(true);
+  isOpen = true;
+  isOpenClose = true;
+  ShowGrid();
+  FadeMain(0, 1);
+  if (isFullscreenMode) MaximizeUIPhone();
+  Slide(Get(openPosition, *this), [this, closeShown, openTarget] {
+    isOpenClose = false;
+    if (closeShown()) openTarget();
+  });
+}
+
+// ---- marks ----
+
+void UIPhone::SetNotificationOnApp() {
+  ++notificationRefreshes;
+  bool any = false;
+  for (size_t i = 0; i < allUI.size(); ++i) {
+    UI::UIApp* app = allUI[i].Get(*this);
+    const bool mark = app && app->isNotification;
+    any = any || mark;
+    if (i < allAppSlots.size())
+      if (AppSlot* slot = allAppSlots[i].get()) slot->SetNotification(mark);
+  }
+  any = any || focusTimerFinished;
+  SetActive(Get(notificationImage, *this), any && !isVisitZeve);
+}
+
+void UIPhone::CheckNotificationInAllApp() {
+  for (auto& ref : allUI)
+    if (UI::UIApp* app = ref.Get(*this)) app->SetIsNotification();
+  SetNotificationOnApp();
+}
+
+void UIPhone::ResetNotification() {
+  for (auto& ref : allUI)
+    if (UI::UIApp* app = ref.Get(*this)) app->isNotification = false;
+}
+
+void UIPhone::ChangeAppPanelLanguage() {
+  for (size_t i = 0; i < allUI.size() && i < allAppSlots.size(); ++i) {
+    UI::UIApp* app = allUI[i].Get(*this);
+    AppSlot* slot = allAppSlots[i].get();
+    if (!app || !slot) continue;
+    if (zeve::Text* label = slot->text.Get(*slot)) label->SetText(app->uiName.ToString());
+  }
+}
+
+// ---- HUD services ----
+
+void UIPhone::SetSavingPanel(bool value) { SetActive(FindByPath(*this, savingPanel), value); }
 
 void UIPhone::OpenWarningPopup(WarningText warningText) {
   zeve::Log::Info("[UIPhone]Warning: " + std::string(ToString(warningText)));
 }
 
-bool UIPhone::OpenStorageUIFromFridge() {
-  ++storageFromFridgeRequests;
-  zeve::Log::Warning("[UIPhone]OpenStorageUIFromFridge: the storage app is not there to open");
-  return false;
+void UIPhone::HoldTypeButton(const std::string& text, zeve::RectTransform* holdTargetTransform, zeve::Vector2 offset) {
+  zeve::GameObject* hover = Get(descriptionHover, *this);
+  zeve::RectTransform* box = hover ? zeve::RectTransform::Of(*hover) : nullptr;
+  if (!box || !holdTargetTransform) return;
+  if (zeve::Text* label = hover->GetComponentInChildren<zeve::Text>(true)) label->SetText(text);
+  UI::PlacePivotAt(*box, holdTargetTransform->canvasMatrix().Apply({0, 0}) + offset);
+  hover->SetActive(true);
 }
 
-bool UIPhone::OpenExpansionUIFromSign() {
-  zeve::Log::Warning("[UIPhone]OpenExpansionUIFromSign: the zone expansion app is not there to open");
-  return false;
+void UIPhone::ExitHoldTypeButton() { SetActive(Get(descriptionHover, *this), false); }
+
+void UIPhone::SetBeforeOpenObject(bool value) {
+  SetActive(Get(beforeOpenUIObject, *this), value);
+  SetActive(Get(beforeOpenUI2Object, *this), value);
+  if (zeve::CanvasGroup* group = Get(optionalGroup, *this)) group->gameObject().SetActive(isFullscreenMode);
+}
+
+void UIPhone::SetSpaceBarInput(bool value) {
+  if (auto* input = Controller::PlayerInputManager::Instance) input->SetSpaceBarInput(value);
+}
+
+void UIPhone::FadeOptionalCanvas(bool) {
+  zeve::CanvasGroup* group = Get(optionalGroup, *this);
+  optionalFade_.Kill();
+  if (!group) return;
+  zeve::Ref<zeve::CanvasGroup> g(group);
+  optionalFade_ = zeve::Tween::To([g] { return g ? g->alpha : 0.0f; },
+                                  [g](float a) {
+                                    if (g) g->alpha = a;
+                                  },
+                                  0.0f, fadeTime, group)
+                      .SetUpdate(true)
+                      .OnComplete([g] {
+                        if (!g) return;
+                        g->interactable = false;
+                        g->blocksRaycasts = false;
+                      });
+}
+
+// ---- background ----
+
+void UIPhone::ToggleBackground() {
+  closeBackgroundStage = (closeBackgroundStage + 1) % 3;
+  SetBackground();
+  Save();
+}
+
+void UIPhone::SetBackgroundStage(int stage) {
+  const bool walls = stage == 0 || stage == 1;
+  if (stage >= 0 && stage <= 2) {
+    if (TileMapData::TileMapManager* tiles = TileMapData::TileMapManager::Current()) tiles->SetActiveTileWall(walls);
+    if (Data::FurnitureDataManager* furniture = Data::FurnitureDataManager::Instance) furniture->SetActiveWallFurniture(walls);
+    isCloseBg = walls;
+    const zeve::Sprite* look = stage == 0 ? openBgSprite : stage == 1 ? closeSkyBgSprite : closeBgSprite;
+    if (CustomButton* b = Get(backgroundButton, *this))
+      if (zeve::Image* image = b->gameObject().GetComponent<zeve::Image>()) image->SetSprite(look);
+  }
+  if (BackgroundManager* backdrop = BackgroundManager::Instance) backdrop->SetActiveBackGround(stage);
+}
+
+void UIPhone::SetBackground() { SetBackgroundStage(closeBackgroundStage); }
+
+void UIPhone::OpenBackground() { SetBackgroundStage(0); }
+
+void UIPhone::Save() const { DeviceStoreWraper::SaveInt(kStageKey, closeBackgroundStage); }
+
+void UIPhone::Load() {
+  int stage = closeBackgroundStage;
+  DeviceStoreWraper::LoadInt(kStageKey, stage);
+  if (stage < 0 || stage > 2) {
+    // A stage the button cannot reach would leave walls and scenery in a state no press undoes.
+    zeve::Log::Warning("[UIPhone]Stored background stage " + std::to_string(stage) + " is not 0, 1 or 2");
+    stage = std::clamp(stage, 0, 2);
+  }
+  closeBackgroundStage = stage;
+  SetBackground();
 }

@@ -1,15 +1,37 @@
 #pragma once
-// The phone shell, as world clicks, the save system, the day cycle and the catalogue read and
-// call it: the visit and full-screen flags, the tutorial overlay, the building
-// app, the saving panel, the HUD day circle, the end-of-day summary page, the new-dish window,
-// the unlock-reward window, the warning pop-up and the zone app.
+// The phone at the side of the screen through which the player reaches every app. It builds one
+// slot per app of `allUI`, slides open and closed (upDownTime, out-cubic) with its content fading
+// (fadeTime), shows an app in place of the grid, goes back, closes an app with the phone, opens
+// apps for clicks in the café (waiting for a building app's rescan-and-close first), shows "new"
+// marks, keeps the background stage (walls and scenery, preference "closeBackgroundStage"), and
+// lays itself out docked right, docked left (mirrored) or as the full-screen strip.
+//
+// Designer references are paths (SceneRef); a reference left empty is skipped where it is used,
+// so the phone also runs with only the parts a scene or a test gives it.
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/SceneRef.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Tween/Tween.h"
 #include "Scripts/UI/Phone/WarningText.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
+namespace zeve {
+class CanvasGroup;
+class RectTransform;
+class Image;
+}  // namespace zeve
+class AppSlot;
+class CustomButton;
 class DayCircleUI;
 class DailyTotalSummaryUI;
 class NewMenuUI;
@@ -17,10 +39,12 @@ class ReviewUI;
 class UnlockRewardUI;
 
 namespace UI {
+class UIApp;
 class UITutorial;
 class UIBuilding;
 class UIStation;
 class UIBuildingFarm;
+class FullscreenUIManager;
 }  // namespace UI
 namespace Zone::UI {
 class UIZone;
@@ -28,21 +52,101 @@ class UIZone;
 
 class UIPhone : public Singleton<UIPhone> {
  public:
-  bool isVisitZeve = false;       // a friend's café is shown: nothing is saved
-  bool isFullscreenMode = false;  // the phone fills the screen
-  bool isLeftUI = false;          // the phone stands at the screen's left side
-  // Designer: paths of the tutorial overlay, the building app and the saving panel objects.
+  // ---- panels and motion ----
+  zeve::SceneRef<zeve::RectTransform> panel;  // the body that slides between the two markers
+  zeve::SceneRef<zeve::RectTransform> closePosition, openPosition;
+  zeve::SceneRef<zeve::RectTransform> currentPanel, actualPanel, background, phonePanel;
+  zeve::SceneRef<zeve::GameObject> appPanel;  // the app grid page
+  zeve::SceneRef<zeve::CanvasGroup> mainCanvasGroup;
+  zeve::SceneRef<zeve::GameObject> beforeOpenUIObject, beforeOpenUI2Object;  // HUD while closed
+  zeve::SceneRef<zeve::CanvasGroup> optionalGroup;  // more HUD, full-screen mode only
+  float upDownTime = 0.5f;
+  float fadeTime = 0.25f;
+
+  // ---- buttons and marks ----
+  zeve::SceneRef<CustomButton> openButton, closeButton, backButton, innerBackButton;
+  zeve::SceneRef<zeve::RectTransform> openButtonNotification;
+  zeve::SceneRef<zeve::GameObject> notificationImage;
+  zeve::SceneRef<CustomButton> storageCustomButton, settingCustomButton, backgroundButton;
+  zeve::LocalizedString refrigeratorString, settingsString, backgroundString;
+  zeve::Vector2 hoverOffset, hoverRefrigeratorOffset;
+  zeve::SceneRef<zeve::GameObject> descriptionHover;  // the one hover text: an object with a Text
+  const zeve::Sprite* closeBgSprite = nullptr;     // stage 2
+  const zeve::Sprite* closeSkyBgSprite = nullptr;  // stage 1
+  const zeve::Sprite* openBgSprite = nullptr;      // stage 0
+
+  // ---- apps ----
+  std::vector<zeve::SceneRef<UI::UIApp>> allUI;  // the slots' order
+  std::string appSlot;                           // template of a slot (Data/Templates/<name>.json)
+  zeve::SceneRef<zeve::GameObject> appSlotSpawn;
+  zeve::SceneRef<zeve::GameObject> arrowUp, arrowDown;
+  bool isPageUp = true;
+  zeve::SceneRef<UI::UIApp> storageUIApp, radioUIApp, settingUIApp, expandZoneUI;
+  // Paths of the tutorial overlay, the diner building, kitchen and farm apps and the saving panel.
   std::string tutorialUIPath;
   std::string uiBuildingPath;
   std::string savingPanel;
-  std::string uiStationPath, uiBuildingFarmPath;  // the kitchen station and farm apps
-  ZEVE_FIELDS(isFullscreenMode, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath)
+  std::string uiStationPath, uiBuildingFarmPath;
+
+  // ---- layouts ----
+  zeve::Color fullscreenBackgroundColor{0.95f, 0.88f, 0.76f, 1};
+  zeve::SceneRef<UI::FullscreenUIManager> fullscreenUIManager;
+  zeve::SceneRef<zeve::RectTransform> fullscreenUIReference;  // height: 0 maximised, 540 minimised
+  zeve::SceneRef<zeve::RectTransform> fullscreenGameplayReference;
+  zeve::SceneRef<zeve::RectTransform> fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition;
+  std::vector<zeve::SceneRef<zeve::GameObject>> fullscreenDisableObjects, fullscreenEnableObjects;
+  const zeve::Sprite* openButtonSprite = nullptr;
+  const zeve::Sprite* openButtonSprite_Selected = nullptr;
+  const zeve::Sprite* closeButtonSprite = nullptr;
+  const zeve::Sprite* closeButtonSprite_Selected = nullptr;
+  const zeve::Sprite* fullscreenOpenButtonSprite = nullptr;
+  const zeve::Sprite* fullscreenOpenButtonSprite_Selected = nullptr;
+  const zeve::Sprite* fullscreenCloseButtonSprite = nullptr;
+  const zeve::Sprite* fullscreenCloseButtonSprite_Selected = nullptr;
+  zeve::Vector2 fullscreenOpenButtonNotificationPosition{-22, 16};
+  float fullscreenOpenCloseButtonOffset = -5;
+  zeve::SceneRef<zeve::GameObject> minimizeScrollView;
+  static constexpr float defaultScreenRatio = 2.1111112f;  // 19:9
+
+  // More fields than one ZEVE_FIELDS list takes: the shell's and the layouts' lists.
+  void Deserialize(const nlohmann::json& zeve_fields_) override {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView))
+  }
+  static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView))
+    return true;
+  }
+
+  // ---- state ----
+  std::vector<zeve::Ref<AppSlot>> allAppSlots;  // index for index with allUI
+  zeve::Ref<AppSlot> buildingButton, farmButton, stationButton;
+  zeve::Ref<UI::UIApp> currentUiApp;
+  bool isOpen = false;
+  bool isOpenApp = false;    // an app shows instead of the grid (kept over a close-button close)
+  bool isOpenClose = false;  // a slide or a maximise runs: the open-menu key waits
+  bool isCannotOpenUI = false;
+  bool isTutorial = false;
+  int closeBackgroundStage = 0;  // 0, 1 or 2
+  bool isCloseBg = true;         // the walls are shown (stages 0 and 1)
+  bool isVisitZeve = false;      // a friend's café is shown: nothing is saved
+  bool isFullscreenMode = false;
+  bool isMaximize = false;
+  bool isLeftUI = false;
+  zeve::Action<> onClickBuild, onClickOpen;
+  // Raised every frame, shown or not: the focus timer ticks on it.
+  zeve::Action<> onUpdateTimer;
+  // The focus timer finished and waits for its reward: the phone button shows its mark.
+  bool focusTimerFinished = false;
+  zeve::Action<> onFullscreenEnable, onFullscreenDisable, onLeftSideUIEnable, onLeftSideUIDisable;
+  zeve::Vector2 originalCloseButtonPosition, originalCloseButtonSize, originalOpenButtonPosition,
+      originalOpenButtonSize, originalOpenButtonNotificationPosition, originalClockPosition;
 
   // True while a friend's café is visited (false without a phone).
   static bool IsVisitZeve() { return Instance && Instance->isVisitZeve; }
 
   // The first of each among the phone object's children when it wakes, unless set by code.
-  // Held once: the day cycle reaches the day circle every frame.
   zeve::Ref<DayCircleUI> dayCircleUI;
   zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
   zeve::Ref<NewMenuUI> newMenuUI;
@@ -51,27 +155,100 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<Zone::UI::UIZone> uiZone;
 
   void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
 
   // Found at each call from the designer paths; null when absent.
   UI::UITutorial* tutorialUI() const;
   UI::UIBuilding* uiBuilding() const;
   UI::UIStation* uiStation() const;
   UI::UIBuildingFarm* uiBuildingFarm() const;
+  // Whether the app is the diner building app or the kitchen app, which close only after a
+  // rescan of the path graph and then return to the grid (or close the phone) themselves.
+  bool IsRescanApp(const UI::UIApp* app) const;
 
-  // Shows or hides the phone's saving panel; nothing else.
-  void SetSavingPanel(bool value);
-  // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit"); the phone has no
-  // pop-up to show it in.
-  void OpenWarningPopup(WarningText warningText);
-  // Opens the zone-expansion app from a sign beside the café. There is no zone-expansion app to
-  // open: the request is logged and refused (false).
+  // ---- opening and closing ----
+  void OpenUI(bool isSnap);
+  void CloseUI();
+  void OpenUIApp(UI::UIApp* uiApp);
+  void OpenUIApp();
+  void CloseUIApp();       // the back button
+  void ClosePhoneAndApp();  // the close button
+  void BackToMenu();
+  void OpenAndCloseMenu();  // the open-menu key
+  void NewGame();
+  void MovePageTo(bool isUp);
+
+  // ---- apps opened from the café ----
+  void OpenStorageUIFromFridge();
+  void OpenRadioUIFromJukebox();
+  // Opens the zone-expansion app; false (logged) when the scene has none.
   bool OpenExpansionUIFromSign();
-  // Opens the storage app from a fridge. There is no storage app to open: the request is logged,
-  // counted and refused (false).
-  bool OpenStorageUIFromFridge();
-  int storageFromFridgeRequests = 0;
-  // The request to refresh the apps' new-notification marks; the phone has no app icons, so the
-  // request is only counted.
-  void SetNotificationOnApp() { ++notificationRefreshes; }
-  int notificationRefreshes = 0;
+  // Opens `target` (made current) once the phone is open and any building app has closed.
+  void OpenAppFromCafe(UI::UIApp* target);
+
+  // ---- marks ----
+  void SetNotificationOnApp();
+  void CheckNotificationInAllApp();
+  void ResetNotification();
+  void ChangeAppPanelLanguage();
+  int notificationRefreshes = 0;  // how many times the marks were redrawn
+
+  // ---- HUD services ----
+  // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit").
+  void OpenWarningPopup(WarningText warningText);
+  void SetSavingPanel(bool value);
+  void HoldTypeButton(const std::string& text, zeve::RectTransform* holdTargetTransform, zeve::Vector2 offset);
+  void ExitHoldTypeButton();
+  void SetBeforeOpenObject(bool value);
+  void SetIsCannonOpen(bool value) { isCannotOpenUI = value; }
+  void SetSpaceBarInput(bool value);
+  void FadeOptionalCanvas(bool isShow);
+
+  // ---- background ----
+  void ToggleBackground();
+  void SetBackground();
+  void OpenBackground();
+  bool GetIsCloseBackground() const { return isCloseBg; }
+  void Save() const;
+  void Load();
+
+  // ---- layouts ----
+  void EnableFullScreenMode();
+  void DisableFullScreenMode();
+  void MaximizeUIPhone();
+  void MinimizeUIPhone();
+  void SetScreen();
+  void ToggleActiveFullscreenObject(bool fullscreen);
+  void EnableLeftUI(bool withOpenUI);
+  void DisableLeftUI(bool withOpenUI);
+  // min((monitor width / height) / 19:9, 1); 1 for a monitor without height.
+  static float ScreenRatio(int monitorWidth, int monitorHeight);
+
+  bool IsTitleOpen() const;
+
+ private:
+  void BindButtons();
+  void CreateAppSlots();
+  void RecordOriginals();
+  void ListenToInput();
+  void StopListeningToInput();
+  void Slide(zeve::RectTransform* to, std::function<void()> onDone);
+  void FadeMain(float from, float to);
+  void ShowGrid();
+  void ShowButton(zeve::SceneRef<CustomButton>& button, bool shown);
+  void SetBackgroundStage(int stage);
+  void AnimateReference(float toHeight, std::function<void()> onDone);
+  void SetSide(bool left, bool withOpenUI);
+  void PlaceFullscreenButtons();
+  zeve::Routine PlaceAfterTwoFrames();
+
+  zeve::TweenHandle slide_, mainFade_, optionalFade_, referenceTween_;
+  zeve::Ref<zeve::Behaviour> inputHub_;
+  zeve::Action<>::Token openMenuToken_ = 0;
+  zeve::Action<>::Token fullscreenCloseToken_ = 0, fullscreenOpenToken_ = 0;
+  bool buttonsBound_ = false;
 };

@@ -282,9 +282,9 @@ TEST_F(BackgroundTest, ExtraLandAndSigns) {
   bg->SetLocationMoreLand(nullptr);
   bg->SetInteracableExpandSign(false);
   for (const char* n : {"LeftExpansionSign", "RightExpansionSign"})
-    EXPECT_FALSE(root->FindChild(n)->GetComponent<CustomButton>()->interactable) << n;
+    EXPECT_FALSE(root->FindChild(n)->GetComponent<CustomButton>()->interactable()) << n;
   bg->SetInteracableExpandSign(true);
-  EXPECT_TRUE(root->FindChild("LeftExpansionSign")->GetComponent<CustomButton>()->interactable);
+  EXPECT_TRUE(root->FindChild("LeftExpansionSign")->GetComponent<CustomButton>()->interactable());
   bg->CheckToCloseExpandSign();
   EXPECT_TRUE(root->FindChild("LeftExpansionSign")->activeSelf());
 }

@@ -371,11 +371,12 @@ TEST_F(KitchenChainTest, ClickingAFridgeOpensStorageWithSoundSquashAndAchievemen
     SCOPED_TRACE(c.name);
     tutorial.IsTutorial = c.tutorial;
     w.phone->isVisitZeve = c.visiting;
-    const int requests = w.phone->storageFromFridgeRequests, sounds = audio.Posts("Play_Kitchen_FrigdeInteract");
+    const int sounds = audio.Posts("Play_Kitchen_FrigdeInteract");
     clicks = 0;
+    zeve::LogCapture log;  // this phone has no storage app, so an answered click is refused there
     click->OnClickFridge();
     w.world.Step();
-    EXPECT_EQ(w.phone->storageFromFridgeRequests - requests, c.answered ? 1 : 0);
+    EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1u : 0u);
     EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
     EXPECT_EQ(clicks, c.answered ? 1 : 0);
     EXPECT_EQ(fridge.transform().localScale.y > 1.f, c.answered) << "squashed up";

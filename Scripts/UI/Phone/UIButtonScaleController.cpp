@@ -1,0 +1,32 @@
+#include "Scripts/UI/Phone/UIButtonScaleController.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Devices/WindowController.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+
+namespace UI {
+
+ZEVE_REGISTER_COMPONENT(UIButtonScaleController);
+
+void UIButtonScaleController::OnEnable() {
+  WindowController* window = WindowController::Instance;
+  if (!window || zoomToken_) return;
+  window_ = window;
+  zoomToken_ = window->OnZoom.Add([this] { UpdateButtonScale(); });
+}
+
+void UIButtonScaleController::OnDisable() {
+  if (WindowController* window = window_.get()) window->OnZoom.Remove(zoomToken_);
+  window_ = nullptr;
+  zoomToken_ = 0;
+}
+
+void UIButtonScaleController::UpdateButtonScale() {
+  CustomButton* b = button.Get(*this);
+  if (!b) return;
+  b->defaultScale = b->transform().localScale.x;
+  b->scale = b->defaultScale * 1.1f;
+}
+
+}  // namespace UI
