@@ -376,7 +376,7 @@ TEST_F(KitchenChainTest, ClickingAFridgeOpensStorageWithSoundSquashAndAchievemen
     zeve::LogCapture log;  // this phone has no storage app, so an answered click is refused there
     click->OnClickFridge();
     w.world.Step();
-    EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1u : 0u);
+    EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1 : 0);
     EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
     EXPECT_EQ(clicks, c.answered ? 1 : 0);
     EXPECT_EQ(fridge.transform().localScale.y > 1.f, c.answered) << "squashed up";
