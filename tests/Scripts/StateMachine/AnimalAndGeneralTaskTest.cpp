@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Scripts/AI/AIAnimalMove.h"
 #include "Scripts/AI/AIMove.h"
 #include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Building/Grid/GridSystem.h"
@@ -185,10 +186,11 @@ TEST(MoveTasks, SwitchThePathFollowerOnAndOff) {
   TestWorld world;
   GameObject& animalObject = world.Create("Animal");
   auto& walk = animalObject.AddComponent<AnimalWalkAnimation>();
-  auto& move = animalObject.AddComponent<AIMove>();
-  walk.aiAnimalMove = &move;
+  auto& animalMove = animalObject.AddComponent<AIAnimalMove>();
+  walk.aiAnimalMove = &animalMove;
   RunOn(animalObject, "AnimalSetCanMove", {{"animalWalkAnimation", &walk}}, {{"value", false}});
-  EXPECT_FALSE(move.canMove);
+  EXPECT_FALSE(animalMove.canMove);
+  auto& move = animalObject.AddComponent<AIMove>();
   RunOn(animalObject, "SetMove", {{"aiMove", &move}}, json::object(), {{"isEnable", true}});
   EXPECT_TRUE(move.canMove);
   RunOn(animalObject, "SetMove", {{"aiMove", &move}}, json::object(), {{"isEnable", false}});
