@@ -98,9 +98,12 @@ CommandHandler TwitchCommand::HandlerNamed(const std::string& name) {
       {"SetOrder", &TwitchCommand::SetOrder},
       {"SetReview", &TwitchCommand::SetReview},
   };
-  for (const auto& [handlerName, member] : kOwn)
-    if (name == handlerName)
+  // Named, not bound: a structured binding cannot be captured under every compiler.
+  for (const auto& entry : kOwn)
+    if (name == entry.first) {
+      const Member member = entry.second;
       return [this, member](const ChatRecord& r, const std::string& c, bool j) { (this->*member)(r, c, j); };
+    }
   if (name == "SetEmoji") {
     TwitchEmoji* emoji = gameObject().GetComponent<TwitchEmoji>();
     if (!emoji) {
