@@ -102,9 +102,15 @@ void WindowController::Update() {
     phone->EnableLeftUI(false);
   else
     phone->DisableLeftUI(false);
-  // Only the stored mode's flag for now: the full-screen strip's layout re-places and zooms the
-  // world camera, which the café's pictures are not yet drawn for.
-  phone->isFullscreenMode = isFullscreen;
+  // The strip layout belongs to a window laid over a whole monitor. A framed window keeps the
+  // docked layout the scene is built in, and the flags say so: with the strip's flag over a
+  // docked phone, Space and the camera would take the strip's path.
+  if (isFullscreen && zeve::Window::requests().borderless) {
+    phone->EnableFullScreenMode();
+  } else {
+    isFullscreen = false;
+    phone->isFullscreenMode = false;
+  }
   if (GetCurrentMonitorWidth() <= GetCurrentMonitorHeight() && !isFullscreen) ResetToDefault();
   isInit = true;
 }

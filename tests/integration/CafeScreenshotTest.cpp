@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // A new café at the start-up camera in a 1280 x 720 shot: its floor line and its left and right
 // edges (the farm's far side to the diner's door side).
-constexpr int kFloorY = 470;
+constexpr int kFloorY = 486;
 constexpr int kLeft = 128, kRight = 894;
 constexpr int kSkyBottom = 280;   // above the café's roof and the far hills
 constexpr int kViewBottom = 718;  // the world camera's last row; the one below is the task-bar strip
@@ -79,7 +79,8 @@ int BackdropPixelsUnderCafe(const Bitmap& with, const Bitmap& without) {
 }
 
 // Suns and moons: flat discs of one light colour. Each region of pixels close to the colour it
-// starts from is measured; a round, filled one of a body's size counts. The glow around a body,
+// starts from is measured; a round, filled one of a body's size counts (a disc fills 79% of its
+// box; the flat glow ring around a body, about 63%, does not). The glow around a body,
 // the sky's gradient and the clouds (wide, over a changing sky) do not. Two times of day that
 // draw their bodies at different places show two discs while they cross-fade.
 int Bodies(const Bitmap& bmp) {
@@ -107,7 +108,7 @@ int Bodies(const Bitmap& bmp) {
         }
       }
       const int bw = maxX - minX + 1, bh = maxY - minY + 1;
-      const bool round = bw * 4 >= bh * 3 && bh * 4 >= bw * 3 && area * 10 >= bw * bh * 6;
+      const bool round = bw * 4 >= bh * 3 && bh * 4 >= bw * 3 && area * 10 >= bw * bh * 7;
       if (area >= 1500 && area <= 30000 && round) ++bodies;
     }
   return bodies;

@@ -1,7 +1,8 @@
 #pragma once
 // A world camera with the window controller, the phone and the interface-scale manager on a
 // headless 1920x1080 screen, with two stood-in displays and preferences in a temporary file.
-// Strip() leaves the full-screen mode the game opens in.
+// The window is framed, so the phone opens docked; Strip() also clears the flags where a test
+// set them.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"

@@ -91,6 +91,7 @@ TEST(CameraZoomForUIPanels, PanelsFollowTheScaleAndTheZoom) {
 TEST(CameraZoomForUIPanels, PortraitShrinksTheZoomPanelsChildren) {
   WindowWorld w({{{0, 0, 1080, 1920}, {0, 0, 1080, 1920}, 60}});
   w.Strip();
+  w.window->initStepToZoom = 2;  // the portrait reset at start took the lowest step
   zeve::GameObject& strip = w.world.Create("Strip");
   zeve::GameObject& child = w.world.Create("Child", &strip);
   w.ui->uiCanvasNotPosition = {"Strip"};

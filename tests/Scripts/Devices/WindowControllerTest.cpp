@@ -42,7 +42,8 @@ TEST(WindowControllerZoom, AStepThatBreaksTheFitRuleIsRefusedAndTheCameraReappli
 }
 
 TEST(WindowControllerZoom, FullScreenUsesTheReferenceFactor) {
-  WindowWorld w;  // opens in full-screen mode
+  zeve::Window::SetBorderless(true);  // a window over the whole monitor opens in the strip
+  WindowWorld w;
   ASSERT_TRUE(w.phone->isFullscreenMode);
   w.window->fullscreenReferenceUIHeight = 540;
   w.window->Zoom();
@@ -91,7 +92,9 @@ TEST(WindowControllerTaskbar, TheOffsetLiftsTheCameraAndFullScreenKeepsTheSavedO
 }
 
 TEST(WindowControllerReset, FullScreenOnlyLeavesIt) {
+  zeve::Window::SetBorderless(true);
   WindowWorld w;
+  ASSERT_TRUE(w.phone->isFullscreenMode);
   w.window->initStepToZoom = 3;
   w.window->ResetToDefault();
   EXPECT_FALSE(w.phone->isFullscreenMode);
@@ -240,9 +243,21 @@ TEST(WindowControllerDisplay, DisplayListCarriesMonitorAndWorkAreas) {
   EXPECT_EQ(w.window->GetCurrentMonitorHeight(), 1080);
 }
 
-TEST(WindowControllerStart, OpensInFullScreenAndTheResetKeyWorksWhateverTheWakeOrder) {
+TEST(WindowControllerStart, AFramedWindowOpensDockedAndAWindowOverAMonitorInTheStrip) {
+  {
+    WindowWorld w;
+    EXPECT_TRUE(w.window->isInit);
+    EXPECT_FALSE(w.phone->isFullscreenMode);
+    EXPECT_FALSE(w.window->isFullscreen);
+  }
+  zeve::Window::SetBorderless(true);
   WindowWorld w;
   EXPECT_TRUE(w.phone->isFullscreenMode);
+  EXPECT_TRUE(w.window->isFullscreen);
+}
+
+TEST(WindowControllerStart, TheResetKeyWorksWhateverTheWakeOrder) {
+  WindowWorld w;
   EXPECT_TRUE(w.window->isInit);
   zeve::InputTestFeeder feeder{zeve::InputTestFeeder::Clock::FrameLoop};
   w.world.Create("Hub").AddComponent<Controller::PlayerInputManager>();  // wakes after the controller
@@ -282,5 +297,5 @@ TEST(WindowControllerStart, TheStoredSideReachesThePhoneOnTheFirstFrame) {
   w.world.Step();
   EXPECT_TRUE(again.isInit);
   EXPECT_TRUE(w.phone->isLeftUI);
-  EXPECT_TRUE(w.phone->isFullscreenMode);
+  EXPECT_FALSE(w.phone->isFullscreenMode);  // a framed window stays docked
 }
