@@ -454,6 +454,17 @@ def fish(frame, ready=False, clip="Idle"):
     return out
 
 
+def pond_sign():
+    """The pond's little wooden sign on its post; its icon sits on the board."""
+    return [shadow(48, 92, 14, 3), rect(44, 44, 8, 48, 2, "#9a6a44"),
+            rect(18, 14, 60, 40, 8, "#c8915e"), rect(24, 19, 48, 30, 5, "#ddb07c", s=False), shine(30, 22, 10, 2)]
+
+
+def pond_icon():
+    """The fish on its sign, and the pond's second picture."""
+    return [circ(48, 48, 30, "#fff4dc")] + fish_shape(50, 50, flip=False)
+
+
 def hen_egg():
     return [shadow(48, 88, 10, 2), ell(48, 78, 8, 10, "#f8ecd0"), shine(45, 73, 2, 3, 0.8)]
 
@@ -605,6 +616,11 @@ def write_json(path_, data):
     write(path_, json.dumps(data, ensure_ascii=False, indent=2) + "\n")
 
 
+def write_json_once(path_, data):
+    if not os.path.exists(path_):
+        write_json(path_, data)
+
+
 def term(area, name):
     return "%s/%s" % (area, name)
 
@@ -737,8 +753,16 @@ def main():
             write("Assets/" + rel, svg(hen_egg(), 96, 96, 100, "0.5 0.1"))
             product_lib = "Farm/Animal/%sProduct.json" % name
             write_json("Assets/" + product_lib, {"Product": {"Product_0": rel}})
+        still = library["Idle" if "Idle" in library else "UnHarvestable"][("Idle" if "Idle" in library else "UnHarvestable") + "_0"]
+        # Entry 0 is the preview (and a water kind's pop-up picture); entry 1 is a water kind's
+        # sign icon and any other kind's pop-up picture.
+        second = still
+        if atype == "Water":
+            second = "Farm/Animal/%s/Icon.svg" % name
+            write("Assets/" + second, svg(pond_icon(), 96, 96, 200, "0.5 0.5"))
+            write("Assets/Farm/Animal/%s/Sign.svg" % name, svg(pond_sign(), 96, 96, 200, "0.5 0.06"))
         fields = {"furnitureID": farm_ids, "furnitureName": term("Farm", name),
-                  "furnitureSpriteList": [library["Idle" if "Idle" in library else "UnHarvestable"][("Idle" if "Idle" in library else "UnHarvestable") + "_0"]],
+                  "furnitureSpriteList": [still, second],
                   "price": price, "isUnlock": name == "Hen", "zoneCanPlace": ["Farm"], "placeSound": 11, "destroySound": 11,
                   "furnitureCategoryBase": "WaterAnimals" if atype in ("Water", "StayStill") else "LandAnimals",
                   "growDuration": grow, "animalType": atype, "spriteLibrary": lib, "animalFeed": feed, "animalReady": ready,
@@ -775,12 +799,13 @@ def main():
     for c in counters:
         by_category.setdefault(c["fields"]["furnitureCategoryBase"], []).append(c["name"])
 
+    # Templates are laid out by hand once they exist; only a missing one gets a bare start.
     templates = {cat: "Furniture/%s" % cat for cat in by_category}
     for cat, templ in templates.items():
-        write_json("Data/Templates/%s.json" % templ, {"name": cat, "components": []})
+        write_json_once("Data/Templates/%s.json" % templ, {"name": cat, "components": []})
     stables = {t: "Furniture/Stable%s" % t for t in ("StayStill", "Walk4", "Walk2", "Water")}
     for t, templ in stables.items():
-        write_json("Data/Templates/%s.json" % templ, {"name": "Stable" + t, "components": []})
+        write_json_once("Data/Templates/%s.json" % templ, {"name": "Stable" + t, "components": []})
     order = ["Carpet", "Chair", "CookingCounter", "DishDeliver", "Door", "FloorDecoration", "FoodDeliver", "Fridge", "LobbyCounter",
              "PreparationCounter", "Table", "WallDecoration", "Window", "PlantCrop", "LandAnimals", "WaterAnimals"]
     catalogue = {"type": "FurnitureManageSo", "name": "FurnitureManageSo", "fields": {

@@ -12,6 +12,12 @@ void PopupMenu::Awake() {
   if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->popupMenu = this;
 }
 
+// The scenes load one after the other: when the manager's came second, it is there by now.
+void PopupMenu::Start() {
+  FurniturePopupManager* popups = FurniturePopupManager::Instance;
+  if (popups && !popups->popupMenu) popups->popupMenu = this;
+}
+
 void PopupMenu::OnDestroy() {
   FurniturePopupManager* popups = FurniturePopupManager::Instance;
   if (popups && popups->popupMenu.get() == this) popups->popupMenu.reset();

@@ -30,6 +30,7 @@ class PopupMenu : public zeve::Behaviour {
   zeve::AssetRef<MenuData> menuData;  // the dish shown
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void SetMenuData(MenuData* menu);
