@@ -105,6 +105,8 @@ class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
   void RefreshAnimationLook();
   void EnableCollider(bool on);
   void SetColour(zeve::Color colour);
+  // The pond is going: nobody standing in it keeps wading.
+  void CloseWaterEffectOnPond();
   bool IsWater() const { return animalType == AnimalType::Water; }
 };
 
