@@ -409,6 +409,31 @@ def animal_body(kind, frame, ready=False, product=None):
     return fish(frame, ready)
 
 
+def animal_facing(kind, frame, up):
+    """A walker seen from the front (walking down the screen) or from behind (walking up)."""
+    bob = (frame % 2) * 2
+    if kind == "Hen":
+        out = [shadow(48, 88, 18, 3), line("M 42 %d L 42 86 M 54 %d L 54 86" % (78, 78), 3, "#f08a35"),
+               ell(48, 62 - bob, 17, 16, "#f4f1ea")]
+        if up:  # tail feathers over the back, the comb on the far side of the head
+            out += [path("M 40 54 L 48 40 L 56 54 Z", "#e8e2d4", extra='stroke-width="2.5"'),
+                    circ(48, 40 - bob, 9, "#f4f1ea"), path("M 44 32 L 48 26 L 52 32 Z", "#e5533d", extra='stroke-width="2"')]
+        else:
+            out += [circ(48, 40 - bob, 10, "#f4f1ea"), path("M 44 31 L 48 25 L 52 31 Z", "#e5533d", extra='stroke-width="2"'),
+                    path("M 45 44 L 51 44 L 48 50 Z", "#f3c74e", extra='stroke-width="2"'),
+                    circ(44, 39 - bob, 1.8, INK, s=False), circ(52, 39 - bob, 1.8, INK, s=False)]
+        return out
+    legs = "M 36 70 L 36 %d M 44 72 L 44 86 M 54 72 L 54 %d M 62 70 L 62 86" % (86 - bob, 86 - bob)
+    out = [shadow(49, 88, 22, 4), line(legs, 5), ell(49, 58, 20, 18, "#f4f1ea"), ell(42, 52, 6, 5, "#3b2418", s=False),
+           ell(58, 64, 5, 4, "#3b2418", s=False)]
+    if up:  # the rump and its tail, the horns peeking over
+        out += [path("M 40 28 L 36 22 M 58 28 L 62 22", "none", extra='stroke-width="3"'), line("M 49 64 C 52 72 50 76 52 80", 3)]
+    else:
+        out += [ell(49, 44 - bob, 12, 11, "#f4f1ea"), ell(49, 50 - bob, 8, 5, "#f0b8b0"), circ(45, 41 - bob, 2, INK, s=False),
+                circ(53, 41 - bob, 2, INK, s=False), path("M 41 34 L 37 28 M 57 34 L 61 28", "none", extra='stroke-width="3"')]
+    return out
+
+
 OYSTER_PRODUCTS = {"Pearl": "#f4f1ea", "Stone": "#9a958f", "Amethyst": "#a77bd0", "Sapphire": "#4f7fd8", "Star": "#f3c74e"}
 
 
@@ -717,6 +742,8 @@ def main():
             clips.update({"Move": 3, "Jump": 3, "JumpMove": 3, "Hungry": 2, "HungryMove": 2})
         else:
             clips["Walk"] = 2
+            clips["Up"] = 2
+            clips["Down"] = 2
             if atype == "Walk4":
                 clips["HarvestableWalk"] = 2
 
@@ -724,6 +751,8 @@ def main():
             ready = clip.startswith("Harvestable")
             if name == "FishPond":
                 return fish(f, ready, clip)
+            if clip in ("Up", "Down"):
+                return animal_facing(name, f, clip == "Up")
             return animal_body(name, f, ready=ready, product=product)
 
         for clip, n in clips.items():

@@ -4,12 +4,14 @@
 //   popup_demo [--screenshot FILE.png] [--lang CODE] [--zoom SIZE] [--data-dir DIR]
 // With --screenshot the run is drawn offscreen: FILE-cooking.png (the cooking pop-up counting
 // down), FILE-preparing.png (an order still waiting for a line), FILE-farm.png (the plot's hover
-// pop-up) and FILE-pond.png (the fish pond's, at its own point).
+// pop-up), FILE-pond.png (the fish pond's, at its own point) and FILE-walkers.png (a hen and a
+// cow walking up the screen and down it).
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/CommandLine.h"
@@ -26,6 +28,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Farm/AnimalWalkAnimation.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
@@ -195,6 +198,27 @@ int main(int argc, char** argv) {
     LookAt(pond->transform().position(), zoom);
     Steps(3);
     if (!Shot(shot, "pond")) return Fail("cannot write the pond picture");
+  }
+
+  // The walkers turned up and down the screen: a hen and a cow each way.
+  popups->CloseAllHoldPopup();
+  std::vector<AnimalWalkAnimation*> walkers;
+  for (const char* kind : {"807_Animal_Hen", "807_Animal_Hen", "808_Animal_Cow", "808_Animal_Cow"}) {
+    Grid::GridCellData* cell = FreeCell(*grid, true, false, 1);
+    const bool hen = std::string(kind).find("Hen") != std::string::npos;
+    auto* stable = cell ? dynamic_cast<AnimalStableFurniture*>(Place(hen ? "Furniture/StableWalk2" : "Furniture/StableWalk4", kind, *cell))
+                        : nullptr;
+    if (stable && stable->animalWalkAnimation) walkers.push_back(stable->animalWalkAnimation.get());
+  }
+  Steps(2);
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    walkers[i]->SetCanMove(false);
+    walkers[i]->PlayAnimation(i % 2 ? AnimalWalk::Down : AnimalWalk::Up);
+  }
+  if (!walkers.empty()) {
+    LookAt(walkers.front()->transform().position(), zoom);
+    Steps(2);
+    if (!Shot(shot, "walkers")) return Fail("cannot write the walkers picture");
   }
 
   Runtime::RenderHook().Remove(renderToken);
