@@ -3,7 +3,7 @@
 // it; then the pointer rests on a growing plot and on a fish pond.
 //   popup_demo [--screenshot FILE.png] [--lang CODE] [--zoom SIZE] [--data-dir DIR]
 // With --screenshot the run is drawn offscreen: FILE-cooking.png (the cooking pop-up counting
-// down), FILE-preparing.png (an order still waiting for a line), FILE-farm.png (the plot's hover
+// down), FILE-preparing.png (an order still waiting for a line), FILE-dish.png (a dish's pop-up), FILE-farm.png (the plot's hover
 // pop-up), FILE-pond.png (the fish pond's, at its own point) and FILE-walkers.png (a hen and a
 // cow walking up the screen and down it).
 #include <CLI/CLI.hpp>
@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
   if (!Shot(shot, "cooking")) return Fail("cannot write the cooking picture");
   popups->CloseAllClickPopup();
   stove->worker.characterWork.reset();
+  // The dish pop-up a click on food opens.
+  popups->OpenMenuPopup(AssetDatabase::Get<MenuData>("Omelette"));
+  Steps(3);
+  if (!Shot(shot, "dish")) return Fail("cannot write the dish picture");
+  popups->CloseAllClickPopup();
 
   // A growing wheat plot and a fish pond, each hovered.
   Grid::GridCellData* plotCell = FreeCell(*grid, true, false, 1);
