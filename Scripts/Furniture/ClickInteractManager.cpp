@@ -241,7 +241,7 @@ void ClickInteractManager::FarmHover() {
     ClickFarmPopup* popup = hit.collider->gameObject().GetComponent<ClickFarmPopup>();
     if (!popup) continue;
     currentFarmInteractFurniture = popup->farmInteractFurniture;
-    bool alreadyShown = popups && popups->farmFurniturePopup.farmFurniture.get() == currentFarmInteractFurniture.get();
+    bool alreadyShown = popups && popups->GetHoverFurniture() == currentFarmInteractFurniture.get();
     if (!alreadyShown) popup->OnClick();
     return;
   }

@@ -37,7 +37,7 @@ inline std::string TakeClicks() {
 struct FakePopups : FurniturePopupManager {
   void CloseAllClickPopup() override { NoteClick("closeClick"); }
   void CloseAllHoldPopup() override {
-    if (farmFurniturePopup.farmFurniture) NoteClick("closeHold");
+    if (isOpenHover) NoteClick("closeHold");
     FurniturePopupManager::CloseAllHoldPopup();
   }
   void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) override {

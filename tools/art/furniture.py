@@ -409,6 +409,31 @@ def animal_body(kind, frame, ready=False, product=None):
     return fish(frame, ready)
 
 
+def animal_facing(kind, frame, up):
+    """A walker seen from the front (walking down the screen) or from behind (walking up)."""
+    bob = (frame % 2) * 2
+    if kind == "Hen":
+        out = [shadow(48, 88, 18, 3), line("M 42 %d L 42 86 M 54 %d L 54 86" % (78, 78), 3, "#f08a35"),
+               ell(48, 62 - bob, 17, 16, "#f4f1ea")]
+        if up:  # tail feathers over the back, the comb on the far side of the head
+            out += [path("M 40 54 L 48 40 L 56 54 Z", "#e8e2d4", extra='stroke-width="2.5"'),
+                    circ(48, 40 - bob, 9, "#f4f1ea"), path("M 44 32 L 48 26 L 52 32 Z", "#e5533d", extra='stroke-width="2"')]
+        else:
+            out += [circ(48, 40 - bob, 10, "#f4f1ea"), path("M 44 31 L 48 25 L 52 31 Z", "#e5533d", extra='stroke-width="2"'),
+                    path("M 45 44 L 51 44 L 48 50 Z", "#f3c74e", extra='stroke-width="2"'),
+                    circ(44, 39 - bob, 1.8, INK, s=False), circ(52, 39 - bob, 1.8, INK, s=False)]
+        return out
+    legs = "M 36 70 L 36 %d M 44 72 L 44 86 M 54 72 L 54 %d M 62 70 L 62 86" % (86 - bob, 86 - bob)
+    out = [shadow(49, 88, 22, 4), line(legs, 5), ell(49, 58, 20, 18, "#f4f1ea"), ell(42, 52, 6, 5, "#3b2418", s=False),
+           ell(58, 64, 5, 4, "#3b2418", s=False)]
+    if up:  # the rump and its tail, the horns peeking over
+        out += [path("M 40 28 L 36 22 M 58 28 L 62 22", "none", extra='stroke-width="3"'), line("M 49 64 C 52 72 50 76 52 80", 3)]
+    else:
+        out += [ell(49, 44 - bob, 12, 11, "#f4f1ea"), ell(49, 50 - bob, 8, 5, "#f0b8b0"), circ(45, 41 - bob, 2, INK, s=False),
+                circ(53, 41 - bob, 2, INK, s=False), path("M 41 34 L 37 28 M 57 34 L 61 28", "none", extra='stroke-width="3"')]
+    return out
+
+
 OYSTER_PRODUCTS = {"Pearl": "#f4f1ea", "Stone": "#9a958f", "Amethyst": "#a77bd0", "Sapphire": "#4f7fd8", "Star": "#f3c74e"}
 
 
@@ -452,6 +477,17 @@ def fish(frame, ready=False, clip="Idle"):
     if ready:
         out.append(circ(70, 56, 3, "#ffffff", extra='stroke-width="1.5"'))
     return out
+
+
+def pond_sign():
+    """The pond's little wooden sign on its post; its icon sits on the board."""
+    return [shadow(48, 92, 14, 3), rect(44, 44, 8, 48, 2, "#9a6a44"),
+            rect(18, 14, 60, 40, 8, "#c8915e"), rect(24, 19, 48, 30, 5, "#ddb07c", s=False), shine(30, 22, 10, 2)]
+
+
+def pond_icon():
+    """The fish on its sign, and the pond's second picture."""
+    return [circ(48, 48, 30, "#fff4dc")] + fish_shape(50, 50, flip=False)
 
 
 def hen_egg():
@@ -605,6 +641,11 @@ def write_json(path_, data):
     write(path_, json.dumps(data, ensure_ascii=False, indent=2) + "\n")
 
 
+def write_json_once(path_, data):
+    if not os.path.exists(path_):
+        write_json(path_, data)
+
+
 def term(area, name):
     return "%s/%s" % (area, name)
 
@@ -701,6 +742,8 @@ def main():
             clips.update({"Move": 3, "Jump": 3, "JumpMove": 3, "Hungry": 2, "HungryMove": 2})
         else:
             clips["Walk"] = 2
+            clips["Up"] = 2
+            clips["Down"] = 2
             if atype == "Walk4":
                 clips["HarvestableWalk"] = 2
 
@@ -708,6 +751,8 @@ def main():
             ready = clip.startswith("Harvestable")
             if name == "FishPond":
                 return fish(f, ready, clip)
+            if clip in ("Up", "Down"):
+                return animal_facing(name, f, clip == "Up")
             return animal_body(name, f, ready=ready, product=product)
 
         for clip, n in clips.items():
@@ -737,8 +782,16 @@ def main():
             write("Assets/" + rel, svg(hen_egg(), 96, 96, 100, "0.5 0.1"))
             product_lib = "Farm/Animal/%sProduct.json" % name
             write_json("Assets/" + product_lib, {"Product": {"Product_0": rel}})
+        still = library["Idle" if "Idle" in library else "UnHarvestable"][("Idle" if "Idle" in library else "UnHarvestable") + "_0"]
+        # Entry 0 is the preview (and a water kind's pop-up picture); entry 1 is a water kind's
+        # sign icon and any other kind's pop-up picture.
+        second = still
+        if atype == "Water":
+            second = "Farm/Animal/%s/Icon.svg" % name
+            write("Assets/" + second, svg(pond_icon(), 96, 96, 200, "0.5 0.5"))
+            write("Assets/Farm/Animal/%s/Sign.svg" % name, svg(pond_sign(), 96, 96, 200, "0.5 0.06"))
         fields = {"furnitureID": farm_ids, "furnitureName": term("Farm", name),
-                  "furnitureSpriteList": [library["Idle" if "Idle" in library else "UnHarvestable"][("Idle" if "Idle" in library else "UnHarvestable") + "_0"]],
+                  "furnitureSpriteList": [still, second],
                   "price": price, "isUnlock": name == "Hen", "zoneCanPlace": ["Farm"], "placeSound": 11, "destroySound": 11,
                   "furnitureCategoryBase": "WaterAnimals" if atype in ("Water", "StayStill") else "LandAnimals",
                   "growDuration": grow, "animalType": atype, "spriteLibrary": lib, "animalFeed": feed, "animalReady": ready,
@@ -775,12 +828,13 @@ def main():
     for c in counters:
         by_category.setdefault(c["fields"]["furnitureCategoryBase"], []).append(c["name"])
 
+    # Templates are laid out by hand once they exist; only a missing one gets a bare start.
     templates = {cat: "Furniture/%s" % cat for cat in by_category}
     for cat, templ in templates.items():
-        write_json("Data/Templates/%s.json" % templ, {"name": cat, "components": []})
+        write_json_once("Data/Templates/%s.json" % templ, {"name": cat, "components": []})
     stables = {t: "Furniture/Stable%s" % t for t in ("StayStill", "Walk4", "Walk2", "Water")}
     for t, templ in stables.items():
-        write_json("Data/Templates/%s.json" % templ, {"name": "Stable" + t, "components": []})
+        write_json_once("Data/Templates/%s.json" % templ, {"name": "Stable" + t, "components": []})
     order = ["Carpet", "Chair", "CookingCounter", "DishDeliver", "Door", "FloorDecoration", "FoodDeliver", "Fridge", "LobbyCounter",
              "PreparationCounter", "Table", "WallDecoration", "Window", "PlantCrop", "LandAnimals", "WaterAnimals"]
     catalogue = {"type": "FurnitureManageSo", "name": "FurnitureManageSo", "fields": {

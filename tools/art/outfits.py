@@ -136,6 +136,25 @@ def part_asset(kind, n, reference, owned, price=0, star=0, quest=False, mask=Fal
                        "starPrice": star}}
 
 
+# Which parts are quest rewards is decided in the data after the art exists; a part already in
+# the file keeps its flags when the art is drawn again.
+QUEST_FLAGS = ("isQuest", "isCanUnlock")
+
+
+def keep_quest_flags(parts, path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            old = {a["name"]: a.get("fields", {}) for a in json.load(f).get("assets", [])}
+    except (OSError, ValueError, AttributeError, KeyError, TypeError):
+        return
+    for part in parts:
+        fields = old.get(part["name"])
+        if isinstance(fields, dict):
+            for flag in QUEST_FLAGS:
+                if isinstance(fields.get(flag), bool):
+                    part["fields"][flag] = fields[flag]
+
+
 def material(name, swaps):
     return {"type": "RecolorMaterial", "name": name,
             "fields": {"palette": [{"from": f, "to": t} for f, t in swaps]}}
@@ -199,6 +218,7 @@ def main():
         lists["Hat"].append("Hat_%d" % n)
         hat.append({"key": n, "value": outfit_colours("Hat%d" % n, m, s, materials)})
 
+    keep_quest_flags(parts, DATA + "/Parts.json")
     write_json(DATA + "/Parts.json", {"assets": parts})
     write_json(DATA + "/Colours.json", {"assets": materials + [{
         "type": "EmployeeOutfitMaterialSO", "name": "EmployeeOutfitMaterial",

@@ -190,6 +190,7 @@ void CookingCounterFurniture::FinishSendIngredient(CharacterWorkBehavior& charac
   characterWorkBehavior.SendPreparationFood();
   ReleaseHolder(&characterWorkBehavior);
   characterWorkBehavior.isWorking = false;
+  if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->SetSendIngredientCookingCounter(this);
 }
 
 void CookingCounterFurniture::CookFood(CharacterWorkBehavior& characterWorkBehavior) {
@@ -212,6 +213,7 @@ void CookingCounterFurniture::CookFood(CharacterWorkBehavior& characterWorkBehav
   const CookingStationDataSO* station = cookingStationData.get();
   characterWorkBehavior.SetInteractTime(menu->cookDuration + (station ? station->GetInteractDuration() : 0.f));
   if (const CookingCounterSO* kind = GetCookingCounterSo()) PlayOnScreen(kind->cookingSound);
+  if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->SetCookCookingCounter(this);
 }
 
 void CookingCounterFurniture::FinishCookFood(CharacterWorkBehavior& characterWorkBehavior) {
@@ -243,6 +245,8 @@ void CookingCounterFurniture::ResetInteractFurniture() {
   sendIngredientEmployeeList.clear();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this)) sprite->FinishInteractAnimation();
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->StopCurrentAnimation();
+  // The café closed: an open pop-up of this counter would show an order the board dropped.
+  if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->CheckToCloseCookingCounterPopup(this);
   SetPopupTarget(false);
 }
 

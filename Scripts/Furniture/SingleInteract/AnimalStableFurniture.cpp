@@ -2,6 +2,8 @@
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Scripts/AI/AIMove.h"
+#include "Scripts/Building/Grid/GridSystem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -385,8 +387,20 @@ bool AnimalStableFurniture::DeleteFurniture(bool isDontHaveSound) {
   if (AnimalManager* manager = AnimalManager::Instance) manager->RemoveFromAllList(this);
   CancelReserve();
   if (FeedAnimalPanel* panel = feedAnimalPanel.get()) panel->ClosePanel();
+  if (IsWater()) CloseWaterEffectOnPond();
   RemoveFurniture(true);  // takes the soil tile too
   return true;
+}
+
+void AnimalStableFurniture::CloseWaterEffectOnPond() {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid) return;
+  for (const Grid::GridPosition& position : interactGridList) {
+    auto [found, cell] = grid->GetGridCellData(position);
+    if (!found) continue;
+    for (const zeve::Ref<zeve::Behaviour>& ai : cell->aiInGrid)
+      if (auto* mover = dynamic_cast<AIMove*>(ai.get())) mover->CloseWaterEffect();
+  }
 }
 
 void AnimalStableFurniture::ResetInteractFurniture() {

@@ -28,8 +28,9 @@ class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
   zeve::SceneRef<zeve::SpriteRenderer> signSpriteRenderer;
   zeve::SceneRef<zeve::SpriteRenderer> iconSpriteRenderer;
   zeve::SceneRef<zeve::BoxCollider2D> collider2D;  // the collecting area, on while ready
+  zeve::SceneRef<zeve::Transform> clickFarmPopupObject;  // where a water animal's farm pop-up stands
   ZEVE_FIELDS_WITH_BASE(FurnitureBase, productSpriteRenderer, waterSpriteRenderer, signSpriteRenderer,
-                        iconSpriteRenderer, collider2D)
+                        iconSpriteRenderer, collider2D, clickFarmPopupObject)
 
   AnimalState animalState = AnimalState::Hungry;
   AnimalType animalType = AnimalType::StayStill;
@@ -104,6 +105,8 @@ class AnimalStableFurniture : public BaseClass::FarmInteractFurniture {
   void RefreshAnimationLook();
   void EnableCollider(bool on);
   void SetColour(zeve::Color colour);
+  // The pond is going: nobody standing in it keeps wading.
+  void CloseWaterEffectOnPond();
   bool IsWater() const { return animalType == AnimalType::Water; }
 };
 

@@ -148,6 +148,7 @@ void PreparationCounterFurniture::ResetInteractFurniture() {
   SingleInteractFurniture::ResetInteractFurniture();
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this)) sprite->FinishInteractAnimation();
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->StopCurrentAnimation();
+  if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->CheckToClosePreparationCounterPopup(this);
   SetPopupTarget(false);
 }
 

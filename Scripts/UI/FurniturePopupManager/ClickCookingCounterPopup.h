@@ -1,8 +1,17 @@
 #pragma once
-// The click that opens the popup of its cooking counter.
+// The click target of a cooking counter's pop-up (shown while the counter has an order).
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Furniture::MultiInteract {
+class CookingCounterFurniture;
+}
 
 class ClickCookingCounterPopup : public zeve::Behaviour {
  public:
-  virtual void OnClick() {}
+  zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture> cookingCounterFurniture;  // unset: the counter above it
+
+  void Awake() override;
+  // Opens or closes the counter's pop-up.
+  virtual void OnClick();
 };

@@ -7,6 +7,7 @@
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/Random.h"
+#include "Scripts/AI/AIMove.h"
 #include "Scripts/Farm/AnimalStayStillAnimation.h"
 #include "Scripts/Farm/AnimalWalkAnimation.h"
 #include "Scripts/Farm/FeedAnimalPanel.h"
@@ -224,6 +225,44 @@ TEST_F(AnimalStableTest, AWaterStableWorksFromFourPondCellsAndAWalkerFollowsItsT
   walk.SetCanMove(true);
   w.world.StepSeconds(5);
   EXPECT_TRUE(walk.IsAtTarget());
+}
+
+}  // namespace
+}  // namespace farmtest
+
+namespace farmtest {
+namespace {
+
+TEST(AnimalPondTest, RemovingAPondEndsTheWadingOfWhoeverStandsInItOnly) {
+  FarmWorld w;
+  AnimalStableFurniture& pond = w.Stable("810_Animal_FishPond", 4);
+  w.world.Step();
+  ASSERT_EQ(pond.interactGridList.size(), 4u);
+  struct Case {
+    const char* name;
+    Grid::GridPosition at;
+    bool wadingAfter;
+  };
+  const Case cases[] = {{"in the pond", pond.interactGridList.back(), false},
+                        {"beside it", {FarmWorld::kFarmX + 7, 1}, true}};
+  std::vector<CharacterWorkBehavior*> employees;
+  for (const Case& c : cases) {
+    zeve::GameObject& go = w.world.Create(c.name);
+    auto& work = go.AddComponent<CharacterWorkBehavior>();
+    work.walkInWaterEffect = &w.world.Create("Splash", &go);
+    auto& move = go.AddComponent<AIMove>();
+    move.characterWorkBehavior = &work;
+    move.SetCanMove(false);
+    w.grid->GetGridCellData(c.at).second->AddAi(&move);
+    work.OpenWalkInWater();
+    employees.push_back(&work);
+  }
+  ASSERT_TRUE(pond.DeleteFurniture(true));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(employees[i]->isWalkInWater, cases[i].wadingAfter);
+    EXPECT_EQ(employees[i]->walkInWaterEffect->activeSelf(), cases[i].wadingAfter);
+  }
 }
 
 }  // namespace

@@ -611,7 +611,9 @@ TEST_F(KitchenChainTest, WaitersTakeDishesOutOldestFirstAndThePassShowsTheNextOn
 TEST_F(KitchenChainTest, FinishingADishClosesOnlyThatCountersPopup) {
   CookingCounterFurniture& stove = Stove(11, 0);
   CookingCounterFurniture& other = Stove(12, 0);
-  auto& popups = w.world.Create("Popups").AddComponent<FurniturePopupManager>();
+  zeve::GameObject& popupsObject = w.world.Create("Popups");
+  auto& popups = popupsObject.AddComponent<FurniturePopupManager>();
+  popups.cookingCounterPopup = &w.world.Create("CookingPopup", &popupsObject).AddComponent<CookingCounterPopup>();
   CharacterWorkBehavior& chef = Hire("Chef", EmployeeJob::Cook, 11, 1);
   struct Case {
     const char* name;
@@ -626,9 +628,10 @@ TEST_F(KitchenChainTest, FinishingADishClosesOnlyThatCountersPopup) {
     board->CheckIsCanCook(stove.cookingOrderIndex);
     board->AddWorkToEmployee();
     ASSERT_EQ(chef.reserveWork.get(), &stove);
-    popups.cookingCounterPopupPiece = c.open;
+    popups.CloseAllClickPopup();
+    popups.OpenCookingCounterPopup(c.open);
     EXPECT_FLOAT_EQ(Work(chef, stove), 1.f);
-    EXPECT_EQ(!popups.cookingCounterPopupPiece, c.closed);
+    EXPECT_EQ(!popups.GetCookingCounterShown(), c.closed);
     chef.foodInHand = nullptr;
     board->cookList.clear();
     board->AddFreeEmployee(&chef);

@@ -32,7 +32,8 @@ using Furniture::SingleInteract::DishDeliverFurniture;
 using Furniture::SingleInteract::FoodDeliverFurniture;
 using Furniture::SingleInteract::PreparationCounterFurniture;
 
-// Toast needs an egg and butter (made from milk at the churn); Scramble two eggs.
+// Toast needs an egg and butter (made from milk at the churn); Scramble two eggs; Boiled, Quad and
+// Feast have one, four and six lines, for the pop-ups' four picture slots.
 inline const char* kChainAssets = R"({"assets": [
   {"type": "IngredientData", "name": "Egg", "fields": {"ingredientSprite": "EggPic"}},
   {"type": "IngredientData", "name": "Milk", "fields": {"ingredientSprite": "MilkPic"}},
@@ -44,6 +45,10 @@ inline const char* kChainAssets = R"({"assets": [
     "cookDuration": 4, "foodSprite": "ToastPic"}},
   {"type": "MenuData", "name": "Scramble", "fields": {"cookingStationDataSo": "Stove", "ingredients": ["Egg", "Egg"],
     "cookDuration": 1, "foodSprite": "ScramblePic"}},
+  {"type": "MenuData", "name": "Boiled", "fields": {"cookingStationDataSo": "Stove", "ingredients": ["Egg"], "basePrice": 10}},
+  {"type": "MenuData", "name": "Quad", "fields": {"cookingStationDataSo": "Stove", "ingredients": ["Egg", "Milk", "Egg", "Milk"]}},
+  {"type": "MenuData", "name": "Feast", "fields": {"cookingStationDataSo": "Stove",
+    "ingredients": ["Egg", "Milk", "Egg", "Milk", "Egg", "Milk"]}},
   {"type": "PreparationCounterSO", "name": "221_Prep_Churn", "fields": {"furnitureCategoryBase": "PreparationCounter",
     "processedStationData": "Churn", "isKitchen": true, "zoneCanPlace": ["Kitchen"]}},
   {"type": "FoodDeliverSO", "name": "131_Pass_Test", "fields": {"furnitureCategoryBase": "FoodDeliver", "price": 30,

@@ -92,13 +92,16 @@ TEST_F(TemplateClickTest, ATablesDishesAndAFarmPiecesMarkerAndHoverAreClickable)
   ASSERT_NE(table.rightFoodOnTable.dishOnTable.get(), nullptr);
   EXPECT_EQ(left->table.get(), &table);
   EXPECT_FALSE(left->gameObject().activeSelf());  // hidden until served
-  left->ServeFood(nullptr);
+  zeve::GameObject& dishPopup = w.world.Create("DishPopup");
+  dishPopup.AddComponent<PopupMenu>().panel = &w.world.Create("Panel", &dishPopup);
+  MenuData pancake;
+  left->ServeFood(&pancake);
   zeve::LogCapture log;
   bool panning = true;
   EXPECT_EQ(Press(left->transform().position().xy(), &panning), "hideReward");
   EXPECT_FALSE(panning);
   EXPECT_TRUE(log.Contains("isCollectDish FALSE"));
-  EXPECT_EQ(w.popups->menuPopupDish.get(), left);
+  EXPECT_EQ(w.popups->GetMenuShown(), &pancake);
   zeve::Object::Destroy(&table.gameObject());
   w.world.Step();
 

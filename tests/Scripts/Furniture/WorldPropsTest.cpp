@@ -28,6 +28,8 @@ class WorldPropsTest : public ::testing::Test {
     zeve::GameObject& managers = w.world.Create("PropManagers");
     managers.AddComponent<SonavoPlaySound>();
     popups = &managers.AddComponent<FurniturePopupManager>();
+    zeve::GameObject& dishPopup = w.world.Create("DishPopup");
+    dishPopup.AddComponent<PopupMenu>().panel = &w.world.Create("Panel", &dishPopup);
     achievements = &managers.AddComponent<AchievementManager>();
     achievements->updateAchievement.Add([this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
       if (type == AchievementManager::AchievementType::Click) ++clicks;
@@ -53,6 +55,7 @@ class WorldPropsTest : public ::testing::Test {
   TableFurniture* table = nullptr;
   zeve::Image* ring = nullptr;
   int clicks = 0;
+  MenuData pancake;
 };
 
 TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
@@ -75,19 +78,19 @@ TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DishOnTable& dish = Dish(1);
-    dish.ServeFood(nullptr);
+    dish.ServeFood(&pancake);
     if (c.eaten) dish.FinishEat();
     dish.isCanClick = c.clickable;
     dish.isClicked = false;
     w.phone->isVisitZeve = c.visiting;
     table->worker.working = c.working;
-    popups->menuPopupDish.reset();
+    popups->CloseAllClickPopup();
     const int sounds = audio.Posts("Play_Diner_TableFinishCollectDish"), before = clicks;
     zeve::LogCapture log;
 
     dish.OnClick();
     std::string what = "nothing";
-    if (popups->menuPopupDish.get() == &dish) what = "popup";
+    if (popups->GetMenuShown() == &pancake) what = "popup";
     if (dish.isClicked) {
       what = "collected";
       EXPECT_FALSE(dish.isCanClick);
@@ -106,11 +109,11 @@ TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
 
 TEST_F(WorldPropsTest, ASecondClickOnFoodClosesItsPopup) {
   DishOnTable& dish = Dish(0);
-  dish.ServeFood(nullptr);
+  dish.ServeFood(&pancake);
   dish.OnClick();
-  EXPECT_EQ(popups->menuPopupDish.get(), &dish);
+  EXPECT_EQ(popups->GetMenuShown(), &pancake);
   dish.OnClick();
-  EXPECT_FALSE(popups->menuPopupDish);
+  EXPECT_FALSE(popups->GetMenuShown());
 }
 
 TEST_F(WorldPropsTest, AWaiterHoldingTheTableKeepsItsJobWhenThePlayerCollects) {

@@ -1,0 +1,9 @@
+#pragma once
+// Which click pop-up the manager opened last.
+#include <nlohmann/json.hpp>
+
+enum class PopupMode { Farm = 0, CookingCounter = 1, ProcessedCounter = 2, Dish = 3 };
+NLOHMANN_JSON_SERIALIZE_ENUM(PopupMode, {{PopupMode::Farm, "Farm"},
+                                         {PopupMode::CookingCounter, "CookingCounter"},
+                                         {PopupMode::ProcessedCounter, "ProcessedCounter"},
+                                         {PopupMode::Dish, "Dish"}})
