@@ -121,8 +121,9 @@ def tip_jar(stage):
             body.append(circ(x, y, 8, COIN, sw=2.5))
     body += [rect(20, 18, 72, 16, 7, "#c98b5a"),
              '<path d="M 28 48 Q 24 70 28 96" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="5" stroke-linecap="round"/>',
-             rect(34, 66, 44, 24, 6, CREAM, sw=2.5),
-             '<text x="56" y="84" font-family="DejaVu Sans" font-weight="bold" font-size="16" text-anchor="middle" fill="%s">TIPS</text>' % INK]
+             rect(34, 64, 44, 28, 6, CREAM, sw=2.5),
+             # a small heart on the label
+             path("M 56 86 L 47 77 Q 43 72 47 69 Q 52 66 56 71 Q 60 66 65 69 Q 69 72 65 77 Z", BERRY, sw=2)]
     return svg(w, h, body)
 
 
@@ -191,7 +192,9 @@ def small_button(fill, icon):
 def help_button():
     return svg(72, 72, [circ(36, 39, 30, SHADOW, s=False, extra='fill-opacity="0.25"'),
                         circ(36, 36, 30, SKY),
-                        '<text x="36" y="49" font-family="DejaVu Sans" font-weight="bold" font-size="36" text-anchor="middle" fill="%s">?</text>' % INK,
+                        # the question mark as strokes: SVG text is not drawn by the game's rasteriser
+                        path("M 26 28 Q 26 16 36 16 Q 47 16 47 27 Q 47 34 39 38 Q 36 40 36 46", "none", sw=6),
+                        circ(36, 56, 4, INK, s=False),
                         shine(26, 22, 8, 4)])
 
 
