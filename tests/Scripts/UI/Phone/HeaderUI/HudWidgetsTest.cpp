@@ -12,6 +12,7 @@
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/HeaderUI/DateAndTimeUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
+#include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
 #include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
 #include "Scripts/UI/Phone/HeaderUI/MoneyUI.h"
 #include "Scripts/UI/Phone/HeaderUI/StarPointUI.h"
@@ -161,4 +162,24 @@ TEST(HudWidgetsTest, HandAndClockReadings) {
   EXPECT_EQ(DateAndTimeUI::FormatTime(t), "07:05");
   t.tm_hour = 23, t.tm_min = 59;
   EXPECT_EQ(DateAndTimeUI::FormatTime(t), "23:59");
+}
+
+TEST(HudWidgetsTest, TheHoverBoxIsItsTextsWidthPlusThePadding) {
+  test::TestWorld world;
+  GameObject& root = UINode(world, "Hover");
+  GameObject& box = UINode(world, "Box", &root);
+  Text& label = UINode(world, "Label", &box).AddComponent<Text>();
+  GameObject& target = UINode(world, "Button");
+  auto& hover = root.AddComponent<DescriptionHoverButtonUI>();
+  hover.panel = RectTransform::Of(box);
+  hover.holdPanel = RectTransform::Of(box);
+  hover.hoverText = &label;
+  for (const char* text : {"Storage", "Walls and scenery, and everything around the café"}) {
+    hover.SetStation(text, RectTransform::Of(target), 0, 70);
+    EXPECT_TRUE(hover.IsShown());
+    EXPECT_FLOAT_EQ(RectTransform::Of(box)->sizeDelta().x, label.PreferredSize(0, 0) + 2) << text;
+    EXPECT_GT(label.PreferredSize(0, 0), 0) << text;
+  }
+  hover.CloseHover();
+  EXPECT_FALSE(hover.IsShown());
 }
