@@ -27,8 +27,10 @@
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
+#include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/Phone/WarningPopupUI.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 ZEVE_REGISTER_COMPONENT(UIPhone);
@@ -300,6 +302,7 @@ void UIPhone::OpenUIApp() {
 void UIPhone::CloseUI() {
   isOpenClose = true;
   ExitHoldTypeButton();
+  if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->CloseUI();
   const bool title = IsTitleOpen();
   if (!title) SetActive(Get(beforeOpenUIObject, *this), true);
   ShowButton(backButton, false);
@@ -481,10 +484,15 @@ void UIPhone::SetSavingPanel(bool value) { SetActive(FindByPath(*this, savingPan
 
 void UIPhone::OpenWarningPopup(WarningText warningText) {
   zeve::Log::Info("[UIPhone]Warning: " + std::string(ToString(warningText)));
+  if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->OpenWarningPopup(warningText);
 }
 
 void UIPhone::HoldTypeButton(const std::string& text, zeve::RectTransform* holdTargetTransform, zeve::Vector2 offset) {
   zeve::GameObject* hover = Get(descriptionHover, *this);
+  if (DescriptionHoverButtonUI* tooltip = hover ? hover->GetComponent<DescriptionHoverButtonUI>() : nullptr) {
+    tooltip->SetStation(text, holdTargetTransform, offset.x, offset.y);
+    return;
+  }
   zeve::RectTransform* box = hover ? zeve::RectTransform::Of(*hover) : nullptr;
   if (!box || !holdTargetTransform) return;
   if (zeve::Text* label = hover->GetComponentInChildren<zeve::Text>(true)) label->SetText(text);
@@ -492,7 +500,14 @@ void UIPhone::HoldTypeButton(const std::string& text, zeve::RectTransform* holdT
   hover->SetActive(true);
 }
 
-void UIPhone::ExitHoldTypeButton() { SetActive(Get(descriptionHover, *this), false); }
+void UIPhone::ExitHoldTypeButton() {
+  zeve::GameObject* hover = Get(descriptionHover, *this);
+  if (DescriptionHoverButtonUI* tooltip = hover ? hover->GetComponent<DescriptionHoverButtonUI>() : nullptr) {
+    tooltip->CloseHover();
+    return;
+  }
+  SetActive(hover, false);
+}
 
 void UIPhone::SetBeforeOpenObject(bool value) {
   SetActive(Get(beforeOpenUIObject, *this), value);

@@ -1,5 +1,6 @@
 #pragma once
 // The warnings the shared warning pop-up shows.
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 enum class WarningText {
@@ -18,6 +19,21 @@ enum class WarningText {
   NotEnoughStar = 12,
   AtLeastOneMenu = 13,
 };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(WarningText, {{WarningText::Furniture, "Furniture"},
+                                           {WarningText::NotEnoughMoney, "NotEnoughMoney"},
+                                           {WarningText::NeedDoor, "NeedDoor"},
+                                           {WarningText::NeedTable, "NeedTable"},
+                                           {WarningText::NeedChair, "NeedChair"},
+                                           {WarningText::NeedFoodDelivery, "NeedFoodDelivery"},
+                                           {WarningText::NeedDishDelivery, "NeedDishDelivery"},
+                                           {WarningText::NeedFoodDeliveryKitchen, "NeedFoodDeliveryKitchen"},
+                                           {WarningText::NeedFridgeKitchen, "NeedFridgeKitchen"},
+                                           {WarningText::KitchenStationLimit, "KitchenStationLimit"},
+                                           {WarningText::PlaceChairNextTable, "PlaceChairNextTable"},
+                                           {WarningText::CantDoNow, "CantDoNow"},
+                                           {WarningText::NotEnoughStar, "NotEnoughStar"},
+                                           {WarningText::AtLeastOneMenu, "AtLeastOneMenu"}})
 
 // "KitchenStationLimit" for WarningText::KitchenStationLimit.
 std::string_view ToString(WarningText warning);

@@ -1,11 +1,240 @@
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/UI/UITemplate.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
+#include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
+#include "Scripts/Tessarets/LevelData/TileBaseSO.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/PopupMotion.h"
 
 ZEVE_REGISTER_COMPONENT(UnlockRewardUI);
 
+using Tessarets::EmployeeData::EmployeeAnimationPartData;
+using Tessarets::FurnitureData::FurnitureBaseSO;
+using Tessarets::LevelData::TileBaseSO;
+
+namespace {
+template <class T>
+T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
+  return ref.empty() ? nullptr : ref.Get(owner);
+}
+void SetShown(zeve::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void UnlockRewardUI::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  if (CustomButton* b = Get(nextPageObject, *this)) b->onClick.Add([this] { NextPage(); });
+  if (CustomButton* b = Get(backPageObject, *this)) b->onClick.Add([this] { BackPage(); });
+  if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { CloseNewReward(); });
+}
+
+void UnlockRewardUI::OnDestroy() {
+  for (IReward* r : loadedParts_)
+    if (auto* part = dynamic_cast<EmployeeAnimationPartData*>(r)) part->UnloadAssetReference(this, nullptr);
+  loadedParts_.clear();
+}
+
+zeve::GameObject* UnlockRewardUI::Panel() { return panel.empty() ? &gameObject() : panel.Get(*this); }
+
+void UnlockRewardUI::ShowWindow(bool shown) {
+  SetShown(Panel(), shown);
+  SetShown(Get(backgroundPanel, *this), shown);
+}
+
 void UnlockRewardUI::SetRewardData(const std::vector<IReward*>& rewards) {
-  if (!isOpen) rewardList.clear();
-  rewardList.insert(rewardList.end(), rewards.begin(), rewards.end());
-  isOpen = true;
+  std::vector<IReward*> fresh;
+  for (IReward* r : rewards)
+    if (r) fresh.push_back(r);
+  if (fresh.empty()) return;  // nothing to celebrate
+  if (closing_) {
+    // The close empties the list at its end: these open the window again afterwards.
+    arrivedWhileClosing_.insert(arrivedWhileClosing_.end(), fresh.begin(), fresh.end());
+    return;
+  }
+  const bool showing = isOpen || isOpenClose;
+  if (showing)
+    rewardList.insert(rewardList.end(), fresh.begin(), fresh.end());
+  else
+    rewardList = fresh;
+  if (pageList_.size() < rewardList.size()) CreatePagePin(static_cast<int>(rewardList.size() - pageList_.size()));
+  if (!showing) {
+    OpenNewReward();
+    return;
+  }
+  SetPageButton();
+  if (isOpen) PlayCelebrate();
+}
+
+void UnlockRewardUI::OpenNewReward() {
+  if (isOpenClose || rewardList.empty()) return;
+  pageIndex = 0;
+  SetNewReward();
+  ShowWindow(true);
+  isOpenClose = true;
+  zeve::GameObject* p = Panel();
+  PopupMotion::SetScale(*p, 0);
+  tween_ = PopupMotion::ScaleTo(*p, currentScaleSize, PopupMotion::kPopSeconds, zeve::Ease::InCubic, [this] {
+    isOpenClose = false;
+    isOpen = true;
+    if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->Play(SoundUI::Unlock);
+    PlayCelebrate();
+  });
+}
+
+void UnlockRewardUI::CloseNewReward() {
+  if (isOpenClose || !isOpen) return;
+  isOpenClose = true;
+  closing_ = true;
+  isOpen = false;
+  tween_ = PopupMotion::ScaleTo(*Panel(), 0, PopupMotion::kPopSeconds, zeve::Ease::InCubic, [this] {
+    isOpenClose = false;
+    closing_ = false;
+    ShowWindow(false);
+    rewardList.clear();
+    for (IReward* r : loadedParts_)
+      if (auto* part = dynamic_cast<EmployeeAnimationPartData*>(r)) part->UnloadAssetReference(this, nullptr);
+    loadedParts_.clear();
+    if (!arrivedWhileClosing_.empty()) {
+      std::vector<IReward*> next;
+      next.swap(arrivedWhileClosing_);
+      SetRewardData(next);
+    }
+  });
+}
+
+void UnlockRewardUI::NextPage() {
+  if (pageIndex < static_cast<int>(rewardList.size()) - 1) {
+    ++pageIndex;
+    SetNewReward();
+  }
+}
+
+void UnlockRewardUI::BackPage() {
+  if (pageIndex > 0) {
+    --pageIndex;
+    SetNewReward();
+  }
+}
+
+void UnlockRewardUI::SetPageButton() {
+  const int count = static_cast<int>(rewardList.size());
+  if (CustomButton* b = Get(backPageObject, *this)) b->gameObject().SetActive(pageIndex > 0);
+  if (CustomButton* b = Get(nextPageObject, *this)) b->gameObject().SetActive(pageIndex < count - 1);
+  for (size_t i = 0; i < pageList_.size(); ++i) {
+    zeve::GameObject* pin = pageList_[i].get();
+    if (!pin) continue;
+    pin->SetActive(static_cast<int>(i) < count);
+    if (zeve::Image* image = pin->GetComponent<zeve::Image>()) {
+      const zeve::Sprite* look = static_cast<int>(i) == pageIndex ? currentPageSprite : pageSprite;
+      if (look) image->SetSprite(look);
+    }
+  }
+}
+
+void UnlockRewardUI::CreatePagePin(int amount) {
+  zeve::GameObject* parent = Get(pageParent, *this);
+  for (int i = 0; i < amount; ++i) {
+    zeve::GameObject* pin = (parent && !pageTemplate.empty()) ? zeve::UITemplate::Instantiate(pageTemplate, parent) : nullptr;
+    pageList_.emplace_back(pin);  // a missing template still keeps one entry per reward
+  }
+}
+
+int UnlockRewardUI::ShownPinCount() const {
+  int n = 0;
+  for (const auto& pin : pageList_)
+    if (pin && pin->activeSelf()) ++n;
+  return n;
+}
+
+void UnlockRewardUI::PlayCelebrate() {
+  if (zeve::ClipPlayer* player = Get(clipPlayer, *this); player && celebrateAnimation) player->Play(celebrateAnimation);
+}
+
+void UnlockRewardUI::PlayIdle() {
+  if (zeve::ClipPlayer* player = Get(clipPlayer, *this); player && idleAnimation) player->Play(idleAnimation);
+}
+
+void UnlockRewardUI::SetTitle(const zeve::LocalizedString& kind) {
+  shownTitle_ = unlockText.ToString() + " : " + kind.ToString();
+  if (zeve::Text* title = Get(titleText, *this)) title->SetText(shownTitle_);
+}
+
+void UnlockRewardUI::ShowPicture(const zeve::Sprite* sprite, zeve::Vector2 position, float scale) {
+  if (zeve::Image* image = Get(rewardImage, *this)) {
+    image->SetSprite(sprite);
+    image->gameObject().SetActive(sprite != nullptr);
+    if (sprite)
+      if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject())) rt->SetSizeDelta({sprite->width(), sprite->height()});
+  }
+  if (zeve::Image* front = Get(frontRewardImage, *this)) front->gameObject().SetActive(false);
+  if (zeve::RectTransform* holder = Get(holdRewardImage, *this)) {
+    holder->SetAnchoredPosition(position);
+    PopupMotion::SetScale(holder->gameObject(), scale);
+  }
+}
+
+void UnlockRewardUI::SetNewReward() {
+  if (pageIndex < 0 || pageIndex >= static_cast<int>(rewardList.size())) {
+    SetPageButton();
+    return;
+  }
+  IReward* reward = rewardList[static_cast<size_t>(pageIndex)];
+  if (auto* furniture = dynamic_cast<FurnitureBaseSO*>(reward)) {
+    SetTitle(furnitureText);
+    const zeve::Sprite* sprite = furniture->furnitureSpriteList.empty() ? nullptr : furniture->furnitureSpriteList.front();
+    zeve::Vector2 at{0, 0};
+    if (furniture->furnitureCategoryBase == Tessarets::FurnitureData::FurnitureCategoryBase::Door) at = doorPosition;
+    if (furniture->furnitureCategoryBase == Tessarets::FurnitureData::FurnitureCategoryBase::FloorDecoration) at = floorDecPosition;
+    ShowPicture(sprite, at, furnitureScale);
+  } else if (auto* tile = dynamic_cast<TileBaseSO*>(reward)) {
+    const zeve::Sprite* sprite = tile->tileSpriteList.empty() ? nullptr : tile->tileSpriteList.front().previewSprite;
+    using Tessarets::LevelData::TileType;
+    SetTitle(tile->tileType == TileType::Wall ? wallText : tile->tileType == TileType::Floor ? floorText : fenceText);
+    ShowPicture(sprite, tile->tileType == TileType::Wall ? wallPosition : zeve::Vector2{0, 0}, levelScale);
+  } else if (dynamic_cast<EmployeeAnimationPartData*>(reward)) {
+    ShowPart(reward);
+  }
+  SetPageButton();
+}
+
+void UnlockRewardUI::ShowPart(IReward* reward) {
+  auto* part = static_cast<EmployeeAnimationPartData*>(reward);
+  const std::string bodyPart = part->id.substr(0, part->id.find('+'));
+  const zeve::LocalizedString* kind = bodyPart == "Cloth" ? &clothText
+                                      : bodyPart == "Face" ? &faceText
+                                      : bodyPart == "Hair" ? &hairText
+                                      : bodyPart == "Hat"  ? &hatText
+                                                           : nullptr;
+  if (!kind) return;
+  const zeve::Vector2 at = bodyPart == "Cloth" ? dressUpClothPosition
+                           : bodyPart == "Face" ? dressUpFacePosition
+                           : bodyPart == "Hair" ? dressUpHairPosition
+                                                : dressUpHatPosition;
+  SetTitle(*kind);
+  if (std::find(loadedParts_.begin(), loadedParts_.end(), reward) == loadedParts_.end()) loadedParts_.push_back(reward);
+  zeve::Ref<UnlockRewardUI> self(this);
+  const int page = pageIndex;
+  part->LoadAssetReference(this, [self, part, bodyPart, at, page](bool ok) {
+    UnlockRewardUI* ui = self.get();
+    if (!ui || !ok || ui->pageIndex != page) return;  // a failed load shows nothing more
+    const zeve::SpriteLibrary* library = part->partSprites();
+    if (!library) return;
+    const bool hair = bodyPart == "Hair";
+    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair" : "Idle"), at, ui->dressUpScale);
+    if (!hair) return;
+    if (zeve::Image* front = Get(ui->frontRewardImage, *ui)) {
+      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair");
+      front->SetSprite(sprite);
+      front->gameObject().SetActive(sprite != nullptr);
+      if (sprite)
+        if (zeve::RectTransform* rt = zeve::RectTransform::Of(front->gameObject())) rt->SetSizeDelta({sprite->width(), sprite->height()});
+    }
+  });
 }

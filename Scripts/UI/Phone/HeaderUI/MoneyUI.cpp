@@ -1,0 +1,39 @@
+#include "Scripts/UI/Phone/HeaderUI/MoneyUI.h"
+
+#include <string>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
+
+ZEVE_REGISTER_COMPONENT(MoneyUI);
+
+void MoneyUI::OnEnable() {
+  UpdateCurrency();
+  InventoryManager* inventory = InventoryManager::Instance;
+  if (!inventory) return;
+  manager_ = inventory;
+  updateToken_ = inventory->updateCurrency.Add([this] { UpdateCurrency(); });
+  gainToken_ = inventory->getMoney.Add([this](int amount) { UseEffect(amount); });
+}
+
+void MoneyUI::OnDisable() {
+  if (auto* inventory = static_cast<InventoryManager*>(manager_.get())) {
+    inventory->updateCurrency.Remove(updateToken_);
+    inventory->getMoney.Remove(gainToken_);
+  }
+  manager_ = nullptr;
+}
+
+void MoneyUI::UpdateCurrency() {
+  const InventorySO* inventory = inventorySO.get();
+  if (!inventory && InventoryManager::Instance) inventory = InventoryManager::Instance->inventorySO.get();
+  zeve::Text* label = moneyText.empty() ? nullptr : moneyText.Get(*this);
+  if (inventory && label) label->SetText(std::to_string(inventory->money));
+}
+
+void MoneyUI::UseEffect(int money) {
+  if (money < 1) return;
+  if (GetMoneyUIEffectManager* pool = effectManager.empty() ? nullptr : effectManager.Get(*this))
+    pool->UseEffect(std::to_string(money));
+}

@@ -1,0 +1,38 @@
+#include "Scripts/UI/Phone/HeaderUI/StarPointUI.h"
+
+#include <string>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
+
+ZEVE_REGISTER_COMPONENT(StarPointUI);
+
+void StarPointUI::OnEnable() {
+  UpdateCurrency();
+  InventoryManager* inventory = InventoryManager::Instance;
+  if (!inventory) return;
+  manager_ = inventory;
+  updateToken_ = inventory->updateCurrency.Add([this] { UpdateCurrency(); });
+  gainToken_ = inventory->getStar.Add([this](int amount) { UseEffect(amount); });
+}
+
+void StarPointUI::OnDisable() {
+  if (auto* inventory = static_cast<InventoryManager*>(manager_.get())) {
+    inventory->updateCurrency.Remove(updateToken_);
+    inventory->getStar.Remove(gainToken_);
+  }
+  manager_ = nullptr;
+}
+
+void StarPointUI::UpdateCurrency() {
+  const InventorySO* inventory = inventorySO.get();
+  if (!inventory && InventoryManager::Instance) inventory = InventoryManager::Instance->inventorySO.get();
+  zeve::Text* label = starText.empty() ? nullptr : starText.Get(*this);
+  if (inventory && label) label->SetText(std::to_string(inventory->starPoint));
+}
+
+void StarPointUI::UseEffect(int star) {
+  if (GetMoneyUIEffectManager* pool = effectManager.empty() ? nullptr : effectManager.Get(*this))
+    pool->UseEffect(std::to_string(star));
+}
