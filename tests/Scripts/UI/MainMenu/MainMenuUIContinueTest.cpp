@@ -35,7 +35,7 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
     w.building->pass = c.pass;
     w.Take();
     menu.Continue();
-    EXPECT_FALSE(menu.isOpen);
+    EXPECT_FALSE(menu.isOpenMainMenu);
     EXPECT_FALSE(page.activeSelf());
     EXPECT_EQ(w.circle->timeType, c.phase);
     if (c.alreadyOpen) {
