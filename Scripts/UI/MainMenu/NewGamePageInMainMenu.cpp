@@ -24,7 +24,23 @@ std::string PositionText(const zeve::GameObject& go) {
 }
 }  // namespace
 
-void NewGamePageInMainMenu::Start() {
+void NewGamePageInMainMenu::Start() { BuildOnce(); }
+
+void NewGamePageInMainMenu::OnDestroy() {
+  if (CustomButton* b = startButton.get()) b->onClick.Remove(startToken_);
+  if (CustomButton* b = backButton.get()) b->onClick.Remove(backToken_);
+  if (zeve::InputField* field = nameInputField.get()) {
+    field->onFocus.Remove(focusToken_);
+    field->onEndEdit.Remove(endEditToken_);
+  }
+  if (zeve::Toggle* toggle = skipTutorialToggle.get()) toggle->onValueChanged.Remove(toggleToken_);
+}
+
+// The page's first showing: its controls bound, the location buttons, the first location
+// chosen, the stored toggle.
+void NewGamePageInMainMenu::BuildOnce() {
+  if (built_) return;
+  built_ = true;
   if (CustomButton* b = startButton.Get(*this)) startToken_ = b->onClick.Add([this] { ClickStart(); });
   if (CustomButton* b = backButton.Get(*this))
     backToken_ = b->onClick.Add([this] {
@@ -39,23 +55,6 @@ void NewGamePageInMainMenu::Start() {
   }
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this))
     toggleToken_ = toggle->onValueChanged.Add([this](bool) { ToggleSkipTutorial(); });
-  BuildOnce();
-}
-
-void NewGamePageInMainMenu::OnDestroy() {
-  if (CustomButton* b = startButton.get()) b->onClick.Remove(startToken_);
-  if (CustomButton* b = backButton.get()) b->onClick.Remove(backToken_);
-  if (zeve::InputField* field = nameInputField.get()) {
-    field->onFocus.Remove(focusToken_);
-    field->onEndEdit.Remove(endEditToken_);
-  }
-  if (zeve::Toggle* toggle = skipTutorialToggle.get()) toggle->onValueChanged.Remove(toggleToken_);
-}
-
-// The page's first showing: the location buttons, the first location chosen, the stored toggle.
-void NewGamePageInMainMenu::BuildOnce() {
-  if (built_) return;
-  built_ = true;
   for (size_t i = 0; i < locationButtonList.size(); ++i)
     if (LocationButtonNewGamePage* button = locationButtonList[i].Get(*this))
       button->SetButton(this, i < locationList.size() ? locationList[i].get() : nullptr);

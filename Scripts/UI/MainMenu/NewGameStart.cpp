@@ -10,7 +10,9 @@
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Location/LocationManager.h"
 #include "Scripts/RestaurantName/RestaurantNameManager.h"
+#include "Scripts/RestaurantName/RestaurantNameUI.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Text/ProfanityFilter.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
@@ -47,7 +49,13 @@ void NewGameStart::BeforeCover(const std::string& restaurantName) {
     phone->ResetNotification();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
   }
-  if (RestaurantNameManager* names = RestaurantNameManager::Instance) names->SetRestaurantName(restaurantName);
+  // Checked here as in the name field, whoever passes the name; kept unsaved: the skipped-tutorial
+  // start saves it with the whole café, and a start with the tutorial saves nothing at all.
+  if (RestaurantNameManager* names = RestaurantNameManager::Instance) {
+    bool refused = false;
+    names->restaurantName =
+        RestaurantNameManager::CheckedName(RestaurantNameUI::Filtered(restaurantName), ProfanityFilter::Instance, refused);
+  }
   if (auto* summary = DailyTotalSummary::DailyTotalSummaryManager::Instance) summary->isClosingRestaurant = true;
 }
 
