@@ -59,7 +59,7 @@ TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
   };
   const Case cases[] = {
       {"skipped, named", true, "Maple Cup", "Maple Cup"},
-      {"skipped, empty name", true, "", "Quillory Zeve"},
+      {"skipped, empty name", true, "", "Corner Cafe"},
       {"skipped, pasted control characters and a long name", true, "Maple\tCup\nand a very long tail here",
        "MapleCupand a very long"},
       {"with the tutorial", false, "Maple Cup", "<none>"},
@@ -68,6 +68,7 @@ TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
     SCOPED_TRACE(c.name);
     TitleWorld t;
     t.Start();
+    t.page->defaultRestaurantName = "Corner Cafe";
     t.menu->OpenContinuePage();
     t.slots[2]->ClickSlot();
     ASSERT_TRUE(t.page->gameObject().activeSelf());
@@ -105,7 +106,8 @@ TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {
 TEST(TitleScreenTest, ADeletedSlotStaysDeleted) {
   TitleWorld t;
   t.WriteCafe(1, 100);
-  t.WriteCafe(1, 150);  // a second save leaves a backup beside the file
+  std::filesystem::copy_file(t.w.SlotPath(1), t.w.BackupPath(1));  // the backup of an earlier save
+  t.WriteCafe(1, 150);
   t.WriteCafe(0, 50);
   t.Start();
   t.menu->OpenContinuePage();
