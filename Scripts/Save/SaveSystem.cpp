@@ -320,6 +320,7 @@ void SaveSystem::Save(bool skipBackup) {
   FinishSaveBookkeeping();
   if (!error) {
     ++fullSaves_;
+    RecordVersion(Slot, true);  // the file now holds this version's café
     if (IsShowDebug) Log::Info("[SaveSystem]Save Done");
     RaiseSafely(OnSaveSucess, "OnSaveSucess");
   }
@@ -374,6 +375,7 @@ void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool 
   if (error) AfterFailedSave(*error);
   FinishSaveBookkeeping();
   if (!error) {
+    RecordVersion(Slot, true);
     SaveDataToCloud();
     if (saveNames)
       Log::Info("[SaveSystem]SaveWithCloud Done");
