@@ -114,10 +114,10 @@ TEST(TitleScreenTest, ADeletedSlotStaysDeleted) {
   ASSERT_TRUE(t.slots[1]->hasSave);
   t.slots[1]->DeleteSave();
   ASSERT_TRUE(t.confirm->IsOpen());
-  t.confirm->ClickCancel();
+  t.Answer(false);
   EXPECT_TRUE(std::filesystem::exists(t.w.SlotPath(1))) << "cancel keeps the café";
   t.slots[1]->DeleteSave();
-  t.confirm->ClickConfirm();
+  t.Answer(true);
   EXPECT_FALSE(t.confirm->IsOpen());
   EXPECT_FALSE(t.slots[1]->hasSave);
   for (int again = 0; again < 2; ++again) {
@@ -170,7 +170,8 @@ TEST(TitleScreenTest, ANewerGamesSlotIsShownAndLeftAlone) {
   EXPECT_TRUE(t.confirm->IsOpen());
   EXPECT_FALSE(t.page->gameObject().activeSelf());
   EXPECT_EQ(SaveSystem::Slot, 0);
-  t.confirm->ClickConfirm();
+  t.Answer(true);
+  EXPECT_FALSE(t.confirm->IsOpen());
   EXPECT_EQ(t.w.Bytes(t.w.SlotPath(2)), bytes);
 }
 

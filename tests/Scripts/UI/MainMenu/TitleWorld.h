@@ -70,6 +70,8 @@ struct TitleWorld {
     zeve::GameObject& confirmGo = rect(world.Create("Confirm", &panel));
     confirm = &confirmGo.AddComponent<ConfirmWindowUI>();
     confirm->confirmText = &rect(world.Create("Question", &confirmGo)).AddComponent<zeve::Text>();
+    confirm->confirmButton = &rect(world.Create("Yes", &confirmGo)).AddComponent<CustomButton>();
+    confirm->cancelButton = &rect(world.Create("No", &confirmGo)).AddComponent<CustomButton>();
     confirmGo.SetActive(false);
     auto& slotsUI = continuePage.AddComponent<SaveSlotsUI>();
     for (int i = 0; i < 3; ++i) {
@@ -100,6 +102,12 @@ struct TitleWorld {
     menu->newGamePage = page;
   }
 
+  // Presses the open confirm window's yes or no button, as the player does, and lets it close.
+  void Answer(bool yes) {
+    w.world->Step();
+    (yes ? confirm->confirmButton : confirm->cancelButton).get()->onClick.Invoke();
+    w.world->StepSeconds(0.5f);
+  }
   // Runs every step of a transition that has started.
   void FinishTransition() {
     for (int i = 0; i < 240 && transition->IsRunning(); ++i) w.world->Step();
