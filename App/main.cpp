@@ -32,6 +32,8 @@
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
@@ -109,10 +111,28 @@ void AfterFrame(RunState& run) {
   }
   if (run.cl.continueGame && !run.continued) {
     run.continued = true;
-    if (MainMenuUI::Instance)
-      MainMenuUI::Instance->Continue();
-    else
+    MainMenuUI* menu = MainMenuUI::Instance;
+    Save::SaveSystem* saves = Save::SaveSystem::Instance;
+    if (!menu) {
       Log::Warning("--continue: there is no title screen to continue from");
+    } else if (run.cl.headless || !run.cl.screenshot.empty()) {
+      // Nobody can fill in a new-game page here: an empty slot gets a new café instead of an
+      // empty world that can never open.
+      if (saves && saves->HaveSaveFileAndSameVersion()) {
+        menu->Continue();
+      } else if (BuildingSystem* building = BuildingSystem::Instance; building && building->CheckCanClose()) {
+        // A café set up in the world by the run itself (debug placements) may open as it is.
+        Log::Warning("--continue: there is no saved café in slot " + std::to_string(Save::SaveSystem::Slot) +
+                     "; continuing the café the world shows");
+        menu->Continue();
+      } else {
+        Log::Warning("--continue: there is no saved café in slot " + std::to_string(Save::SaveSystem::Slot) +
+                     "; starting a new one");
+        NewGameStart::Run(Save::SaveSystem::Slot, "", true);
+      }
+    } else {
+      menu->ContinueSavedCafe();
+    }
   }
 }
 

@@ -7,7 +7,7 @@ PKGS=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libssl-dev libboost-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libicu-dev
-  fonts-dejavu-core fonts-comfortaa fonts-cantarell fonts-noto-cjk libfontconfig-dev xvfb xauth sox
+  fonts-dejavu-core fonts-comfortaa fonts-cantarell fonts-noto-cjk libfontconfig-dev xvfb xauth xdotool sox
   ngircd python3-websockets
 )
 

@@ -77,6 +77,19 @@ bool SaveSlotCheck::CheckVersion(SaveSystem& s, int slot) {
   return result;
 }
 
+bool SaveSlotCheck::IsFromNewerGame(const SaveSystem& s, int slot) {
+  zeve::zsv::SaveSettings file(SaveSystem::GetSaveFileName(slot), s.encryptionPassword);
+  zeve::zsv::Json document;
+  ZSV::FileCheck check = ZSV::CheckFile(file, &document);
+  if (check.newer) return true;
+  if (!check.readable) return false;
+  auto entry = document.find(SaveKeys::SaveVersionKey());
+  if (entry == document.end() || !entry->is_object()) return false;
+  auto value = entry->find("value");
+  return value != entry->end() && value->is_string() &&
+         SaveSystem::IsNewerVersion(value->get_ref<const std::string&>(), SaveSystem::saveVersion);
+}
+
 SaveSlotData SaveSlotCheck::Preview(SaveSystem& s, int slot) {
   const int own = SaveSystem::Slot;
   SaveSystem::Slot = slot;

@@ -27,6 +27,9 @@ class SaveSlotCheck {
   // Whether slot's file exists, can be read and carries the game's saveVersion. Records the
   // outcome for that slot only; never writes the current game anywhere.
   static bool CheckVersion(SaveSystem& saves, int slot);
+  // Whether the slot's file was written by a newer game: a file format or a saveVersion newer
+  // than this game's.
+  static bool IsFromNewerGame(const SaveSystem& saves, int slot);
   // The slot's day, location, last exit, money, stars and café name, each with its default.
   static SaveSlotData Preview(SaveSystem& saves, int slot);
 };

@@ -319,6 +319,8 @@ void SaveSystem::Save(bool skipBackup) {
   if (error) AfterFailedSave(*error);
   FinishSaveBookkeeping();
   if (!error) {
+    ++fullSaves_;
+    RecordVersion(Slot, true);  // the file now holds this version's café
     if (IsShowDebug) Log::Info("[SaveSystem]Save Done");
     RaiseSafely(OnSaveSucess, "OnSaveSucess");
   }
@@ -373,6 +375,7 @@ void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool 
   if (error) AfterFailedSave(*error);
   FinishSaveBookkeeping();
   if (!error) {
+    RecordVersion(Slot, true);
     SaveDataToCloud();
     if (saveNames)
       Log::Info("[SaveSystem]SaveWithCloud Done");
@@ -451,16 +454,25 @@ void SaveSystem::CloudSaveWithCondition() {
 }
 
 void SaveSystem::BeforeApplicationQuit() {
-  if (!isSaving) SaveWithCondition();
-  StartCoroutine(WaitForSaving());
+  const long before = fullSaves_;
+  const bool running = isSaving;
+  if (!running) SaveWithCondition();
+  StartCoroutine(WaitForSaving(running || fullSaves_ != before));
 }
 
-zeve::Routine SaveSystem::WaitForSaving() {
+// A quit that saved nothing (no café of this version, the tutorial, building mode) must not
+// report a finished save.
+zeve::Routine SaveSystem::WaitForSaving(bool saveRan) {
   Log::Info("Waiting for saving progress");
   float timer = 0;
   while (isSaving && timer < kQuitWaitLimit) {
     timer += zeve::Time::unscaledDeltaTime;  // real time: a paused game must not stall the quit
     co_await zeve::NextFrame{};
+  }
+  if (!saveRan) {
+    isSaveThenQuit = false;
+    Log::Info("Nothing to save");
+    co_return;
   }
   isSaveThenQuit = timer < kQuitWaitLimit;
   Log::Info(isSaveThenQuit ? "Saving Complete" : "Saving take too long. Skip saving");
@@ -474,6 +486,7 @@ void SaveSystem::SaveToGoogleCloud() {}
 
 SaveSlotData SaveSystem::LoadSaveSlotData(int slot) { return SaveSlotCheck::Preview(*this, slot); }
 bool SaveSystem::HaveSaveFileAndSameVersion(int slot) { return SaveSlotCheck::CheckVersion(*this, slot); }
+bool SaveSystem::IsSlotFromNewerGame(int slot) const { return SaveSlotCheck::IsFromNewerGame(*this, slot); }
 bool SaveSystem::IsEncryptedOrCorrupted(const std::string& filePath, const std::string& password) {
   return SaveSlotCheck::IsEncryptedOrCorrupted(filePath, password);
 }

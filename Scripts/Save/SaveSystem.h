@@ -91,6 +91,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   // --- slots and files ---
   bool HaveSaveFileAndSameVersion();
   bool HaveSaveFileAndSameVersion(int slot);
+  // Whether slot's file was written by a newer version of the game (it is never replaced).
+  bool IsSlotFromNewerGame(int slot) const;
   bool HasSaveFile(int slot) const;
   int GetHasSaveAmount() const;
   const std::vector<std::string>& GetSaveFileNameList() const { return saveFileNameList; }
@@ -167,7 +169,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   void ReadIntoMemory();  // the file saveSettings points at
   std::string ReadVersion();
   void StartBackup();
-  zeve::Routine WaitForSaving();
+  zeve::Routine WaitForSaving(bool saveRan);
   void SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool isAutoSave);
   bool ReadOrRestore();
   void LoadBackupAfterFailedLoad(const std::string& error);
@@ -185,6 +187,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   void DropSaveFileName(const std::string& name);
 
   std::map<int, bool> slotSameVersion_;
+  long fullSaves_ = 0;  // full saves that wrote their file, for the quit's report
   int unloadedSlot_ = -1;  // a slot whose load failed while the world shows a partial café
   zeve::Action<>::Token quitToken_ = 0;
   mutable std::vector<std::string> warnedMissing_;

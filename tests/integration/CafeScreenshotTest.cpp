@@ -40,7 +40,7 @@ const std::string kShortDay =
 const std::vector<Shot> kShots = {
     {"summer-fading", " --frames 50", 1},                            // the new game's Day to Dawn cross-fade
     {"fall-dusk-to-night", kShortDay + " --seed 2 --frames 560", 1},  // the moon fading in
-    {"winter-dawn", kShortDay + " --seed 7 --frames 620", 1},
+    {"winter-dawn", kShortDay + " --seed 6 --frames 620", 1},
     {"building", " --frames 80 --set InitializationLoader.isDebug=true --set BuildingDebug.enterOnStart=true"
                  " --set BuildingDebug.kind=801_Plant_Wheat --set BuildingDebug.dragCells=[20,0,22,2]", 1},
 };

@@ -95,6 +95,14 @@ PY
     [ "$(wc -l <"$tmp/saved.txt")" = 4 ] || { cat "$tmp/saved.txt"; fail "the first run did not end with four farm pieces"; }
     diff "$tmp/saved.txt" "$tmp/loaded.txt" || fail "the restart did not give back every farm piece's state"
     ;;
+  continue_empty)
+    # --continue with no saved café says so and starts a new one instead of an empty world.
+    "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
+      --continue --seconds 3 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 || { tail -20 "$tmp/run.log"; fail "exit status $?"; }
+    grep -q "no saved café in slot 0; starting a new one" "$tmp/run.log" || fail "the empty slot was not reported"
+    grep -q "StartNewDay" "$tmp/run.log" || fail "the new café's day did not start"
+    [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "the new café was not saved"
+    ;;
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi
     grep -q "unknown option '--no-such-flag'" "$tmp/out.log" || fail "no clear message for an unknown flag"

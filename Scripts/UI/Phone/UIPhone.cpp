@@ -202,7 +202,7 @@ bool UIPhone::IsRescanApp(const UI::UIApp* app) const {
   return go == FindByPath(*this, uiBuildingPath) || go == FindByPath(*this, uiStationPath);
 }
 
-bool UIPhone::IsTitleOpen() const { return MainMenuUI::Instance && MainMenuUI::Instance->isOpen; }
+bool UIPhone::IsTitleOpen() const { return MainMenuUI::Instance && MainMenuUI::Instance->isOpenMainMenu; }
 
 // ---- motion helpers ----
 

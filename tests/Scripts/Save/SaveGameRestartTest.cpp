@@ -50,7 +50,7 @@ TEST(SaveGameRestartTest, AFullSaveIsTheSlotLoadedAtTheNextStart) {
     {"name":"SaveSystem","components":[{"type":"SaveSystem","fields":{"encryptionPassword":"custom-secret",
       "saveDic":[{"key":"InventorySo","object":"Managers/Money"}]}}]}]}]})");
   Write(root / "Data/Scenes/UIScene.json", R"({"objects":[{"name":"MainMenu",
-    "components":[{"type":"MainMenuUI","fields":{"mainPage":"TitleScreen"}}],"children":[{"name":"TitleScreen","active":false}]}]})");
+    "components":[{"type":"MainMenuUI","fields":{"panel":"TitleScreen"}}],"children":[{"name":"TitleScreen","active":false}]}]})");
   zeve::Paths::SetResourceRoot(root);
 
   {

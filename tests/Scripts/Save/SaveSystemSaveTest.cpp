@@ -224,9 +224,13 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
       }
       EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), c.saves ? 6 : 5);
       EXPECT_TRUE(log.Contains("Waiting for saving progress"));
-      EXPECT_TRUE(log.Contains("Saving Complete"));
+      // A quit that wrote nothing does not report a finished save.
+      EXPECT_EQ(log.Contains("Saving Complete"), c.saves);
       if (trigger == 0) {
-        EXPECT_GT(log.IndexOf("Save and quit"), log.IndexOf("Saving Complete"));
+        if (c.saves)
+          EXPECT_GT(log.IndexOf("Save and quit"), log.IndexOf("Saving Complete"));
+        else
+          EXPECT_TRUE(log.Contains("Quit without save "));
       }
     }
   }

@@ -47,7 +47,7 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   // The asset manager alone moves itself to the scene that outlives unloads.
   EXPECT_EQ(names, (std::vector<std::string>{"DontDestroyOnLoad", "MainScene", "Test", "UIScene"}));
   ASSERT_NE(MainMenuUI::Instance, nullptr);
-  EXPECT_TRUE(MainMenuUI::Instance->isOpen);
+  EXPECT_TRUE(MainMenuUI::Instance->isOpenMainMenu);
   EXPECT_EQ(log.Count("error"), 0);
 }
 

@@ -26,6 +26,7 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
     GameObject& menuObject = w.world->Create("MainMenu");
     GameObject& page = w.world->Create("TitleScreen", &menuObject);
     auto& menu = menuObject.AddComponent<MainMenuUI>();
+    menu.panel = &page;
     menu.OpenFirst();
     if (c.alreadyOpen) {
       w.summary->StartNewDay();
@@ -35,11 +36,13 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
     w.building->pass = c.pass;
     w.Take();
     menu.Continue();
-    EXPECT_FALSE(menu.isOpen);
+    EXPECT_FALSE(menu.isOpenMainMenu);
     EXPECT_FALSE(page.activeSelf());
     EXPECT_EQ(w.circle->timeType, c.phase);
     if (c.alreadyOpen) {
-      EXPECT_TRUE(w.Take().empty());
+      // No day starts: only the daily summary page is filled, as on every continue.
+      EXPECT_EQ(testing::PrintToString(w.Take()),
+                R"({ "InventoryManager.SetDailySummary", "DailyTotalSummaryUI.ShowSummary" })");
       EXPECT_EQ(w.circle->timer, timer);
     }
   }

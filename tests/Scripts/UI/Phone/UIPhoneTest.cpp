@@ -274,11 +274,11 @@ TEST_F(UIPhoneTest, TheOpenMenuKeyTogglesThePhoneButWaitsForASlide) {
 
 TEST_F(UIPhoneTest, TheOpenMenuKeyWorksAfterAStartUpBehindTheTitleScreen) {
   MainMenuUI& title = world.Create("Title").AddComponent<MainMenuUI>();
-  title.isOpen = true;
+  title.isOpenMainMenu = true;
   phone->DisableFullScreenMode();  // the window controller's first frame, in a window
   EXPECT_FALSE(phone->isOpen) << "the phone stays closed behind the title screen";
   EXPECT_FALSE(phone->isOpenClose) << "nothing animates, so nothing else would clear the flag";
-  title.isOpen = false;
+  title.isOpenMainMenu = false;
   input->openMenuAction.Invoke();
   Settle();
   EXPECT_TRUE(phone->isOpen);

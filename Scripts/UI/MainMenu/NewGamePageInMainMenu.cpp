@@ -1,0 +1,137 @@
+#include "Scripts/UI/MainMenu/NewGamePageInMainMenu.h"
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Background/BackgroundManager.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Location/LocationManager.h"
+#include "Scripts/RestaurantName/RestaurantNameUI.h"
+#include "Scripts/Save/DeviceStoreWraper.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Text/ProfanityFilter.h"
+#include "Scripts/UI/MainMenu/LocationButtonNewGamePage.h"
+#include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/UI/Transition/TransitionUI.h"
+
+ZEVE_REGISTER_COMPONENT(NewGamePageInMainMenu);
+
+namespace {
+std::string PositionText(const zeve::GameObject& go) {
+  const zeve::Vector3 p = go.transform().position();
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+}
+}  // namespace
+
+void NewGamePageInMainMenu::Start() { BuildOnce(); }
+
+void NewGamePageInMainMenu::OnDestroy() {
+  if (CustomButton* b = startButton.get()) b->onClick.Remove(startToken_);
+  if (CustomButton* b = backButton.get()) b->onClick.Remove(backToken_);
+  if (zeve::InputField* field = nameInputField.get()) {
+    field->onFocus.Remove(focusToken_);
+    field->onEndEdit.Remove(endEditToken_);
+  }
+  if (zeve::Toggle* toggle = skipTutorialToggle.get()) toggle->onValueChanged.Remove(toggleToken_);
+}
+
+// The page's first showing: its controls bound, the location buttons, the first location
+// chosen, the stored toggle.
+void NewGamePageInMainMenu::BuildOnce() {
+  if (built_) return;
+  built_ = true;
+  if (CustomButton* b = startButton.Get(*this)) startToken_ = b->onClick.Add([this] { ClickStart(); });
+  if (CustomButton* b = backButton.Get(*this))
+    backToken_ = b->onClick.Add([this] {
+      ClosePage();
+      if (MainMenuUI* menu = MainMenuUI::Instance) menu->OpenContinuePage();
+    });
+  if (zeve::InputField* field = nameInputField.Get(*this)) {
+    const int limit = static_cast<int>(RestaurantNameManager::kMaxNameLength);
+    if (field->characterLimit <= 0 || field->characterLimit > limit) field->characterLimit = limit;
+    focusToken_ = field->onFocus.Add([this] { SetControlPlayerInput(false); });
+    endEditToken_ = field->onEndEdit.Add([this](const std::string&) { SetControlPlayerInput(true); });
+  }
+  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this))
+    toggleToken_ = toggle->onValueChanged.Add([this](bool) { ToggleSkipTutorial(); });
+  for (size_t i = 0; i < locationButtonList.size(); ++i)
+    if (LocationButtonNewGamePage* button = locationButtonList[i].Get(*this))
+      button->SetButton(this, i < locationList.size() ? locationList[i].get() : nullptr);
+  if (!locationButtonList.empty())
+    if (LocationButtonNewGamePage* first = locationButtonList.front().Get(*this)) first->ClickLocation();
+  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) toggle->gameObject().SetActive(true);
+  SetTutorialAtStart();
+}
+
+void NewGamePageInMainMenu::OpenPage() {
+  gameObject().SetActive(true);
+  BuildOnce();
+}
+
+void NewGamePageInMainMenu::ClosePage() {
+  if (slotBeforePick >= 0) {
+    Save::SaveSystem::Slot = slotBeforePick;
+    slotBeforePick = -1;
+  }
+  if (LocationManager* locations = LocationManager::Instance) locations->ResetCurrentLocation();
+  gameObject().SetActive(false);
+}
+
+void NewGamePageInMainMenu::SetCurrentLocation(LocationDataSO* location) {
+  currentLocation = location;
+  if (LocationManager* locations = LocationManager::Instance; locations && location) locations->SetCurrentLocation(location);
+  for (auto& ref : locationButtonList)
+    if (LocationButtonNewGamePage* button = ref.Get(*this)) button->SetInteractButton(true);
+}
+
+void NewGamePageInMainMenu::SetTutorialAtStart() {
+  isSkipTutorial = false;
+  DeviceStoreWraper::LoadBool(kSkipTutorialKey, isSkipTutorial);
+  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) toggle->SetIsOnWithoutNotify(isSkipTutorial);
+}
+
+void NewGamePageInMainMenu::ToggleSkipTutorial() {
+  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) isSkipTutorial = toggle->isOn();
+  DeviceStoreWraper::SaveBool(kSkipTutorialKey, isSkipTutorial);
+}
+
+void NewGamePageInMainMenu::SetControlPlayerInput(bool value) {
+  if (auto* input = Controller::PlayerInputManager::Instance) input->SetControlPlayerInput(value);
+}
+
+std::string NewGamePageInMainMenu::StartName(bool& refused) const {
+  refused = false;
+  zeve::InputField* field = const_cast<NewGamePageInMainMenu*>(this)->nameInputField.Get(*this);
+  const std::string typed = field ? RestaurantNameUI::Filtered(field->text()) : std::string();
+  if (typed.find_first_not_of(" \t") == std::string::npos) return defaultRestaurantName;
+  return RestaurantNameManager::CheckedName(typed, ProfanityFilter::Instance, refused);
+}
+
+void NewGamePageInMainMenu::ClickStart() {
+  // A second press while the screen covers would start the café twice.
+  if (TransitionUI::Instance && TransitionUI::Instance->IsCovering()) return;
+  zeve::Log::Info("ClickStart Before : " + PositionText(gameObject()));
+  MainMenuUI* menu = MainMenuUI::Instance;
+  if (menu) menu->HidePanel();
+  bool refused = false;
+  const std::string name = StartName(refused);
+  if (refused)
+    if (ConfirmWindowUI* window = warningWindow.Get(*this)) {
+      window->SetConfirmText(badWordWarningText.ToString());
+      window->AddListenerToOnClickConfirmButton(nullptr);
+      window->OpenWindow();
+    }
+  NewGameStart::BeforeCover(name);
+  // The slot is the new café's from here: leaving the page no longer gives the old one back.
+  slotBeforePick = -1;
+  const bool skip = isSkipTutorial;
+  if (!skip)
+    if (BackgroundManager* background = BackgroundManager::Instance) background->SetInteracableExpandSign(false);
+  auto covered = [skip] { skip ? NewGameStart::SkipTutorialStart() : NewGameStart::TutorialStart(); };
+  if (TransitionUI* transition = TransitionUI::Instance)
+    transition->StartTransition(covered);
+  else
+    covered();
+  zeve::Log::Info("ClickStart After : " + PositionText(gameObject()));
+}

@@ -1,0 +1,214 @@
+// The title screen's slots, delete, the new-game page and its start, driven as the player does.
+#include <gtest/gtest.h>
+
+#include "Scripts/Save/DeviceStoreWraper.h"
+#include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "tests/Scripts/UI/MainMenu/TitleWorld.h"
+
+using namespace titletest;
+using Save::SaveSystem;
+
+namespace {
+
+TEST(TitleScreenTest, ASlotClickContinuesLoadsOrStartsANewCafe) {
+  struct Case {
+    const char* name;
+    int clicked;
+    bool transition;  // a transition covers the change
+    bool playing;     // play begins once it has run
+    int money;        // the café in play afterwards
+  };
+  const Case cases[] = {
+      {"the loaded slot continues at once", 1, false, true, 100},
+      {"another slot loads behind a transition", 2, true, true, 200},
+      {"an empty slot opens the new-game page", 0, false, false, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleWorld t;
+    t.WriteCafe(1, 100);
+    t.WriteCafe(2, 200);
+    SaveSystem::Slot = 1;
+    zeve::Prefs::SetFile(t.w.dir / "prefs.json");
+    DeviceStoreWraper::SaveInt("Slot", 1);
+    t.Start();
+    t.menu->OpenContinuePage();
+    EXPECT_FALSE(t.slots[0]->hasSave);
+    EXPECT_TRUE(t.slots[1]->hasSave && t.slots[2]->hasSave);
+    EXPECT_EQ(t.slots[2]->moneyText.get()->text(), "200");
+    EXPECT_EQ(t.slots[1]->zeveNameText.get()->text(), "Tulip Box");
+    t.slots[c.clicked]->ClickSlot();
+    EXPECT_EQ(t.transition->IsRunning(), c.transition);
+    t.FinishTransition();
+    EXPECT_EQ(SaveSystem::Slot, c.clicked);
+    EXPECT_EQ(t.Playing(), c.playing);
+    EXPECT_EQ(t.w.money->value, c.money);
+    EXPECT_EQ(t.page->gameObject().activeSelf(), !c.playing);
+    EXPECT_FALSE(t.w.saves->HasSaveFile(0)) << "nothing was written into the empty slot";
+  }
+}
+
+// Skipped tutorial: slot i gets the new café at once and play begins. With the tutorial
+// nothing is saved and the tutorial, not play, has control. The name is the field's.
+TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
+  struct Case {
+    const char* name;
+    bool skip;
+    std::string typed;
+    std::string expectedName;
+  };
+  const Case cases[] = {
+      {"skipped, named", true, "Maple Cup", "Maple Cup"},
+      {"skipped, empty name", true, "", "Corner Cafe"},
+      {"skipped, pasted control characters and a long name", true, "Maple\tCup\nand a very long tail here",
+       "MapleCupand a very long"},
+      {"with the tutorial", false, "Maple Cup", "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleWorld t;
+    t.Start();
+    t.page->defaultRestaurantName = "Corner Cafe";
+    t.menu->OpenContinuePage();
+    t.slots[2]->ClickSlot();
+    ASSERT_TRUE(t.page->gameObject().activeSelf());
+    t.skipToggle->SetIsOn(c.skip);
+    t.nameField->SetText(c.typed);
+    t.page->ClickStart();
+    EXPECT_TRUE(t.transition->IsRunning());
+    EXPECT_FALSE(t.menu->GetIsMainMenuOpen());
+    t.FinishTransition();
+    EXPECT_EQ(std::filesystem::exists(t.w.SlotPath(2)), c.skip);
+    EXPECT_EQ(t.w.saves->HaveSaveFileAndSameVersion(2), c.skip);
+    EXPECT_EQ(t.StoredName(2), c.expectedName);
+    EXPECT_EQ(t.Playing(), c.skip);
+    EXPECT_EQ(SaveSystem::Slot, 2);
+    EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(0)));
+  }
+}
+
+TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {
+  TitleWorld t;
+  t.Start();
+  t.menu->OpenContinuePage();
+  t.slots[0]->ClickSlot();
+  EXPECT_FALSE(t.skipToggle->isOn()) << "no stored preference: the tutorial runs";
+  t.skipToggle->SetIsOn(true);
+  t.Start();  // the next run
+  t.menu->OpenContinuePage();
+  t.slots[0]->ClickSlot();
+  EXPECT_TRUE(t.page->isSkipTutorial);
+  EXPECT_TRUE(t.skipToggle->isOn());
+}
+
+// Deleting asks first; a deleted slot stays empty when the slots are listed again, even though
+// its backup could have restored it, and the café in play is not saved into it.
+TEST(TitleScreenTest, ADeletedSlotStaysDeleted) {
+  TitleWorld t;
+  t.WriteCafe(1, 100);
+  std::filesystem::copy_file(t.w.SlotPath(1), t.w.BackupPath(1));  // the backup of an earlier save
+  t.WriteCafe(1, 150);
+  t.WriteCafe(0, 50);
+  t.Start();
+  t.menu->OpenContinuePage();
+  ASSERT_TRUE(t.slots[1]->hasSave);
+  t.slots[1]->DeleteSave();
+  ASSERT_TRUE(t.confirm->IsOpen());
+  t.Answer(false);
+  EXPECT_TRUE(std::filesystem::exists(t.w.SlotPath(1))) << "cancel keeps the café";
+  t.slots[1]->DeleteSave();
+  t.Answer(true);
+  EXPECT_FALSE(t.confirm->IsOpen());
+  EXPECT_FALSE(t.slots[1]->hasSave);
+  for (int again = 0; again < 2; ++again) {
+    t.menu->OpenMainPage();
+    t.menu->OpenContinuePage();
+    EXPECT_FALSE(t.slots[1]->hasSave);
+    EXPECT_TRUE(t.slots[0]->hasSave);
+  }
+  EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(1)));
+  EXPECT_FALSE(std::filesystem::exists(t.w.BackupPath(1)));
+  t.Start();  // the next run
+  t.menu->OpenContinuePage();
+  EXPECT_FALSE(t.slots[1]->hasSave);
+}
+
+// Picking an empty slot and going back gives the old slot back, so what runs behind the title
+// is saved where it came from, never into the empty slot.
+TEST(TitleScreenTest, BackingOutOfTheNewGamePageKeepsTheSlot) {
+  TitleWorld t;
+  t.WriteCafe(1, 100);
+  SaveSystem::Slot = 1;
+  zeve::Prefs::SetFile(t.w.dir / "prefs.json");
+  DeviceStoreWraper::SaveInt("Slot", 1);
+  t.Start();
+  t.menu->OpenContinuePage();
+  t.slots[0]->ClickSlot();
+  EXPECT_EQ(SaveSystem::Slot, 0);
+  t.page->ClosePage();
+  t.menu->OpenContinuePage();
+  EXPECT_EQ(SaveSystem::Slot, 1);
+  t.w.money->value = 111;
+  t.w.saves->SaveWithCondition();
+  EXPECT_EQ(t.w.StoredMoney(t.w.SlotPath(1)), 111);
+  EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(0)));
+}
+
+// A slot written by a newer game is shown as such; its click explains and changes nothing.
+TEST(TitleScreenTest, ANewerGamesSlotIsShownAndLeftAlone) {
+  TitleWorld t;
+  t.WriteCafe(2, 900, "Future", "9.0");
+  const std::string bytes = t.w.Bytes(t.w.SlotPath(2));
+  t.Start();
+  t.menu->OpenContinuePage();
+  EXPECT_FALSE(t.slots[2]->hasSave);
+  EXPECT_TRUE(t.slots[2]->isNewerGame);
+  EXPECT_TRUE(t.slots[2]->newerGamePanel.get()->activeSelf());
+  EXPECT_FALSE(t.slots[2]->newGamePanel.get()->activeSelf());
+  EXPECT_FALSE(t.slots[0]->isNewerGame);
+  t.slots[2]->ClickSlot();
+  EXPECT_TRUE(t.confirm->IsOpen());
+  EXPECT_FALSE(t.page->gameObject().activeSelf());
+  EXPECT_EQ(SaveSystem::Slot, 0);
+  t.Answer(true);
+  EXPECT_FALSE(t.confirm->IsOpen());
+  EXPECT_EQ(t.w.Bytes(t.w.SlotPath(2)), bytes);
+}
+
+TEST(TitleScreenTest, TheNewGamePageSetsTheInterfaceScaleByTheMonitorsShape) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float scale;
+    bool vertical;
+  };
+  const Case cases[] = {{"landscape", 1920, 1080, 1.5f, false}, {"portrait", 1080, 1920, 0.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleWorld t;
+    t.Start();
+    zeve::GameObject& devices = t.w.world->Create("Devices");
+    devices.SetActive(false);  // no window to move: only the monitor list is read
+    auto& window = devices.AddComponent<WindowController>();
+    window.monitors = {Devices::Monitor(0, 0, 0, c.height, c.width)};
+    window.currentMonitor = 0;
+    auto& zoom = t.w.world->Create("Zoom").AddComponent<CameraZoomForUI>();
+    WindowController::Instance = &window;
+    zoom.DEFAULT_UI_SCALE = 1.0f;
+    t.menu->OpenNewGamePage();
+    WindowController::Instance = nullptr;
+    EXPECT_FLOAT_EQ(zoom.DEFAULT_UI_SCALE, c.scale);
+    EXPECT_EQ(zoom.minUISize == zoom.maxUISize, c.vertical) << "a portrait screen fixes the scale to its ratio";
+  }
+}
+
+TEST(TitleScreenTest, TheDayAndDateFollowTheLanguagesTemplates) {
+  EXPECT_EQ(SaveSlot::DayText("Day [number]", 12), "Day 12");
+  EXPECT_EQ(SaveSlot::DayText("[number]日目", 3), "3日目");
+  const zeve::DateTime date = zeve::DateTime::FromParts(2025, 3, 7, 10, 0, 0);
+  EXPECT_EQ(SaveSlot::ShortDate(date, "{M}/{d}/{yyyy}"), "3/7/2025");
+  EXPECT_EQ(SaveSlot::ShortDate(date, "{yyyy}/{MM}/{dd}"), "2025/03/07");
+  EXPECT_EQ(SaveSlot::ShortDate(date, "{dd}.{MM}.{yyyy}"), "07.03.2025");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The title screen in a real window under Xvfb, driven only by mouse clicks (xdotool), from a
+# fresh data folder: a new café in slot 2 with the tutorial skipped, quit; continue it; delete it.
+#   title_clicks.sh ZEVE
+set -euo pipefail
+zeve=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: needs Xvfb and xdotool"; exit 77; }
+tmp=$(mktemp -d)
+xvfb=
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -15 "$tmp/run.log"; exit 1; }
+
+for n in $(seq 91 120); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# The X server's GL driver, loaded at run time, keeps a few allocations for the whole process;
+# the game's own leaks are caught by the unit tests' sanitizer runs.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The interface is laid out for 1920 x 1080; the window fills the 1280 x 720 screen.
+click() {  # x y: reference pixels from the screen's centre, y up
+  xdotool mousemove $((640 + $1 * 2 / 3)) $((360 - $2 * 2 / 3)) click 1
+  sleep "${3:-0.6}"
+}
+start() {
+  "$zeve" --set InitializationLoader.isDebug=true --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 &
+  game=$!
+  for _ in $(seq 300); do grep -q "Complete loading main scene" "$tmp/run.log" && break; sleep 0.1; done
+  grep -q "Complete loading main scene" "$tmp/run.log" || fail "the game did not start"
+  sleep 0.5
+}
+quit() {  # as closing the window does
+  kill -TERM "$game"
+  wait "$game" || fail "exit status $? on quit"
+  game=
+}
+play=(0 -130) slot2=(0 -20) skip=(-212 -140) startButton=(0 -260) delete2=(172 192) yes=(-100 -90) back=(-660 300)
+
+# 1. A new café in slot 2, tutorial skipped, named by default.
+start
+click "${play[@]}"
+click "${slot2[@]}"
+click "${skip[@]}"
+click "${startButton[@]}" 3
+grep -q "ClickStart Before" "$tmp/run.log" || fail "the start button was not reached"
+grep -q "StartNewDay" "$tmp/run.log" || fail "the new café's day did not start"
+quit
+[ -f "$tmp/d/SaveFile_1.zsv" ] || fail "slot 2 holds no save"
+[ ! -f "$tmp/d/SaveFile_0.zsv" ] || fail "slot 1 got a save"
+grep -q "Save and quit" "$tmp/run.log" || fail "the quit did not save"
+
+# 2. Continue it: the loaded slot's card goes straight into play.
+start
+click "${play[@]}"
+grep -q "1 : hasSave = True" "$tmp/run.log" || fail "slot 2 is not listed as a save"
+click "${slot2[@]}" 1.5
+grep -q "StartNewDay" "$tmp/run.log" || fail "continuing did not start the day"
+quit
+
+# 3. Delete it through the confirm window; listing the slots again keeps it empty.
+start
+click "${play[@]}"
+click "${delete2[@]}"
+click "${yes[@]}"
+[ ! -e "$tmp/d/SaveFile_1.zsv" ] && [ ! -e "$tmp/d/SaveFile_1.zsv.bak" ] || fail "slot 2's file or backup is still there"
+click "${back[@]}"
+click "${play[@]}"
+[ "$(grep -c '1 : hasSave = False' "$tmp/run.log")" -ge 1 ] || fail "slot 2 came back after its deletion"
+quit
+[ ! -e "$tmp/d/SaveFile_1.zsv" ] || fail "the quit saved into the deleted slot"
+echo "title clicks passed"
