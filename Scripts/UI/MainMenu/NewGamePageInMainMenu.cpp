@@ -86,7 +86,10 @@ void NewGamePageInMainMenu::SetCurrentLocation(LocationDataSO* location) {
 }
 
 void NewGamePageInMainMenu::SetTutorialAtStart() {
-  isSkipTutorial = false;
+  // Skipping is the default: a café started with the tutorial waits for a tutorial this game
+  // does not have yet, so an untouched toggle must not leave a new player with a café that never
+  // opens.
+  isSkipTutorial = true;
   DeviceStoreWraper::LoadBool(kSkipTutorialKey, isSkipTutorial);
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) toggle->SetIsOnWithoutNotify(isSkipTutorial);
 }
