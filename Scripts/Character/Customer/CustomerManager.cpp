@@ -339,10 +339,12 @@ void CustomerManager::ReturnEnteringMembers() {
   // Members drawn for the group still entering who are not in yet go back, viewers and all.
   if (!isActivatingCustomer || !customerGroup) return;
   TwitchCommand* twitch = TwitchCommand::Instance;
+  size_t front = 0;  // they keep their places at the head of the queue
   for (size_t i = static_cast<size_t>(std::max(activateIndex, 0)); i < customerGroup->customerList.size(); ++i) {
     CustomerBehavior* member = customerGroup->customerList[i].customer.get();
     if (!member) continue;
-    if (member->chatMessageInfo && twitch) twitch->queueForTwitch.insert(twitch->queueForTwitch.begin(), member->chatMessageInfo);
+    if (member->chatMessageInfo && twitch)
+      twitch->queueForTwitch.insert(twitch->queueForTwitch.begin() + static_cast<std::ptrdiff_t>(front++), member->chatMessageInfo);
     member->chatMessageInfo = nullptr;
     member->customerGroup = nullptr;
     member->customerState = CustomerState::WalkIn;
