@@ -76,11 +76,13 @@ void CafeDayWatch::Frame() {
   for (const FoodOrderPtr& order : board->cookList)
     if (order) cooked_.insert(order->id);
   groupsLive_.clear();
-  for (const CustomerGroup& group : board->receiveList) {
-    groupsSeen_.insert(group.id);
-    groupsLive_.insert(group.id);
+  for (const auto& group : board->receiveList) {
+    if (!group) continue;
+    groupsSeen_.insert(group->id);
+    groupsLive_.insert(group->id);
   }
-  for (const CustomerGroup& group : board->finishEatList) groupsServed_.insert(group.id);
+  for (const auto& group : board->finishEatList)
+    if (group) groupsServed_.insert(group->id);
   // A farm piece that leaves the collect lists gave its product.
   std::set<const void*> collecting;
   for (const WorkManager::FarmList* list : {&board->collectPlantList, &board->collectAnimalList})
