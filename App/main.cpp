@@ -29,6 +29,7 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Window.h"
+#include "Scripts/Character/Employee/CafeDayWatch.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
@@ -65,6 +66,7 @@ struct RunState {
   bool reportedOverrides = false;
   bool watchingDays = false;
   long daysEnded = 0;
+  CafeDayWatch watch;  // --days: the café's checks every frame and each day's figures
 };
 
 // --days: one line for each café day that ends, on standard output and in the log.
@@ -84,13 +86,27 @@ void ReportDay(RunState& run) {
   std::string line = "Day " + std::to_string(day) + " ended: profit " + std::to_string(profit) + ", money " +
                      std::to_string(money) + ", stars " + std::to_string(stars);
   std::printf("%s\n", line.c_str());
+  const std::string summary = run.watch.DayLine(day);
+  std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
   Log::Info("[Run] " + line);
+  Log::Info("[Run] " + summary);
+}
+
+// --days: a broken rule of the café ends the run with a failure once it is over.
+int WatchResult(const RunState& run, int rc) {
+  if (!run.cl.days || run.watch.violations().empty()) return rc;
+  for (const std::string& breach : run.watch.violations()) {
+    std::fprintf(stderr, "zeve: --days: %s\n", breach.c_str());
+    Log::Error("[Run] " + breach);
+  }
+  return rc != 0 ? rc : 3;
 }
 
 // Per-frame checks of the run itself (not the game): --new-game, --continue, unused overrides.
 void AfterFrame(RunState& run) {
   if (!ScenesLoader::InitializationLoader::Finished()) return;
+  if (run.cl.days) run.watch.Frame();
   if (!run.reportedOverrides) {
     run.reportedOverrides = true;
     for (const std::string& s : ComponentFactory::UnusedOverrides())
@@ -257,7 +273,7 @@ int main(int argc, char** argv) {
   Localization::RestoreLanguage();
   InputSystem::AttachToFrameLoop();
   SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
-  RunState run{cl};
+  RunState run{cl, false, false, false, 0, {}};
   int rc = 0;
   AudioEngine::InstallDefault(mode != GraphicsMode::Windowed);
   auto pollToken = Runtime::PollHook().Add([] {
@@ -277,6 +293,7 @@ int main(int argc, char** argv) {
     rc = RunWindowed(run);
   else
     rc = RunHeadless(run);
+  rc = WatchResult(run, rc);
   Runtime::PollHook().Remove(pollToken);
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();

@@ -1,7 +1,7 @@
 #pragma once
-// The conversation at one table: whose turns were asked for and how long it runs. The talk
-// itself (who speaks, the bubbles, the end) comes with the customers.
-#include <algorithm>
+// The conversation at one table: every turn a seated customer starts lengthens the one shared
+// talk; it ends when its time is spent, when only one speaker is left, or when the table resets.
+// The component is on only while a talk runs.
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -12,17 +12,13 @@ class CustomerBehavior;
 class CustomerTalkInTable : public zeve::Behaviour {
  public:
   std::vector<zeve::Ref<CustomerBehavior>> customerStartTalk;
-  float talkingTimer = 0;
+  float talkingTimer = 0;  // seconds left
   bool isTalking = false;
 
-  // Adds the customer's turn; every turn lengthens the one conversation.
-  void StartTalk(CustomerBehavior* customer, float talkTime) {
-    customerStartTalk.emplace_back(customer);
-    talkingTimer += talkTime;
-    isTalking = true;
-  }
-  void StopTalk(CustomerBehavior* customer) {
-    std::erase_if(customerStartTalk, [&](const zeve::Ref<CustomerBehavior>& c) { return c == customer; });
-  }
+  void Update() override;
+
+  void StartTalk(CustomerBehavior* customer, float talkTime);
+  void StopTalk(CustomerBehavior* customer);
+  void FinishTalk();
   bool GetIsTalking() const { return isTalking; }
 };

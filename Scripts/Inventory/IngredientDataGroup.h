@@ -36,6 +36,12 @@ struct IngredientDataGroup {
   void UseReserveIngredient() {
     if (reserveAmount > 0) --reserveAmount;
   }
+  // Takes one promise back: its unit returns to stock.
+  void UnreserveAmount() {
+    if (reserveAmount <= 0) return;
+    --reserveAmount;
+    if (!IsInfinite()) availableAmount = std::clamp(availableAmount + 1, 0, kMaxAmount);
+  }
   void ReturnIngredient() {
     availableAmount = std::clamp(availableAmount + reserveAmount, 0, kMaxAmount);
     reserveAmount = 0;

@@ -267,6 +267,13 @@ void InventoryManager::ReserveIngredient(MenuData* dish) {
   updateAvailableMenu.Invoke();
 }
 
+void InventoryManager::UnreserveIngredient(MenuData* dish) {
+  if (!dish) return;
+  for (const auto& ref : dish->ingredients)
+    if (IngredientDataGroup* entry = GetIngredientDataGroup(ref.get())) entry->UnreserveAmount();
+  updateAvailableMenu.Invoke();
+}
+
 void InventoryManager::UseReserveIngredient(MenuData* dish) {
   if (!dish) return;
   for (const auto& ref : dish->ingredients)

@@ -100,6 +100,8 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
   void CollectFarmIngredient(IngredientData* ingredient, int amount);
   // One unit per entry of the dish is promised (an empty entry promises nothing).
   void ReserveIngredient(MenuData* dish);
+  // The dish will not be ordered after all: its promises go back to stock.
+  void UnreserveIngredient(MenuData* dish);
   // The dish was paid: its promises are kept (the units left stock when reserved).
   void UseReserveIngredient(MenuData* dish);
   // Returns every reserved unit to stock when the café closes.

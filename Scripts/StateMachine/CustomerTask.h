@@ -15,12 +15,13 @@ inline Furniture::SingleInteract::FoodOnTable* SeatOf(CustomerBehavior* customer
   return table ? table->GetFoodOnTableByCustomer(customer) : nullptr;
 }
 
-// The next member of the customer's group, or null for the last one.
+// The member after this one in the group's list, or null for the last one. Found by identity:
+// once a leader has gone home the next member leads with index 0, and an index would point back
+// at itself.
 inline CustomerBehavior* NextMember(const CustomerBehavior& customer) {
-  if (!customer.customerGroup) return nullptr;
-  const auto& list = customer.customerGroup->customerList;
-  const int next = customer.customerIndex + 1;
-  return customer.customerIndex < static_cast<int>(list.size()) - 1 ? list[next].customer.get() : nullptr;
+  CustomerBehavior* next = nullptr;
+  if (customer.customerGroup) customer.customerGroup->GetNextCustomerBehavior(&customer, next);
+  return next;
 }
 
 class CustomerCondition : public zeve::Graphs::ConditionTask {

@@ -64,17 +64,20 @@ void WorkManager::Trace(const std::string& line) const {
 
 // --- customer groups and orders ---
 
-void WorkManager::AddReceiveList(const CustomerGroup& group) { receiveList.push_back(group); }
+void WorkManager::AddReceiveList(const CustomerGroupPtr& group) {
+  if (group) receiveList.push_back(group);
+}
 
 CustomerGroup* WorkManager::GetCustomerGroupFromID(int id) { return GetCustomerGroupFromID(receiveList, id); }
 
-CustomerGroup* WorkManager::GetCustomerGroupFromID(std::vector<CustomerGroup>& list, int id) {
-  auto it = std::find_if(list.begin(), list.end(), [id](const CustomerGroup& g) { return g.id == id; });
-  return it == list.end() ? nullptr : &*it;
+CustomerGroup* WorkManager::GetCustomerGroupFromID(const std::vector<CustomerGroupPtr>& list, int id) {
+  auto it = std::find_if(list.begin(), list.end(), [id](const CustomerGroupPtr& g) { return g && g->id == id; });
+  return it == list.end() ? nullptr : it->get();
 }
 
 void WorkManager::AddFinishEatList(int groupId) {
-  auto it = std::find_if(receiveList.begin(), receiveList.end(), [groupId](const CustomerGroup& g) { return g.id == groupId; });
+  auto it = std::find_if(receiveList.begin(), receiveList.end(),
+                         [groupId](const CustomerGroupPtr& g) { return g && g->id == groupId; });
   if (it == receiveList.end()) return;
   finishEatList.push_back(*it);
   receiveList.erase(it);

@@ -66,8 +66,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   FoodList onTableList;           // being eaten
   FoodList readyCollectDishList;  // eaten, waiting to be cleared
   FoodList collectDishList;       // carried to a dish return
-  std::vector<CustomerGroup> receiveList;    // the live customer groups
-  std::vector<CustomerGroup> finishEatList;  // groups that finished eating; emptied each day start
+  std::vector<CustomerGroupPtr> receiveList;    // the live customer groups (shared with their members)
+  std::vector<CustomerGroupPtr> finishEatList;  // groups that finished eating; emptied each day start
   FarmList waterPlantList, collectPlantList, feedAnimalList, collectAnimalList;
 
   // Scratch of one assignment run.
@@ -90,9 +90,10 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   void Load() override {}
 
   // --- customer groups and orders ---
-  void AddReceiveList(const CustomerGroup& group);
+  void AddReceiveList(const CustomerGroupPtr& group);
+  void AddReceiveList(const CustomerGroup& group) { AddReceiveList(std::make_shared<CustomerGroup>(group)); }
   CustomerGroup* GetCustomerGroupFromID(int id);
-  static CustomerGroup* GetCustomerGroupFromID(std::vector<CustomerGroup>& list, int id);
+  static CustomerGroup* GetCustomerGroupFromID(const std::vector<CustomerGroupPtr>& list, int id);
   void AddFinishEatList(int groupId);
   // A new order (id one above the last), bound at once when a counter of its station is free.
   // Returns the id; the table keeps it to find the order later.

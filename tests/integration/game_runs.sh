@@ -44,6 +44,9 @@ case "$case" in
     reports=$(grep -c "^Day [0-9]* ended: profit -\?[0-9]*, money [0-9]*, stars [0-9]*$" "$tmp/run.log" || true)
     [ "$reports" = 3 ] || { grep "ended" "$tmp/run.log"; fail "$reports day reports for --days 3"; }
     grep -q "^Day 3 ended" "$tmp/run.log" || fail "the last report is not day 3"
+    # Each day also gets its figures, and the café's rules held throughout (or the exit would fail).
+    figures=$(grep -c "^Day [0-9]*: served [0-9]* customers, [0-9]* groups left unserved, income [0-9]*, tips [0-9]*, costs [0-9]*, dishes cooked [0-9]*, farm products [0-9]*$" "$tmp/run.log" || true)
+    [ "$figures" = 3 ] || { grep "^Day" "$tmp/run.log"; fail "$figures day summaries for --days 3"; }
     counter=$("$zsvdump" --data-dir "$tmp/d" 0 | grep -A2 '"DailyTotalSummary.DailyTotalSummaryManager currentDay"' | grep -o '"value": [0-9]*' | grep -o '[0-9]*')
     [ "$counter" = 3 ] || fail "the save holds day $counter after --days 3"
     "$zeve" --headless --days 0 >"$tmp/zero.log" 2>&1 && fail "--days 0 was accepted"

@@ -58,7 +58,7 @@ case $case in
     cat "$tmp/out.txt"
     [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
     grep -qF -- "$dir/CustomerTableTalk.json /root/children/10/graph: sub-graph cycle: CustomerTableTalk -> CustomerTableTalk" "$tmp/out.txt" || fail "no cycle line"
-    grep -qF -- "$dir/Customer.json /root/children/3/children/1/graph: graph 'CustomerTableTalk' did not load" "$tmp/out.txt" || fail "no line for the user of the graph" ;;
+    grep -qF -- "$dir/Customer.json /root/children/7/children/2/graph: graph 'CustomerTableTalk' did not load" "$tmp/out.txt" || fail "no line for the user of the graph" ;;
   unreachable_branch)
     edit AnimalWalk 'root["children"].insert(1, {"type": "succeeder", "child": {"type": "wait", "inputs": {"seconds": 1}}})'
     expect_one AnimalWalk.json /root/children/2 "unreachable branch: the child before it never fails" ;;

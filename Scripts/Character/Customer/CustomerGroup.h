@@ -1,20 +1,43 @@
 #pragma once
-// The customers who came together: members in order of entry (index 0 leads) and their table.
+// The customers who came together: members in order of entry (index 0 leads), the dishes they
+// ordered (the bill is made from them), the waiter bound to them and their table. One record is
+// shared by the manager, its members and the work board's live-group registry.
+#include <memory>
 #include <vector>
 
 #include "Engine/Core/Object.h"
 
+class CharacterWorkBehavior;
 class CustomerBehavior;
+class MenuData;
 namespace Furniture::SingleInteract {
 class TableFurniture;
 }
 
 struct Customer {
   zeve::Ref<CustomerBehavior> customer;
+  MenuData* menu = nullptr;  // the dish still to be served; null once it is on the table
 };
 
 struct CustomerGroup {
   int id = 0;
   std::vector<Customer> customerList;
+  std::vector<MenuData*> allEatenFood;  // dishes of the members who ordered, in order of ordering
+  zeve::Ref<CharacterWorkBehavior> employee;
   zeve::Ref<Furniture::SingleInteract::TableFurniture> table;
+
+  // The member after the given one, or null when it is the last or not listed.
+  bool GetNextCustomerBehavior(const CustomerBehavior* member, CustomerBehavior*& next) const;
+  bool IsTheLastCustomer(const CustomerBehavior* member) const;
+  void SetEmployee(CharacterWorkBehavior* waiter);
+  void SetTable(Furniture::SingleInteract::TableFurniture* at);
+  bool CheckCustomerGroupNull() const { return customerList.empty(); }
+  // Someone still waits for a dish.
+  bool IsCustomerHaveFood() const;
+  // The members still waiting for a dish, in order.
+  std::vector<Customer> GetCustomerFromCustomerToOrder() const;
+  Customer* GetCustomerFromCustomerBehavior(const CustomerBehavior* member);
+  void RemoveMenuFromCustomer(const CustomerBehavior* member);
 };
+
+using CustomerGroupPtr = std::shared_ptr<CustomerGroup>;

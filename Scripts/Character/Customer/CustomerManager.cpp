@@ -1,11 +1,397 @@
 #include "Scripts/Character/Customer/CustomerManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Scripts/AI/AIMove.h"
+#include "Scripts/AI/MovementPoint.h"
+#include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/DailyTotalSummary/TimeCircleManager.h"
+#include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Impression/CustomerImpression.h"
+#include "Scripts/Impression/ImpressionRecordManager.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Inventory/MenuManager.h"
+#include "Scripts/Location/LocationManager.h"
+#include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Twitch/TwitchCommand.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 
 ZEVE_REGISTER_COMPONENT(CustomerManager);
 
+using Furniture::SingleInteract::TableFurniture;
+
+namespace {
+
+zeve::GameObject* MarkerOf(CustomerBehavior& c, bool target) {
+  MovementPoint* points = c.movementPoint.get();
+  if (!points) return nullptr;
+  return target ? points->target.Get(*points) : points->oldGrid.Get(*points);
+}
+
+std::vector<MenuData*> AvailableDishes() {
+  MenuManager* menus = MenuManager::Instance;
+  return menus ? menus->GetMenuAvailableList() : std::vector<MenuData*>{};
+}
+
+std::string Now() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+}  // namespace
+
+std::vector<ViewerCustomer*> CustomerManager::Cafe::GetActiveCustomers() {
+  std::vector<ViewerCustomer*> out;
+  for (const zeve::Ref<CustomerBehavior>& c : owner_.activeCustomer)
+    if (c) out.push_back(&c->viewer());
+  return out;
+}
+
+void CustomerManager::Awake() {
+  Singleton<CustomerManager>::Awake();
+  ViewerCafe::Register(&cafe_);
+}
+
+void CustomerManager::OnDestroy() {
+  ViewerCafe::Unregister(&cafe_);
+  Singleton<CustomerManager>::OnDestroy();
+}
+
+void CustomerManager::Start() {
+  currentID = 0;
+  customerNameID = 0;
+  SpawnCustomerPool(spawnAmount);
+}
+
+void CustomerManager::SpawnCustomerPool(int n) {
+  const nlohmann::json* templ = n > 0 ? zeve::SceneManager::Template(customerTemplate) : nullptr;
+  if (n > 0 && !templ) {
+    zeve::Log::Error("CustomerManager: no customer template \"" + customerTemplate + "\"; no customer can come");
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    zeve::GameObject* go = zeve::SceneManager::Instantiate(*templ, customerPoolTransform.Get(*this));
+    CustomerBehavior* customer = go ? go->GetComponent<CustomerBehavior>() : nullptr;
+    if (!customer) {
+      zeve::Log::Error("CustomerManager: the customer template \"" + customerTemplate + "\" has no CustomerBehavior");
+      return;
+    }
+    go->SetName(go->name() + std::to_string(customerNameID));
+    if (CharacterAnimation* animation = customer->characterAnimation.get()) animation->SetSortingOrderIndex(customerNameID);
+    go->SetActive(false);
+    customerPooling.emplace_back(customer);
+    ++customerNameID;
+  }
+}
+
+// --- timers ---
+
+void CustomerManager::SetTimerToSpawnCustomer() {
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  if (isSpawnTiming || isActivatingCustomer || !registry || !registry->IsHaveFreeTable() || AvailableDishes().empty()) return;
+  if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("================= SetTimerToSpawnCustomer =================");
+  doorFurniture = registry->GetRandomDoor();
+  zeve::Vector2 range{};
+  if (!randomSpawnRangeList.empty()) {
+    const InventoryManager* inventory = InventoryManager::Instance;
+    const int level = inventory && inventory->inventorySO ? inventory->inventorySO->expandDinerLevel : 0;
+    // A level past the designer's list keeps the last range.
+    range = randomSpawnRangeList[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(randomSpawnRangeList.size()) - 1))];
+  }
+  spawnTimer = zeve::Random::Range(range.x, range.y);
+  isSpawnTiming = true;
+}
+
+void CustomerManager::SetTimerToActivateCustomer() {
+  activateCustomerTimer = activateCustomerDuration;
+  isActivateCustomerTiming = true;
+}
+
+void CustomerManager::OpenRestaurant(bool isOpen) {
+  isOpenRestaurant = isOpen;
+  if (isOpen) return;
+  isSpawnTiming = false;
+  spawnTimer = 1;
+  activateCustomerTimer = 1;
+  isActivateCustomerTiming = false;
+  ReturnEnteringMembers();
+  isActivatingCustomer = false;
+  customerGroup = std::make_shared<CustomerGroup>();
+}
+
+void CustomerManager::Update() {
+  if (!isOpenRestaurant) return;
+  const float dt = zeve::Time::deltaTime;
+  if (isSpawnTiming) {
+    if (spawnTimer > 0) spawnTimer -= dt;
+    if (spawnTimer <= 0) {
+      isSpawnTiming = false;
+      Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+      const TimeCircleManager* clock = TimeCircleManager::Instance;
+      if (registry && registry->IsHaveFreeTable() && clock && clock->timeType == TimeType::Open) RandomCustomerToCustomerGroup();
+    }
+  }
+  if (isActivateCustomerTiming) {
+    if (activateCustomerTimer > 0) activateCustomerTimer -= dt;
+    if (activateCustomerTimer <= 0) {
+      isActivateCustomerTiming = false;
+      ActivateCustomer();
+    }
+  }
+}
+
+// --- forming a group ---
+
+void CustomerManager::RandomCustomerToCustomerGroup() {
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  InventoryManager* inventory = InventoryManager::Instance;
+  if (!registry) return;
+  const int n = zeve::Random::Range(minCustomerPerGroup, std::max(minCustomerPerGroup, maxCustomerPerGroup) + 1);
+  int cap = 1;
+  registry->GetMaxAvailableSeatAmount(cap);
+  const int count = std::min(n, cap);
+  std::vector<MenuData*> dishes;
+  for (int i = 0; i < count; ++i) {
+    const std::vector<MenuData*> available = AvailableDishes();  // reflects the reservations just made
+    if (available.empty()) break;
+    MenuData* dish = available[static_cast<size_t>(zeve::Random::Range(0, static_cast<int>(available.size())))];
+    dishes.push_back(dish);
+    if (inventory) inventory->ReserveIngredient(dish);
+  }
+  if (dishes.empty()) return;
+  const int m = static_cast<int>(dishes.size());
+  TableFurniture* table = registry->GetTableSortByCustomerAmount(m);
+  if (!table) {
+    // Nobody sits down: the promised ingredients go back.
+    zeve::Log::Warning("CustomerManager: no free table seats " + std::to_string(m) + "; the group does not come in");
+    if (inventory)
+      for (MenuData* dish : dishes) inventory->UnreserveIngredient(dish);
+    return;
+  }
+  std::erase_if(customerPooling, [](const zeve::Ref<CustomerBehavior>& c) { return !c; });
+  if (static_cast<int>(customerPooling.size()) < m) SpawnCustomerPool(m - static_cast<int>(customerPooling.size()));
+  if (static_cast<int>(customerPooling.size()) < m) {
+    if (inventory)
+      for (MenuData* dish : dishes) inventory->UnreserveIngredient(dish);
+    return;
+  }
+
+  auto group = std::make_shared<CustomerGroup>();
+  TwitchCommand* twitch = TwitchCommand::Instance;
+  MenuManager* menus = MenuManager::Instance;
+  for (int i = 0; i < m; ++i) {
+    CustomerBehavior* customer = customerPooling.front().get();
+    customerPooling.erase(customerPooling.begin());
+    customer->chatMessageInfo = nullptr;
+    if (twitch && !twitch->queueForTwitch.empty()) customer->SetInfo(twitch->DequeueStream());
+    customer->type = zeve::Random::Range(0, 2) == 1 ? CustomerType::Starving : CustomerType::Chilling;
+    MenuData* dish = dishes[static_cast<size_t>(i)];
+    if (ChatMessageLab* viewer = customer->chatMessageInfo.get()) {
+      MenuData* asked = nullptr;
+      if (menus && !viewer->menuName.empty() && menus->TryGetMenuAvailable(viewer->menuName, asked) && asked && asked != dish) {
+        // The promise follows the dish actually ordered.
+        if (inventory) {
+          inventory->UnreserveIngredient(dish);
+          inventory->ReserveIngredient(asked);
+        }
+        dish = asked;
+      }
+      viewer->menuData = dish;
+    }
+    group->customerList.push_back({customer, dish});
+  }
+  group->id = ++currentID;
+  group->SetTable(table);
+  table->CustomerReserveTable(*group);
+  table->isReady = false;
+  if (WorkManager* board = WorkManager::Instance) board->AddReceiveList(group);
+  customerGroup = group;
+  ApplyCustomerToRestaurant();
+}
+
+void CustomerManager::ApplyCustomerToRestaurant() {
+  previousCustomer = nullptr;
+  isFirst = false;
+  isActivatingCustomer = true;
+  activateIndex = 0;
+  if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("---------------- ApplyCustomerToRestaurant");
+  ActivateCustomer();
+}
+
+// --- letting members in ---
+
+void CustomerManager::ActivateCustomer() {
+  CustomerGroup& group = *customerGroup;
+  if (!isActivatingCustomer || activateIndex >= static_cast<int>(group.customerList.size())) {
+    isActivatingCustomer = false;
+    return;
+  }
+  const int k = activateIndex;
+  CustomerBehavior* customer = group.customerList[static_cast<size_t>(k)].customer.get();
+  const int size = static_cast<int>(group.customerList.size());
+  if (customer) {
+    zeve::GameObject& go = customer->gameObject();
+    Furniture::NotInteract::DoorFurniture* door = doorFurniture.get();
+    if (!door)
+      if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) door = registry->GetRandomDoor();
+    if (door) door->OpenDoor();
+    zeve::GameObject* pool = customerPoolTransform.Get(*this);
+    go.SetParent(pool ? pool->parent() : nullptr);
+    if (door) go.transform().SetPosition(door->transform().position());
+    customer->customerIndex = k;
+    if (CharacterAnimation* animation = customer->characterAnimation.get()) animation->SetCharacterSortingName();
+    // Ranges by group size: 1-2, 3, 4, 5, 6; a larger group keeps the character's last ones.
+    const int entry = size <= 2 ? 0 : size - 2;
+    if (size <= 6) {
+      if (entry < static_cast<int>(waitToRestLimitTimeList.size())) customer->waitToRestLimitTime = waitToRestLimitTimeList[entry];
+      if (entry < static_cast<int>(talkTimeList.size())) customer->talkTime = talkTimeList[entry];
+    }
+    zeve::GameObject* target = MarkerOf(*customer, true);
+    zeve::GameObject* oldGrid = MarkerOf(*customer, false);
+    if (target) target->SetParent(targetCustomerPoolTransform.Get(*this));
+    if (oldGrid) oldGrid->SetParent(oldGridCustomerPoolTransform.Get(*this));
+    customer->customerGroup = customerGroup;
+    customer->customerState = CustomerState::WalkIn;
+
+    LocationManager* location = LocationManager::Instance;
+    CharacterDataSO* look = nullptr;
+    if (ChatMessageLab* viewer = customer->chatMessageInfo.get()) {
+      look = location ? location->GetCharacterData(viewer->characterName) : nullptr;
+      viewer->characterData = look;
+      if (viewer->rating >= 1)
+        if (ImpressionRecordManager* record = ImpressionRecordManager::Instance)
+          record->RecordReviewReviewer(*viewer, viewer->rating, viewer->reviewPart, Now());
+    } else if (location) {
+      look = location->RandomCharacterData();
+    }
+    // An empty customer list gives no look: the character keeps its template's default one.
+    if (look) customer->SetCustomer(look);
+    if (CustomerImpression* impression = customer->impression.get())
+      impression->SetMenuData(group.customerList[static_cast<size_t>(k)].menu);
+
+    if (target) {
+      zeve::GameObject* previousOld = previousCustomer ? MarkerOf(*previousCustomer, false) : nullptr;
+      if (!isFirst || !previousOld) {
+        isFirst = true;
+        Grid::GridCellData* cell = nullptr;
+        TableFurniture* table = group.table.get();
+        const zeve::Vector3 from = door ? door->transform().position() : go.transform().position();
+        if (table && table->GetInteractGrid(from, cell) && cell) {
+          target->transform().SetPosition({cell->centerPosition.x, cell->centerPosition.y, 0});
+        } else if (table) {
+          target->transform().SetPosition(table->GetStandUpGrid());
+        }
+      } else {
+        target->SetParent(previousOld);
+        target->transform().localPosition = {0, 0, 0};
+      }
+      if (AIMove* move = customer->aiMove.get()) move->SetTarget(target);
+    }
+    previousCustomer = customer;
+    activeCustomer.emplace_back(customer);
+    go.SetActive(true);
+    if (auto* graph = go.GetComponent<zeve::Graphs::GraphOwner>()) {
+      graph->blackboard().SetObject("customerBehavior", customer);
+      graph->blackboard().SetObject("characterAnimation", customer->characterAnimation.get());
+      graph->blackboard().SetObject("thisTransform", &go);
+      graph->blackboard().SetObject("exitTransform", target);
+    }
+  }
+  ++activateIndex;
+  if (k == size - 1) {
+    customerGroup = std::make_shared<CustomerGroup>();
+    isActivatingCustomer = false;
+    SetTimerToSpawnCustomer();
+  } else {
+    SetTimerToActivateCustomer();
+  }
+}
+
+// --- leaving ---
+
+void CustomerManager::ReturnCustomerToPool(CustomerBehavior* customer) {
+  if (!customer) return;
+  std::erase_if(activeCustomer, [customer](const zeve::Ref<CustomerBehavior>& c) { return !c || c.get() == customer; });
+  customer->gameObject().SetActive(false);
+  customer->gameObject().SetParent(customerPoolTransform.Get(*this));
+  if (std::find(customerPooling.begin(), customerPooling.end(), customer) == customerPooling.end())
+    customerPooling.emplace_back(customer);
+}
+
+void CustomerManager::ReturnEnteringMembers() {
+  // Members drawn for the group still entering who are not in yet go back, viewers and all.
+  if (!isActivatingCustomer || !customerGroup) return;
+  TwitchCommand* twitch = TwitchCommand::Instance;
+  size_t front = 0;  // they keep their places at the head of the queue
+  for (size_t i = static_cast<size_t>(std::max(activateIndex, 0)); i < customerGroup->customerList.size(); ++i) {
+    CustomerBehavior* member = customerGroup->customerList[i].customer.get();
+    if (!member) continue;
+    if (member->chatMessageInfo && twitch)
+      twitch->queueForTwitch.insert(twitch->queueForTwitch.begin() + static_cast<std::ptrdiff_t>(front++), member->chatMessageInfo);
+    member->chatMessageInfo = nullptr;
+    member->customerGroup = nullptr;
+    member->customerState = CustomerState::WalkIn;
+    ReturnCustomerToPool(member);
+  }
+}
+
+void CustomerManager::ReturnCustomerToPool() {
+  isSpawnTiming = false;
+  isActivateCustomerTiming = false;
+  ReturnEnteringMembers();
+  isActivatingCustomer = false;
+  std::vector<zeve::Ref<CustomerBehavior>> copy = activeCustomer;
+  for (const zeve::Ref<CustomerBehavior>& c : copy)
+    if (c) c->ReturnToPool(false);
+  currentID = 0;
+}
+
 void CustomerManager::SetCustomerPerGroup() {
-  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
-    customerPerGroup = registry->GetLargestTableSeatAmount();
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  int largest = 0;
+  if (registry)
+    for (const auto& table : registry->tableList)
+      if (table) largest = std::max(largest, table->availableSeatAmount);
+  availableSeatAmount = largest;
+  maxCustomerPerGroup = largest;
+}
+
+void CustomerManager::MoveAllPosition(int amount) {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid) return;
+  for (const zeve::Ref<CustomerBehavior>& ref : activeCustomer) {
+    CustomerBehavior* c = ref.get();
+    if (!c) continue;
+    if (AIMove* move = c->aiMove.get(); move && move->hasGridPosition)
+      if (zeve::GameObject* target = MarkerOf(*c, true)) {
+        Grid::GridCellData* cell = nullptr;
+        if (grid->GetGridCellData(Grid::GridPosition{move->currentGridPosition.x + amount, move->currentGridPosition.y}, cell))
+          target->transform().localPosition = cell->centerPosition;
+      }
+    if (c->customerIndex != 0) continue;
+    if (zeve::GameObject* oldGrid = MarkerOf(*c, false)) {
+      const zeve::Vector3 p = oldGrid->transform().position();
+      const Grid::GridPosition at = grid->GetGridPosition({p.x, p.y});
+      Grid::GridCellData* cell = nullptr;
+      if (grid->GetGridCellData(Grid::GridPosition{at.x + amount, at.y}, cell))
+        oldGrid->transform().localPosition = cell->centerPosition;
+    }
+  }
 }

@@ -1,22 +1,100 @@
 #pragma once
-// Whether the café takes customers, and the largest group a table seats. The other calls are
-// virtual for the day-cycle and zone tests' recorders; with no customers, they do nothing.
+// Customers come in: a pool of customer characters, a spawn timer that runs while the café is
+// open, the forming of a group (size capped by the free seats, one dish each while the stock
+// lasts, viewers from the chat queue, the smallest table that fits) and the letting in of its
+// members one by one through a door. The day cycle's calls are virtual so its tests can stand a
+// recorder in their place. Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/MathJson.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneRef.h"
+#include "Scripts/Character/Customer/CustomerGroup.h"
+#include "Scripts/Twitch/ViewerCafe.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class CustomerBehavior;
+namespace Furniture::NotInteract {
+class DoorFurniture;
+}
 
 class CustomerManager : public Singleton<CustomerManager> {
  public:
-  bool isOpenRestaurant = false;  // the café takes customers; the spawn timers run only then
-  int customerPerGroup = 1;       // the largest group a table can seat
+  zeve::SceneRef<zeve::GameObject> customerPoolTransform;        // parent of pooled customers
+  zeve::SceneRef<zeve::GameObject> targetCustomerPoolTransform;  // leaders' and leavers' targets
+  zeve::SceneRef<zeve::GameObject> oldGridCustomerPoolTransform;  // the old-grid markers
+  int spawnAmount = 0;
+  std::string customerTemplate = "Character/Customer";
+  int minCustomerPerGroup = 1;
+  int maxCustomerPerGroup = 2;  // reset to the largest table's seats by SetCustomerPerGroup
+  std::vector<zeve::Vector2> randomSpawnRangeList;  // spawn delay range (s) per diner expansion level
+  float activateCustomerDuration = 1;               // seconds between two members entering
+  std::vector<zeve::Vector2> waitToRestLimitTimeList;  // rest range by group size (1-2, 3, 4, 5, 6)
+  std::vector<zeve::Vector2> talkTimeList;             // talk-turn range by group size
+  ZEVE_FIELDS(customerPoolTransform, targetCustomerPoolTransform, oldGridCustomerPoolTransform, spawnAmount,
+              customerTemplate, minCustomerPerGroup, maxCustomerPerGroup, randomSpawnRangeList,
+              activateCustomerDuration, waitToRestLimitTimeList, talkTimeList)
 
-  // Recomputes customerPerGroup from the tables' seats (after the table hosts change).
+  std::vector<zeve::Ref<CustomerBehavior>> customerPooling;
+  int availableSeatAmount = 0;
+  std::shared_ptr<CustomerGroup> customerGroup = std::make_shared<CustomerGroup>();  // the group entering
+  std::vector<zeve::Ref<CustomerBehavior>> activeCustomer;  // in the café, in order of entry
+  int currentID = 0;
+  int customerNameID = 0;
+  float spawnTimer = 0;
+  bool isSpawnTiming = false;
+  float activateCustomerTimer = 0;
+  bool isActivateCustomerTiming = false;
+  bool isActivatingCustomer = false;
+  int activateIndex = 0;
+  bool isFirst = false;
+  zeve::Ref<CustomerBehavior> previousCustomer;
+  zeve::Ref<Furniture::NotInteract::DoorFurniture> doorFurniture;
+  bool isOpenRestaurant = false;  // the timers run only then
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // Arms the spawn timer of the next group, when none is armed or entering, a table is free and
+  // a dish can be sold.
+  virtual void SetTimerToSpawnCustomer();
+  virtual void OpenRestaurant(bool isOpen);
+  // Sends every customer home at once; members of a group still entering go back too.
+  virtual void ReturnCustomerToPool();
+  void ReturnCustomerToPool(CustomerBehavior* customer);
+  // maxCustomerPerGroup := the largest seat count of any table.
   void SetCustomerPerGroup();
+  // Moves every customer's markers by whole columns when a zone widens.
+  virtual void MoveAllPosition(int amount);
+  std::vector<zeve::Ref<CustomerBehavior>>& GetActiveCustomers() { return activeCustomer; }
+  void SetCustomerIn() { spawnTimer = 0; }
+  void SetTimerToActivateCustomer();
+  void ResetCurrentID() { currentID = 0; }
+  void ResetCustomerNameID() { customerNameID = 0; }
 
-  // Arms the spawn timer of the next group (when a table is free and a dish can be sold;
-  // neither is asked, as no customer comes).
-  virtual void SetTimerToSpawnCustomer() {}
-  virtual void OpenRestaurant(bool isOpen) { isOpenRestaurant = isOpen; }
-  // Sends every customer home.
-  virtual void ReturnCustomerToPool() {}
-  // Moves every customer by whole columns when a zone widens (0: re-snap to their cells).
-  virtual void MoveAllPosition(int /*columns*/) {}
+  // Creates n pooled characters from the template.
+  void SpawnCustomerPool(int n);
+  // Forms a group and starts letting it in; nothing when no dish can be drawn or no table fits.
+  void RandomCustomerToCustomerGroup();
+  // Lets the next member of the entering group in.
+  void ActivateCustomer();
+
+ private:
+  class Cafe : public ViewerCafe {
+   public:
+    explicit Cafe(CustomerManager& owner) : owner_(owner) {}
+    std::vector<ViewerCustomer*> GetActiveCustomers() override;
+
+   private:
+    CustomerManager& owner_;
+  };
+  void ApplyCustomerToRestaurant();
+  void ReturnEnteringMembers();
+  Cafe cafe_{*this};
 };

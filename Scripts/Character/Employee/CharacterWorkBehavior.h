@@ -12,8 +12,13 @@
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/WorkInRestaurant/TaskType.h"
 
+class AIMove;
+class BubbleChatBehavior;
+class CharacterAnimation;
+class EmployeeTalkBehavior;
 class FoodOrder;
 class MenuData;
+class MovementPoint;
 namespace zeve {
 class Sprite;
 }
@@ -24,6 +29,14 @@ class InteractFurnitureBase;
 class CharacterWorkBehavior : public zeve::Behaviour {
  public:
   zeve::Ref<EmployeeStatus> status;  // set on the template: the character's record and job
+  // Set on the template (or found on the object when it wakes).
+  zeve::Ref<CharacterAnimation> characterAnimation;
+  zeve::Ref<MovementPoint> movementPoint;
+  zeve::Ref<AIMove> aiMove;
+  zeve::Ref<BubbleChatBehavior> bubbleChat;
+  zeve::Ref<EmployeeTalkBehavior> talkBehavior;
+  bool isRandomWalk = false;  // wandering while idle: never chosen as a talk partner
+  bool isEntered = false;     // finished walking in from its door
   zeve::Ref<Furniture::BaseClass::InteractFurnitureBase> reserveWork;  // the current job's piece; none while free
   const MenuData* foodInHand = nullptr;  // the dish carried; none when the hands are empty
   const zeve::Sprite* spriteInHand = nullptr;  // the picture of what is carried (an ingredient, a dish)
@@ -41,6 +54,11 @@ class CharacterWorkBehavior : public zeve::Behaviour {
 
   zeve::Ref<zeve::GameObject> walkInWaterEffect;  // the splash shown while wading through a water stable
   bool isWalkInWater = false;
+
+  // Finds the character's own parts when the template did not name them.
+  void Awake() override;
+  // Hands the behaviour graph its objects; a character coming in again starts with the walk in.
+  void BindGraph();
 
   bool CheckIsBareHand() {
     IsBareHand = foodInHand == nullptr;
@@ -61,7 +79,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   void ClearReserveWork();
   // Shows the farm product just collected in the hands (its picture only: the hands stay free
   // for the next job); none shows nothing.
-  void CollectIngredientFarm(IngredientData* ingredient) { farmProductInHand = ingredient; }
+  void CollectIngredientFarm(IngredientData* ingredient);
+  void SetFoodSpriteRenderer(bool shown);
 
   // --- hand-over steps: the pieces call them when food changes hands ---
   // Out of a fridge: the hands hold the order's dish, shown as the ingredient's picture.
@@ -79,9 +98,33 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   void SendFoodToFoodDeliver();
   void SendToDishDeliver();
 
+  // On a table: the dish is served (hands empty); dishes picked up (the dish's dish picture).
+  void ServeFood();
+  void CollectDish(const MenuData* dish);
+  // The hands may take dishes from a table: empty, or already carrying dishes.
+  bool CanCollectDish() const { return foodInHand == nullptr || isCollectDish; }
+  // Shows the farm product's picture again after the collection hid it.
+  void EnterShowIngredientFarm();
+
+  // Dresses the character for a record (status, parts, colours) and applies the look.
+  void SetEmployee(const EmployeeData& employeeData);
+  // Dresses again from the record it plays (after an outfit change), with the level-up sparkle.
+  void SetEmployee();
+  void SetTakeABreak() { isTakeABreak = true; }
+  void FinishEnterRestaurant() { isEntered = true; }
+  // Leaves the café: through the nearest door when isOpenDoor, back into the manager's pool,
+  // with every carried thing, timer, talk and look flag reset. A held job is let go through the
+  // work board, so no piece keeps a worker slot for someone who is gone.
+  void ReturnToPool(bool isOpenDoor);
+
   // The walk-in-water look on and off (the path follower calls them as it crosses cells).
   void OpenWalkInWater();
   void CloseWalkInWater();
 
   void Update() override;
+
+ private:
+  // The hands take `dish` shown as `picture`, with the hand-over bounce.
+  void Hold(const MenuData* dish, const zeve::Sprite* picture, bool up);
+  void Dress();
 };

@@ -18,6 +18,9 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Character/Customer/CustomerManager.h"
+#include "Scripts/Impression/CustomerQueueFood.h"
+#include "Scripts/Impression/CustomerTalkInTable.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 
@@ -48,32 +51,12 @@ void TableFurniture::Awake() {
     Seat(timer->timerIndex).eatTimer = timer;
     timer->tableFurniture = this;
   }
-}
-
-void TableFurniture::FinishEat(int index) {
-  if (DishOnTable* dish = Seat(index).dishOnTable.get()) dish->FinishEat();
-}
-
-void TableFurniture::CancelReserve(int /*dishIndex*/) {
-  TableFurniture* host = tableParent ? tableParent.get() : this;
-  if (!host->worker.characterWork) {
-    if (Save::SaveSystem::IsShowDebug) zeve::Log::Info(tableParent ? "CancelReserve Failed 1" : "CancelReserve Failed 2");
-    return;
-  }
-  // Which order the waiter carries is the work board's to say; until it can, the waiter keeps
-  // its job rather than losing the wrong one.
-  zeve::Log::Info("CancelReserve Failed 3");
-}
-
-void TableFurniture::ClickCollectDish(int dishIndex) {
-  if (SonavoPlaySound* sound = IsOnScreen() ? SonavoPlaySound::Instance : nullptr)
-    sound->Play(SoundDiner::TableFinishCollectDish);
-  FoodOnTable& seat = Seat(dishIndex);
-  seat.hasDish = false;
-  if (DishOnTable* dish = seat.dishOnTable.get()) dish->CollectDish();
-  if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::CleanUpTable, 1);
-  if (AchievementManager* achievements = AchievementManager::Instance)
-    achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Click, {GetFurnitureBaseSo()});
+  ownTalk_ = gameObject().GetComponent<CustomerTalkInTable>();
+  if (!ownTalk_) ownTalk_ = &gameObject().AddComponent<CustomerTalkInTable>();
+  ownQueue_ = gameObject().GetComponent<CustomerQueueFood>();
+  if (!ownQueue_) ownQueue_ = &gameObject().AddComponent<CustomerQueueFood>();
+  customerTalkInTable = ownTalk_;
+  customerQueueFood = ownQueue_;
 }
 
 int TableFurniture::OwnSeatCount() const {
@@ -83,6 +66,8 @@ int TableFurniture::OwnSeatCount() const {
 void TableFurniture::SetupChair() {
   if (!currentGridPosition) return;
   Grid::GridPosition anchor = *currentGridPosition;
+  rightFoodOnTable.gridPosition = {anchor.x - 2, anchor.y};
+  leftFoodOnTable.gridPosition = {anchor.x + 1, anchor.y};
   if (!rightFoodOnTable.chair)
     if (ChairFurniture* chair = FreeChairAt({anchor.x - 2, anchor.y})) {
       rightFoodOnTable.chair = chair;
@@ -103,6 +88,8 @@ void TableFurniture::SetupChair() {
 void TableFurniture::ResetTable() {
   tableChilds.clear();
   tableParent = nullptr;
+  customerTalkInTable = ownTalk_;
+  customerQueueFood = ownQueue_;
   availableSeatAmount = OwnSeatCount();
   AddInteractGrid();
 }
@@ -111,6 +98,8 @@ void TableFurniture::AddChild(TableFurniture* tableChild) {
   if (!tableChild || tableChild == this) return;
   tableChilds.emplace_back(tableChild);
   tableChild->tableParent = this;
+  tableChild->customerTalkInTable = customerTalkInTable;
+  tableChild->customerQueueFood = customerQueueFood;
   availableSeatAmount += tableChild->availableSeatAmount;
 }
 
@@ -165,32 +154,35 @@ void TableFurniture::UpdateInteractGrid() {
 }
 
 bool TableFurniture::IsHaveFoodOnTable() const {
-  if (leftFoodOnTable.hasDish || rightFoodOnTable.hasDish) return true;
-  return std::any_of(tableChilds.begin(), tableChilds.end(),
-                     [](const zeve::Ref<TableFurniture>& c) { return c && c->IsHaveFoodOnTable(); });
+  return FindSeat([](const FoodOnTable& s) { return s.menu != nullptr; }) != nullptr;
 }
 
 FoodOnTable* TableFurniture::GetFoodOnTableByCustomer(const CustomerBehavior* customer) {
   if (!customer) return nullptr;
-  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable})
-    if (seat->customer == customer) return seat;
+  return FindSeat([&](const FoodOnTable& s) { return s.customer.get() == customer; });
+}
+
+TableFurniture* TableFurniture::OwnerOfSeat(const FoodOnTable* seat) {
+  if (seat == &leftFoodOnTable || seat == &rightFoodOnTable) return this;
   for (const zeve::Ref<TableFurniture>& child : tableChilds)
-    if (child)
-      for (FoodOnTable* seat : {&child->leftFoodOnTable, &child->rightFoodOnTable})
-        if (seat->customer == customer) return seat;
+    if (child && (seat == &child->leftFoodOnTable || seat == &child->rightFoodOnTable)) return child.get();
   return nullptr;
+}
+
+void TableFurniture::ResetOwnSeats() {
+  leftFoodOnTable.ResetValue();
+  rightFoodOnTable.ResetValue();
 }
 
 void TableFurniture::ResetInteractFurniture() {
   InteractFurnitureBase::ResetInteractFurniture();
-  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable}) {
-    seat->ResetSeat();
-    if (DishOnTable* dish = seat->dishOnTable.get()) dish->Reset();
-    if (CustomerEatTimer* timer = seat->eatTimer.get()) timer->ResetTimer();
-  }
+  if (CustomerTalkInTable* talk = ownTalk_.get()) talk->FinishTalk();
+  if (CustomerQueueFood* queue = ownQueue_.get()) queue->ClearList();
+  ResetOwnSeats();
   isReady = true;
   callForOrderFood = false;
   canCallForPayBill = false;
+  finishFoodIndex = 0;
   for (const zeve::Ref<TableFurniture>& child : tableChilds)
     if (child) child->ResetInteractFurniture();
 }
@@ -256,6 +248,22 @@ void TableFurniture::AddChair(NotInteract::ChairFurniture* chair) {
   seat->chair = chair;
   ++availableSeatAmount;
   chair->table = this;
+  SetCustomerPerGroup();
+}
+
+void TableFurniture::RemoveChair(NotInteract::ChairFurniture* chair) {
+  if (!chair) return;
+  for (FoodOnTable* seat : {&leftFoodOnTable, &rightFoodOnTable})
+    if (seat->chair.get() == chair) {
+      seat->chair = nullptr;
+      availableSeatAmount = std::max(0, availableSeatAmount - 1);
+    }
+  SetCustomerPerGroup();
+}
+
+void TableFurniture::SetCustomerPerGroup() {
+  if (availableSeatAmount == 0) return;
+  if (CustomerManager* customers = CustomerManager::Instance) customers->SetCustomerPerGroup();
 }
 
 bool TableFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) {

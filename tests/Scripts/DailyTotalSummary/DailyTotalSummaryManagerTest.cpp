@@ -119,7 +119,7 @@ TEST(DailyTotalSummaryManagerTest, StartNewDayByPhase) {
     DayCycleWorld w(kFrame);
     CustomerGroup group;
     group.id = 3;
-    w.work->finishEatList.push_back(group);
+    w.work->finishEatList.push_back(std::make_shared<CustomerGroup>(group));
     if (c.secondStart) {
       w.summary->StartNewDay();
       w.Take();

@@ -15,6 +15,7 @@
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/UI/ExpansionSign.h"
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
@@ -31,6 +32,7 @@ class WorldPropsTest : public ::testing::Test {
     zeve::GameObject& dishPopup = w.world.Create("DishPopup");
     dishPopup.AddComponent<PopupMenu>().panel = &w.world.Create("Panel", &dishPopup);
     achievements = &managers.AddComponent<AchievementManager>();
+    board = &managers.AddComponent<WorkManager>();
     achievements->updateAchievement.Add([this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
       if (type == AchievementManager::AchievementType::Click) ++clicks;
     });
@@ -38,6 +40,16 @@ class WorldPropsTest : public ::testing::Test {
     w.world.Step();
   }
   DishOnTable& Dish(int seat) { return *table->Seat(seat).dishOnTable.get(); }
+  // The seat's customer finished: its empty dish waits on the table and on the board.
+  FoodOrderPtr EatenDish(int seat) {
+    auto order = std::make_shared<FoodOrder>(++orders, &leftover, nullptr, table);
+    table->Seat(seat).menu = &leftover;
+    table->Seat(seat).foodOrderId = order->id;
+    board->readyCollectDishList.push_back(order);
+    Dish(seat).ServeFood(nullptr);
+    Dish(seat).FinishEat();
+    return order;
+  }
   // A timer at the left seat, with a ring.
   CustomerEatTimer& Timer() {
     zeve::GameObject& go = w.world.Create("EatTimer", &table->gameObject());
@@ -53,6 +65,9 @@ class WorldPropsTest : public ::testing::Test {
   FurniturePopupManager* popups = nullptr;
   AchievementManager* achievements = nullptr;
   TableFurniture* table = nullptr;
+  WorkManager* board = nullptr;
+  MenuData leftover;
+  int orders = 0;
   zeve::Image* ring = nullptr;
   int clicks = 0;
   MenuData pancake;
@@ -79,7 +94,7 @@ TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
     SCOPED_TRACE(c.name);
     DishOnTable& dish = Dish(1);
     dish.ServeFood(&pancake);
-    if (c.eaten) dish.FinishEat();
+    if (c.eaten) EatenDish(1);
     dish.isCanClick = c.clickable;
     dish.isClicked = false;
     w.phone->isVisitZeve = c.visiting;
@@ -116,19 +131,43 @@ TEST_F(WorldPropsTest, ASecondClickOnFoodClosesItsPopup) {
   EXPECT_FALSE(popups->GetMenuShown());
 }
 
-TEST_F(WorldPropsTest, AWaiterHoldingTheTableKeepsItsJobWhenThePlayerCollects) {
-  zeve::GameObject& go = w.world.Create("Waiter");
-  auto& waiter = go.AddComponent<CharacterWorkBehavior>();
-  waiter.reserveWork = table;
-  table->worker.characterWork = &waiter;
+TEST_F(WorldPropsTest, AWaiterLosesItsJobOnlyWhenThePlayerCollectsTheDishItWasSentFor) {
+  for (bool sentForIt : {false, true}) {
+    SCOPED_TRACE(sentForIt);
+    zeve::GameObject& go = w.world.Create("Waiter");
+    auto& waiter = go.AddComponent<CharacterWorkBehavior>();
+    waiter.reserveWork = table;
+    waiter.taskIndex = TaskType::CollectDish;
+    table->worker.characterWork = &waiter;
+    FoodOrderPtr other = EatenDish(1);
+    FoodOrderPtr clicked = EatenDish(0);
+    (sentForIt ? clicked : other)->SetEmployee(&waiter);
+    DishOnTable& dish = Dish(0);
+    const int before = clicks;
+    zeve::LogCapture log;
+    dish.OnClick();
+    EXPECT_TRUE(log.Contains(sentForIt ? "CancelReserve Completed !!!" : "CancelReserve Failed 3"));
+    EXPECT_EQ(waiter.reserveWork.get(), sentForIt ? nullptr : table);
+    EXPECT_EQ(table->worker.characterWork.get(), sentForIt ? nullptr : &waiter);
+    EXPECT_FALSE(dish.gameObject().activeSelf());
+    EXPECT_FALSE(table->Seat(0).menu);
+    EXPECT_EQ(board->readyCollectDishList, std::vector<FoodOrderPtr>{other});
+    EXPECT_EQ(clicks, before + 1);
+    board->readyCollectDishList.clear();
+    table->Seat(1).menu = nullptr;
+    table->worker.characterWork = nullptr;
+  }
+}
+
+TEST_F(WorldPropsTest, AClickOnADishTheBoardDoesNotKnowCountsNothing) {
   DishOnTable& dish = Dish(0);
   dish.ServeFood(nullptr);
   dish.FinishEat();
+  const int before = clicks;
   zeve::LogCapture log;
   dish.OnClick();
-  EXPECT_TRUE(log.Contains("CancelReserve Failed 3"));
-  EXPECT_EQ(waiter.reserveWork.get(), table);
-  EXPECT_FALSE(dish.gameObject().activeSelf());
+  EXPECT_EQ(clicks, before);
+  EXPECT_TRUE(log.Contains("has no order waiting to be cleared"));
 }
 
 TEST_F(WorldPropsTest, AZeroSecondTimerFinishesOnTheFirstFrameWithItsRingNeverFilled) {

@@ -133,9 +133,10 @@ TEST(CustomerTasks, TalkTurnsLastADrawFromTheCustomersRangeAndEndPerCustomer) {
   EXPECT_TRUE(f.talk->isTalking);
   EXPECT_GE(f.talk->talkingTimer, 5.0f);
   EXPECT_LE(f.talk->talkingTimer, 7.0f);
+  // One of two speakers stopping leaves nobody to talk to: the talk ends at once.
   f.Run(0, TaskNode("CustomerStopTalk"));
-  ASSERT_EQ(f.talk->customerStartTalk.size(), 1u);
-  EXPECT_TRUE(f.talk->customerStartTalk[0] == f.customers[1]);
+  EXPECT_FALSE(f.talk->isTalking);
+  EXPECT_TRUE(f.talk->customerStartTalk.empty());
 }
 
 TEST(CustomerTasks, SitAndStandStepsSwitchAutomaticFacing) {

@@ -19,6 +19,7 @@
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PreparationCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "support/CafePath.h"
 #include "support/TestWorld.h"
@@ -154,9 +155,10 @@ TEST_F(FurnitureDataManagerTest, GroupsGetTheSmallestFreeTableThatSeatsThem) {
   EXPECT_EQ(most, 4);
 
   // Food left, a reserved group or a worker make a table not free.
-  two.leftFoodOnTable.hasDish = true;
+  MenuData leftover;
+  two.leftFoodOnTable.menu = &leftover;
   EXPECT_EQ(registry->GetTableSortByCustomerAmount(2), &four);
-  two.leftFoodOnTable.hasDish = false;
+  two.leftFoodOnTable.menu = nullptr;
   four.worker.customerGroupID = 7;
   two.isReady = false;
   EXPECT_FALSE(registry->IsHaveFreeTable());

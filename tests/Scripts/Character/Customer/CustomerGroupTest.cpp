@@ -1,0 +1,275 @@
+// Customer groups in a small diner: forming (seat cap, smallest table, stock), letting in and
+// closing mid-entry, sitting and ordering, the bill and tip, an early leader's exit, viewer
+// names and dishes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Paths.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Scripts/Twitch/ChatSource.h"
+#include "Scripts/Twitch/TwitchCommand.h"
+#include "support/TempDir.h"
+#include "tests/Scripts/Character/Customer/CustomerWorld.h"
+
+namespace customertest {
+namespace {
+
+// Forms one group and lets every member in at once.
+std::shared_ptr<CustomerGroup> LetIn(CustomerWorld& w) {
+  const size_t before = w.board->receiveList.size();
+  w.customers->RandomCustomerToCustomerGroup();
+  while (w.customers->isActivatingCustomer) w.customers->ActivateCustomer();
+  // The manager lets go of a group once all are in; the board keeps it.
+  return w.board->receiveList.size() > before ? w.board->receiveList.back() : std::make_shared<CustomerGroup>();
+}
+
+// Forms a group, lets it in and seats every member in order.
+std::shared_ptr<CustomerGroup> Seated(CustomerWorld& w) {
+  std::shared_ptr<CustomerGroup> group = LetIn(w);
+  for (Customer& member : group->customerList) member.customer->SetPositionRotationToSit();
+  return group;
+}
+
+// A chat source that is connected, so the viewer queue keeps its records; its settings in a
+// scratch folder.
+struct Chat {
+  Chat() {
+    zeve::Prefs::SetFile(dir / "prefs.json");
+    source.SetConnected(true);
+  }
+  zeve::test::TempDir dir;
+  ChatSource source{"test relay"};
+};
+
+void GroupSize(CustomerWorld& w, int n) {
+  w.customers->minCustomerPerGroup = n;
+  w.customers->maxCustomerPerGroup = n;
+}
+
+TEST(CustomerGroups, FormingIsCappedBySeatsAndStockAndTakesTheSmallestTable) {
+  struct Case {
+    const char* name;
+    int tables2, tables4;  // free two-seat tables, joined four-seat tables
+    int min, max;
+    int eggs, leeks;       // stock
+    size_t members;        // expected group size (0: no group)
+    int tableSeats;        // seats of the table it takes
+  } cases[] = {
+      {"groups up to 4 but only two-seat tables: 2", 2, 0, 4, 4, 20, 20, 2, 2},
+      {"a pair takes the two-seat table over the four-seat one", 1, 1, 2, 2, 20, 20, 2, 2},
+      {"a group of 3 takes the four-seat table", 1, 1, 3, 3, 20, 20, 3, 4},
+      {"one portion of each dish: at most two members", 0, 1, 3, 3, 1, 1, 2, 2 + 2},
+      {"no stock: no group", 1, 0, 1, 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CustomerWorld w;
+    w.Put<DoorFurniture>("121_Door", {0, 0});
+    for (int i = 0; i < c.tables2; ++i) w.Table({4 + 4 * i, 0});
+    for (int i = 0; i < c.tables4; ++i) {
+      w.Table({12, 1});
+      w.Table({12, 2});
+    }
+    w.Settle();
+    for (IngredientDataGroup& e : w.inventory->inventorySO->allIngredientData)
+      e.availableAmount = e.ingredientDataSO.name() == "Egg" ? c.eggs : c.leeks;
+    w.customers->minCustomerPerGroup = c.min;
+    w.customers->maxCustomerPerGroup = c.max;
+    w.Pool(1);  // the pool grows by what is missing
+    std::shared_ptr<CustomerGroup> group = LetIn(w);
+    ASSERT_EQ(group->customerList.size(), c.members);
+    if (!c.members) {
+      EXPECT_FALSE(w.customers->isActivatingCustomer);
+      EXPECT_TRUE(w.board->receiveList.empty());
+      continue;
+    }
+    ASSERT_TRUE(group->table);
+    EXPECT_EQ(group->table->availableSeatAmount, c.tableSeats);
+    EXPECT_FALSE(group->table->isReady);
+    EXPECT_EQ(group->table->worker.customerGroupID, group->id);
+    EXPECT_EQ(w.board->GetCustomerGroupFromID(group->id), group.get());
+    EXPECT_EQ(w.customers->activeCustomer.size(), c.members);
+  }
+}
+
+TEST(CustomerGroups, SittingPlacesOneOrderPerMemberAndTheBillPaysOnceWithItsTip) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  TableFurniture& table = w.Table({6, 1});
+  w.Settle();
+  GroupSize(w, 2);
+  std::shared_ptr<CustomerGroup> group = Seated(w);
+  ASSERT_EQ(group->customerList.size(), 2u);
+  EXPECT_EQ(group->allEatenFood.size(), 2u);
+  EXPECT_EQ(table.leftFoodOnTable.customer.get() != nullptr, true);
+  EXPECT_TRUE(table.leftFoodOnTable.isWaitFood && table.rightFoodOnTable.isWaitFood);
+  EXPECT_NE(table.leftFoodOnTable.foodOrderId, table.rightFoodOnTable.foodOrderId);
+
+  w.ServeAndEat(table);
+  EXPECT_TRUE(table.canCallForPayBill);
+  EXPECT_FALSE(group->IsCustomerHaveFood());
+  ASSERT_EQ(w.board->readyCollectDishList.size(), 2u);
+
+  const int bill = w.inventory->GetPayBill(group->allEatenFood);
+  const int money = w.inventory->Money();
+  for (Customer& member : group->customerList) member.customer->SetPositionRotationToStand();
+  EXPECT_EQ(w.inventory->Money(), money + bill);
+  EXPECT_EQ(w.inventory->customerInDayAmount, 2);
+  EXPECT_EQ(w.impressions->todayImpressionList.size(), 2u);
+  EXPECT_TRUE(table.isReady);
+  EXPECT_EQ(table.worker.customerGroupID, 0);
+  EXPECT_FALSE(table.leftFoodOnTable.customer);
+  // Another stand-up or bill for the same group pays nothing more.
+  group->customerList.back().customer->SetPositionRotationToStand();
+  table.PayBill();
+  EXPECT_EQ(w.inventory->Money(), money + bill);
+  EXPECT_EQ(w.board->finishEatList.size(), 1u);
+}
+
+TEST(CustomerGroups, TheTipFollowsTheMeanImpressionInSinglePrecision) {
+  struct Case {
+    std::vector<float> waitPoints;  // one per member, with the decoration score below
+    float decoration;
+    int basePrice;  // the one dish billed
+    int tip;
+  } cases[] = {
+      {{2, 2}, 2, 50, 20},     // impressions 4 and 4
+      {{1.5f, 2}, 1, 37, 11},  // 2.5 and 3
+      {{2, 1}, 2, 40, 14},     // 4 and 3
+      {{2, 2}, 2, 0, 0},       // nothing billed
+      {{}, 2, 50, 0},          // nobody to judge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basePrice);
+    CustomerWorld w;
+    TableFurniture& table = w.Table({6, 1});
+    A<MenuData>("FriedEgg")->basePrice = c.basePrice;
+    auto group = std::make_shared<CustomerGroup>();
+    group->id = 5;
+    group->allEatenFood = {A<MenuData>("FriedEgg")};
+    for (float points : c.waitPoints) {
+      CustomerBehavior& member = w.Pooled("Member");
+      member.impression->waitFoodImpressionPoint = points;
+      group->customerList.push_back({&member, nullptr});
+    }
+    w.impressions->decorationInZoneImpression = c.decoration;
+    w.board->AddReceiveList(group);
+    table.CustomerReserveTable(*group);
+    const int jar = w.inventory->inventorySO->tipMoney;
+    table.PayBill();
+    EXPECT_EQ(w.inventory->inventorySO->tipMoney - jar, c.tip);
+    EXPECT_EQ(table.totalMenuPriceAmount, c.basePrice);
+  }
+}
+
+TEST(CustomerGroups, AnEarlyLeaderExitLeavesNobodySeatedAndThePaymentOnce) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  TableFurniture& high = w.Table({6, 2});
+  w.Table({6, 1});
+  w.Settle();
+  GroupSize(w, 3);
+  std::shared_ptr<CustomerGroup> group = Seated(w);
+  ASSERT_EQ(group->customerList.size(), 3u);
+  w.ServeAndEat(high);
+  ASSERT_TRUE(high.canCallForPayBill);
+  CustomerBehavior* leader = group->customerList[0].customer.get();
+  CustomerBehavior* second = group->customerList[1].customer.get();
+  CustomerBehavior* third = group->customerList[2].customer.get();
+  const int money = w.inventory->Money();
+
+  leader->SetPositionRotationToStand();
+  EXPECT_EQ(w.inventory->Money(), money);  // only the last member pays
+  leader->ReturnToPool(true);
+  EXPECT_EQ(second->customerIndex, 0);
+  // The second member, leading now, sends the third out: not itself.
+  CustomerBehavior* next = nullptr;
+  ASSERT_TRUE(group->GetNextCustomerBehavior(second, next));
+  EXPECT_EQ(next, third);
+  second->SetPositionRotationToStand();
+  third->SetPositionRotationToStand();
+  EXPECT_EQ(w.inventory->Money(), money + w.inventory->GetPayBill(group->allEatenFood));
+  EXPECT_TRUE(high.isReady);
+}
+
+TEST(CustomerGroups, ClosingDuringEntryReturnsEveryMemberAndViewerAndRestartsTheIds) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  w.Table({6, 2});
+  w.Table({6, 1});
+  w.Settle();
+  GroupSize(w, 3);
+  Chat chat;
+  auto& twitch = w.world.Create("Twitch").AddComponent<TwitchCommand>();
+  for (const char* name : {"ada", "bo", "cy"}) twitch.queueForTwitch.push_back(std::make_shared<ChatMessageLab>(ChatMessageLab{.username = name}));
+  w.Pool(3);
+  w.customers->OpenRestaurant(true);
+  w.customers->RandomCustomerToCustomerGroup();
+  ASSERT_TRUE(w.customers->isActivatingCustomer);
+  ASSERT_EQ(w.customers->activeCustomer.size(), 1u);  // the leader is in, two wait outside
+
+  w.customers->ReturnCustomerToPool();
+  w.customers->OpenRestaurant(false);
+  EXPECT_FALSE(w.customers->isActivatingCustomer);
+  EXPECT_TRUE(w.customers->activeCustomer.empty());
+  EXPECT_EQ(w.customers->customerPooling.size(), 3u);
+  for (const auto& c : w.customers->customerPooling) EXPECT_FALSE(c->gameObject().activeSelf());
+  // The viewers not yet in are first in line again; the leader's viewer left the café.
+  ASSERT_EQ(twitch.queueForTwitch.size(), 2u);
+  EXPECT_EQ(twitch.queueForTwitch[0]->username, "bo");
+  EXPECT_EQ(twitch.queueForTwitch[1]->username, "cy");
+
+  w.customers->OpenRestaurant(true);
+  w.registry->RestInteractFurniture();
+  EXPECT_EQ(LetIn(w)->id, 1);
+}
+
+TEST(CustomerGroups, AViewerOrdersTheNamedDishAndTheReservationFollowsIt) {
+  zeve::test::TempDir dir;
+  ASSERT_TRUE(zeve::WriteFileAtomic(dir / "en.json", R"({"code": "en", "terms": {"Food/Leek": "Leek Soup"}})"));
+  zeve::Localization::LoadFrom(dir.path());
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  w.Table({6, 1});
+  w.Settle();
+  GroupSize(w, 1);
+  A<MenuData>("LeekSoup")->menuName = zeve::LocalizedString("Food/Leek");
+  Chat chat;
+  auto& twitch = w.world.Create("Twitch").AddComponent<TwitchCommand>();
+  // Whichever dish the seat drew, the viewer gets the soup and only the soup is promised.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    SCOPED_TRACE(attempt);
+    w.registry->RestInteractFurniture();
+    w.inventory->RefundReserveIngredient();
+    twitch.queueForTwitch.assign(1, std::make_shared<ChatMessageLab>(ChatMessageLab{.username = "ada", .menuName = "leek soup"}));
+    std::shared_ptr<CustomerGroup> group = LetIn(w);
+    ASSERT_EQ(group->customerList.size(), 1u);
+    EXPECT_EQ(group->customerList[0].menu, A<MenuData>("LeekSoup"));
+    ASSERT_TRUE(group->customerList[0].customer->chatMessageInfo);
+    EXPECT_EQ(group->customerList[0].customer->chatMessageInfo->menuData, A<MenuData>("LeekSoup"));
+    int eggsPromised = -1, leeksPromised = -1;
+    for (const IngredientDataGroup& e : w.inventory->inventorySO->allIngredientData)
+      (e.ingredientDataSO.name() == "Egg" ? eggsPromised : leeksPromised) = e.reserveAmount;
+    EXPECT_EQ(eggsPromised, 0);
+    EXPECT_EQ(leeksPromised, 1);
+    group->customerList[0].customer->ReturnToPool(false);
+  }
+  zeve::Localization::Clear();
+}
+
+TEST(CustomerGroups, ViewerNamesAreCutAfterNineCharacters) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"ninechars", "ninechars"},
+               {"tenletters", "tenletter..."},
+               {"ゆきだるまのおみせです", "ゆきだるまのおみせ..."},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(CustomerBehavior::CutChatName(c.name), c.shown) << c.name;
+}
+
+}  // namespace
+}  // namespace customertest

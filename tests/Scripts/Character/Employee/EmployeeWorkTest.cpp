@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Render/SpriteRenderer.h"
+#include "Scripts/AI/MovementPoint.h"
+#include "Scripts/Animation/CharacterAnimation.h"
+#include "tests/Scripts/Character/Employee/EmployeeWorld.h"
+
+using employeetest::EmployeeWorld;
+using employeetest::Record;
+using employeetest::TaskRun;
+using zeve::Graphs::Status;
+
+namespace {
+
+class EmployeeWorkTest : public ::testing::Test {
+ protected:
+  float BodyY(CharacterWorkBehavior& a) {
+    return a.characterAnimation->characterSpriteRenderer.Get(*a.characterAnimation)->transform().localPosition.y;
+  }
+  EmployeeWorld e;
+};
+
+TEST_F(EmployeeWorkTest, EachHandOverLeavesTheHandsAsItShouldAndBounces) {
+  CharacterWorkBehavior& a = e.Enter(Record(0));
+  MenuData* toast = kitchenchain::A<MenuData>("Toast");
+  FoodOrder order(1, toast, nullptr, nullptr);
+  const zeve::Sprite* pic = buildingtest::Pic("EggPic");
+  enum Hands { Empty, Dish, Keep };
+  struct Case {
+    const char* step;
+    std::function<void()> run;
+    Hands hands;
+    const zeve::Sprite* picture;
+    bool up;
+  } cases[] = {
+      {"CollectIngredientFood", [&] { a.CollectIngredientFood(order, pic); }, Dish, pic, true},
+      {"SendIngredientFood", [&] { a.SendIngredientFood(); }, Keep, nullptr, false},
+      {"CollectPreparationFood", [&] { a.CollectPreparationFood(pic); }, Keep, pic, true},
+      {"SendPreparationFood", [&] { a.SendPreparationFood(); }, Empty, nullptr, false},
+      {"CollectCookFood", [&] { a.CollectCookFood(order); }, Dish, toast->foodSprite, true},
+      {"SendFoodToFoodDeliver", [&] { a.SendFoodToFoodDeliver(); }, Empty, nullptr, false},
+      {"CollectFoodFromFoodDeliver", [&] { a.CollectFoodFromFoodDeliver(order); }, Dish, toast->foodSprite, true},
+      {"ServeFood", [&] { a.ServeFood(); }, Empty, nullptr, false},
+      {"CollectDish", [&] { a.CollectDish(toast); }, Dish, toast->dishSprite, true},
+      {"SendToDishDeliver", [&] { a.SendToDishDeliver(); }, Empty, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    const MenuData* before = a.foodInHand;
+    c.run();
+    const MenuData* want = c.hands == Empty ? nullptr : c.hands == Dish ? toast : before;
+    EXPECT_EQ(a.foodInHand, want) << c.step;
+    EXPECT_EQ(a.spriteInHand, c.picture) << c.step;
+    e.w.world.Step(2);
+    const float y = a.transform().localScale.y;
+    EXPECT_TRUE(c.up ? y > 1.0f : y < 1.0f) << c.step << " scale " << y;
+    e.w.world.Step(30);
+    EXPECT_NEAR(a.transform().localScale.y, 1.0f, 1e-3) << c.step;
+  }
+}
+
+TEST_F(EmployeeWorkTest, AZeroLengthInteractionEndsOnTheNextFrame) {
+  CharacterWorkBehavior& a = e.Enter(Record(0));
+  a.SetInteractTime(0);
+  EXPECT_TRUE(a.isInteractTiming);
+  e.w.world.Step();
+  EXPECT_FALSE(a.isInteractTiming);
+}
+
+TEST_F(EmployeeWorkTest, LeavingRestoresAWadersLookAndLeavesADryOneAsItWas) {
+  CharacterWorkBehavior& wet = e.Enter(Record(0));
+  const float dry = BodyY(wet);
+  wet.OpenWalkInWater();
+  EXPECT_NEAR(BodyY(wet), dry - 0.08f, 1e-5);
+  wet.ReturnToPool(false);
+  EXPECT_FALSE(wet.isWalkInWater);
+  EXPECT_NEAR(BodyY(wet), dry, 1e-5);
+  CharacterWorkBehavior& again = e.Enter(Record(1));
+  again.ReturnToPool(false);
+  EXPECT_NEAR(BodyY(again), dry, 1e-5) << "a dry employee is not lifted";
+}
+
+TEST_F(EmployeeWorkTest, TheReservePatternWaitsEndsForAWorkerAndReservesACell) {
+  CharacterWorkBehavior& a = e.Enter(Record(0, EmployeeJob::Cook));
+  e.Place(a, 3, 1);
+  auto& fridge = e.Fridge(3, 3);
+  struct Case {
+    const char* name;
+    bool piece, working;
+    Status status;
+    bool reserved;
+  } cases[] = {{"nothing to reserve", false, false, Status::Running, false},
+               {"already working", true, true, Status::Failure, false},
+               {"a free cell", true, false, Status::Success, true}};
+  for (const Case& c : cases) {
+    a.reserveWork = c.piece ? &fridge : nullptr;
+    a.isWorking = c.working;
+    TaskRun task("SetPositionToAnimalStable", a);  // the pattern on the piece already named
+    EXPECT_EQ(task.Execute(), c.status) << c.name;
+    bool held = false;
+    for (const auto& slot : fridge.workerArray) held = held || slot.characterWork.get() == &a;
+    EXPECT_EQ(held, c.reserved) << c.name;
+    if (c.reserved) {
+      const zeve::Vector3 marker = a.movementPoint->target.Get(*a.movementPoint)->transform().position();
+      const zeve::Vector3 cell = Grid::GridSystem::GetWorldPosition(a.targetGridPosition);
+      EXPECT_NEAR(marker.x, cell.x, 1e-4) << c.name;
+      EXPECT_NEAR(marker.y, cell.y, 1e-4) << c.name;
+      EXPECT_EQ(marker.z, 0.f);
+    }
+  }
+}
+
+TEST_F(EmployeeWorkTest, TwoDishReturnsAtTheSameDistanceGiveTheOneListedFirst) {
+  CharacterWorkBehavior& a = e.Enter(Record(0));
+  e.Place(a, 5, 1);
+  auto& left = e.DishReturn(3, 3);
+  e.DishReturn(7, 3);
+  TaskRun task("SetPositionToAvailableDishDeliver", a, "characterWorkBehaviour");
+  task.Execute();
+  EXPECT_EQ(a.reserveWork.get(), &left);
+}
+
+TEST_F(EmployeeWorkTest, TasksWithoutAFetchEntryOrServingOrderFailCleanly) {
+  CharacterWorkBehavior& a = e.Enter(Record(0, EmployeeJob::Cook));
+  struct Case {
+    const char* task;
+    const char* field;
+  } actions[] = {{"SetPositionToCookingCounterPrepareIngredient", "characterWorkBehaviour"},
+                 {"SetPositionToAvailablePreparationCounter", "characterWorkBehavior"},
+                 {"SetPositionToServeFoodTable", "characterWorkBehaviour"}};
+  for (const Case& c : actions) {
+    TaskRun task(c.task, a, c.field);
+    EXPECT_EQ(task.Execute(), Status::Failure) << c.task;
+    EXPECT_FALSE(a.reserveWork) << c.task;
+  }
+  const Case conditions[] = {{"IsIngredientNeedToProcess", "characterWorkBehavior"},
+                             {"IsHaveAvailablePreparationCounter", "characterWorkBehavior"},
+                             {"IsHaveCanGoCookingCounter", "characterWorkBehavior"},
+                             {"IsHaveServeFoodTable", "characterWorkBehaviour"}};
+  for (const Case& c : conditions) EXPECT_FALSE(TaskRun(c.task, a, c.field).Check()) << c.task;
+}
+
+TEST_F(EmployeeWorkTest, ReserveToInteractReportsWhetherACellWasTaken) {
+  CharacterWorkBehavior& a = e.Enter(Record(0, EmployeeJob::Cook));
+  e.Place(a, 3, 1);
+  auto& fridge = e.Fridge(3, 3);
+  TaskRun none("ReserveToInteract", a, "characterWorkBehaviour");
+  EXPECT_EQ(none.Execute(), Status::Success);
+  EXPECT_FALSE(none.Flag());
+  a.reserveWork = &fridge;
+  TaskRun some("ReserveToInteract", a, "characterWorkBehaviour");
+  EXPECT_EQ(some.Execute(), Status::Success);
+  EXPECT_TRUE(some.Flag());
+}
+
+}  // namespace
