@@ -32,6 +32,9 @@ void CharacterAnimation::UnloadCharacterDataSo() {
   if (!characterDataSo) return;
   ++lookGeneration_;
   CharacterDataSO* look = std::exchange(characterDataSo, nullptr);
+  // The library may be freed now: nothing of this character may keep drawing from it.
+  if (zeve::SpriteResolver* set = spriteSet.Get(*this)) set->SetLibrary(nullptr);
+  if (zeve::SpriteRenderer* body = characterSpriteRenderer.Get(*this)) body->sprite = nullptr;
   look->UnloadAssetReference(this, nullptr);
 }
 

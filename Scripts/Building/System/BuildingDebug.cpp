@@ -1,5 +1,8 @@
 #include "Scripts/Building/System/BuildingDebug.h"
 
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
+
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 
 #include <cstdio>
@@ -148,6 +151,9 @@ bool BuildingDebug::Place(const std::string& kindName, int x, int y) {
   Furniture::BaseClass::FurnitureBase* piece = building->InstantiateFurniture(*templ);
   if (!piece) return false;
   piece->ChangeFurnitureBaseSo(asset);
+  // A counter belongs to the station its kind names, as in a loaded layout.
+  if (auto* cook = dynamic_cast<Furniture::MultiInteract::CookingCounterFurniture*>(piece))
+    if (auto* so = dynamic_cast<Tessarets::FurnitureData::CookingCounterSO*>(asset)) cook->cookingStationData = so->cookingStationDataSo.get();
   piece->SetSortingOrderAndPosition(*cell);
   piece->SetupGrid(true);
   piece->SetColorWhite();
