@@ -205,7 +205,7 @@ void SetNewGame::SkipTutorial() {
     m->isNew = true;
   }
   if (InventoryManager* inventory = InventoryManager::Instance) inventory->AddMoney(skipTutorialMoneyAmount);
-  // The phone's full-screen layout itself comes with the phone; its flag follows the window.
+  // A window laid over the whole monitor takes the strip layout again after the reset.
   if (WindowController::Instance && WindowController::Instance->isFullscreen)
-    if (UIPhone* phone = UIPhone::Instance) phone->isFullscreenMode = true;
+    if (UIPhone* phone = UIPhone::Instance) phone->EnableFullScreenMode();
 }

@@ -4,6 +4,8 @@
 // of the bills and tips.
 #include <gtest/gtest.h>
 
+#include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+
 #include <set>
 #include <string>
 
@@ -190,8 +192,9 @@ TEST(CafeDay, GroupsComeInEatPayAndTheDaysTakingsAreTheirBillsAndTips) {
   EXPECT_EQ(storedTips, tips);
   EXPECT_EQ(storedCustomers, paid);
   EXPECT_EQ(inventory->inventorySO->tipMoney - jarBefore, tips);
-  // The close sends everyone home.
-  for (int i = 0; i < 400 && !customers->activeCustomer.empty(); ++i) world.Step();
+  // Closing the café sends everyone home (the day's end alone does not: the next day opens).
+  ASSERT_NE(DailyTotalSummaryManager::Instance, nullptr);
+  DailyTotalSummaryManager::Instance->CloseRestaurant(false);
   EXPECT_TRUE(customers->activeCustomer.empty());
   EXPECT_FALSE(log.Contains("found no free seat"));
   ComponentFactory::ClearOverrides();

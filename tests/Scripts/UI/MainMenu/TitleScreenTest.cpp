@@ -92,13 +92,13 @@ TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {
   t.Start();
   t.menu->OpenContinuePage();
   t.slots[0]->ClickSlot();
-  EXPECT_FALSE(t.skipToggle->isOn()) << "no stored preference: the tutorial runs";
-  t.skipToggle->SetIsOn(true);
+  EXPECT_TRUE(t.skipToggle->isOn()) << "no stored preference: skip, while there is no tutorial";
+  t.skipToggle->SetIsOn(false);
   t.Start();  // the next run
   t.menu->OpenContinuePage();
   t.slots[0]->ClickSlot();
-  EXPECT_TRUE(t.page->isSkipTutorial);
-  EXPECT_TRUE(t.skipToggle->isOn());
+  EXPECT_FALSE(t.page->isSkipTutorial);
+  EXPECT_FALSE(t.skipToggle->isOn());
 }
 
 // Deleting asks first; a deleted slot stays empty when the slots are listed again, even though
