@@ -634,6 +634,8 @@ def hat_bandana(p, m, s):
            path("M 37 %.1f L 42 %.1f L 44 %.1f Z" % (cy - 8, cy - 2, cy - 5), s)]
     for x, y in ((16, -14), (23, -17), (30, -14), (20, -10.5), (27, -10.5)):
         out.append(ellipse(x, cy + y, 0.9, 0.9, WHITE, ' stroke="none"'))
+    if p.view == "side":  # the knot sits at the back of the head
+        out = out[:1] + mirrored(out[1:3], -1.5) + out[3:]
     return out
 
 
@@ -650,9 +652,13 @@ def hat_flowers(p, m, s):
 
 def hat_mask(p, m, s):
     cy = p.head_cy
-    return [plain("M 14 %.1f L 10 %.1f M 34 %.1f L 38 %.1f" % (cy + 5, cy + 2.5, cy + 5, cy + 2.5), WHITE, 1.1),
-            path("M 14 %.1f Q 24 %.1f 34 %.1f V %.1f Q 24 %.1f 14 %.1f Z" % (cy + 3.5, cy + 2, cy + 3.5, cy + 9.5, cy + 14.5, cy + 9.5), m),
-            plain("M 15 %.1f Q 24 %.1f 33 %.1f M 15 %.1f Q 24 %.1f 33 %.1f" % (cy + 6.5, cy + 5.5, cy + 6.5, cy + 9, cy + 10.5, cy + 9), s, 1.0)]
+    out = [plain("M 14 %.1f L 10 %.1f M 34 %.1f L 38 %.1f" % (cy + 5, cy + 2.5, cy + 5, cy + 2.5), WHITE, 1.1),
+           path("M 14 %.1f Q 24 %.1f 34 %.1f V %.1f Q 24 %.1f 14 %.1f Z" % (cy + 3.5, cy + 2, cy + 3.5, cy + 9.5, cy + 14.5, cy + 9.5), m),
+           plain("M 15 %.1f Q 24 %.1f 33 %.1f M 15 %.1f Q 24 %.1f 33 %.1f" % (cy + 6.5, cy + 5.5, cy + 6.5, cy + 9, cy + 10.5, cy + 9), s, 1.0)]
+    if p.view == "side":  # worn on the face, so it turns with it
+        return ['<g transform="translate(4 0)">'] + out[1:] + ["</g>", plain(
+            "M 21 %.1f L 15 %.1f" % (cy + 5, cy + 2.5), WHITE, 1.1)]
+    return out
 
 
 # ---------------------------------------------------------------- hair behind the head
