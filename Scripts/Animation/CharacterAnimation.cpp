@@ -25,6 +25,11 @@ namespace {
 
 // The layer offsets of an employee within its index's hundred.
 constexpr int kBackHair = 105, kBody = 110, kCloth = 115, kFace = 120, kFrontHair = 125, kHat = 130, kDish = 140;
+// Seen from behind, the dish is held on the far side of the body: under every other layer.
+constexpr int kDishBehind = 100;
+
+// The clip sets' rule for the back view: y outweighs x and points up.
+bool FacesAway(Vector2 f) { return std::fabs(f.x) <= std::fabs(f.y) && f.y > 0; }
 
 }  // namespace
 
@@ -83,6 +88,13 @@ void CharacterAnimation::LateUpdate() {
     }
   }
   stateMachine.Update();
+  PlaceDish();
+}
+
+void CharacterAnimation::PlaceDish() {
+  if (!IsEmployee()) return;
+  if (SpriteRenderer* dish = dishSpriteRenderer.Get(*this))
+    dish->sortingOrder = sortingOrderIndex * 100 + (FacesAway(facing) ? kDishBehind : kDish);
 }
 
 zeve::SequencePlayer& CharacterAnimation::sequencePlayer() {
@@ -233,6 +245,7 @@ void CharacterAnimation::SetSortingOrderIndex(int index) {
       {&dishSpriteRenderer, kDish}};
   for (auto [layer, offset] : layers)
     if (SpriteRenderer* r = layer->Get(*this)) r->sortingOrder = base + offset;
+  PlaceDish();
 }
 
 void CharacterAnimation::SetLayersSortingLayer(const std::string& name) {

@@ -118,6 +118,8 @@ class CharacterAnimation : public zeve::Behaviour {
   // The facing rule, from a follower's velocity: components under 0.001 count as 0, standing
   // faces down.
   static zeve::Vector2 FacingFromVelocity(zeve::Vector3 velocity);
+  // Puts the held dish in front of the body, or behind it while the figure faces away.
+  void PlaceDish();
   // Flips the body (and an employee's other layers) for a left-facing figure.
   void ApplyFlip();
   bool IsEmployee() const;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/Log.h"
@@ -52,6 +54,28 @@ TEST(ShippedArt, EverySvgDrawsSomething) {
       for (int x = 0; x < bmp.width; ++x) opaque += bmp.At(x, y).a > 32;
     EXPECT_GT(opaque, bmp.width * bmp.height / 50) << rel << " is nearly empty";
   }
+}
+
+// Hair behind the head is drawn under the body in the front and side frames; from behind it is
+// part of the front hair, so a back-hair frame there would hide under the body.
+TEST(ShippedArt, HairBehindTheHeadHasEveryFrontAndSideFrameAndNoBackView) {
+  int withBack = 0;
+  for (const fs::path& file : FilesUnder(Paths::AssetPath("Employee"), ".json")) {
+    if (file.filename().string().rfind("Hair_", 0) != 0) continue;
+    std::ifstream in(file);
+    const nlohmann::json library = nlohmann::json::parse(in);
+    if (!library.contains("BackHair")) continue;
+    ++withBack;
+    const nlohmann::json& back = library["BackHair"];
+    std::size_t frontAndSide = 0;
+    for (const auto& [label, sprite] : library["Hair"].items()) {
+      const bool fromBehind = label.find("Up_") != std::string::npos;
+      frontAndSide += !fromBehind;
+      EXPECT_EQ(back.contains(label), !fromBehind) << file.filename() << " " << label;
+    }
+    EXPECT_EQ(back.size(), frontAndSide) << file.filename() << " has back frames no front frame matches";
+  }
+  EXPECT_GT(withBack, 0) << "the long styles draw hair behind the head";
 }
 
 TEST(ShippedArt, LocationListsAPairForEverySeasonAndTimeOfDay) {

@@ -112,13 +112,13 @@ LOOKS = [
 def customer_frame(look, view, pose):
     name, kind, fur, light, inner, nose, cloth, m, s = look
     p = S.Pose(**pose)
-    out = ears(p, kind, fur, inner) + S.body(p, fur) + cloth(p, m, s)
+    out = ears(p, kind, fur, inner) + S.body(p, fur, human=False) + cloth(p, m, s)
     if kind == "crab":
         out += claws(p, fur)
     if view == "down":
         out += muzzle(p, kind, fur, light, nose)
     elif view == "side":
-        out += S.shifted(muzzle(p, kind, fur, light, nose), 3.5)
+        out += S.profile(muzzle(p, kind, fur, light, nose), 4.0)
     else:  # from behind: a tuft of lighter fur instead of a face
         out.append(S.ellipse(24, p.head_cy + 9, 5, 2.2, S.mix(fur, "#ffffff", 0.15), ' stroke="none"'))
     return S.svg(out)

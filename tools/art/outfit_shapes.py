@@ -9,6 +9,7 @@ palette (MAIN, SHADE, ...), all other colours (outline, skin, accents) stay as d
 """
 
 import math
+import re
 
 OUTLINE = "#5b3f32"
 STROKE = 1.3
@@ -27,14 +28,16 @@ EAT = [((18, 68), (26.5, 40)), ((18, 68), (29, 55))]
 def frame_list(customer=False):
     out = []
     for view, suffix in (("down", ""), ("up", "Up"), ("side", "Side")):
-        out += [("Idle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0)) for i in range(2)]
-        out += [("Walk%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=w)) for i, (b, l, w) in enumerate(WALK)]
+        out += [("Idle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, view=view)) for i in range(2)]
+        out += [("Walk%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=w, view=view))
+                for i, (b, l, w) in enumerate(WALK)]
         if customer:
             continue
-        out += [("Carry%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=0, hands=CARRY))
+        out += [("Carry%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=0, hands=CARRY, stride=w, view=view))
                 for i, (b, l, w) in enumerate(WALK)]
-        out += [("CarryIdle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, hands=CARRY)) for i in range(2)]
-        out += [("Interact%s_%d" % (suffix, i), view, dict(bob=0, lift=None, swing=0, hands=INTERACT[i]))
+        out += [("CarryIdle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, hands=CARRY, view=view))
+                for i in range(2)]
+        out += [("Interact%s_%d" % (suffix, i), view, dict(bob=0, lift=None, swing=0, hands=INTERACT[i], view=view))
                 for i in range(2)]
     out += [("Sit_%d" % i, "down", dict(bob=i, lift=None, swing=0, sit=True, hands=LAP)) for i in range(2)]
     out += [("SitTalk_%d" % i, "down", dict(bob=0, lift=None, swing=0, sit=True, hands=LAP, talk=i == 0))
@@ -52,13 +55,63 @@ def shifted(elements, dx):
     return ['<g transform="translate(%.1f 0)">' % dx] + elements + ["</g>"]
 
 
+def mirrored(elements, dx=0.0):
+    """Elements turned left for right about the figure's middle, then moved sideways."""
+    return ['<g transform="translate(%.1f 0) scale(-1 1)">' % (W + dx)] + elements + ["</g>"]
+
+
+def _right_edge(element):
+    """The largest x an element reaches; None when it cannot tell (keep it)."""
+    m = re.search(r'cx="([-\d.]+)".*?rx="([-\d.]+)"', element)
+    if m:
+        return float(m.group(1)) + float(m.group(2))
+    m = re.search(r' d="([^"]*)"', element)
+    if not m or re.search(r"[HVhvqc]", m.group(1)):
+        return None
+    numbers = [float(t) for t in re.findall(r"-?\d+(?:\.\d+)?", m.group(1))]
+    return max(numbers[0::2]) if numbers else None
+
+
+def _left_edge(element):
+    """The smallest x an element reaches; None when it cannot tell."""
+    m = re.search(r'cx="([-\d.]+)".*?rx="([-\d.]+)"', element)
+    if m:
+        return float(m.group(1)) - float(m.group(2))
+    m = re.search(r' d="([^"]*)"', element)
+    if not m or re.search(r"[hvqc]", m.group(1)):
+        return None
+    xs = []
+    for command, args in re.findall(r"([MLQHVZ])([^MLQHVZ]*)", m.group(1)):
+        numbers = [float(t) for t in re.findall(r"-?\d+(?:\.\d+)?", args)]
+        xs += numbers if command == "H" else [] if command == "V" else numbers[0::2]
+    return min(xs) if xs else None
+
+
+def near_side(elements):
+    """Hair seen in profile: the locks and ties on the far right, which would hang over the
+    face, left out."""
+    return [e for e in elements if _left_edge(e) is None or _left_edge(e) < 32]
+
+
+def profile(elements, dx=4.0, far=0.7):
+    """A face turned to look right: the near half moved towards the cheek, the far half
+    squeezed in beside it, as a head turned most of the way round shows it."""
+    near = [e for e in elements if _right_edge(e) is None or _right_edge(e) > 24.5]
+    away = [e for e in elements if e not in near]
+    return (['<g transform="translate(%.1f 0) scale(%.2f 1) translate(-24 0)">' % (24 + dx, far)] + away + ["</g>"]
+            + shifted(near, dx))
+
+
 class Pose:
     """One frame's figure. sit lowers the figure onto a seat with the shins hanging; hands, when
     given, place both hands (left, right) instead of the walking swing; talk opens the mouth."""
 
-    def __init__(self, bob, lift, swing, sit=False, hands=None, talk=False):
+    def __init__(self, bob, lift, swing, sit=False, hands=None, talk=False, stride=None, view="down"):
         self.bob, self.lift, self.swing = bob, lift, swing
         self.sit, self.hands, self.talk = sit, hands, talk
+        self.view = view
+        # In profile the legs step forward and back; a dish carrier strides without swinging.
+        self.stride = swing if stride is None else stride
         drop = 9 if sit else 0
         self.head_cy = 31 + bob + drop
         self.shoulder = 48 + bob + drop
@@ -70,7 +123,19 @@ class Pose:
         return 90 - (4 if self.lift == side else 0)
 
     def leg_x(self, side):
+        if self.view == "side":  # L is the near leg, stepping forward on a positive stride
+            return 24 + (1 if side == "L" else -1) * (1 + 3 * self.stride)
         return 20 if side == "L" else 28
+
+    def sides(self):
+        """The legs in drawing order: in profile the far leg goes first, under the near one."""
+        return "RL" if self.view == "side" else "LR"
+
+    def toe(self, side):
+        """How far a foot reaches past its leg: outwards from the front, forwards in profile."""
+        if self.view == "side":
+            return 1.4
+        return -0.8 if side == "L" else 0.8
 
     def hand(self, side):
         if self.hands:
@@ -119,13 +184,14 @@ def rrect(x0, y0, x1, y1, r):
 
 # ---------------------------------------------------------------- body (skin)
 
-def body(p, skin):
+def body(p, skin, human=True):
+    """human: a person's head (in profile with one ear and a nose); animals keep the round head."""
     shade = mix(skin, "#b0705a", 0.22)
     out = []
-    for side in "LR":
+    for side in p.sides():
         x = p.leg_x(side)
         out += line([(x, p.hip - 2), (x, p.ankle(side))], 5.2, skin)
-        out.append(ellipse(x + (-0.8 if side == "L" else 0.8), p.ankle(side) + 2.2, 3.6, 2.3, skin))
+        out.append(ellipse(x + p.toe(side), p.ankle(side) + 2.2, 3.6, 2.3, skin))
     for side in "LR":
         sx, sy = p.shoulder_pt(side)
         hx, hy = p.hand(side)
@@ -133,6 +199,12 @@ def body(p, skin):
         out.append(ellipse(hx, hy + 1.2, 2.8, 2.8, skin))
     out.append(path(rrect(15, p.shoulder - 2, 33, p.hip + 2, 6), skin))
     out.append(path(rrect(21, p.head_cy + 9, 27, p.shoulder + 2, 2), skin))
+    if p.view == "side" and human:
+        out.append(ellipse(38.4, p.head_cy + 4.5, 2.2, 2.0, skin))  # the nose, peeking past the cheek
+        out.append(ellipse(24, p.head_cy, 14.6, 13.6, skin))
+        out.append(ellipse(20.6, p.head_cy + 3, 2.4, 3.2, skin))  # the near ear, where the hair ends
+        out.append(ellipse(21.0, p.head_cy + 3.3, 1.0, 1.6, shade, ' stroke="none"'))
+        return out
     for side, x in (("L", 9.8), ("R", 38.2)):
         out.append(ellipse(x, p.head_cy + 2, 2.7, 3.5, skin))
         out.append(ellipse(x + (0.5 if side == "L" else -0.5), p.head_cy + 2.3, 1.2, 1.8, shade, ' stroke="none"'))
@@ -189,7 +261,7 @@ def cuffs(p, colour, length, width=6.0):
 
 def trousers(p, colour, length=1.0):
     out = []
-    for side in "LR":
+    for side in p.sides():
         x = p.leg_x(side)
         y1 = p.hip - 2 + (p.ankle(side) - 1 - (p.hip - 2)) * length
         out += line([(x, p.hip - 3), (x, y1)], 7.0, colour)
@@ -198,7 +270,7 @@ def trousers(p, colour, length=1.0):
 
 
 def shoes(p, colour):
-    return [ellipse(p.leg_x(s) + (-0.9 if s == "L" else 0.9), p.ankle(s) + 2.0, 4.1, 2.7, colour) for s in "LR"]
+    return [ellipse(p.leg_x(s) + p.toe(s) * 1.1, p.ankle(s) + 2.0, 4.1, 2.7, colour) for s in p.sides()]
 
 
 def torso(p, colour, top=None, bottom=None, x0=14.2, x1=33.8):
@@ -463,25 +535,19 @@ def hair_long(p, h, s, hl):
 
 def hair_ponytail(p, h, s, hl):
     cy = p.head_cy
-    tail = path("M 35 %.1f Q 46 %.1f 44 %.1f Q 42.5 %.1f 40 %.1f Q 42 %.1f 37 %.1f Z"
-                % (cy - 11, cy - 10, cy + 4, cy + 9, cy + 10, cy + 1, cy - 5), s)
     tie = ellipse(37.5, cy - 9, 2.0, 2.0, "#d0553d")
-    return [tail, path(cap(p, FRINGE_SWEPT), h), tie] + strands(p, hl, [18])
+    return [path(cap(p, FRINGE_SWEPT), h), tie] + strands(p, hl, [18])
 
 
 def hair_buns(p, h, s, hl):
     cy = p.head_cy
-    return [ellipse(11.5, cy - 11.5, 5.2, 5.0, s), ellipse(36.5, cy - 11.5, 5.2, 5.0, s),
-            path(cap(p, FRINGE_STRAIGHT), h), plain("M 9 %.1f Q 11.5 %.1f 14 %.1f" % (cy - 13, cy - 15.5, cy - 13), hl, 1.0),
+    return [path(cap(p, FRINGE_STRAIGHT), h), plain("M 9 %.1f Q 11.5 %.1f 14 %.1f" % (cy - 13, cy - 15.5, cy - 13), hl, 1.0),
             plain("M 34 %.1f Q 36.5 %.1f 39 %.1f" % (cy - 13, cy - 15.5, cy - 13), hl, 1.0)]
 
 
 def hair_curly(p, h, s, hl):
     cy = p.head_cy
     out = []
-    for i in range(11):
-        a = math.pi * (1.05 + 0.9 * i / 10)
-        out.append(ellipse(24 + 15.2 * math.cos(a), cy - 1 + 14.5 * math.sin(a), 4.4, 4.2, s))
     out.append(path(cap(p, [(37.5, -2), (33, -6.5), (29, -4.5), (24, -7.5), (19, -4.5), (15, -6.5), (10.5, -2)]), h))
     for x, y in ((17, -9), (24, -12), (31, -9)):
         out.append(plain("M %.1f %.1f q 1.5 -1.5 3 0" % (x, cy + y), hl, 1.0))
@@ -490,9 +556,7 @@ def hair_curly(p, h, s, hl):
 
 def hair_spiky(p, h, s, hl):
     cy = p.head_cy
-    back = path("M 10 %.1f L 8 %.1f L 13 %.1f L 14 %.1f L 19 %.1f L 22 %.1f L 26 %.1f L 29 %.1f L 34 %.1f L 35 %.1f L 40 %.1f L 38 %.1f Z"
-                % (cy - 4, cy - 13, cy - 12, cy - 18, cy - 15, cy - 20, cy - 15.5, cy - 19.5, cy - 14.5, cy - 17, cy - 11, cy - 4), s)
-    return [back, path(cap(p, FRINGE_SPIKY), h)]
+    return [path(cap(p, FRINGE_SPIKY), h)]
 
 
 def hair_parted(p, h, s, hl):
@@ -570,6 +634,8 @@ def hat_bandana(p, m, s):
            path("M 37 %.1f L 42 %.1f L 44 %.1f Z" % (cy - 8, cy - 2, cy - 5), s)]
     for x, y in ((16, -14), (23, -17), (30, -14), (20, -10.5), (27, -10.5)):
         out.append(ellipse(x, cy + y, 0.9, 0.9, WHITE, ' stroke="none"'))
+    if p.view == "side":  # the knot sits at the back of the head
+        out = out[:1] + mirrored(out[1:3], -1.5) + out[3:]
     return out
 
 
@@ -586,6 +652,69 @@ def hat_flowers(p, m, s):
 
 def hat_mask(p, m, s):
     cy = p.head_cy
-    return [plain("M 14 %.1f L 10 %.1f M 34 %.1f L 38 %.1f" % (cy + 5, cy + 2.5, cy + 5, cy + 2.5), WHITE, 1.1),
-            path("M 14 %.1f Q 24 %.1f 34 %.1f V %.1f Q 24 %.1f 14 %.1f Z" % (cy + 3.5, cy + 2, cy + 3.5, cy + 9.5, cy + 14.5, cy + 9.5), m),
-            plain("M 15 %.1f Q 24 %.1f 33 %.1f M 15 %.1f Q 24 %.1f 33 %.1f" % (cy + 6.5, cy + 5.5, cy + 6.5, cy + 9, cy + 10.5, cy + 9), s, 1.0)]
+    out = [plain("M 14 %.1f L 10 %.1f M 34 %.1f L 38 %.1f" % (cy + 5, cy + 2.5, cy + 5, cy + 2.5), WHITE, 1.1),
+           path("M 14 %.1f Q 24 %.1f 34 %.1f V %.1f Q 24 %.1f 14 %.1f Z" % (cy + 3.5, cy + 2, cy + 3.5, cy + 9.5, cy + 14.5, cy + 9.5), m),
+           plain("M 15 %.1f Q 24 %.1f 33 %.1f M 15 %.1f Q 24 %.1f 33 %.1f" % (cy + 6.5, cy + 5.5, cy + 6.5, cy + 9, cy + 10.5, cy + 9), s, 1.0)]
+    if p.view == "side":  # worn on the face, so it turns with it
+        return ['<g transform="translate(4 0)">'] + out[1:] + ["</g>", plain(
+            "M 21 %.1f L 15 %.1f" % (cy + 5, cy + 2.5), WHITE, 1.1)]
+    return out
+
+
+# ---------------------------------------------------------------- hair behind the head
+
+# What of a hair style hangs behind the head and body, drawn on its own layer under the body.
+# Seen from behind it is the nearest hair, so the back view draws it with the front hair.
+
+def back_bob(p, h, s, hl):
+    cy = p.head_cy
+    return [path("M 9 %.1f Q 7.5 %.1f 11 %.1f Q 24 %.1f 37 %.1f Q 40.5 %.1f 39 %.1f Z"
+                 % (cy - 2, cy + 10, cy + 13.5, cy + 16, cy + 13.5, cy + 10, cy - 2), s)]
+
+
+def back_long(p, h, s, hl):
+    cy = p.head_cy
+    return [path("M 9 %.1f Q 5.5 %.1f 7.5 %.1f Q 24 %.1f 40.5 %.1f Q 42.5 %.1f 39 %.1f Q 24 %.1f 9 %.1f Z"
+                 % (cy - 4, cy + 14, cy + 27, cy + 30.5, cy + 27, cy + 14, cy - 4, cy - 16, cy - 4), s),
+            plain("M 18 %.1f Q 17 %.1f 18.5 %.1f M 30 %.1f Q 31 %.1f 29.5 %.1f"
+                  % (cy + 14, cy + 21, cy + 27.5, cy + 14, cy + 21, cy + 27.5), darker(s, 0.15), 1.0)]
+
+
+def back_ponytail(p, h, s, hl):
+    cy = p.head_cy
+    return [path("M 35 %.1f Q 46 %.1f 44 %.1f Q 42.5 %.1f 40 %.1f Q 42 %.1f 37 %.1f Z"
+                 % (cy - 11, cy - 10, cy + 4, cy + 9, cy + 10, cy + 1, cy - 5), s)]
+
+
+def back_buns(p, h, s, hl):
+    cy = p.head_cy
+    return [ellipse(11.5, cy - 11.5, 5.2, 5.0, s), ellipse(36.5, cy - 11.5, 5.2, 5.0, s)]
+
+
+def back_curly(p, h, s, hl):
+    cy = p.head_cy
+    out = []
+    for i in range(11):
+        a = math.pi * (1.05 + 0.9 * i / 10)
+        out.append(ellipse(24 + 15.2 * math.cos(a), cy - 1 + 14.5 * math.sin(a), 4.4, 4.2, s))
+    for x, y in ((9.5, 5), (38.5, 5), (11.5, 10.5), (36.5, 10.5)):  # curls down to the jaw
+        out.append(ellipse(x, cy + y, 4.0, 3.8, s))
+    return out
+
+
+def back_spiky(p, h, s, hl):
+    cy = p.head_cy
+    return [path("M 10 %.1f L 8 %.1f L 13 %.1f L 14 %.1f L 19 %.1f L 22 %.1f L 26 %.1f L 29 %.1f L 34 %.1f L 35 %.1f "
+                 "L 40 %.1f L 38 %.1f Z" % (cy - 4, cy - 13, cy - 12, cy - 18, cy - 15, cy - 20, cy - 15.5, cy - 19.5,
+                                           cy - 14.5, cy - 17, cy - 11, cy - 4), s)]
+
+
+BACKS = {"hair_bob": back_bob, "hair_long": back_long, "hair_ponytail": back_ponytail, "hair_buns": back_buns,
+         "hair_curly": back_curly, "hair_spiky": back_spiky}
+
+
+def side_of_head(p, h):
+    """In profile the back half of the head is hair, down to the nape behind the ear."""
+    cy = p.head_cy
+    return [path("M 25 %.1f Q 9.5 %.1f 9.3 %.1f Q 9.6 %.1f 15.5 %.1f Q 18 %.1f 19 %.1f Q 19.5 %.1f 25 %.1f Z"
+                 % (cy - 15.5, cy - 15, cy + 2, cy + 10.5, cy + 12, cy + 8, cy + 2, cy - 5, cy - 9), h)]

@@ -81,19 +81,24 @@ def lighter(c, t=0.3):
     return S.mix(c, "#fff4e0", t)
 
 
-def frames(draw, kind):
-    """The part's frames by label; a view the part does not show (a face from behind) is left out."""
+def frames(draw, kind, back=None):
+    """The part's frames by label; a view the part does not show (a face from behind) is left out.
+    back draws a hair's part behind the head: on the back-hair layer, but from behind in front."""
     out = {}
     for name, view, pose in S.frame_list():
         p = S.Pose(**pose)
         if kind == "Face":
             if view == "up":
                 continue
-            elements = draw(p) if view == "down" else S.shifted(draw(p), 3.5)
+            elements = draw(p) if view == "down" else S.profile(draw(p))
+        elif kind == "BackHair":
+            if view == "up":
+                continue
+            elements = back(p) if view == "down" else S.mirrored(back(p), -3.5)
         elif kind == "Hair" and view == "up":
-            elements = draw(p) + back_of_head(p)
+            elements = draw(p) + (back(p) if back else []) + back_of_head(p)
         elif kind == "Hair" and view == "side":
-            elements = S.shifted(draw(p), -0.8)
+            elements = S.side_of_head(p, HAIR) + S.shifted(S.near_side(draw(p)), -0.8)
         else:
             elements = draw(p)
         out[name] = S.svg(elements)
@@ -118,13 +123,18 @@ def write_json(path, value):
     write(path, json.dumps(value, ensure_ascii=False, indent=2) + "\n")
 
 
-def part_art(kind, n, draw):
+def part_art(kind, n, draw, back=None):
     """Writes the frames and the sprite library of one part; gives the library's reference."""
     folder = "%s_%d" % (kind, n)
     library = {kind: {}}
-    for frame, text in frames(draw, kind).items():
+    for frame, text in frames(draw, kind, back).items():
         write("%s/%s/%s.svg" % (ART, folder, frame), text)
         library[kind][frame] = "Employee/%s/%s.svg" % (folder, frame)
+    if back:
+        library["BackHair"] = {}
+        for frame, text in frames(draw, "BackHair", back).items():
+            write("%s/%s/Back%s.svg" % (ART, folder, frame), text)
+            library["BackHair"][frame] = "Employee/%s/Back%s.svg" % (folder, frame)
     write_json("%s/%s.json" % (ART, folder), library)
     return "%s/%s.json" % (ART, folder)
 
@@ -202,7 +212,9 @@ def main():
                                         "uiMaterialList": eye_names}})
 
     for n, draw, owned, price in HAIRS:
-        ref = part_art("Hair", n, lambda p, draw=draw: draw(p, HAIR, HAIR_SHADE, HAIR_LIGHT))
+        back = S.BACKS.get(draw.__name__)
+        ref = part_art("Hair", n, lambda p, draw=draw: draw(p, HAIR, HAIR_SHADE, HAIR_LIGHT),
+                       back and (lambda p, back=back: back(p, HAIR, HAIR_SHADE, HAIR_LIGHT)))
         parts.append(part_asset("Hair", n, ref, owned, price))
         lists["Hair"].append("Hair_%d" % n)
     hair_names = []

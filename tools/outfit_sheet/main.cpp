@@ -2,8 +2,10 @@
 // dressed in their outfits and colours, onto one PNG for looking at the outfit art.
 //
 //   outfit_sheet [--seed N] [--lang CODE] [--font FILE.ttf] [--count N] [--out FILE.png]
-//                [--own-all yes] [--zoom N [--frame Walk_0]]
+//                [--own-all yes] [--zoom N [--frame Walk_0] [--every-hair yes]]
 //
+// --every-hair yes draws the first candidate bare-headed once in every hair style, to see each
+// hair's parts in front of and behind the head.
 // With --zoom the sheet is only the idle figures at N times their size, side by side, for
 // looking at edges and colours up close.
 // Candidates wear only owned parts; --own-all yes owns every part first, to see all the art.
@@ -105,17 +107,32 @@ struct Sheet {
     return 0;
   }
 
+  static std::string LibraryKey(const EmployeeAnimationPartData& data) {
+    std::string key = data.partSpritesReference.key();
+    if (key.rfind("Assets/", 0) == 0) key = key.substr(7);
+    return key;
+  }
+
   // The figure in one frame, every layer recoloured, at `scale` times the art's size.
   Bitmap Figure(const ::EmployeeData& e, const std::string& frame, int scale) const {
     Bitmap figure;
     figure.Resize(48 * scale, 96 * scale);
+    // The hair behind the head goes under everything, as the back-hair layer does in the world.
+    const EmployeeAnimationPartData* hair = looks.GetEmployeeAnimationPartData(BodyPart::Hair, e.hairIndex);
+    if (const SpriteLibrary* library = hair ? SpriteLibrary::Load(LibraryKey(*hair)) : nullptr)
+      if (const Sprite* sprite = library->GetSprite("BackHair", frame)) {
+        Bitmap layer;
+        std::string error;
+        if (Bitmap::FromSvg(sprite->bytes(), figure.width, figure.height, layer, &error)) {
+          RecolorBitmap(layer, PaletteOf(BodyPart::Hair, e));
+          Over(figure, layer, 0, 0);
+        }
+      }
     for (BodyPart part : kAllBodyParts) {
       if (part == BodyPart::Hat && e.hatIndex == 0) continue;
       const EmployeeAnimationPartData* data = looks.GetEmployeeAnimationPartData(part, IndexOf(part, e));
       if (!data) continue;
-      std::string key = data->partSpritesReference.key();
-      if (key.rfind("Assets/", 0) == 0) key = key.substr(7);
-      const SpriteLibrary* library = SpriteLibrary::Load(key);
+      const SpriteLibrary* library = SpriteLibrary::Load(LibraryKey(*data));
       const Sprite* sprite = library ? library->GetSprite(std::string(ToString(part)), frame) : nullptr;
       if (!sprite) {
         Log::Error("outfit_sheet: " + data->id + " has no frame " + frame);
@@ -168,7 +185,7 @@ struct Sheet {
 
 int main(int argc, char** argv) {
   int seed = 1, count = 10, zoom = 0;
-  std::string out = "outfit_sheet.png", root = std::filesystem::current_path().string(), lang = "en", ownAll = "no",
+  std::string out = "outfit_sheet.png", root = std::filesystem::current_path().string(), lang = "en", ownAll = "no", everyHair = "no",
               font = FontRaster::DefaultFontPath(), frame = "Idle_0";
   CLI::App app{"Draws hiring candidates in their outfits and colours onto one PNG.", "outfit_sheet"};
   app.add_option("--seed", seed, "the candidates' seed")->type_name("N");
@@ -180,6 +197,8 @@ int main(int argc, char** argv) {
   app.add_option("--font", font, "the font of the texts")->type_name("FILE.ttf");
   app.add_option("--zoom", zoom, "only the idle figures, at N times their size")->type_name("N")->check(CLI::NonNegativeNumber);
   app.add_option("--frame", frame, "with --zoom: the frame drawn")->type_name("NAME");
+  app.add_option("--every-hair", everyHair, "with --zoom, yes: the first candidate in every hair style")
+      ->check(CLI::IsMember({"yes", "no"}));
   if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
   Paths::SetResourceRoot(root);
 
@@ -202,6 +221,9 @@ int main(int argc, char** argv) {
   manager.newEmployEmployeeData = candidate;
 
   Sheet sheet{*looks, font};
+  int hairs = 0;
+  while (looks->GetEmployeeAnimationPartData(BodyPart::Hair, hairs)) ++hairs;
+  if (zoom > 0 && everyHair == "yes") count = hairs;
   const int columns = std::min(count, 5), rows = (count + columns - 1) / columns;
   Bitmap page;
   if (zoom > 0)
@@ -211,10 +233,21 @@ int main(int argc, char** argv) {
   Random::Seed(static_cast<std::uint64_t>(seed));
   std::set<std::string> shown;  // a sheet of look-alikes is read by name: no name twice
   for (int i = 0; i < count; ++i) {
+    if (everyHair == "yes" && zoom > 0 && i > 0) {
+      ::EmployeeData e = candidate->employEmployee;
+      e.hairIndex = i;
+      e.hatIndex = 0;
+      Over(page, sheet.Figure(e, frame, zoom), i * 48 * zoom, 0);
+      continue;
+    }
     manager.AddNewEmployEmployee();
     for (int tries = 0; tries < 64 && shown.count(candidate->employEmployee.employeeName); ++tries)
       manager.ResetEmployEmployeeName();
     shown.insert(candidate->employEmployee.employeeName);
+    if (everyHair == "yes" && zoom > 0) {  // bare-headed, so the whole hair shows
+      candidate->employEmployee.hairIndex = 0;
+      candidate->employEmployee.hatIndex = 0;
+    }
     const ::EmployeeData& e = candidate->employEmployee;
     std::vector<std::string> attributes = candidate->GetAttributeTextList();
     std::printf("%2d %-10s body %d cloth %d/%d face %d/%d hair %d/%d hat %d/%d |", i, e.employeeName.c_str(),

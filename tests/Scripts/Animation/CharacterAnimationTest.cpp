@@ -117,6 +117,23 @@ TEST(CharacterSorting, OrdersByIndexAndKind) {
   }
 }
 
+TEST(CharacterSorting, TheDishGoesBehindTheBodyOnlyWhileFacingAway) {
+  TestWorld world;
+  Figure f = MakeFigure(world, true);
+  f.animation->SetSortingOrderIndex(2);
+  struct Case {
+    Vector3 velocity;
+    int dish;
+  } cases[] = {{{0, 1, 0}, 300}, {{0, -1, 0}, 340}, {{1, 0, 0}, 340}, {{-1, 2, 0}, 300}, {{0, 0, 0}, 340}};
+  for (const Case& c : cases) {
+    f.move->SetDestination(f.root->transform().position() + c.velocity * 100.0f);
+    f.move->speed = c.velocity.Length();
+    world.Step();
+    EXPECT_EQ(f.layers[6]->sortingOrder, c.dish) << c.velocity.x << "," << c.velocity.y;
+    EXPECT_EQ(f.layers[1]->sortingOrder, 310) << "the body keeps its order";
+  }
+}
+
 TEST(CharacterStates, SitRefusesToLeaveUntilItsEndClipHasPlayed) {
   TestWorld world;
   Figure f = MakeFigure(world, false);
