@@ -42,13 +42,12 @@ quit() {  # as closing the window does
   wait "$game" || fail "exit status $? on quit"
   game=
 }
-play=(0 -130) slot2=(0 -20) skip=(-212 -140) startButton=(0 -260) delete2=(172 192) yes=(-100 -90) back=(-660 300)
+play=(0 -130) slot2=(0 -20) startButton=(0 -260) delete2=(172 192) yes=(-100 -90) back=(-660 300)
 
-# 1. A new café in slot 2, tutorial skipped, named by default.
+# 1. A new café in slot 2, tutorial skipped (the toggle's default), named by default.
 start
 click "${play[@]}"
 click "${slot2[@]}"
-click "${skip[@]}"
 click "${startButton[@]}" 3
 grep -q "ClickStart Before" "$tmp/run.log" || fail "the start button was not reached"
 grep -q "StartNewDay" "$tmp/run.log" || fail "the new café's day did not start"

@@ -193,8 +193,8 @@ TEST(CafeDay, GroupsComeInEatPayAndTheDaysTakingsAreTheirBillsAndTips) {
   EXPECT_EQ(storedCustomers, paid);
   EXPECT_EQ(inventory->inventorySO->tipMoney - jarBefore, tips);
   // Closing the café sends everyone home (the day's end alone does not: the next day opens).
-  ASSERT_NE(DailyTotalSummaryManager::Instance, nullptr);
-  DailyTotalSummaryManager::Instance->CloseRestaurant(false);
+  ASSERT_NE(DailyTotalSummary::DailyTotalSummaryManager::Instance, nullptr);
+  DailyTotalSummary::DailyTotalSummaryManager::Instance->CloseRestaurant(false);
   EXPECT_TRUE(customers->activeCustomer.empty());
   EXPECT_FALSE(log.Contains("found no free seat"));
   ComponentFactory::ClearOverrides();

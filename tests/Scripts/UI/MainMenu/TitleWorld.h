@@ -104,7 +104,7 @@ struct TitleWorld {
 
   // Presses the open confirm window's yes or no button, as the player does, and lets it close.
   void Answer(bool yes) {
-    w.world->Step();
+    w.world->StepSeconds(0.5f);  // the window's buttons wake once it has popped in
     (yes ? confirm->confirmButton : confirm->cancelButton).get()->onClick.Invoke();
     w.world->StepSeconds(0.5f);
   }
