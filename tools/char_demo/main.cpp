@@ -38,6 +38,7 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeOutfitMaterialSO.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "tools/common/DemoRun.h"
 
 using namespace zeve;
 using namespace Tessarets::EmployeeData;
@@ -102,24 +103,9 @@ int main(int argc, char** argv) {
   app.add_option("--zoom", zoom, "the camera's half height in world units")->check(CLI::PositiveNumber);
   app.add_option("--data-dir", dataDir, "save folder of the run");
   if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
-  std::error_code ec;
-  Paths::SetExecutablePath(std::filesystem::read_symlink("/proc/self/exe", ec));
-  if (Paths::ResourceRoot().empty()) {
-    std::fprintf(stderr, "char_demo: cannot find the game's Data/ and Assets/ folders; set ZEVE_ROOT\n");
-    return 1;
-  }
-  const std::filesystem::path dir = std::filesystem::absolute(dataDir);
-  std::filesystem::create_directories(dir);
-  Paths::SetSaveDir(dir);
-  Log::SetFile(dir / "Logs" / "char_demo.log");
-  if (!Graphics::Init(shot.empty() ? GraphicsMode::None : GraphicsMode::Offscreen)) return 1;
+  if (!demo::Prepare("char_demo", dataDir, !shot.empty())) return 1;
   auto renderToken = Runtime::RenderHook().Add([] { Graphics::RenderFrame(); });
-  Application::SetPlaying(true);
-  AssetDatabase::LoadAll();
-  Localization::LoadAll();
-  SceneManager::LoadSceneAsync(ScenesLoader::InitializationLoader::kSceneName);
-  for (int i = 0; i < 600 && !ScenesLoader::InitializationLoader::Finished(); ++i) Runtime::Step(kStep);
-  if (!ScenesLoader::InitializationLoader::Finished()) return Fail("the start-up scene did not finish");
+  if (!demo::LoadScenes(kStep)) return Fail("the start-up scene did not finish");
   NewGameStart::Run(0, "", true);
   for (int i = 0; i < 30; ++i) Runtime::Step(kStep);
 
