@@ -19,6 +19,7 @@ Run from the repository root: python3 tools/art/phone.py
 import os
 
 from colours import mix
+from svgkit import stroke, rect, circ, path, svg, write
 
 INK = "#6b4532"
 SHADOW = "#3b2418"
@@ -30,34 +31,6 @@ MINT = "#8fc9a9"
 SKY = "#9fd0e8"
 BUTTER = "#f5cf6b"
 BERRY = "#e0585b"
-
-
-def stroke(w=4.0):
-    return 'stroke="%s" stroke-width="%.1f" stroke-linejoin="round" stroke-linecap="round"' % (INK, w)
-
-
-def rect(x, y, w, h, r, fill, s=True, extra=""):
-    return '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s" %s %s/>' % (
-        x, y, w, h, r, fill, stroke() if s else "", extra)
-
-
-def circ(cx, cy, r, fill, s=True, extra=""):
-    return '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" %s %s/>' % (cx, cy, r, fill, stroke() if s else "", extra)
-
-
-def path(d, fill, s=True, extra=""):
-    return '<path d="%s" fill="%s" %s %s/>' % (d, fill, stroke() if s else "", extra)
-
-
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, "\n".join(body)))
-
-
-def write(name, text):
-    os.makedirs(os.path.dirname(name), exist_ok=True)
-    with open(name, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def frame():

@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from colours import mix  # noqa: E402
+from svgkit import stroke, svg, write  # noqa: E402
 
 INK = "#6b4532"
 SHADOW = "#3b2418"
@@ -25,21 +26,6 @@ CREAM = "#fff4dc"
 PAPER = "#fbecd2"
 BUTTER = "#f5cf6b"
 MINT = "#8fc9a9"
-
-
-def stroke(w=4.0):
-    return 'stroke="%s" stroke-width="%.1f" stroke-linejoin="round" stroke-linecap="round"' % (INK, w)
-
-
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, "\n".join(body)))
-
-
-def write(name, text):
-    os.makedirs(os.path.dirname(name), exist_ok=True)
-    with open(name, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def bubble(w, h, r, tail, fill, band=None):

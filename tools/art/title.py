@@ -28,6 +28,7 @@ from fontTools.pens.boundsPen import BoundsPen
 from fontTools.ttLib import TTFont, TTCollection
 
 from colours import mix
+from svgkit import stroke, rect, circ, path, svg, write
 
 INK = "#6b4532"
 SHADOW = "#3b2418"
@@ -51,34 +52,6 @@ TAGLINES = {  # logo file suffix: (tagline, font, face in the collection)
     "_sc": ("温馨咖啡馆", CJK_FONT, "Noto Sans CJK SC"),
     "_tc": ("溫馨咖啡館", CJK_FONT, "Noto Sans CJK TC"),
 }
-
-
-def stroke(w=4.0, colour=INK):
-    return 'stroke="%s" stroke-width="%.1f" stroke-linejoin="round" stroke-linecap="round"' % (colour, w)
-
-
-def rect(x, y, w, h, r, fill, s=True, extra=""):
-    return '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s" %s %s/>' % (
-        x, y, w, h, r, fill, stroke() if s else "", extra)
-
-
-def circ(cx, cy, r, fill, s=True, extra=""):
-    return '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" %s %s/>' % (cx, cy, r, fill, stroke() if s else "", extra)
-
-
-def path(d, fill, s=True, extra=""):
-    return '<path d="%s" fill="%s" %s %s/>' % (d, fill, stroke() if s else "", extra)
-
-
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, "\n".join(body)))
-
-
-def write(name, text):
-    os.makedirs(os.path.dirname(name), exist_ok=True)
-    with open(name, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 _fonts = {}
