@@ -25,6 +25,7 @@
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/CafePath.h"
 #include "support/RecordedAudio.h"
+#include "support/ShippedZones.h"
 #include "support/TestWorld.h"
 
 namespace farmtest {
@@ -43,18 +44,7 @@ class FarmWorld {
     zeve::Graphics::Init(zeve::GraphicsMode::None);
     EXPECT_EQ(zeve::AssetDatabase::LoadAll(), 0);
     zeve::Graphs::GraphLibrary::LoadAll();  // the animals' graphs run as in the game
-    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
-    int id = 0;
-    for (auto [kind, width, floor, wall] :
-         {std::tuple{Zone::ShopZone::Diner, 10, "FloorPlanks", "WallPlaster"}, {Zone::ShopZone::Kitchen, 6, "FloorChecker", "WallTiles"},
-          {Zone::ShopZone::Farm, 8, "FloorFarmGround", "FencePicket"}}) {
-      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-      preset->zoneID = {id++, kind};
-      preset->gridSizeX = width;
-      preset->floorSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(floor);
-      preset->wallSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(wall);
-      zones->zoneDataArray.push_back(preset);
-    }
+    zones = &zeve::test::AddShippedZones(world);
     grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
     grid->zoneSystem = zones;
     zeve::GameObject& managers = world.Create("Managers");

@@ -18,6 +18,7 @@
 #include "Scripts/Save/SaveSystem.h"
 #include "support/CafePath.h"
 #include "support/TempDir.h"
+#include "support/ShippedZones.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -48,18 +49,7 @@ class SaveFurnitureSystemTest : public ::testing::Test {
     Save::SaveSystem::Slot = 0;
     ASSERT_EQ(AssetDatabase::LoadAll(), 0);
     saves = &world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
-    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
-    int id = 0;
-    for (auto [kind, width, floor, wall] :
-         {std::tuple{Zone::ShopZone::Diner, 10, "FloorPlanks", "WallPlaster"}, {Zone::ShopZone::Kitchen, 6, "FloorChecker", "WallTiles"},
-          {Zone::ShopZone::Farm, 8, "FloorFarmGround", "FencePicket"}}) {
-      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-      preset->zoneID = {id++, kind};
-      preset->gridSizeX = width;
-      preset->floorSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(floor);
-      preset->wallSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>(wall);
-      zones->zoneDataArray.push_back(preset);
-    }
+    zones = &zeve::test::AddShippedZones(world);
     grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
     grid->zoneSystem = zones;
     registry = &world.Create("Registry").AddComponent<Data::FurnitureDataManager>();
