@@ -11,6 +11,7 @@
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/TileMapData/TileMapManager.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/Utilities/Helper/SortingOrderByGird.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
@@ -367,6 +368,7 @@ void PlantPlotFurniture::OnClickWaterFeedFarm() {
 
 void PlantPlotFurniture::OnClickFurniture() {
   if (UIPhone::IsVisitZeve() || !isCanClick || plantState != PlantState::Ready) return;
+  if (!UI::UITutorial::AllowsCollectByClick()) return;
   isSeason = false;
   isCanClick = false;
   isClicked = true;

@@ -7,6 +7,8 @@
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/Farm/FarmWorld.h"
 
 namespace farmtest {
@@ -215,6 +217,44 @@ TEST_F(PlantPlotTest, TheCafeCloseGivesBackWhatAnInterruptedJobTook) {
   EXPECT_TRUE(plot.DeleteFurniture(false));
   EXPECT_TRUE(w.plants->waterPlantList.empty());
   EXPECT_TRUE(w.board->waterPlantList.empty());
+}
+
+// During the tutorial a ready plot is harvested by a click only once its page allows it.
+TEST_F(PlantPlotTest, TheTutorialHoldsBackAHarvestByClickUntilItsPageAllowsIt) {
+  struct Case {
+    const char* what;
+    bool withTutorial, tutorialStarted, pageAllows;
+    bool harvested;
+  };
+  const Case cases[] = {
+      {"no tutorial in the phone", false, false, false, true},
+      {"tutorial over", true, false, false, true},
+      {"tutorial running", true, true, false, false},
+      {"tutorial running, page allows", true, true, true, true},
+  };
+  auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
+  UI::UITutorial* tutorial = nullptr;
+  int column = 0;
+  for (const Case& c : cases) {
+    if (c.withTutorial && !tutorial) {
+      tutorial = &w.world.Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>();
+      phone.tutorialUIPath = "Tutorial";
+    }
+    if (tutorial) {
+      tutorial->IsTutorial = false;
+      tutorial->SetCollect(true);
+      if (c.tutorialStarted) tutorial->StartGameWithTutorial();  // starts with harvesting held back
+      if (c.pageAllows) tutorial->SetCollect(true);
+    }
+    PlantPlotFurniture& plot = w.Plot("801_Plant_Wheat", column++);
+    plot.OnClickWaterFeedFarm();
+    w.plants->Tick(plot.PlantData()->growDuration + 1);
+    ASSERT_EQ(plot.plantState, PlantState::Ready) << c.what;
+    const int before = w.Stock("Wheat");
+    plot.OnClickFurniture();
+    EXPECT_EQ(w.Stock("Wheat") - before, c.harvested ? plot.PlantData()->collectProductAmount : 0) << c.what;
+    EXPECT_EQ(plot.plantState == PlantState::Ready, !c.harvested) << c.what;
+  }
 }
 
 }  // namespace

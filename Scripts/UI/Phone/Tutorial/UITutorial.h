@@ -8,10 +8,19 @@ namespace UI {
 class UITutorial : public zeve::Behaviour {
  public:
   bool IsTutorial = false;  // true while the tutorial runs: saves on quit and layout saves skip
-  ZEVE_FIELDS(IsTutorial)
+  // While the tutorial runs, a ready plot may be harvested by a click only when its page allows it.
+  bool IsCanCollectItem = false;
+  ZEVE_FIELDS(IsTutorial, IsCanCollectItem)
 
-  // A new café with the tutorial: from here the tutorial has control.
-  void StartGameWithTutorial() { IsTutorial = true; }
+  // A new café with the tutorial: from here the tutorial has control, and harvesting waits for its page.
+  void StartGameWithTutorial() {
+    IsTutorial = true;
+    IsCanCollectItem = false;
+  }
+  void SetCollect(bool isCollect) { IsCanCollectItem = isCollect; }
+
+  // Whether a click may harvest a ready plot now (always outside the tutorial).
+  static bool AllowsCollectByClick();
 };
 
 }  // namespace UI
