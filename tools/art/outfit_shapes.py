@@ -909,9 +909,6 @@ def hat_mask(p, m, s):
     if p.view == "side":  # worn on the face, so it turns with it
         return ['<g transform="translate(4 0)">'] + out[1:] + ["</g>", plain(
             "M 21 %.1f L 15 %.1f" % (cy + 5, cy + 2.5), WHITE, 1.1)]
-    if p.view == "up":  # from behind only the loops round the ears show
-        return [plain("M 10.6 %.1f Q 7.4 %.1f 10.2 %.1f M 37.4 %.1f Q 40.6 %.1f 37.8 %.1f"
-                      % (cy - 0.5, cy + 3, cy + 6.5, cy - 0.5, cy + 3, cy + 6.5), WHITE, 1.3)]
     return out
 
 
