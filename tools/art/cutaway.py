@@ -186,6 +186,15 @@ def segments_outside(a, b, regions):
     return [(lerp(lo), lerp(hi)) for lo, hi in spans]
 
 
+# The pieces of a cut shape meet along lines through it; the rasteriser leaves a faint seam
+# there, so each piece is also stroked thinly in its own colour.
+SEAM = 0.35
+
+
+def _pieces(polys, colour):
+    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%.2f"/>' % (_d(polys), colour, colour, SEAM)
+
+
 def _d(polys):
     return " ".join("M " + " L ".join("%.2f %.2f" % p for p in poly) + " Z" for poly in polys)
 
@@ -222,12 +231,12 @@ def cut(elements, regions, outline, stroke_width):
             caps = [capsule(line[i], line[i + 1], width / 2, 12) for line in polys for i in range(len(line) - 1)]
             pieces = minus(caps, regions)
             if pieces:
-                out.append('<path d="%s" fill="%s" stroke="none"/>' % (_d(pieces), colour))
+                out.append(_pieces(pieces, colour))
             continue
         polys = [ccw(p) for p in polys if len(p) >= 3]
         pieces = minus(polys, regions)
         if pieces:
-            out.append('<path d="%s" fill="%s" stroke="none"/>' % (_d(pieces), fill))
+            out.append(_pieces(pieces, fill))
         if _attr(e, "stroke") == "none":
             continue
         edges = []

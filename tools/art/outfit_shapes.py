@@ -403,14 +403,13 @@ def collar(p, colour):
                 % (y, y + 4.5, y, y - 0.6, y + 2.6, y - 0.6), colour)
 
 
-def vneck(p, skin_colour, depth=5):
-    """A neckline's dip: at the front of the neck in profile, none from behind."""
+def vneck(p, elements, depth=5):
+    """The elements with a neckline's dip cut out of them, so the wearer's own skin shows; from
+    the side and from behind the dip is not seen."""
+    if p.view != "down":
+        return elements
     y = p.shoulder - 3
-    if p.view == "side":
-        return [path("M 26.8 %.1f L 30.9 %.1f L 30.3 %.1f Z" % (y + 0.2, y + 0.2, y + depth * 0.7), skin_colour, ' stroke="none"')]
-    if p.view == "up":
-        return []
-    return [path("M 20.5 %.1f L 24 %.1f L 27.5 %.1f Z" % (y + 0.2, y + depth, y + 0.2), skin_colour, ' stroke="none"')]
+    return C.cut(elements, [C.ccw([(20.5, y - 0.5), (27.5, y - 0.5), (24, y + depth)])], OUTLINE, STROKE)
 
 
 def buttons(p, colour, xs, y0, n, step):
@@ -455,8 +454,8 @@ def diamond(cx, cy, w, h, colour):
 
 @worn
 def cloth_tee(p, m, s):
-    return (trousers(p, TROUSERS) + shoes(p, SHOE) + [torso(p, m), hem(p, s, p.hip - 3, p.hip + 1.3)]
-            + sleeves(p, m, 0.42) + vneck(p, "#f2c9a0", 3.5))
+    return (trousers(p, TROUSERS) + shoes(p, SHOE) + vneck(p, [torso(p, m)], 3.5)
+            + [hem(p, s, p.hip - 3, p.hip + 1.3)] + sleeves(p, m, 0.42))
 
 
 @worn
@@ -576,7 +575,7 @@ def cloth_dress(p, m, s):
     for side in "LR":  # puffed sleeves, half hidden by the bodice
         x, y = arm_point(p, side, 0.2)
         out += tag([ellipse(x, y, 3.4, 3.6, m)], NEAR if side == "L" else FAR)
-    out += [torso(p, m, bottom=p.hip), hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
+    out += vneck(p, [torso(p, m, bottom=p.hip)], 3) + [hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
     x0, x1 = narrow(p, 15.2), narrow(p, 32.8)
     if p.view == "side":
         x0, x1 = x0 - 3.0, x1 + 6.0
@@ -586,7 +585,7 @@ def cloth_dress(p, m, s):
         return out + bow(24, p.hip - 5.8, s)
     if p.view == "side":
         out += bow(17.2, p.hip - 5.8, s)[2:]
-    return out + vneck(p, "#f2c9a0", 3)
+    return out
 
 
 @worn
