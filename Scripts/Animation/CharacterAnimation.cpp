@@ -28,8 +28,12 @@ constexpr int kBackHair = 105, kBody = 110, kCloth = 115, kFace = 120, kFrontHai
 // Seen from behind, the dish is held on the far side of the body: under every other layer.
 constexpr int kDishBehind = 100;
 
-// The clip sets' rule for the back view: y outweighs x and points up.
+// In profile the dish is held out in front of the chest, this far towards the facing.
+constexpr float kDishForward = 0.09f;
+
+// The clip sets' rules: the back view when y outweighs x and points up, the side when x outweighs y.
 bool FacesAway(Vector2 f) { return std::fabs(f.x) <= std::fabs(f.y) && f.y > 0; }
+bool FacesSide(Vector2 f) { return std::fabs(f.x) > std::fabs(f.y); }
 
 }  // namespace
 
@@ -93,8 +97,12 @@ void CharacterAnimation::LateUpdate() {
 
 void CharacterAnimation::PlaceDish() {
   if (!IsEmployee()) return;
-  if (SpriteRenderer* dish = dishSpriteRenderer.Get(*this))
-    dish->sortingOrder = sortingOrderIndex * 100 + (FacesAway(facing) ? kDishBehind : kDish);
+  SpriteRenderer* dish = dishSpriteRenderer.Get(*this);
+  if (!dish) return;
+  dish->sortingOrder = sortingOrderIndex * 100 + (FacesAway(facing) ? kDishBehind : kDish);
+  if (!dishRestX_) dishRestX_ = dish->transform().localPosition.x;
+  const float forward = FacesSide(facing) ? (facing.x < 0 ? -kDishForward : kDishForward) : 0.0f;
+  dish->transform().localPosition.x = *dishRestX_ + forward;
 }
 
 zeve::SequencePlayer& CharacterAnimation::sequencePlayer() {

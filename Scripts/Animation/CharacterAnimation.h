@@ -14,6 +14,7 @@
 //
 // Looks load asynchronously. Each setup carries a generation: a load that answers after the
 // look was released or replaced dresses nobody and gives its user count straight back.
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -118,7 +119,8 @@ class CharacterAnimation : public zeve::Behaviour {
   // The facing rule, from a follower's velocity: components under 0.001 count as 0, standing
   // faces down.
   static zeve::Vector2 FacingFromVelocity(zeve::Vector3 velocity);
-  // Puts the held dish in front of the body, or behind it while the figure faces away.
+  // Puts the held dish in front of the body (held forward in profile), or behind it while the
+  // figure faces away.
   void PlaceDish();
   // Flips the body (and an employee's other layers) for a left-facing figure.
   void ApplyFlip();
@@ -164,4 +166,5 @@ class CharacterAnimation : public zeve::Behaviour {
   unsigned lookGeneration_ = 0;      // customer look setups
   unsigned outfitGeneration_ = 0;    // employee outfit setups
   std::vector<PartData*> loadedParts_;  // parts this character holds a user count on
+  std::optional<float> dishRestX_;      // where the template puts the dish; side views hold it forward
 };

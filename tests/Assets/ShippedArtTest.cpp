@@ -78,6 +78,75 @@ TEST(ShippedArt, HairBehindTheHeadHasEveryFrontAndSideFrameAndNoBackView) {
   EXPECT_GT(withBack, 0) << "the long styles draw hair behind the head";
 }
 
+nlohmann::json ReadLibrary(const std::string& name) {
+  std::ifstream in(Paths::AssetPath("Employee/" + name + ".json"));
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A part without a frame leaves its layer empty in that view (a figure without clothes or hat
+// in profile). Every part draws every frame the body does, but what is worn on the face (the
+// face, a mask), which is not seen from behind and leaves out exactly the back frames.
+TEST(ShippedArt, EveryOutfitPartDrawsEveryFrameOfTheBody) {
+  const nlohmann::json body = ReadLibrary("Body_0");
+  ASSERT_TRUE(body.contains("Body"));
+  std::size_t backFrames = 0;
+  for (const auto& [label, sprite] : body["Body"].items()) backFrames += label.find("Up_") != std::string::npos;
+  ASSERT_GT(backFrames, 0u);
+  int parts = 0;
+  for (const fs::path& file : FilesUnder(Paths::AssetPath("Employee"), ".json")) {
+    const std::string name = file.stem().string();
+    const std::string kind = name.substr(0, name.find('_'));
+    const nlohmann::json library = ReadLibrary(name);
+    ASSERT_TRUE(library.contains(kind)) << name;
+    ++parts;
+    std::size_t missing = 0, missingBack = 0;
+    for (const auto& [label, sprite] : body["Body"].items())
+      if (!library[kind].contains(label)) {
+        ++missing;
+        missingBack += label.find("Up_") != std::string::npos;
+        EXPECT_NE(label.find("Up_"), std::string::npos) << name << " has no " << label;
+      }
+    if (kind == "Face") {
+      EXPECT_EQ(missing, backFrames) << name << " draws a face from behind";
+    } else if (kind == "Hat") {
+      EXPECT_TRUE(missing == 0 || missingBack == backFrames) << name << " lacks some back frames";
+    } else {
+      EXPECT_EQ(missing, 0u) << name;
+    }
+    EXPECT_EQ(library[kind].size() + missing, body["Body"].size()) << name << " has frames the body lacks";
+  }
+  EXPECT_GE(parts, 40);
+}
+
+// In profile the near arm hangs in front of the clothes though the body's layer lies under
+// theirs: each cloth leaves the near arm's skin showing between the shoulder and the hip.
+TEST(ShippedArt, InProfileTheNearArmShowsInFrontOfEveryCloth) {
+  constexpr int kW = 96, kH = 192, kShoulder = 2 * 49, kHip = 2 * 70;  // twice the art's size
+  auto raster = [](const std::string& library, const std::string& category, const std::string& frame) {
+    const nlohmann::json lib = ReadLibrary(library);
+    Bitmap bmp;
+    std::string error;
+    const Sprite* sprite = Sprite::Load(lib[category][frame].get<std::string>());
+    if (!sprite || !Bitmap::FromSvg(sprite->bytes(), kW, kH, bmp, &error)) ADD_FAILURE() << library << " " << frame;
+    return bmp;
+  };
+  const Bitmap body = raster("Body_0", "Body", "IdleSide_0");
+  ASSERT_EQ(body.width, kW);
+  int cloths = 0;
+  for (const fs::path& file : FilesUnder(Paths::AssetPath("Employee"), ".json")) {
+    const std::string name = file.stem().string();
+    if (name.rfind("Cloth_", 0) != 0) continue;
+    ++cloths;
+    const Bitmap cloth = raster(name, "Cloth", "IdleSide_0");
+    ASSERT_EQ(cloth.width, kW);
+    int showing = 0;
+    for (int y = kShoulder; y < kHip; ++y)
+      for (int x = 0; x < kW; ++x) showing += body.At(x, y).a > 200 && cloth.At(x, y).a < 50;
+    EXPECT_GT(showing, 16) << name << " covers the near arm";
+  }
+  EXPECT_GE(cloths, 8);
+}
+
 TEST(ShippedArt, LocationListsAPairForEverySeasonAndTimeOfDay) {
   LogCapture log;
   EXPECT_EQ(AssetDatabase::LoadAll(), 0);

@@ -87,9 +87,9 @@ def muzzle(p, kind, fur, light, nose):
                                       for e in mouth] + S.blush(p)
 
 
-def claws(p, colour):
+def claws(p, colour, sides="LR"):
     out = []
-    for side in "LR":
+    for side in sides:
         x, y = p.hand(side)
         out.append(S.path("M %.1f %.1f q -3 -5 0 -7 q 1 3 3 3 q 1 -3 0 -5 q 5 3 0 9 Z" % (x - 1, y + 3), colour))
     return out
@@ -113,7 +113,9 @@ def customer_frame(look, view, pose):
     name, kind, fur, light, inner, nose, cloth, m, s = look
     p = S.Pose(**pose)
     out = ears(p, kind, fur, inner) + S.body(p, fur, human=False) + cloth(p, m, s)
-    if kind == "crab":
+    if kind == "crab" and view == "side":  # the far claw is behind the body
+        out = claws(p, fur, "R") + out + claws(p, fur, "L")
+    elif kind == "crab":
         out += claws(p, fur)
     if view == "down":
         out += muzzle(p, kind, fur, light, nose)

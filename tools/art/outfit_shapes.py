@@ -11,6 +11,8 @@ palette (MAIN, SHADE, ...), all other colours (outline, skin, accents) stay as d
 import math
 import re
 
+import cutaway as C
+
 OUTLINE = "#5b3f32"
 STROKE = 1.3
 W, H = 48, 96
@@ -20,6 +22,9 @@ W, H = 48, 96
 WALK = [(0, "L", 1), (1, None, 0), (0, "R", -1), (1, None, 0)]  # bob, lifted leg, arm swing
 CARRY = ((17.5, 59), (30.5, 59))  # both hands in front of the chest, holding a dish
 INTERACT = [((14, 57), (34, 61)), ((14, 61), (34, 57))]
+# In profile the hands are the near and the far one, both reaching forwards past the chest.
+SIDE_CARRY = ((33.5, 58.5), (35.5, 57.5))
+SIDE_INTERACT = [((34, 56), (35.5, 60)), ((34, 60), (35.5, 56))]
 LAP = ((18, 68), (30, 68))
 HAPPY = [((11, 50), (37, 50)), ((11.5, 53), (36.5, 53))]
 EAT = [((18, 68), (26.5, 40)), ((18, 68), (29, 55))]
@@ -33,11 +38,13 @@ def frame_list(customer=False):
                 for i, (b, l, w) in enumerate(WALK)]
         if customer:
             continue
-        out += [("Carry%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=0, hands=CARRY, stride=w, view=view))
+        carry = SIDE_CARRY if view == "side" else CARRY
+        interact = SIDE_INTERACT if view == "side" else INTERACT
+        out += [("Carry%s_%d" % (suffix, i), view, dict(bob=b, lift=l, swing=0, hands=carry, stride=w, view=view))
                 for i, (b, l, w) in enumerate(WALK)]
-        out += [("CarryIdle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, hands=CARRY, view=view))
+        out += [("CarryIdle%s_%d" % (suffix, i), view, dict(bob=i, lift=None, swing=0, hands=carry, view=view))
                 for i in range(2)]
-        out += [("Interact%s_%d" % (suffix, i), view, dict(bob=0, lift=None, swing=0, hands=INTERACT[i], view=view))
+        out += [("Interact%s_%d" % (suffix, i), view, dict(bob=0, lift=None, swing=0, hands=interact[i], view=view))
                 for i in range(2)]
     out += [("Sit_%d" % i, "down", dict(bob=i, lift=None, swing=0, sit=True, hands=LAP)) for i in range(2)]
     out += [("SitTalk_%d" % i, "down", dict(bob=0, lift=None, swing=0, sit=True, hands=LAP, talk=i == 0))
@@ -112,6 +119,9 @@ class Pose:
         self.view = view
         # In profile the legs step forward and back; a dish carrier strides without swinging.
         self.stride = swing if stride is None else stride
+        # From behind, hands held out in front (a dish, a counter) are hidden by the body: only
+        # the upper arms show, elbows out.
+        self.reach = view == "up" and hands is not None and not sit
         drop = 9 if sit else 0
         self.head_cy = 31 + bob + drop
         self.shoulder = 48 + bob + drop
@@ -138,6 +148,10 @@ class Pose:
         return -0.8 if side == "L" else 0.8
 
     def hand(self, side):
+        if self.view == "side" and not self.hands:  # L is the near arm, swinging against its leg
+            s = self.swing if side == "L" else -self.swing
+            x = (24.5 if side == "L" else 23.0) - 6.0 * s
+            return x, 66.5 + self.bob - 1.2 * abs(s)
         if self.hands:
             x, y = self.hands[0 if side == "L" else 1]
             return x, y + self.bob + (9 if self.sit else 0)
@@ -146,7 +160,32 @@ class Pose:
         return x, 66 + self.bob - 3.2 * s + (9 if self.sit else 0)
 
     def shoulder_pt(self, side):
+        if self.view == "side":
+            return (24.5, self.shoulder + 2) if side == "L" else (23.0, self.shoulder + 1.5)
         return (15.5 if side == "L" else 32.5), self.shoulder + 1.5
+
+    def elbow(self, side):
+        sx, sy = self.shoulder_pt(side)
+        if self.reach:
+            return sx + (-2.2 if side == "L" else 2.2), sy + 8.5
+        if self.view == "side" and self.hands:  # upper arm down, forearm level and forwards
+            return sx + 1.2, sy + 8.5
+        hx, hy = self.hand(side)
+        if self.view == "side":
+            return (sx + hx) / 2 + 0.8, (sy + hy) / 2
+        return (sx + hx) / 2 + (-0.6 if side == "L" else 0.6), (sy + hy) / 2
+
+    def arm(self, side):
+        """The arm's points, shoulder to hand; from behind a reaching arm ends at the elbow."""
+        pts = [self.shoulder_pt(side), self.elbow(side)]
+        return pts if self.reach else pts + [self.hand(side)]
+
+    def near_arm(self):
+        """In profile: what the near arm covers, as convex pieces (bones and hand)."""
+        pts = self.arm("L")
+        hx, hy = self.hand("L")
+        return ([C.capsule(pts[i], pts[i + 1], 3.5) for i in range(len(pts) - 1)]
+                + [C.circle(hx, hy + 1.2, 3.5)])
 
 
 def svg(body):
@@ -185,20 +224,31 @@ def rrect(x0, y0, x1, y1, r):
 # ---------------------------------------------------------------- body (skin)
 
 def body(p, skin, human=True):
-    """human: a person's head (in profile with one ear and a nose); animals keep the round head."""
+    """human: a person's head (in profile with one ear and a nose); animals keep the round head.
+    In profile the far arm hangs behind the torso and the near arm in front of it."""
     shade = mix(skin, "#b0705a", 0.22)
     out = []
     for side in p.sides():
         x = p.leg_x(side)
         out += line([(x, p.hip - 2), (x, p.ankle(side))], 5.2, skin)
         out.append(ellipse(x + p.toe(side), p.ankle(side) + 2.2, 3.6, 2.3, skin))
-    for side in "LR":
-        sx, sy = p.shoulder_pt(side)
+
+    def arm(side):
+        limb = line(p.arm(side), 4.4, skin)
+        if p.reach:
+            return limb
         hx, hy = p.hand(side)
-        out += line([(sx, sy), ((sx + hx) / 2 + (-0.6 if side == "L" else 0.6), (sy + hy) / 2), (hx, hy)], 4.4, skin)
-        out.append(ellipse(hx, hy + 1.2, 2.8, 2.8, skin))
-    out.append(path(rrect(15, p.shoulder - 2, 33, p.hip + 2, 6), skin))
-    out.append(path(rrect(21, p.head_cy + 9, 27, p.shoulder + 2, 2), skin))
+        return limb + [ellipse(hx, hy + 1.2, 2.8, 2.8, skin)]
+
+    if p.view == "side":
+        out += arm("R")
+        out.append(path(rrect(17.4, p.shoulder - 2, 30.6, p.hip + 2, 5), skin))
+        out.append(path(rrect(21, p.head_cy + 9, 27, p.shoulder + 2, 2), skin))
+        out += arm("L")
+    else:
+        out += arm("L") + arm("R")
+        out.append(path(rrect(15, p.shoulder - 2, 33, p.hip + 2, 6), skin))
+        out.append(path(rrect(21, p.head_cy + 9, 27, p.shoulder + 2, 2), skin))
     if p.view == "side" and human:
         out.append(ellipse(38.4, p.head_cy + 4.5, 2.2, 2.0, skin))  # the nose, peeking past the cheek
         out.append(ellipse(24, p.head_cy, 14.6, 13.6, skin))
@@ -223,23 +273,61 @@ def darker(c, t=0.25):
 
 
 def arm_point(p, side, t):
-    """The point a fraction t of the way along an arm, shoulder (0) to hand (1)."""
-    sx, sy = p.shoulder_pt(side)
-    hx, hy = p.hand(side)
-    mx, my = (sx + hx) / 2 + (-0.6 if side == "L" else 0.6), (sy + hy) / 2
+    """The point a fraction t of the way along an arm, shoulder (0), elbow (0.5) to hand (1);
+    an arm hidden past its elbow stops there."""
+    pts = p.arm(side)
+    t = min(t, 0.5) if len(pts) == 2 else t
+    (sx, sy), (mx, my) = pts[0], pts[1]
     if t <= 0.5:
         k = t / 0.5
         return sx + (mx - sx) * k, sy + (my - sy) * k
+    hx, hy = pts[2]
     k = (t - 0.5) / 0.5
     return mx + (hx - mx) * k, my + (hy - my) * k
 
 
 def arm_points(p, side, t):
     pts = [p.shoulder_pt(side)]
-    if t > 0.5:
+    if t > 0.5 and not p.reach:
         pts.append(arm_point(p, side, 0.5))
     pts.append(arm_point(p, side, t))
     return pts
+
+
+def arm_angle(p, side, t):
+    """The arm's direction at t, in degrees from straight down."""
+    (ax, ay), (bx, by) = arm_point(p, side, max(0.0, t - 0.05)), arm_point(p, side, min(1.0, t + 0.05))
+    return math.degrees(math.atan2(-(bx - ax), by - ay))
+
+
+# ---------------------------------------------------------------- turning clothes
+
+# In profile a torso is this share of its width from the front, about the figure's middle.
+SIDE_K = 0.755
+
+
+def narrow(p, x):
+    """A front view's x on the torso, as far across the narrower torso seen from the side."""
+    return 24 + (x - 24) * SIDE_K if p.view == "side" else x
+
+
+NEAR, FAR = ' data-arm="near"', ' data-arm="far"'
+
+
+def tag(elements, mark):
+    """Marks elements as drawn on the near or far arm (see dressed)."""
+    return [re.sub(r"^<(\w+)", lambda m: "<" + m.group(1) + mark, e, count=1) for e in elements]
+
+
+def dressed(p, elements):
+    """A cloth as the figure wears it: in profile the far sleeve goes behind everything, the near
+    arm (drawn on the body below) is cut out of the rest and the near sleeve goes on top."""
+    if p.view != "side":
+        return [e.replace(NEAR, "").replace(FAR, "") for e in elements]
+    far = [e.replace(FAR, "") for e in elements if FAR in e]
+    near = [e.replace(NEAR, "") for e in elements if NEAR in e]
+    rest = [e for e in elements if FAR not in e and NEAR not in e]
+    return C.cut(far + rest, p.near_arm(), OUTLINE, STROKE) + near
 
 
 # ---------------------------------------------------------------- cloth helpers
@@ -247,15 +335,24 @@ def arm_points(p, side, t):
 def sleeves(p, colour, length, width=6.0):
     out = []
     for side in "LR":
-        out += line(arm_points(p, side, length), width, colour)
+        out += tag(line(arm_points(p, side, length), width, colour), NEAR if side == "L" else FAR)
     return out
 
 
 def cuffs(p, colour, length, width=6.0):
     out = []
     for side in "LR":
+        if p.reach and length > 0.5:
+            continue
         x, y = arm_point(p, side, length)
-        out.append(ellipse(x, y, width / 2 + 0.2, 1.3, colour))
+        if p.view == "down":
+            out.append(ellipse(x, y, width / 2 + 0.2, 1.3, colour))
+            continue
+        band = C.ellipse_poly(0, 0, width / 2 + 0.2, 1.3)
+        a = math.radians(arm_angle(p, side, length))
+        pts = [(x + u * math.cos(a) - v * math.sin(a), y + u * math.sin(a) + v * math.cos(a)) for u, v in band]
+        d = "M " + " L ".join("%.2f %.2f" % q for q in pts) + " Z"
+        out += tag([path(d, colour)], NEAR if side == "L" else FAR)
     return out
 
 
@@ -265,7 +362,7 @@ def trousers(p, colour, length=1.0):
         x = p.leg_x(side)
         y1 = p.hip - 2 + (p.ankle(side) - 1 - (p.hip - 2)) * length
         out += line([(x, p.hip - 3), (x, y1)], 7.0, colour)
-    out.append(path(rrect(15.5, p.hip - 6, 32.5, p.hip + 3, 3), colour, ' stroke="none"'))
+    out.append(path(rrect(narrow(p, 15.5), p.hip - 6, narrow(p, 32.5), p.hip + 3, 3), colour, ' stroke="none"'))
     return out
 
 
@@ -276,31 +373,43 @@ def shoes(p, colour):
 def torso(p, colour, top=None, bottom=None, x0=14.2, x1=33.8):
     top = p.shoulder - 3 if top is None else top
     bottom = p.hip + 2 if bottom is None else bottom
-    return path(rrect(x0, top, x1, bottom, 6), colour)
+    return path(rrect(narrow(p, x0), top, narrow(p, x1), bottom, 5 if p.view == "side" else 6), colour)
 
 
 def skirt(p, colour, flare=4.0, length=12.0, top=None):
     t = p.hip - 4 if top is None else top
     b = p.hip + length
-    d = ("M 15.2 %.1f H 32.8 L %.1f %.1f Q 24 %.1f %.1f %.1f Z"
-         % (t, 32.8 + flare, b, b + 2.5, 15.2 - flare, b))
+    x0, x1 = narrow(p, 15.2), narrow(p, 32.8)
+    back, front = (flare * 0.6, flare * 1.2) if p.view == "side" else (flare, flare)
+    d = ("M %.1f %.1f H %.1f L %.1f %.1f Q %g %.1f %.1f %.1f Z"
+         % (x0, t, x1, x1 + front, b, 24 + (front - back) / 2, b + 2.5, x0 - back, b))
     return path(d, colour)
 
 
 def hem(p, colour, y0, y1, x0=14.2, x1=33.8):
     """A band across the torso with no outline of its own (the torso's outline stays on top)."""
+    x0, x1 = narrow(p, x0), narrow(p, x1)
     return path("M %.1f %.1f H %.1f V %.1f H %.1f Z" % (x0 + 0.7, y0, x1 - 0.7, y1, x0 + 0.7), colour, ' stroke="none"')
 
 
 def collar(p, colour):
     y = p.shoulder - 3
+    if p.view == "side":  # one point, at the front of the neck
+        return path("M 25.5 %.1f L 30.8 %.1f L 29.6 %.1f L 27 %.1f Z" % (y - 0.6, y + 0.2, y + 3.6, y + 1.4), colour)
+    if p.view == "up":  # the band round the back of the neck
+        return path("M 19.5 %.1f Q 24 %.1f 28.5 %.1f L 28 %.1f Q 24 %.1f 20 %.1f Z"
+                    % (y - 0.6, y - 1.6, y - 0.6, y + 1.6, y + 2.4, y + 1.6), colour)
     return path("M 19.5 %.1f L 24 %.1f L 28.5 %.1f L 27 %.1f L 24 %.1f L 21 %.1f Z"
                 % (y, y + 4.5, y, y - 0.6, y + 2.6, y - 0.6), colour)
 
 
-def vneck(p, skin_colour, depth=5):
+def vneck(p, elements, depth=5):
+    """The elements with a neckline's dip cut out of them, so the wearer's own skin shows; from
+    the side and from behind the dip is not seen."""
+    if p.view != "down":
+        return elements
     y = p.shoulder - 3
-    return path("M 20.5 %.1f L 24 %.1f L 27.5 %.1f Z" % (y + 0.2, y + depth, y + 0.2), skin_colour, ' stroke="none"')
+    return C.cut(elements, [C.ccw([(20.5, y - 0.5), (27.5, y - 0.5), (24, y + depth)])], OUTLINE, STROKE)
 
 
 def buttons(p, colour, xs, y0, n, step):
@@ -316,23 +425,66 @@ BUTTON = "#5b3f32"
 
 
 # Each cloth: (own main colour, own shade, drawing). MAIN and SHADE are what colours replace.
+# Every cloth is drawn from the front, from the side (the front edge of the torso on the right,
+# FRONT, the back on the left) and from behind, with the details each view shows.
+FRONT, BACK = 31.4, 16.6
+
+
+def worn(draw):
+    """A cloth's drawing as the figure wears it in every view (see dressed)."""
+    def wear(p, m, s):
+        return dressed(p, draw(p, m, s))
+    wear.__name__ = draw.__name__
+    return wear
+
+
+def bow(x, y, colour, tails=True):
+    """A tied bow: two loops, a knot and, with tails, two hanging ends."""
+    out = [path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (x, y, x - 4.2, y - 3.2, x - 3.8, y + 0.4, x - 3.6, y + 2.8, x, y), colour),
+           path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (x, y, x + 4.2, y - 3.2, x + 3.8, y + 0.4, x + 3.6, y + 2.8, x, y), colour)]
+    if tails:
+        out = [path("M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (x - 0.6, y, x - 2.6, y + 6, x - 1.0, y + 5.4, x + 0.4, y + 0.5), colour),
+               path("M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (x + 0.6, y, x + 2.8, y + 5.6, x + 1.2, y + 6.0, x - 0.4, y + 0.5), colour)] + out
+    return out + [ellipse(x, y + 0.2, 1.3, 1.3, colour)]
+
+
+def diamond(cx, cy, w, h, colour):
+    return path("M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (cx, cy - h, cx + w, cy, cx, cy + h, cx - w, cy), colour, ' stroke="none"')
+
+
+@worn
 def cloth_tee(p, m, s):
-    return (trousers(p, TROUSERS) + shoes(p, SHOE) + [torso(p, m), hem(p, s, p.hip - 3, p.hip + 1.3)]
-            + sleeves(p, m, 0.42) + [vneck(p, "#f2c9a0", 3.5)])
+    return (trousers(p, TROUSERS) + shoes(p, SHOE) + vneck(p, [torso(p, m)], 3.5)
+            + [hem(p, s, p.hip - 3, p.hip + 1.3)] + sleeves(p, m, 0.42))
 
 
+@worn
 def cloth_stripes(p, m, s):
     out = trousers(p, BROWN_TROUSERS) + shoes(p, SHOE) + [torso(p, m)]
-    for i in range(4):
+    for i in range(4):  # the stripes go all the way round
         y = p.shoulder + 1 + i * 5.5
         out.append(hem(p, s, y, y + 2.4))
     out += sleeves(p, m, 0.85) + cuffs(p, s, 0.85) + [collar(p, s)]
     return out
 
 
+@worn
 def cloth_apron(p, m, s):
     out = trousers(p, TROUSERS) + shoes(p, SHOE) + [torso(p, WHITE)] + sleeves(p, WHITE, 0.45)
     top = p.shoulder + 2
+    if p.view == "side":  # the bib and skirt seen edge on at the front, tied at the back
+        out.append(path("M 27 %.1f H 31.9 V %.1f L 34.2 %.1f Q 29 %.1f 24.5 %.1f L 26.6 %.1f Z"
+                        % (top, p.hip - 4, p.hip + 11, p.hip + 12.5, p.hip + 11, p.hip - 4), m))
+        out.append(plain("M 27.6 %.1f L 23.5 %.1f" % (top, p.shoulder - 2.5), s, 1.6))
+        out.append(hem(p, s, p.hip - 4.5, p.hip - 2.5))
+        out += bow(17.6, p.hip - 3.5, s)[2:]  # the bow's near loop and knot
+        return out
+    if p.view == "up":  # the ties: a strap round the neck, a band and a bow at the waist
+        out.append(plain("M 20.5 %.1f Q 24 %.1f 27.5 %.1f" % (p.shoulder - 2.5, p.shoulder - 1.2, p.shoulder - 2.5), s, 1.6))
+        for x, d in ((15.4, -1), (32.6, 1)):  # the apron's skirt peeks past the hips
+            out.append(path("M %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (x, p.hip - 2, x + d * 1.6, p.hip + 10.5, x - d * 0.8, p.hip + 10.8), m))
+        out.append(hem(p, s, p.hip - 4.5, p.hip - 2.5))
+        return out + bow(24, p.hip - 3.5, s)
     out.append(path("M 18 %.1f H 30 V %.1f L 32.5 %.1f Q 24 %.1f 15.5 %.1f L 18 %.1f Z"
                     % (top, p.hip - 4, p.hip + 11, p.hip + 13, p.hip + 11, p.hip - 4), m))
     out.append(path("M 20 %.1f H 28 V %.1f H 20 Z" % (p.hip + 1, p.hip + 6), s))
@@ -341,8 +493,21 @@ def cloth_apron(p, m, s):
     return out
 
 
+@worn
 def cloth_overalls(p, m, s):
     out = trousers(p, m) + shoes(p, SHOE) + [torso(p, CREAM)] + sleeves(p, CREAM, 0.4)
+    if p.view == "side":  # the bib at the front, one strap over the shoulder to the back
+        out.append(path("M 25.5 %.1f H 31.8 V %.1f H 25.5 Z" % (p.shoulder + 3, p.hip - 2), m))
+        out.append(plain("M 27 %.1f L 25.2 %.1f L 19 %.1f" % (p.shoulder + 3.5, p.shoulder - 2.4, p.shoulder + 5), s, 2.2))
+        out += buttons(p, "#e8c45a", [27], p.shoulder + 4.3, 1, 0)
+        return out
+    if p.view == "up":  # straps crossed on the back, pockets on the seat
+        out.append(plain("M 17.2 %.1f L 27.5 %.1f M 30.8 %.1f L 20.5 %.1f"
+                         % (p.shoulder - 2.2, p.hip - 5, p.shoulder - 2.2, p.hip - 5), s, 2.2))
+        for x in (18.2, 25.6):
+            out.append(path("M %.1f %.1f H %.1f V %.1f Q %.1f %.1f %.1f %.1f Z"
+                            % (x, p.hip - 1, x + 4.2, p.hip + 2.5, x + 2.1, p.hip + 3.8, x, p.hip + 2.5), s))
+        return out
     out.append(path("M 18.5 %.1f H 29.5 V %.1f H 18.5 Z" % (p.shoulder + 3, p.hip - 2), m))
     out.append(path("M 21 %.1f H 27 V %.1f Q 24 %.1f 21 %.1f Z" % (p.shoulder + 6, p.shoulder + 11, p.shoulder + 12.5, p.shoulder + 11), s))
     out.append(plain("M 19.2 %.1f L 17.2 %.1f M 28.8 %.1f L 30.8 %.1f" % (p.shoulder + 3.5, p.shoulder - 2.2, p.shoulder + 3.5, p.shoulder - 2.2), s, 2.2))
@@ -350,65 +515,135 @@ def cloth_overalls(p, m, s):
     return out
 
 
+@worn
 def cloth_hoodie(p, m, s):
     out = trousers(p, TROUSERS) + shoes(p, SHOE)
+    sh = p.shoulder
+    if p.view == "side":  # the hood lies at the back of the neck, the pouch bulges at the front
+        out += [torso(p, m, bottom=p.hip + 3), hem(p, s, p.hip, p.hip + 2.3)]
+        out.append(path("M 16.4 %.1f Q 18 %.1f 24.5 %.1f L 23.5 %.1f Q 20 %.1f 16 %.1f Z"
+                        % (sh - 2, sh - 6.5, sh - 4.5, sh + 1.5, sh + 5.5, sh + 4), m))
+        out.append(plain("M 17.6 %.1f Q 20 %.1f 23.2 %.1f" % (sh - 2.5, sh - 4.8, sh - 3.2), s, 1.0))
+        out.append(path("M 26 %.1f H 31.6 L 32.2 %.1f H 25 Z" % (p.hip - 7, p.hip - 1), s))
+        out.append(plain("M 30 %.1f V %.1f" % (sh, sh + 6), WHITE, 1.0))
+        out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
+        return out
+    if p.view == "up":  # the hood hangs down the back
+        out += [torso(p, m, bottom=p.hip + 3), hem(p, s, p.hip, p.hip + 2.3)]
+        out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
+        out.append(path("M 16.8 %.1f Q 24 %.1f 31.2 %.1f Q 31.8 %.1f 24 %.1f Q 16.2 %.1f 16.8 %.1f Z"
+                        % (sh - 3, sh - 6.5, sh - 3, sh + 8.5, sh + 11, sh + 8.5, sh - 3), m))
+        out.append(plain("M 24 %.1f V %.1f" % (sh - 4.5, sh + 10), s, 1.0))
+        return out
     out.append(path("M 17 %.1f Q 24 %.1f 31 %.1f L 30 %.1f Q 24 %.1f 18 %.1f Z"
-                    % (p.shoulder - 3.5, p.shoulder - 7, p.shoulder - 3.5, p.shoulder, p.shoulder + 2, p.shoulder), s))
+                    % (sh - 3.5, sh - 7, sh - 3.5, sh, sh + 2, sh), s))
     out += [torso(p, m, bottom=p.hip + 3), hem(p, s, p.hip, p.hip + 2.3)]
     out.append(path("M 18.5 %.1f H 29.5 L 31 %.1f H 17 Z" % (p.hip - 7, p.hip - 1), s))
     out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
-    out.append(plain("M 22.5 %.1f V %.1f M 25.5 %.1f V %.1f" % (p.shoulder, p.shoulder + 6, p.shoulder, p.shoulder + 5), WHITE, 1.0))
+    out.append(plain("M 22.5 %.1f V %.1f M 25.5 %.1f V %.1f" % (sh, sh + 6, sh, sh + 5), WHITE, 1.0))
     return out
 
 
+@worn
 def cloth_vest(p, m, s):
     out = trousers(p, BROWN_TROUSERS) + shoes(p, SHOE) + [torso(p, WHITE)] + sleeves(p, WHITE, 0.88)
+    sh = p.shoulder
+    if p.view == "side":  # the pattern turned with the chest: narrower, on the front half
+        out.append(path("M 16.2 %.1f L 22.5 %.1f L 31.7 %.1f V %.1f Q 24 %.1f 16.2 %.1f Z"
+                        % (sh - 1.5, sh - 2.8, sh + 5, p.hip + 1, p.hip + 3, p.hip + 1), m))
+        for cx, cy in ((27.6, sh + 9), (24.4, sh + 14), (27.6, sh + 19)):
+            out.append(diamond(cx, cy, 1.5, 2.6, s))
+        out.append(path("M 25.5 %.1f L 30.8 %.1f L 29.6 %.1f L 27 %.1f Z" % (sh - 3.6, sh - 2.8, sh + 0.6, sh - 1.6), WHITE))
+        return out
+    if p.view == "up":  # a plain back with a half belt
+        out.append(path("M 15.2 %.1f L 20.5 %.1f Q 24 %.1f 27.5 %.1f L 32.8 %.1f V %.1f Q 24 %.1f 15.2 %.1f Z"
+                        % (sh - 1, sh - 2.5, sh - 1.5, sh - 2.5, sh - 1, p.hip + 1, p.hip + 3, p.hip + 1), m))
+        out.append(path(rrect(18.5, p.hip - 5, 29.5, p.hip - 2.5, 1), s))
+        out += buttons(p, BUTTON, [19.8, 28.2], p.hip - 3.75, 1, 0)
+        return out + [collar(p, WHITE)]
     out.append(path("M 15.2 %.1f L 20.5 %.1f L 24 %.1f L 27.5 %.1f L 32.8 %.1f V %.1f Q 24 %.1f 15.2 %.1f Z"
-                    % (p.shoulder - 1, p.shoulder - 2.5, p.shoulder + 5, p.shoulder - 2.5, p.shoulder - 1,
-                       p.hip + 1, p.hip + 3, p.hip + 1), m))
-    for cx, cy in ((20, p.shoulder + 8), (28, p.shoulder + 8), (24, p.shoulder + 14), (20, p.shoulder + 19), (28, p.shoulder + 19)):
-        out.append(path("M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (cx, cy - 2.6, cx + 2.2, cy, cx, cy + 2.6, cx - 2.2, cy), s, ' stroke="none"'))
+                    % (sh - 1, sh - 2.5, sh + 5, sh - 2.5, sh - 1, p.hip + 1, p.hip + 3, p.hip + 1), m))
+    for cx, cy in ((20, sh + 8), (28, sh + 8), (24, sh + 14), (20, sh + 19), (28, sh + 19)):
+        out.append(diamond(cx, cy, 2.2, 2.6, s))
     out += [collar(p, WHITE)]
     return out
 
 
+@worn
 def cloth_dress(p, m, s):
     out = shoes(p, "#8a4a3a")
     for side in "LR":  # puffed sleeves, half hidden by the bodice
         x, y = arm_point(p, side, 0.2)
-        out.append(ellipse(x, y, 3.4, 3.6, m))
-    out += [torso(p, m, bottom=p.hip), hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
-    out.append(path("M 15.2 %.1f Q 24 %.1f 32.8 %.1f" % (p.hip + 9, p.hip + 13.5, p.hip + 9), "none", ' stroke="%s" stroke-width="1.4"' % s))
-    out.append(vneck(p, "#f2c9a0", 3))
+        out += tag([ellipse(x, y, 3.4, 3.6, m)], NEAR if side == "L" else FAR)
+    out += vneck(p, [torso(p, m, bottom=p.hip)], 3) + [hem(p, s, p.hip - 7.5, p.hip - 4.2), skirt(p, m, flare=5.0, length=13.0)]
+    x0, x1 = narrow(p, 15.2), narrow(p, 32.8)
+    if p.view == "side":
+        x0, x1 = x0 - 3.0, x1 + 6.0
+    out.append(path("M %.1f %.1f Q %g %.1f %.1f %.1f" % (x0, p.hip + 9, round((x0 + x1) / 2, 1), p.hip + 13.5, x1, p.hip + 9),
+                    "none", ' stroke="%s" stroke-width="1.4"' % s))
+    if p.view == "up":  # tied at the back
+        return out + bow(24, p.hip - 5.8, s)
+    if p.view == "side":
+        out += bow(17.2, p.hip - 5.8, s)[2:]
     return out
 
 
+@worn
 def cloth_chef(p, m, s):
     out = trousers(p, "#3f4450") + shoes(p, "#3f3a38") + [torso(p, m, bottom=p.hip + 4, x0=13.8, x1=34.2)]
-    out.append(path("M 24 %.1f L 31 %.1f V %.1f H 24 Z" % (p.shoulder - 2, p.shoulder + 1, p.hip + 3), s, ' stroke="none"'))
+    sh = p.shoulder
+    if p.view == "side":  # the double front shows as a band down the chest, one row of buttons
+        out.append(path("M 27.6 %.1f L 31.7 %.1f V %.1f H 27.6 Z" % (sh - 2.4, sh - 1.2, p.hip + 3.2), s, ' stroke="none"'))
+        out += sleeves(p, m, 0.8) + cuffs(p, s, 0.8)
+        out += buttons(p, BUTTON, [29.4], sh + 3, 3, 5)
+        out.append(path("M 25.8 %.1f L 31.2 %.1f L 29.4 %.1f Z" % (sh - 3.4, sh - 2.6, sh + 1.6), "#d0553d"))
+        return out
+    if p.view == "up":  # a plain back; the neckerchief's knot at the nape
+        out += sleeves(p, m, 0.8) + cuffs(p, s, 0.8)
+        out.append(path("M 19.5 %.1f Q 24 %.1f 28.5 %.1f L 28 %.1f Q 24 %.1f 20 %.1f Z"
+                        % (sh - 3.4, sh - 2.2, sh - 3.4, sh - 1.6, sh - 0.4, sh - 1.6), "#d0553d"))
+        out.append(ellipse(24, sh - 1.2, 1.5, 1.3, "#d0553d"))
+        return out
+    out.append(path("M 24 %.1f L 31 %.1f V %.1f H 24 Z" % (sh - 2, sh + 1, p.hip + 3), s, ' stroke="none"'))
     out += sleeves(p, m, 0.8) + cuffs(p, s, 0.8)
-    out += buttons(p, BUTTON, [21, 27.5], p.shoulder + 3, 3, 5)
-    out.append(path("M 19.5 %.1f L 24 %.1f L 28.5 %.1f L 24 %.1f Z" % (p.shoulder - 3.2, p.shoulder - 1.6, p.shoulder - 3.2, p.shoulder + 1.5), "#d0553d"))
+    out += buttons(p, BUTTON, [21, 27.5], sh + 3, 3, 5)
+    out.append(path("M 19.5 %.1f L 24 %.1f L 28.5 %.1f L 24 %.1f Z" % (sh - 3.2, sh - 1.6, sh - 3.2, sh + 1.5), "#d0553d"))
     return out
 
 
+@worn
 def cloth_cardigan(p, m, s):
     out = shoes(p, SHOE) + [skirt(p, TROUSERS, flare=2.5, length=11.0), torso(p, WHITE)]
+    sh = p.shoulder
+    if p.view == "side":  # open at the front: a strip of the shirt, the buttons on the edge
+        out.append(path("M 16.6 %.1f Q 16.6 %.1f 21.6 %.1f L 27.6 %.1f L 28.6 %.1f V %.1f H 16.6 Z"
+                        % (sh + 2, sh - 3, sh - 3, sh - 3, sh + 4, p.hip + 2), m))
+        out.append(path("M 17.3 %.1f H 28.6 V %.1f H 17.3 Z" % (p.hip - 1, p.hip + 1.3), s, ' stroke="none"'))
+        out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
+        out += buttons(p, s, [27.4], sh + 4, 3, 5)
+        return out
+    if p.view == "up":  # the back is all cardigan
+        out += [torso(p, m), hem(p, s, p.hip - 1, p.hip + 1.3)]
+        return out + sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
     out.append(path("M 14.2 %.1f Q 14.2 %.1f 20 %.1f L 22 %.1f V %.1f H 14.2 Z"
-                    % (p.shoulder + 3, p.shoulder - 3, p.shoulder - 3, p.shoulder - 3, p.hip + 2), m))
+                    % (sh + 3, sh - 3, sh - 3, sh - 3, p.hip + 2), m))
     out.append(path("M 33.8 %.1f Q 33.8 %.1f 28 %.1f L 26 %.1f V %.1f H 33.8 Z"
-                    % (p.shoulder + 3, p.shoulder - 3, p.shoulder - 3, p.shoulder - 3, p.hip + 2), m))
+                    % (sh + 3, sh - 3, sh - 3, sh - 3, p.hip + 2), m))
     out.append(hem(p, s, p.hip - 1, p.hip + 1.3))
     out += sleeves(p, m, 0.9) + cuffs(p, s, 0.9)
-    out += buttons(p, s, [21], p.shoulder + 4, 3, 5)
+    out += buttons(p, s, [21], sh + 4, 3, 5)
     return out
 
 
+@worn
 def cloth_polo(p, m, s):
     out = trousers(p, "#c9b27c", 0.42) + shoes(p, "#f0ebe2")
     out += [torso(p, m), hem(p, s, p.shoulder + 4.5, p.shoulder + 6)]
     out += sleeves(p, m, 0.38) + cuffs(p, s, 0.38) + [collar(p, s)]
-    out += buttons(p, WHITE, [24], p.shoulder + 1, 2, 2.2)
+    if p.view == "side":
+        out += buttons(p, WHITE, [30.2], p.shoulder + 1, 2, 2.2)
+    elif p.view == "down":
+        out += buttons(p, WHITE, [24], p.shoulder + 1, 2, 2.2)
     return out
 
 
@@ -593,10 +828,19 @@ def hat_beret(p, m, s):
 
 def hat_cap(p, m, s):
     cy = p.head_cy
-    return [path("M 9.5 %.1f Q 9.5 %.1f 24 %.1f Q 38.5 %.1f 38.5 %.1f Z" % (cy - 7, cy - 20.5, cy - 20.5, cy - 20.5, cy - 7), m),
+    dome = path("M 9.5 %.1f Q 9.5 %.1f 24 %.1f Q 38.5 %.1f 38.5 %.1f Z" % (cy - 7, cy - 20.5, cy - 20.5, cy - 20.5, cy - 7), m)
+    button = ellipse(24, cy - 20.5, 1.4, 1.0, s)
+    if p.view == "side":  # the peak points the way the face looks
+        return [dome,
+                path("M 29 %.1f Q 40 %.1f 45.5 %.1f Q 44.5 %.1f 38 %.1f Q 32 %.1f 29 %.1f Z"
+                     % (cy - 8.6, cy - 9.8, cy - 6.6, cy - 4.6, cy - 5.2, cy - 5.6, cy - 6.4), s),
+                plain("M 24 %.1f Q 31 %.1f 33.5 %.1f" % (cy - 20.5, cy - 17, cy - 8.8), s, 1.0), button]
+    if p.view == "up":  # from behind the peak is hidden; the strap closes the back
+        return [dome, path(rrect(18.5, cy - 10.2, 29.5, cy - 7.4, 1.2), s),
+                plain("M 24 %.1f V %.1f" % (cy - 20.5, cy - 10.2), s, 1.0), button]
+    return [dome,
             path("M 9 %.1f Q 24 %.1f 39 %.1f Q 39 %.1f 24 %.1f Q 9 %.1f 9 %.1f Z" % (cy - 8, cy - 10, cy - 8, cy - 5, cy - 6.5, cy - 5, cy - 8), s),
-            plain("M 24 %.1f V %.1f" % (cy - 20.5, cy - 9.5), s, 1.0),
-            ellipse(24, cy - 20.5, 1.4, 1.0, s)]
+            plain("M 24 %.1f V %.1f" % (cy - 20.5, cy - 9.5), s, 1.0), button]
 
 
 def hat_toque(p, m, s):
@@ -620,11 +864,13 @@ def hat_beanie(p, m, s):
 def hat_sunhat(p, m, s):
     cy = p.head_cy
     straw = "#e6c47e"
-    return [ellipse(24, cy - 9.5, 21, 4.6, straw),
-            path("M 12 %.1f Q 12 %.1f 24 %.1f Q 36 %.1f 36 %.1f Z" % (cy - 10, cy - 22, cy - 22, cy - 22, cy - 10), straw),
-            path("M 12.2 %.1f Q 24 %.1f 35.8 %.1f V %.1f Q 24 %.1f 12.2 %.1f Z" % (cy - 14.5, cy - 16, cy - 14.5, cy - 11, cy - 12.5, cy - 11), m),
-            path("M 33 %.1f L 38 %.1f L 36 %.1f Z" % (cy - 13, cy - 9, cy - 14), s),
-            plain("M 5 %.1f Q 24 %.1f 43 %.1f" % (cy - 9, cy - 6.5, cy - 9), "#c9a45e", 0.8)]
+    end = [path("M 33 %.1f L 38 %.1f L 36 %.1f Z" % (cy - 13, cy - 9, cy - 14), s)]
+    if p.view != "down":  # the ribbon's end is tied at the back of the head
+        end = mirrored(end)
+    return ([ellipse(24, cy - 9.5, 21, 4.6, straw),
+             path("M 12 %.1f Q 12 %.1f 24 %.1f Q 36 %.1f 36 %.1f Z" % (cy - 10, cy - 22, cy - 22, cy - 22, cy - 10), straw),
+             path("M 12.2 %.1f Q 24 %.1f 35.8 %.1f V %.1f Q 24 %.1f 12.2 %.1f Z" % (cy - 14.5, cy - 16, cy - 14.5, cy - 11, cy - 12.5, cy - 11), m)]
+            + end + [plain("M 5 %.1f Q 24 %.1f 43 %.1f" % (cy - 9, cy - 6.5, cy - 9), "#c9a45e", 0.8)])
 
 
 def hat_bandana(p, m, s):
@@ -636,6 +882,10 @@ def hat_bandana(p, m, s):
         out.append(ellipse(x, cy + y, 0.9, 0.9, WHITE, ' stroke="none"'))
     if p.view == "side":  # the knot sits at the back of the head
         out = out[:1] + mirrored(out[1:3], -1.5) + out[3:]
+    if p.view == "up":  # seen from behind, the knot and its ends hang at the middle of the back
+        out = out[:1] + out[3:] + [path("M 23.6 %.1f L 19.8 %.1f L 23.2 %.1f Z" % (cy - 8, cy + 2, cy + 1.2), s),
+                                   path("M 24.4 %.1f L 28.4 %.1f L 25 %.1f Z" % (cy - 8, cy + 1.6, cy + 2.2), s),
+                                   ellipse(24, cy - 8.2, 2.2, 1.7, s)]
     return out
 
 

@@ -81,12 +81,15 @@ def lighter(c, t=0.3):
     return S.mix(c, "#fff4e0", t)
 
 
-def frames(draw, kind, back=None):
-    """The part's frames by label; a view the part does not show (a face from behind) is left out.
-    back draws a hair's part behind the head: on the back-hair layer, but from behind in front."""
+def frames(draw, kind, back=None, on_face=False):
+    """The part's frames by label; a view the part does not show (a face, or a mask worn on it,
+    from behind) is left out. back draws a hair's part behind the head: on the back-hair layer,
+    but from behind in front."""
     out = {}
     for name, view, pose in S.frame_list():
         p = S.Pose(**pose)
+        if on_face and view == "up":
+            continue
         if kind == "Face":
             if view == "up":
                 continue
@@ -123,11 +126,11 @@ def write_json(path, value):
     write(path, json.dumps(value, ensure_ascii=False, indent=2) + "\n")
 
 
-def part_art(kind, n, draw, back=None):
+def part_art(kind, n, draw, back=None, on_face=False):
     """Writes the frames and the sprite library of one part; gives the library's reference."""
     folder = "%s_%d" % (kind, n)
     library = {kind: {}}
-    for frame, text in frames(draw, kind, back).items():
+    for frame, text in frames(draw, kind, back, on_face).items():
         write("%s/%s/%s.svg" % (ART, folder, frame), text)
         library[kind][frame] = "Employee/%s/%s.svg" % (folder, frame)
     if back:
@@ -225,7 +228,7 @@ def main():
         hair_names.append("Hair_" + colour_name)
 
     for n, draw, m, s, price, star, owned, quest, mask in HATS:
-        ref = part_art("Hat", n, lambda p, draw=draw, m=m, s=s: draw(p, m, s))
+        ref = part_art("Hat", n, lambda p, draw=draw, m=m, s=s: draw(p, m, s), on_face=mask)
         parts.append(part_asset("Hat", n, ref, owned, price, star, quest, mask))
         lists["Hat"].append("Hat_%d" % n)
         hat.append({"key": n, "value": outfit_colours("Hat%d" % n, m, s, materials)})

@@ -134,8 +134,8 @@ struct Sheet {
       if (!data) continue;
       const SpriteLibrary* library = SpriteLibrary::Load(LibraryKey(*data));
       const Sprite* sprite = library ? library->GetSprite(std::string(ToString(part)), frame) : nullptr;
-      if (!sprite) {
-        Log::Error("outfit_sheet: " + data->id + " has no frame " + frame);
+      if (!sprite) {  // what is worn on the face is not drawn from behind
+        if (frame.find("Up_") == std::string::npos) Log::Error("outfit_sheet: " + data->id + " has no frame " + frame);
         continue;
       }
       Bitmap layer;

@@ -117,19 +117,26 @@ TEST(CharacterSorting, OrdersByIndexAndKind) {
   }
 }
 
-TEST(CharacterSorting, TheDishGoesBehindTheBodyOnlyWhileFacingAway) {
+// From behind the dish is held on the far side of the body; in profile it is held out in front,
+// towards where the figure looks.
+TEST(CharacterSorting, TheDishGoesBehindTheBodyOnlyWhileFacingAwayAndForwardInProfile) {
   TestWorld world;
   Figure f = MakeFigure(world, true);
+  f.layers[6]->transform().localPosition = {0.02f, 0.47f, 0};
   f.animation->SetSortingOrderIndex(2);
   struct Case {
     Vector3 velocity;
     int dish;
-  } cases[] = {{{0, 1, 0}, 300}, {{0, -1, 0}, 340}, {{1, 0, 0}, 340}, {{-1, 2, 0}, 300}, {{0, 0, 0}, 340}};
+    float dishX;
+  } cases[] = {{{0, 1, 0}, 300, 0.02f},  {{0, -1, 0}, 340, 0.02f}, {{1, 0, 0}, 340, 0.11f},
+               {{-1, 2, 0}, 300, 0.02f}, {{-2, 1, 0}, 340, -0.07f}, {{0, 0, 0}, 340, 0.02f}};
   for (const Case& c : cases) {
     f.move->SetDestination(f.root->transform().position() + c.velocity * 100.0f);
     f.move->speed = c.velocity.Length();
     world.Step();
     EXPECT_EQ(f.layers[6]->sortingOrder, c.dish) << c.velocity.x << "," << c.velocity.y;
+    EXPECT_NEAR(f.layers[6]->transform().localPosition.x, c.dishX, 1e-4) << c.velocity.x << "," << c.velocity.y;
+    EXPECT_FLOAT_EQ(f.layers[6]->transform().localPosition.y, 0.47f);
     EXPECT_EQ(f.layers[1]->sortingOrder, 310) << "the body keeps its order";
   }
 }
