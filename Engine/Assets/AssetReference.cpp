@@ -17,8 +17,16 @@ bool AssetReference::IsValidKey(std::string_view key, std::string* why) {
   if (key.find('\0') != std::string_view::npos) return Fail(why, "the key holds a NUL byte");
   if (key.find('\\') != std::string_view::npos) return Fail(why, "use '/' between folders, not '\\'");
   if (key.front() == '/') return Fail(why, "the key must be relative to the game's folder");
+  if (Paths::IsMountedForm(key)) {
+    const size_t slash = key.find('/');
+    if (slash == std::string_view::npos || slash + 1 == key.size())
+      return Fail(why, "a mounted key names a file: \"@mount/file\"");
+    std::string reason;
+    if (!Paths::IsConfined(key.substr(slash + 1), &reason)) return Fail(why, "the key " + reason);
+    return true;
+  }
   if (!key.starts_with("Data/") && !key.starts_with("Assets/"))
-    return Fail(why, "the key must start with \"Data/\" or \"Assets/\"");
+    return Fail(why, "the key must start with \"Data/\", \"Assets/\" or a mount name (\"@...\")");
   size_t start = 0;
   while (start <= key.size()) {
     size_t end = key.find('/', start);
@@ -33,6 +41,7 @@ bool AssetReference::IsValidKey(std::string_view key, std::string* why) {
 
 std::filesystem::path AssetReference::Resolve(std::string_view key) {
   if (!IsValidKey(key)) return {};
+  if (Paths::IsMountedForm(key)) return Paths::MountedPath(key);
   return Paths::ResourceRoot() / std::filesystem::path(std::string(key));
 }
 

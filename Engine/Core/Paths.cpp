@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
@@ -22,9 +24,11 @@ namespace {
 struct State {
   fs::path root, saveDir;  // overrides (and the found root, once looked up)
   fs::path exe;
+  std::map<std::string, fs::path, std::less<>> mounts;  // "@name" -> folder
   void Reset() {
     root.clear();
     saveDir.clear();
+    mounts.clear();
   }
 };
 State& S() { return EngineState::Of<State>(); }
@@ -118,6 +122,63 @@ fs::path Inside(const char* folder, const std::string& relative) {
 
 fs::path Paths::DataPath(const std::string& relative) { return Inside("Data", relative); }
 fs::path Paths::AssetPath(const std::string& relative) { return Inside("Assets", relative); }
+
+namespace {
+bool MountNameOk(std::string_view name) {
+  if (name.size() < 2 || name.size() > 128 || name.front() != '@') return false;
+  for (char c : name.substr(1))
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) return false;
+  return name != "@." && name != "@..";
+}
+}  // namespace
+
+bool Paths::Mount(const std::string& name, const fs::path& folder, std::string* why) {
+  auto fail = [&](std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+  };
+  if (!MountNameOk(name)) return fail("a mount name is '@' followed by letters, digits, '.', '-' or '_'");
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(folder, ec);
+  if (ec || !fs::is_directory(st)) return fail("not a folder (a link to one is not followed): " + folder.string());
+  S().mounts[name] = folder;
+  return true;
+}
+
+void Paths::Unmount(const std::string& name) { S().mounts.erase(name); }
+
+fs::path Paths::MountedPath(std::string_view path, std::string* why) {
+  auto fail = [&](std::string text) {
+    if (why) *why = std::move(text);
+    return fs::path();
+  };
+  if (!IsMountedForm(path)) return fail("it does not start with a mount name ('@...')");
+  size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return fail("it names no file inside the mount");
+  auto mount = S().mounts.find(path.substr(0, slash));
+  if (mount == S().mounts.end()) return fail("nothing is mounted as " + std::string(path.substr(0, slash)));
+  std::string_view relative = path.substr(slash + 1);
+  std::string reason;
+  if (relative.empty() || !IsConfined(relative, &reason)) return fail(reason.empty() ? "it names no file" : reason);
+  // Walk the parts one by one: none may be a link, every folder must be a real one.
+  fs::path at = mount->second;
+  std::error_code ec;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = relative.size();
+    at /= std::string(relative.substr(start, end - start));
+    fs::file_status st = fs::symlink_status(at, ec);
+    if (ec || !fs::exists(st)) return fail("no such file: " + at.string());
+    if (fs::is_symlink(st)) return fail("it passes through a symbolic link: " + at.string());
+    if (last && !fs::is_regular_file(st)) return fail("not a regular file: " + at.string());
+    if (!last && !fs::is_directory(st)) return fail("not a folder: " + at.string());
+    if (last) break;
+    start = end + 1;
+  }
+  return at;
+}
 
 fs::path Paths::SaveDir() {
   if (!S().saveDir.empty()) return S().saveDir;

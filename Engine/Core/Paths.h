@@ -25,6 +25,22 @@ class Paths {
   // True for "" and for relative, '/'-separated paths with no empty, ".", ".." or NUL part.
   static bool IsConfined(std::string_view relative, std::string* why = nullptr);
 
+  // Folders mounted at run time, for content that did not ship with the game (files a player
+  // added). A path "@name/relative" names a file of the folder mounted as "@name"; the loaders
+  // that take Data/ and Assets/ paths (AssetReference keys, sprites) accept it too. Such a
+  // folder is outside input, so its files are reached only through real folders: a symbolic
+  // link anywhere below the mount, a ".." or an absolute part refuses the path.
+  // Mount: false (and `why`) when the name is not "@" plus letters, digits, '.', '-' or '_',
+  // or the folder is not a real folder (a link to one is refused). Mounting a name again
+  // replaces its folder.
+  static bool Mount(const std::string& name, const std::filesystem::path& folder, std::string* why = nullptr);
+  static void Unmount(const std::string& name);
+  // True when the path's form is that of a mounted path (starts with '@').
+  static bool IsMountedForm(std::string_view path) { return !path.empty() && path.front() == '@'; }
+  // The file of a mounted path when it is a regular file reached without links; empty (and
+  // `why`) otherwise: an unknown mount, a path that leaves it, a link, a folder, a device.
+  static std::filesystem::path MountedPath(std::string_view path, std::string* why = nullptr);
+
   // Save folder: --data-dir, else ZEVE_DATA_DIR, else $XDG_DATA_HOME/zeve (~/.local/share/zeve).
   static std::filesystem::path SaveDir();
   static void SetSaveDir(const std::filesystem::path& dir);

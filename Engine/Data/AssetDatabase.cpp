@@ -215,6 +215,25 @@ int AssetDatabase::LoadDocuments(const std::vector<std::pair<std::string, nlohma
   return problems;
 }
 
+DataAsset* AssetDatabase::Add(const nlohmann::json& item, const std::string& source) {
+  Store& live = Live();
+  const size_t index = live.entries.size();
+  if (!AddEntry(live, item, source)) return nullptr;
+  LoadContext context;
+  context.current = index;
+  g_loading = &context;
+  bool ok = ReadFields(*live.entries[index].asset, live.entries[index].fields, Describe(live.entries[index]));
+  g_loading = nullptr;
+  if (ok) ok = CheckReferences(live, context.refs) == 0;
+  if (!ok) {
+    live.byName.erase(live.entries[index].asset->name());
+    live.entries.pop_back();
+    return nullptr;
+  }
+  ++generation_;
+  return live.entries[index].asset.get();
+}
+
 void AssetDatabase::Clear() {
   Live() = Store();
   ++generation_;

@@ -36,6 +36,11 @@ class AssetDatabase {
   // Same as loading files, from documents already parsed; `source` names each in messages.
   static int LoadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& documents);
   static int LoadJson(const nlohmann::json& document) { return LoadDocuments({{"<memory>", document}}); }
+  // Adds one asset made at run time (an entry of the document form) to those loaded, read and
+  // checked as a file's would be. Null (logged) when it is not added: a taken name, an unknown
+  // type, fields that do not read or references to no asset. It lives until the next load or
+  // clear, like the others.
+  static DataAsset* Add(const nlohmann::json& item, const std::string& source);
   // Drops every asset (AssetRefs then read null).
   static void Clear();
 

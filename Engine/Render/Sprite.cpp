@@ -177,7 +177,18 @@ const Sprite* Sprite::Load(const std::string& assetPath) {
     return nullptr;
   }
   std::string bytes;
-  auto file = Paths::AssetPath(assetPath);
+  std::filesystem::path file;
+  if (Paths::IsMountedForm(assetPath)) {
+    std::string why;
+    file = Paths::MountedPath(assetPath, &why);
+    if (file.empty()) {
+      r.failed.insert(assetPath);
+      Log::Error("Sprite '" + assetPath + "' is refused: " + why);
+      return nullptr;
+    }
+  } else {
+    file = Paths::AssetPath(assetPath);
+  }
   if (!ReadFileBytes(file, bytes)) {
     r.failed.insert(assetPath);
     Log::Error("Sprite '" + assetPath + "' not found at " + file.string());

@@ -1,5 +1,6 @@
 #pragma once
-// Sprite: a picture from Assets/ (SVG or PNG) with its size, pivot and pixels per unit.
+// Sprite: a picture from Assets/ (SVG or PNG) with its size, pivot and pixels per unit. A path
+// "@mount/file.png" names a picture of a mounted folder (Paths::Mount).
 //
 // Sprites are loaded once by asset path ("Background/Summer/Day/sky.svg") and live until
 // Sprite::ClearAll, so a `const Sprite*` may be kept anywhere. Loading reads only the file's

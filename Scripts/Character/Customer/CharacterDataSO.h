@@ -3,6 +3,7 @@
 // its sprite library, loaded on demand while some character wears the look and released when
 // the last one lets go. The library holds the clip labels under "Body" and the still picture
 // under "Idle" / "0". Reviews refer to the look by asset name.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,21 +22,33 @@ class CharacterDataSO : public zeve::DataAsset, public IAssetryLoad {
   ZEVE_ASSET_FIELDS(customerName, spriteSetAssetReference, commandName)
 
   // The loaded library, null while nobody wears the look.
-  const zeve::SpriteLibrary* spriteSetAsset() const { return spriteSet_.asset(); }
+  const zeve::SpriteLibrary* spriteSetAsset() const { return fixedSpriteSet_ ? fixedSpriteSet_.get() : spriteSet_.asset(); }
+  // A look made at run time from a library already in memory: it keeps the library for good
+  // and every load answers at once.
+  void SetLoadedSpriteSet(std::unique_ptr<const zeve::SpriteLibrary> library) { fixedSpriteSet_ = std::move(library); }
 
   std::vector<zeve::Ref<zeve::Object>>& ObjectUseAsset() override { return spriteSet_.users(); }
   void SetObjectUseAsset(std::vector<zeve::Ref<zeve::Object>> users) override { spriteSet_.SetUsers(std::move(users)); }
   void LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+    if (fixedSpriteSet_) {
+      if (callback) callback(true);
+      return;
+    }
     spriteSet_.Load(spriteSetAssetReference, objToUse, std::move(callback));
   }
   void UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+    if (fixedSpriteSet_) {
+      if (callback) callback(true);
+      return;
+    }
     spriteSet_.Unload(objToUse, std::move(callback));
   }
   // Not a way to load a look: always answers false (logged).
   void TestLoadAsset(int number, zeve::Object* objToUse, std::function<void(bool)> callback) override;
   void Checking() override {}
-  bool CheckAssetReference() const { return spriteSet_.IsLoaded(); }
+  bool CheckAssetReference() const { return fixedSpriteSet_ || spriteSet_.IsLoaded(); }
 
  private:
   OnDemandAsset<zeve::SpriteLibrary> spriteSet_;
+  std::unique_ptr<const zeve::SpriteLibrary> fixedSpriteSet_;
 };

@@ -23,6 +23,7 @@
 #include "Scripts/Impression/CustomerTalkInTable.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Utilities/Helper/SortingOrderByGird.h"
 
 namespace Furniture::SingleInteract {
 ZEVE_REGISTER_COMPONENT(TableFurniture);
@@ -57,6 +58,46 @@ void TableFurniture::Awake() {
   if (!ownQueue_) ownQueue_ = &gameObject().AddComponent<CustomerQueueFood>();
   customerTalkInTable = ownTalk_;
   customerQueueFood = ownQueue_;
+}
+
+void TableFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  InteractFurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::TableSO*>(GetFurnitureBaseSo());
+  if (!kind) return;
+  for (int i = 0; i < 2 && i < static_cast<int>(kind->FoodPositions.size()); ++i) {
+    const zeve::Vector2 at = kind->FoodPositions[static_cast<size_t>(i)];
+    FoodOnTable& seat = Seat(i);
+    if (DishOnTable* dish = seat.dishOnTable.get()) dish->transform().localPosition = {at.x, at.y, 0};
+    if (zeve::GameObject* effect = seat.interactEffect.get()) effect->transform().localPosition = {at.x, at.y, 0};
+  }
+  if (zeve::SpriteRenderer* shadow = shadowSpriteRender.Get(*this)) {
+    shadow->sprite = kind->shadowSprite;
+    shadow->transform().localPosition = {kind->shadowPosition.x, kind->shadowPosition.y, 0};
+  }
+}
+
+bool TableFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
+  const bool placed = InteractFurnitureBase::SetupGrid(isSetFurnitureBaseSoData);
+  if (!placed || !currentGridPosition) return placed;
+  using Utilities::SortingOrderByGird;
+  const std::string& layer = SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition);
+  if (zeve::SpriteRenderer* shadow = shadowSpriteRender.Get(*this)) {
+    shadow->SetSortingLayerName(layer);
+    shadow->sortingOrder = SortingOrderByGird::furnitureShadow;
+  }
+  for (int i = 0; i < 2; ++i) {
+    FoodOnTable& seat = Seat(i);
+    if (DishOnTable* dish = seat.dishOnTable.get()) {
+      dish->SetSortingLayerName(layer);
+      dish->SetSortingOrder(SortingOrderByGird::foodOnFurniture);
+    }
+    if (zeve::GameObject* effect = seat.interactEffect.get())
+      if (auto* picture = effect->GetComponent<zeve::SpriteRenderer>()) {
+        picture->SetSortingLayerName(layer);
+        picture->sortingOrder = SortingOrderByGird::effectOnFurniture;
+      }
+  }
+  return placed;
 }
 
 int TableFurniture::OwnSeatCount() const {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneRef.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Tessarets/FurnitureData/TableSO.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/BaseClass/WorkerWithCustomer.h"
@@ -31,6 +34,8 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
     StoreAsset<Tessarets::FurnitureData::TableSO>(furnitureBaseSo, true);
   }
+  zeve::SceneRef<zeve::SpriteRenderer> shadowSpriteRender;
+  ZEVE_FIELDS_WITH_BASE(InteractFurnitureBase, shadowSpriteRender)
   BaseClass::WorkerWithCustomer worker;  // the waiter and the seated group
   int availableSeatAmount = 0;  // seats with a chair; a host adds its children's
   bool isReady = true;          // free for a new group
@@ -134,6 +139,11 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   const FoodOnTable* FindSeat(Visit visit) const {
     return const_cast<TableFurniture*>(this)->FindSeat([&](const FoodOnTable& s) { return visit(s); });
   }
+  // The seats' dishes and click effects stand where the asset's food positions say, the shadow
+  // at its position; a kind that gives no food positions keeps the template's.
+  void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
+  // Shadow, dishes and click effects draw on the furniture layer of the table's row.
+  bool SetupGrid(bool isSetFurnitureBaseSoData) override;
   // Frees cells and worker, empties the seats, becomes ready; joined children too.
   void ResetInteractFurniture() override;
   // Unjoins at once: a host drops this child, children lose their host.

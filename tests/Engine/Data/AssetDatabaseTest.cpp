@@ -280,6 +280,37 @@ TEST_F(AssetDatabaseTest, ReferencesFollowAReloadAndClear) {
   EXPECT_EQ(fromPointer.get(), nullptr);
 }
 
+TEST_F(AssetDatabaseTest, AnAssetAddedAtRunTimeJoinsUnlessItWouldBreakTheLoadedOnes) {
+  ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(kPantry)), 0);
+  AssetRef<DataTestDish> later(std::string("Waffle"));
+  EXPECT_FALSE(later);
+  auto* waffle = dynamic_cast<DataTestDish*>(AssetDatabase::Add(
+      nlohmann::json::parse(R"({"type": "DataTestDish", "name": "Waffle", "fields": {"level": 4, "mainIngredient": "Milk"}})"),
+      "test"));
+  ASSERT_TRUE(waffle);
+  EXPECT_EQ(later.get(), waffle) << "references made before it find it";
+  EXPECT_EQ(waffle->mainIngredient.get(), AssetDatabase::Get<DataTestIngredient>("Milk"));
+  waffle->level = 9;
+  EXPECT_TRUE(AssetDatabase::ResetToDesigner(*waffle));
+  EXPECT_EQ(waffle->level, 4);
+
+  const char* refused[] = {
+      R"({"type": "DataTestIngredient", "name": "Flour", "fields": {"price": 1}})",   // a taken name
+      R"({"type": "NoSuchType", "name": "Odd"})",
+      R"({"type": "DataTestDish", "name": "Bad", "fields": {"level": "high"}})",      // a type error
+      R"({"type": "DataTestDish", "name": "Lost", "fields": {"mainIngredient": "Salt"}})",
+  };
+  for (const char* item : refused) {
+    LogCapture log;
+    EXPECT_EQ(AssetDatabase::Add(nlohmann::json::parse(item), "test"), nullptr) << item;
+    EXPECT_GT(log.Lines().size(), 0u) << item;
+  }
+  EXPECT_EQ(AssetDatabase::Get<DataTestIngredient>("Flour")->price, 3);
+  EXPECT_EQ(AssetDatabase::FindAny("Bad"), nullptr);
+  EXPECT_EQ(AssetDatabase::FindAny("Lost"), nullptr);
+  EXPECT_EQ(AssetDatabase::Count(), 3u);
+}
+
 TEST(OrderedMapTest, ReadsInDesignerOrderAndKeepsTheFirstOfARepeatedKey) {
   LogCapture log;
   auto map = nlohmann::json::parse(R"([{"key": "Frozen", "value": 3}, {"key": "Dry", "value": 1},

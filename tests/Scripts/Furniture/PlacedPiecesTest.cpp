@@ -14,6 +14,7 @@
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Furniture/MultiInteract/DishOnTable.h"
 #include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
@@ -25,7 +26,9 @@ using Size = Tessarets::FurnitureData::FurnitureSize;
 
 const char* kMore = R"({"assets": [
   {"type": "FloorDecorationSO", "name": "311_Floor_Radio", "fields": {"furnitureCategoryBase": "FloorDecoration",
-    "isRadio": true, "radioOffset": [0, 0.2], "radioSize": [0.4, 0.6], "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}}
+    "isRadio": true, "radioOffset": [0, 0.2], "radioSize": [0.4, 0.6], "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}},
+  {"type": "TableSO", "name": "103_Table_Wide", "fields": {"furnitureCategoryBase": "Table", "zoneCanPlace": ["Diner"],
+    "FoodPositions": [[-0.3, 0.2], [0.5, 0.15]], "shadowPosition": [0.1, -0.4]}}
 ]})";
 
 class PlacedPiecesTest : public ::testing::Test {
@@ -209,6 +212,38 @@ TEST_F(PlacedPiecesTest, AChairFacingNeitherSeatLeavesNoSeatBehind) {
   EXPECT_FALSE(table->rightFoodOnTable.chair);
   EXPECT_FALSE(table->leftFoodOnTable.chair);
   EXPECT_EQ(table->availableSeatAmount, 0);
+}
+
+TEST_F(PlacedPiecesTest, TableDishesStandWhereTheKindSaysOnTheRowsLayer) {
+  using Furniture::SingleInteract::TableFurniture;
+  struct Case {
+    const char* kind;
+    zeve::Vector2 left, right;  // the template's when the kind gives no food positions
+    float shadowY;
+  } cases[] = {{"103_Table_Wide", {-0.3f, 0.2f}, {0.5f, 0.15f}, -0.4f},
+               {"101_Table_Test", {-0.12f, 0.1f}, {0.36f, 0.1f}, 0}};
+  int x = 5;
+  for (const Case& c : cases) {
+    auto* table = dynamic_cast<TableFurniture*>(w.Spawn("Table", c.kind, x, 2));
+    x += 4;
+    ASSERT_TRUE(table) << c.kind;
+    for (int i = 0; i < 2; ++i) {
+      DishOnTable* dish = table->Seat(i).dishOnTable.get();
+      ASSERT_TRUE(dish) << c.kind;
+      const zeve::Vector3 at = dish->transform().localPosition;
+      const zeve::Vector2 want = i == 0 ? c.left : c.right;
+      EXPECT_FLOAT_EQ(at.x, want.x) << c.kind << " seat " << i;
+      EXPECT_FLOAT_EQ(at.y, want.y) << c.kind << " seat " << i;
+      auto* picture = dish->gameObject().GetComponent<zeve::SpriteRenderer>();
+      EXPECT_EQ(picture->sortingLayerName(), "Funiture2");
+      EXPECT_EQ(picture->sortingOrder, 20);
+    }
+    zeve::SpriteRenderer* shadow = table->shadowSpriteRender.Get(*table);
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->sortingLayerName(), "Funiture2");
+    EXPECT_EQ(shadow->sortingOrder, -20);
+    EXPECT_FLOAT_EQ(shadow->transform().localPosition.y, c.shadowY) << c.kind;
+  }
 }
 
 }  // namespace
