@@ -17,6 +17,8 @@
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/RestaurantName/RestaurantNameManager.h"
+#include "Scripts/RestaurantName/RestaurantNameUI.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/Base/UIBase.h"
@@ -378,6 +380,13 @@ void UIPhone::NewGame() {
   }
   isOpenApp = false;
   MovePageTo(true);
+}
+
+void UIPhone::UpdateSetRestaurantNameText() {
+  const RestaurantNameManager* names = RestaurantNameManager::Instance;
+  if (!names) return;
+  if (RestaurantNameUI* field = Get(restaurantNameUI, *this)) field->SetRestaurantName(names->restaurantName);
+  if (zeve::Text* header = Get(restaurantNameText, *this)) header->SetText(names->restaurantName);
 }
 
 void UIPhone::MovePageTo(bool isUp) {
