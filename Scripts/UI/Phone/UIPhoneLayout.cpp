@@ -220,6 +220,9 @@ void UIPhone::MaximizeUIPhone() {
 void UIPhone::MinimizeUIPhone() {
   isOpenClose = true;
   isMaximize = false;
+  // The phone button that maximises again lives in the closed-phone group that maximising hid;
+  // the key's way down must bring it back as the close button's way does.
+  if (zeve::GameObject* hud = Get(beforeOpenUIObject, *this); hud && !IsTitleOpen()) hud->SetActive(true);
   AnimateReference(540, [this] {
     isOpen = true;
     isOpenClose = false;
