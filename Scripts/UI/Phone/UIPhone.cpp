@@ -306,7 +306,11 @@ void UIPhone::CloseUI() {
   ExitHoldTypeButton();
   if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->CloseUI();
   const bool title = IsTitleOpen();
-  if (!title) SetActive(Get(beforeOpenUIObject, *this), true);
+  if (!title) {
+    SetActive(Get(beforeOpenUIObject, *this), true);
+    // In the strip the group's phone button stands on its marker, placed once the group is laid out.
+    if (isFullscreenMode && isActiveAndEnabled()) StartCoroutine(PlaceAfterTwoFrames());
+  }
   ShowButton(backButton, false);
   ShowButton(closeButton, false);
   FadeOptionalCanvas(false);

@@ -260,11 +260,14 @@ void UnlockRewardUI::ShowPart(IReward* reward) {
     if (!ui || !ok || ui->pageIndex != page) return;  // a failed load shows nothing more
     const zeve::SpriteLibrary* library = part->partSprites();
     if (!library) return;
+    // Frames are filed under the body part as "<pose>_<frame>": the first idle frame is shown.
     const bool hair = bodyPart == "Hair";
-    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair" : "Idle"), at, ui->dressUpScale);
+    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair_0" : "Idle_0"), at, ui->dressUpScale);
     if (!hair) return;
     if (zeve::Image* front = Get(ui->frontRewardImage, *ui)) {
-      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair");
+      // A hair drawn in one piece has no front layer of its own: its idle frame is the front.
+      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair_0");
+      if (!sprite) sprite = library->GetSprite(bodyPart, "Idle_0");
       front->SetSprite(sprite);
       front->gameObject().SetActive(sprite != nullptr);
       if (sprite)

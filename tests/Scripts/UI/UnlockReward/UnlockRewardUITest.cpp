@@ -104,9 +104,9 @@ class UnlockRewardPartsTest : public AssetryFixture {
     Write("Assets/Employee/Hair_2/back.svg", R"(<svg width="40" height="50"></svg>)");
     Write("Assets/Employee/Hair_2/front.svg", R"(<svg width="40" height="30"></svg>)");
     Write("Assets/Employee/Hair_2.json",
-          R"({"Hair": {"Idle-BackHair": "Employee/Hair_2/back.svg", "Idle-FrontHair": "Employee/Hair_2/front.svg"}})");
-    Write("Assets/Employee/Hat_4.json", R"({"Hat": {"Idle": "Employee/Hair_2/back.svg"}})");
-    Write("Assets/Employee/Cloth_1.json", R"({"Cloth": {"Idle": "Employee/Hair_2/back.svg"}})");
+          R"({"Hair": {"Idle-BackHair_0": "Employee/Hair_2/back.svg", "Idle-FrontHair_0": "Employee/Hair_2/front.svg"}})");
+    Write("Assets/Employee/Hat_4.json", R"({"Hat": {"Idle_0": "Employee/Hair_2/back.svg"}})");
+    Write("Assets/Employee/Cloth_1.json", R"({"Cloth": {"Idle_0": "Employee/Hair_2/back.svg"}})");
     ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [
       {"type": "EmployeeAnimationPartData", "name": "Hair_2",
        "fields": {"id": "Hair+2", "isQuest": true, "partSpritesReference": "Assets/Employee/Hair_2.json"}},
