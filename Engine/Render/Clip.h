@@ -13,8 +13,9 @@
 // clip animates all the layers of a figure whatever look each layer wears.
 //
 // Targets are child paths from the object that plays the clip ("" is that object). Properties:
-// position.x, position.y (local), scale (x and y), scale.x, scale.y, rotation (degrees), alpha
-// and color (of the target's sprite or text renderer), active (on when the value is above 0.5).
+// position.x, position.y (local; the anchored position of an interface object), scale (x and y),
+// scale.x, scale.y, rotation (degrees), alpha and color (of the target's sprite or text renderer,
+// or of an interface object's canvas group or image or text), active (on when the value is above 0.5).
 // Keys are [time, value] or [time, r, g, b, a], sorted by time, blended linearly (or "interpolation":
 // "Step"). The length defaults to the last key, frame or event.
 #include <memory>

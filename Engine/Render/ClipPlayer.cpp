@@ -7,6 +7,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace zeve {
 
@@ -32,10 +35,12 @@ void ClipPlayer::Bind() {
     GameObject* go = find(t.target);
     if (!go) continue;
     Binding b{&t, Ref<GameObject>(go), Ref<SpriteRenderer>(go->GetComponent<SpriteRenderer>()),
-              Ref<TextRenderer>(go->GetComponent<TextRenderer>())};
+              Ref<TextRenderer>(go->GetComponent<TextRenderer>()), Ref<RectTransform>(RectTransform::Of(*go)),
+              Ref<Graphic>(go->GetComponent<Graphic>()), Ref<CanvasGroup>(go->GetComponent<CanvasGroup>())};
     bool colour = t.property == ClipProperty::Alpha || t.property == ClipProperty::Color;
-    if (colour && !b.sprite && !b.text) {
-      Log::Warning("Clip '" + clip->name + "' fades " + go->Path() + ", which has no sprite or text renderer");
+    bool faded = b.sprite || b.text || b.graphic || (t.property == ClipProperty::Alpha && b.group);
+    if (colour && !faded) {
+      Log::Warning("Clip '" + clip->name + "' fades " + go->Path() + ", which has nothing it can fade");
       continue;
     }
     bindings_.push_back(b);
@@ -62,9 +67,22 @@ void ClipPlayer::Sample(float t) {
     Transform& tr = target->transform();
     SpriteRenderer* sprite = b.sprite.get();
     TextRenderer* text = b.text.get();
+    RectTransform* rect = b.rect.get();
+    Graphic* graphic = b.graphic.get();
     switch (b.track->property) {
-      case ClipProperty::PositionX: tr.localPosition.x = v[0]; break;
-      case ClipProperty::PositionY: tr.localPosition.y = v[0]; break;
+      // The layout places interface objects from their anchored position, not their transform.
+      case ClipProperty::PositionX:
+        if (rect)
+          rect->SetAnchoredPosition({v[0], rect->anchoredPosition().y});
+        else
+          tr.localPosition.x = v[0];
+        break;
+      case ClipProperty::PositionY:
+        if (rect)
+          rect->SetAnchoredPosition({rect->anchoredPosition().x, v[0]});
+        else
+          tr.localPosition.y = v[0];
+        break;
       case ClipProperty::Scale: tr.localScale.x = tr.localScale.y = v[0]; break;
       case ClipProperty::ScaleX: tr.localScale.x = v[0]; break;
       case ClipProperty::ScaleY: tr.localScale.y = v[0]; break;
@@ -72,10 +90,16 @@ void ClipPlayer::Sample(float t) {
       case ClipProperty::Alpha:
         if (sprite) sprite->color.a = v[0];
         if (text) text->color.a = v[0];
+        // A canvas group fades the whole subtree; without one the object's own image or text.
+        if (CanvasGroup* group = b.group.get())
+          group->alpha = v[0];
+        else if (graphic)
+          graphic->color.a = v[0];
         break;
       case ClipProperty::Color:
         if (sprite) sprite->color = {v[0], v[1], v[2], v[3]};
         if (text) text->color = {v[0], v[1], v[2], v[3]};
+        if (graphic) graphic->color = {v[0], v[1], v[2], v[3]};
         break;
       case ClipProperty::Active:
         // Never hides the player's own object: that would stop the clip.

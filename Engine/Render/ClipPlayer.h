@@ -4,6 +4,9 @@
 // Designer fields: "clip" (name under Data/Clips/), "playOnEnable" (restart whenever the object
 // is shown), "speed", "unscaledTime".
 //
+// On an interface object (one with a RectTransform) position.x and position.y move its anchored
+// position, and alpha and color go to its canvas group (alpha) or its image or text.
+//
 // Listeners may restart, stop or hide the player from inside an event; the rest of that frame's
 // events are then dropped. Playing allocates only the first time a clip is bound.
 #include <string>
@@ -19,6 +22,10 @@
 #include "Engine/Render/SpriteResolver.h"
 
 namespace zeve {
+
+class CanvasGroup;
+class Graphic;
+class RectTransform;
 
 class ClipPlayer : public Behaviour {
  public:
@@ -51,6 +58,9 @@ class ClipPlayer : public Behaviour {
     Ref<GameObject> target;
     Ref<SpriteRenderer> sprite;
     Ref<TextRenderer> text;
+    Ref<RectTransform> rect;
+    Ref<Graphic> graphic;
+    Ref<CanvasGroup> group;
   };
   void Bind();
   // Raises events with from < time <= to; false when a listener restarted or stopped playback.

@@ -270,10 +270,8 @@ float WindowController::GetTaskbarScreenFactor(float w, float h) {
 
 void WindowController::ResetToDefault() {
   if (PhoneFullscreen()) {
-    // Leaving full-screen mode is the phone's layout; it re-applies the strip mode's values.
-    UIPhone::Instance->isFullscreenMode = false;
-    isFullscreen = false;
-    SetAllCamera();
+    // The phone's own switch docks it again, clears both flags and restores the window's lift.
+    UIPhone::Instance->DisableFullScreenMode();
     return;
   }
   int w = GetCurrentMonitorWidth(), h = GetCurrentMonitorHeight();

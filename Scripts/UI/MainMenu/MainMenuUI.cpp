@@ -6,9 +6,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITemplate.h"
 #include "Scripts/Background/BackgroundManager.h"
+#include "Scripts/Camera/CameraController.h"
 #include "Scripts/Camera/CameraZoomForUI.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Controller/PlayerInputManager.h"
@@ -30,6 +32,12 @@ ZEVE_REGISTER_COMPONENT(MainMenuUI);
 void MainMenuUI::Awake() {
   Singleton<MainMenuUI>::Awake();
   isOpenMainMenu = true;
+  // The title fills the window; play may narrow the view later, from the same corner.
+  zeve::Camera* cam = CameraController::Instance ? CameraController::Instance->camera() : zeve::Camera::main();
+  if (cam) {
+    cam->rect.width = 1;
+    cam->rect.height = 1;
+  }
   if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
     zeve::Log::Error("[MainMenuUI]The title screen's template " + panelTemplate + " is missing: the title has no pages");
   auto bind = [this](zeve::SceneRef<CustomButton>& ref, std::function<void()> fn) {
@@ -149,6 +157,7 @@ void MainMenuUI::Continue() {
   if (phone) {
     phone->NewGame();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
+    phone->UpdateSetRestaurantNameText();
     phone->CheckNotificationInAllApp();
   }
   if (EmployeeManager* employees = EmployeeManager::Instance) employees->AddNewEmployEmployee();

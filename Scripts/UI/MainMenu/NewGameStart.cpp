@@ -14,6 +14,7 @@
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Text/ProfanityFilter.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/Phone/HeaderUI/TipJarUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -45,9 +46,11 @@ void NewGameStart::BeforeCover(const std::string& restaurantName) {
     background->SetSeason(Season::Summer);
     if (!background->timePeriodList.empty()) background->PlayChangeBackground(background->timePeriodList.front());
   }
-  if (UIPhone* phone = UIPhone::Instance) {
+  UIPhone* phone = UIPhone::Instance;
+  if (phone) {
     phone->ResetNotification();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
+    if (TipJarUI* jar = phone->tipJarUI.empty() ? nullptr : phone->tipJarUI.Get(*phone)) jar->ResetTipJar();
   }
   // Checked here as in the name field, whoever passes the name; kept unsaved: the skipped-tutorial
   // start saves it with the whole café, and a start with the tutorial saves nothing at all.
@@ -56,6 +59,7 @@ void NewGameStart::BeforeCover(const std::string& restaurantName) {
     names->restaurantName =
         RestaurantNameManager::CheckedName(RestaurantNameUI::Filtered(restaurantName), ProfanityFilter::Instance, refused);
   }
+  if (phone) phone->UpdateSetRestaurantNameText();
   if (auto* summary = DailyTotalSummary::DailyTotalSummaryManager::Instance) summary->isClosingRestaurant = true;
 }
 

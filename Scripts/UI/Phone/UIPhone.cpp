@@ -17,6 +17,8 @@
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/RestaurantName/RestaurantNameManager.h"
+#include "Scripts/RestaurantName/RestaurantNameUI.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/Base/UIBase.h"
@@ -304,7 +306,11 @@ void UIPhone::CloseUI() {
   ExitHoldTypeButton();
   if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->CloseUI();
   const bool title = IsTitleOpen();
-  if (!title) SetActive(Get(beforeOpenUIObject, *this), true);
+  if (!title) {
+    SetActive(Get(beforeOpenUIObject, *this), true);
+    // In the strip the group's phone button stands on its marker, placed once the group is laid out.
+    if (isFullscreenMode && isActiveAndEnabled()) StartCoroutine(PlaceAfterTwoFrames());
+  }
   ShowButton(backButton, false);
   ShowButton(closeButton, false);
   FadeOptionalCanvas(false);
@@ -378,6 +384,13 @@ void UIPhone::NewGame() {
   }
   isOpenApp = false;
   MovePageTo(true);
+}
+
+void UIPhone::UpdateSetRestaurantNameText() {
+  const RestaurantNameManager* names = RestaurantNameManager::Instance;
+  if (!names) return;
+  if (RestaurantNameUI* field = Get(restaurantNameUI, *this)) field->SetRestaurantName(names->restaurantName);
+  if (zeve::Text* header = Get(restaurantNameText, *this)) header->SetText(names->restaurantName);
 }
 
 void UIPhone::MovePageTo(bool isUp) {

@@ -42,6 +42,10 @@ class HelpDescriptionUI;
 class PointArrowUI;
 class TipJarUI;
 class DescriptionHoverButtonUI;
+class RestaurantNameUI;
+namespace zeve {
+class Text;
+}
 
 namespace UI {
 class UIApp;
@@ -118,16 +122,18 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::SceneRef<PointArrowUI> pointArrowUI;
   zeve::SceneRef<TipJarUI> tipJarUI;
   zeve::SceneRef<zeve::RectTransform> openCloseButton;  // the HUD's open/close button panel
+  zeve::SceneRef<RestaurantNameUI> restaurantNameUI;     // the café-name field, when the scene has one
+  zeve::SceneRef<zeve::Text> restaurantNameText;         // the phone's header: the café's name
   static constexpr float defaultScreenRatio = 2.1111112f;  // 19:9
 
   // More fields than one ZEVE_FIELDS list takes: the shell's and the layouts' lists.
   void Deserialize(const nlohmann::json& zeve_fields_) override {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText))
   }
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText))
     return true;
   }
 
@@ -192,6 +198,8 @@ class UIPhone : public Singleton<UIPhone> {
   void BackToMenu();
   void OpenAndCloseMenu();  // the open-menu key
   void NewGame();
+  // Shows the café's name in the name field and the phone's header.
+  void UpdateSetRestaurantNameText();
   void MovePageTo(bool isUp);
 
   // ---- apps opened from the café ----

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -220,6 +221,13 @@ void UIPhone::MaximizeUIPhone() {
 void UIPhone::MinimizeUIPhone() {
   isOpenClose = true;
   isMaximize = false;
+  // The phone button that maximises again lives in the closed-phone group that maximising hid;
+  // the key's way down must bring it back as the close button's way does.
+  if (zeve::GameObject* hud = Get(beforeOpenUIObject, *this); hud && !IsTitleOpen()) {
+    hud->SetActive(true);
+    // A group hidden since the switch has had no layout to place its buttons against.
+    if (isFullscreenMode && isActiveAndEnabled()) StartCoroutine(PlaceAfterTwoFrames());
+  }
   AnimateReference(540, [this] {
     isOpen = true;
     isOpenClose = false;

@@ -4,7 +4,10 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/UI/UITemplate.h"
+#include "Scripts/Assetry/AssetryManager.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
@@ -35,7 +38,28 @@ void UnlockRewardUI::Awake() {
   if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { CloseNewReward(); });
 }
 
-void UnlockRewardUI::OnDestroy() {
+void UnlockRewardUI::OnDestroy() { UnloadAssets(); }
+
+void UnlockRewardUI::LoadAssets(std::function<void(bool)> onLoaded) {
+  std::vector<IAssetryLoad*> parts;
+  const EmployeeManager* staff = EmployeeManager::Instance;
+  if (const auto* looks = staff ? staff->employeeAppearanceSo.get() : nullptr)
+    for (const auto& entry : looks->appearanceList)
+      for (const auto& ref : entry.value)
+        if (EmployeeAnimationPartData* part = ref.get(); part && part->isQuest) {
+          parts.push_back(part);
+          if (std::find(loadedParts_.begin(), loadedParts_.end(), part) == loadedParts_.end()) loadedParts_.push_back(part);
+        }
+  AssetryManager* assets = AssetryManager::Instance;
+  if (parts.empty() || !assets) {
+    onLoaded(true);
+    return;
+  }
+  // The group is dropped with this window, so the callback never outlives it.
+  assets->LoadAllAssets(this, parts, [onLoaded = std::move(onLoaded)] { onLoaded(true); });
+}
+
+void UnlockRewardUI::UnloadAssets() {
   for (IReward* r : loadedParts_)
     if (auto* part = dynamic_cast<EmployeeAnimationPartData*>(r)) part->UnloadAssetReference(this, nullptr);
   loadedParts_.clear();
@@ -58,6 +82,18 @@ void UnlockRewardUI::SetRewardData(const std::vector<IReward*>& rewards) {
     arrivedWhileClosing_.insert(arrivedWhileClosing_.end(), fresh.begin(), fresh.end());
     return;
   }
+  // The outfit parts' pictures are all in before the window shows any of them.
+  LoadAssets([this, fresh](bool) {
+    // A close that began meanwhile keeps these for its end, as it does for any late reward.
+    if (closing_) {
+      arrivedWhileClosing_.insert(arrivedWhileClosing_.end(), fresh.begin(), fresh.end());
+      return;
+    }
+    TakeRewards(fresh);
+  });
+}
+
+void UnlockRewardUI::TakeRewards(const std::vector<IReward*>& fresh) {
   const bool showing = isOpen || isOpenClose;
   if (showing)
     rewardList.insert(rewardList.end(), fresh.begin(), fresh.end());
@@ -98,9 +134,7 @@ void UnlockRewardUI::CloseNewReward() {
     closing_ = false;
     ShowWindow(false);
     rewardList.clear();
-    for (IReward* r : loadedParts_)
-      if (auto* part = dynamic_cast<EmployeeAnimationPartData*>(r)) part->UnloadAssetReference(this, nullptr);
-    loadedParts_.clear();
+    UnloadAssets();
     if (!arrivedWhileClosing_.empty()) {
       std::vector<IReward*> next;
       next.swap(arrivedWhileClosing_);
@@ -226,11 +260,14 @@ void UnlockRewardUI::ShowPart(IReward* reward) {
     if (!ui || !ok || ui->pageIndex != page) return;  // a failed load shows nothing more
     const zeve::SpriteLibrary* library = part->partSprites();
     if (!library) return;
+    // Frames are filed under the body part as "<pose>_<frame>": the first idle frame is shown.
     const bool hair = bodyPart == "Hair";
-    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair" : "Idle"), at, ui->dressUpScale);
+    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair_0" : "Idle_0"), at, ui->dressUpScale);
     if (!hair) return;
     if (zeve::Image* front = Get(ui->frontRewardImage, *ui)) {
-      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair");
+      // A hair drawn in one piece has no front layer of its own: its idle frame is the front.
+      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair_0");
+      if (!sprite) sprite = library->GetSprite(bodyPart, "Idle_0");
       front->SetSprite(sprite);
       front->gameObject().SetActive(sprite != nullptr);
       if (sprite)

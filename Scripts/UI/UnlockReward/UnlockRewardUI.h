@@ -7,6 +7,7 @@
 // Rewards that arrive while it opens or is open join the list (a pin each, the celebration
 // again, the page shown stays); rewards that arrive while it closes open it afresh once the close
 // has finished. An empty list shows nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class UnlockRewardUI : public zeve::Behaviour {
   void PlayCelebrate();
   void PlayIdle();
   int ShownPinCount() const;
+  // Loads the pictures of every quest outfit part of the staff's look catalogue for this
+  // window, then calls onLoaded(true); at once when there is nothing to load.
+  void LoadAssets(std::function<void(bool)> onLoaded);
+  void UnloadAssets();
   const std::string& ShownTitle() const { return shownTitle_; }
 
  private:
@@ -89,6 +94,7 @@ class UnlockRewardUI : public zeve::Behaviour {
   void SetTitle(const zeve::LocalizedString& kind);
   std::vector<zeve::Ref<zeve::GameObject>> pageList_;
   std::vector<IReward*> arrivedWhileClosing_;
+  void TakeRewards(const std::vector<IReward*>& fresh);
   std::vector<IReward*> loadedParts_;  // outfit parts whose pictures this window asked for
   zeve::TweenHandle tween_;
   std::string shownTitle_;

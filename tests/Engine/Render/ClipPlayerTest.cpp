@@ -5,6 +5,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -96,6 +99,33 @@ TEST_F(ClipPlayerTest, FramesSwapTheTargetSprite) {
   world.Step(4);
   EXPECT_EQ(sr.sprite, b);  // holds the last frame
   EXPECT_FALSE(player->isPlaying());
+}
+
+// Interface objects are placed by their anchored position and faded through their canvas group
+// or their own image: moving the transform or a renderer would do nothing on screen.
+TEST_F(ClipPlayerTest, InterfaceObjectsMoveByAnchoredPositionAndFadeByGroupOrGraphic) {
+  GameObject& panel = world.Create("Panel", root);
+  RectTransform& panelRect = RectTransform::Ensure(panel);
+  panelRect.SetAnchoredPosition({5, -34});
+  CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+  GameObject& icon = world.Create("Icon", &panel);
+  RectTransform::Ensure(icon);
+  Image& image = icon.AddComponent<Image>();
+  image.color = {0.5f, 0.25f, 1, 1};
+  player->Play(MakeClip("ui-float", R"({"tracks": [
+      {"target": "Panel", "property": "position.y", "keys": [[0, -34], [1, 66]]},
+      {"target": "Panel", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+      {"target": "Panel/Icon", "property": "alpha", "keys": [[0, 1], [1, 0.5]]}]})"));
+  world.Step(2);
+  EXPECT_FLOAT_EQ(panelRect.anchoredPosition().y, 16);
+  EXPECT_FLOAT_EQ(panelRect.anchoredPosition().x, 5);  // the other axis stays
+  EXPECT_FLOAT_EQ(panel.transform().localPosition.y, 0);
+  EXPECT_FLOAT_EQ(group.alpha, 0.5f);
+  EXPECT_FLOAT_EQ(image.color.a, 0.75f);
+  EXPECT_FLOAT_EQ(image.color.r, 0.5f);  // alpha only
+  world.Step(2);
+  EXPECT_FLOAT_EQ(panelRect.anchoredPosition().y, 66);
+  EXPECT_FLOAT_EQ(group.alpha, 0);
 }
 
 TEST(ClipParse, RejectsMalformedClipsWithAReason) {

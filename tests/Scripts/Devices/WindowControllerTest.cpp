@@ -96,8 +96,15 @@ TEST(WindowControllerReset, FullScreenOnlyLeavesIt) {
   WindowWorld w;
   ASSERT_TRUE(w.phone->isFullscreenMode);
   w.window->initStepToZoom = 3;
+  w.window->savedtaskbarHeight = 30;
+  int left = 0;
+  w.phone->onFullscreenDisable.Add([&] { left++; });
   w.window->ResetToDefault();
   EXPECT_FALSE(w.phone->isFullscreenMode);
+  EXPECT_FALSE(w.window->isFullscreen);
+  EXPECT_EQ(left, 1);  // the phone's layout switch ran, not just its flag
+  EXPECT_EQ(w.cam->backgroundColor, (zeve::Color{0, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(w.window->taskbarHeight, 30);  // the docked window's own lift again
   EXPECT_FLOAT_EQ(w.window->initStepToZoom, 3);
 }
 

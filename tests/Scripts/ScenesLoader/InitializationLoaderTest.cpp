@@ -5,8 +5,12 @@
 #include <fstream>
 
 #include "Engine/Core/Paths.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/Phone/HeaderUI/OpenAndCloseRestaurantButtonUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -48,6 +52,13 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   EXPECT_EQ(names, (std::vector<std::string>{"DontDestroyOnLoad", "MainScene", "Test", "UIScene"}));
   ASSERT_NE(MainMenuUI::Instance, nullptr);
   EXPECT_TRUE(MainMenuUI::Instance->isOpenMainMenu);
+  // The Open button's click achievement needs its key, and the phone's header its label.
+  ASSERT_NE(UIPhone::Instance, nullptr);
+  zeve::RectTransform* openClose = UIPhone::Instance->openCloseButton.Get(*UIPhone::Instance);
+  auto* openButton = openClose ? openClose->gameObject().GetComponent<OpenAndCloseRestaurantButtonUI>() : nullptr;
+  ASSERT_NE(openButton, nullptr);
+  EXPECT_FALSE(openButton->openZeve.empty());
+  EXPECT_NE(UIPhone::Instance->restaurantNameText.Get(*UIPhone::Instance), nullptr);
   EXPECT_EQ(log.Count("error"), 0);
 }
 

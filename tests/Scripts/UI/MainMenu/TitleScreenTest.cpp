@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Save/DeviceStoreWraper.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/UI/Phone/HeaderUI/TipJarUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/UI/MainMenu/TitleWorld.h"
 
 using namespace titletest;
@@ -85,6 +88,47 @@ TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
     EXPECT_EQ(SaveSystem::Slot, 2);
     EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(0)));
   }
+}
+
+// The phone's header names the café that is in play: after continuing, after a new café and
+// after a rename. A new café's tip jar starts empty and shut.
+TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarIsEmpty) {
+  TitleWorld t;
+  t.WriteCafe(1, 100, "Tulip Box");
+  SaveSystem::Slot = 1;
+  t.Start();
+  zeve::GameObject& phoneGo = t.w.world->Create("Phone");
+  zeve::RectTransform::Ensure(phoneGo);
+  zeve::GameObject& header = t.w.world->Create("Header", &phoneGo);
+  zeve::RectTransform::Ensure(header);
+  zeve::Text& title = header.AddComponent<zeve::Text>();
+  zeve::GameObject& jarGo = t.w.world->Create("TipJar", &phoneGo);
+  zeve::RectTransform::Ensure(jarGo);
+  CustomButton& jarButton = jarGo.AddComponent<CustomButton>();
+  TipJarUI& jar = jarGo.AddComponent<TipJarUI>();
+  jar.button = &jarButton;
+  UIPhone& phone = phoneGo.AddComponent<UIPhone>();
+  phone.restaurantNameText = &title;
+  phone.tipJarUI = &jar;
+  t.w.world->Step();
+
+  t.menu->OpenContinuePage();
+  t.slots[1]->ClickSlot();
+  EXPECT_EQ(title.text(), "Tulip Box");
+
+  t.names->SetRestaurantName("Birch Nook");
+  EXPECT_EQ(title.text(), "Birch Nook");
+
+  jarButton.SetInteractable(true);
+  t.menu->Open();
+  t.menu->OpenContinuePage();
+  t.slots[2]->ClickSlot();
+  t.skipToggle->SetIsOn(true);
+  t.nameField->SetText("Maple Cup");
+  t.page->ClickStart();
+  t.FinishTransition();
+  EXPECT_EQ(title.text(), "Maple Cup");
+  EXPECT_FALSE(jarButton.interactable());
 }
 
 TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {

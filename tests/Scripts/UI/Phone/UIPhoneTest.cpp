@@ -339,6 +339,14 @@ TEST_F(UIPhoneTest, InFullScreenTheKeyMaximisesAndMinimises) {
   EXPECT_FLOAT_EQ(reference->sizeDelta().y, 540);
   EXPECT_FALSE(phone->isMaximize);
   EXPECT_TRUE(phone->isOpen) << "a minimised phone still counts as open";
+  CustomButton* open = phone->openButton.get();
+  EXPECT_TRUE(open->gameObject().activeInHierarchy()) << "the phone button is there to maximise again";
+  open->onClick.Invoke();
+  Settle();
+  EXPECT_TRUE(phone->isMaximize);
+  EXPECT_FALSE(open->gameObject().activeInHierarchy());
+  input->openMenuAction.Invoke();
+  Settle();
   input->openMenuAction.Invoke();
   Settle();
   EXPECT_TRUE(phone->isMaximize);

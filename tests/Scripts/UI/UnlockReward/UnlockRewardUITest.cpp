@@ -1,9 +1,16 @@
 // The unlock window's list while it opens, is open and closes; its pins and paging buttons.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Data/AssetDatabase.h"
 #include "Engine/UI/UIFixture.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
+#include "tests/Scripts/Assetry/AssetryFixture.h"
 
 namespace zeve::test {
 
@@ -80,6 +87,93 @@ TEST_F(UnlockRewardUITest, RewardsArrivingWhileItClosesOpenItAgainAndAnEmptyList
   Run(0.3f);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(window->rewardList.empty());
+}
+
+}  // namespace zeve::test
+
+// An outfit part's pictures come with every quest part of the look catalogue, loaded before the
+// window shows, and all are let go when it closes.
+namespace zeve::test {
+using Tessarets::EmployeeData::EmployeeAnimationPartData;
+
+class UnlockRewardPartsTest : public AssetryFixture {
+ protected:
+  void SetUp() override {
+    AssetryFixture::SetUp();
+    UISystem::SetScreenSize(1920, 1080);
+    Write("Assets/Employee/Hair_2/back.svg", R"(<svg width="40" height="50"></svg>)");
+    Write("Assets/Employee/Hair_2/front.svg", R"(<svg width="40" height="30"></svg>)");
+    Write("Assets/Employee/Hair_2.json",
+          R"({"Hair": {"Idle-BackHair_0": "Employee/Hair_2/back.svg", "Idle-FrontHair_0": "Employee/Hair_2/front.svg"}})");
+    Write("Assets/Employee/Hat_4.json", R"({"Hat": {"Idle_0": "Employee/Hair_2/back.svg"}})");
+    Write("Assets/Employee/Cloth_1.json", R"({"Cloth": {"Idle_0": "Employee/Hair_2/back.svg"}})");
+    ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [
+      {"type": "EmployeeAnimationPartData", "name": "Hair_2",
+       "fields": {"id": "Hair+2", "isQuest": true, "partSpritesReference": "Assets/Employee/Hair_2.json"}},
+      {"type": "EmployeeAnimationPartData", "name": "Hat_4",
+       "fields": {"id": "Hat+4", "isQuest": true, "partSpritesReference": "Assets/Employee/Hat_4.json"}},
+      {"type": "EmployeeAnimationPartData", "name": "Cloth_1",
+       "fields": {"id": "Cloth+1", "partSpritesReference": "Assets/Employee/Cloth_1.json"}},
+      {"type": "EmployeeAppearanceSO", "name": "Looks", "fields": {"appearanceList": [
+        {"key": "Cloth", "value": ["Cloth_1", null]}, {"key": "Hair", "value": ["Hair_2"]}, {"key": "Hat", "value": [null, "Hat_4"]}]}}]})")),
+              0);
+    hair = AssetDatabase::Get<EmployeeAnimationPartData>("Hair_2");
+    hat = AssetDatabase::Get<EmployeeAnimationPartData>("Hat_4");
+    cloth = AssetDatabase::Get<EmployeeAnimationPartData>("Cloth_1");
+    world.Create("Employees").AddComponent<EmployeeManager>().employeeAppearanceSo =
+        AssetDatabase::Get<Tessarets::EmployeeData::EmployeeAppearanceSO>("Looks");
+    GameObject& canvasObject = world.Create("Canvas");
+    RectTransform::Ensure(canvasObject);
+    canvasObject.AddComponent<Canvas>();
+    GameObject& host = world.Create("Unlock", &canvasObject);
+    RectTransform::Ensure(host);
+    panel = &world.Create("Panel", &host);
+    RectTransform::Ensure(*panel);
+    panel->SetActive(false);
+    auto image = [&](const char* name) {
+      GameObject& go = world.Create(name, panel);
+      RectTransform::Ensure(go);
+      return &go.AddComponent<Image>();
+    };
+    back = image("Back");
+    front = image("Front");
+    window = &host.AddComponent<UnlockRewardUI>();
+    window->panel = panel;
+    window->rewardImage = back;
+    window->frontRewardImage = front;
+    MakeReady();
+  }
+  void TearDown() override { AssetDatabase::Clear(); }
+  int Holds(const EmployeeAnimationPartData* part) const {
+    return manager->assetLoader()->HoldCount(part->partSpritesReference.key());
+  }
+
+  EmployeeAnimationPartData *hair = nullptr, *hat = nullptr, *cloth = nullptr;
+  GameObject* panel = nullptr;
+  Image *back = nullptr, *front = nullptr;
+  UnlockRewardUI* window = nullptr;
+};
+
+TEST_F(UnlockRewardPartsTest, QuestPartsLoadBeforeTheWindowShowsAndGoWhenItCloses) {
+  window->SetRewardData({hair});
+  EXPECT_FALSE(panel->activeSelf()) << "not before the pictures are in";
+  Settle();
+  Settle();
+  ASSERT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Holds(hair), 1);
+  EXPECT_EQ(Holds(hat), 1) << "every quest part of the catalogue, not only the one shown";
+  EXPECT_EQ(Holds(cloth), 0) << "parts that are no quest reward stay out";
+  ASSERT_NE(back->sprite(), nullptr);
+  EXPECT_FLOAT_EQ(back->sprite()->height(), 50);
+  EXPECT_TRUE(front->gameObject().activeSelf());
+  world.StepSeconds(0.4f, 0.05f);
+  ASSERT_TRUE(window->isOpen);
+  window->CloseNewReward();
+  world.StepSeconds(0.4f, 0.05f);
+  Settle();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(Holds(hair), 0);
+  EXPECT_EQ(Holds(hat), 0);
 }
 
 }  // namespace zeve::test
