@@ -33,24 +33,28 @@ def line(d, w=3.0, colour=INK):
 
 # --- diner furniture (96 x 96 unless noted) -----------------------------------------------------
 
+# A table's top is one row deep (34 px at 100 px a unit), so tables in neighbouring rows meet
+# edge to edge like tables pushed together, and no leg shows between their tops.
 def round_table(c):
-    return [shadow(48, 88, 34, 5), rect(43, 52, 10, 34, 3, dark(c, 0.2)), ell(48, 86, 18, 4, dark(c, 0.2)),
-            ell(48, 46, 40, 14, c), ell(48, 42, 40, 12, light(c, 0.2)), shine(34, 38, 12, 3)]
+    return [shadow(48, 88, 34, 5), rect(43, 56, 10, 30, 3, dark(c, 0.2)), ell(48, 86, 18, 4, dark(c, 0.2)),
+            ell(48, 48, 40, 18, c), ell(48, 45, 40, 15, light(c, 0.2)), shine(34, 39, 12, 4)]
 
 
 def long_table(c):
     return [shadow(48, 88, 44, 5), rect(10, 56, 8, 30, 2, dark(c, 0.2)), rect(78, 56, 8, 30, 2, dark(c, 0.2)),
-            rect(4, 40, 88, 18, 5, c), rect(4, 38, 88, 8, 4, light(c, 0.25), extra='stroke-width="2.5"'), shine(24, 42, 12, 2)]
+            rect(4, 26, 88, 34, 5, c), rect(4, 26, 88, 24, 4, light(c, 0.25), extra='stroke-width="2.5"'), shine(24, 33, 12, 3)]
 
 
+# Chairs have low backs, so the seat of a chair one row behind shows over the back of the one in
+# front and a row of chairs reads as chairs, not as one tall back.
 def wood_chair(c):
-    return [shadow(48, 90, 24, 4), rect(30, 14, 36, 40, 8, c), rect(36, 20, 24, 26, 5, light(c, 0.25), s=False),
+    return [shadow(48, 90, 24, 4), rect(30, 28, 36, 26, 8, c), rect(36, 33, 24, 14, 5, light(c, 0.25), s=False),
             rect(28, 50, 40, 12, 4, light(c, 0.15)), rect(30, 60, 6, 28, 2, dark(c, 0.2)), rect(60, 60, 6, 28, 2, dark(c, 0.2))]
 
 
 def arm_chair(c):
-    return [shadow(48, 90, 30, 4), rect(24, 16, 48, 44, 14, c), rect(20, 52, 56, 18, 7, light(c, 0.15)),
-            rect(26, 68, 6, 20, 2, "#8a5a3a"), rect(64, 68, 6, 20, 2, "#8a5a3a"), shine(40, 26, 10, 4, 0.4)]
+    return [shadow(48, 90, 30, 4), rect(24, 30, 48, 30, 12, c), rect(20, 52, 56, 18, 7, light(c, 0.15)),
+            rect(26, 68, 6, 20, 2, "#8a5a3a"), rect(64, 68, 6, 20, 2, "#8a5a3a"), shine(40, 37, 10, 3, 0.4)]
 
 
 def arm_rest(c, slim=False):
