@@ -38,6 +38,12 @@ ChairFurniture* FreeChairAt(Grid::GridPosition p) {
 }
 }  // namespace
 
+void TableFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  InteractFurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
+  if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::TableSO*>(GetFurnitureBaseSo()))
+    SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
+}
+
 void TableFurniture::Awake() {
   std::vector<DishOnTable*> dishes;
   gameObject().GetComponentsInChildren(dishes, true);

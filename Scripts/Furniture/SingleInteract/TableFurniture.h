@@ -7,8 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneRef.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Tessarets/FurnitureData/TableSO.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/BaseClass/WorkerWithCustomer.h"
@@ -45,6 +48,11 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   std::vector<Grid::GridPosition> interactForBuildingGridList;  // every candidate, before the door filter
   zeve::Ref<CustomerTalkInTable> customerTalkInTable;  // the host's when joined
   zeve::Ref<CustomerQueueFood> customerQueueFood;      // the host's when joined
+  zeve::SceneRef<zeve::SpriteRenderer> shadowSpriteRender;
+  ZEVE_FIELDS_WITH_BASE(InteractFurnitureBase, shadowSpriteRender)
+
+  // The kind's ground shadow.
+  void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
 
   // --- the seated group ---
   // The manager picked this table for the group.
@@ -155,6 +163,7 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
  protected:
   // The waiter loses this job and the slot is emptied.
   void ReleaseWorkers() override;
+  zeve::SpriteRenderer* GroundShadow() override { return shadowSpriteRender.Get(*this); }
 
  public:
   // The waiter's slot only: the seated group stays.

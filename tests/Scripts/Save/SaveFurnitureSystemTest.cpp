@@ -103,9 +103,9 @@ TEST_F(SaveFurnitureSystemTest, ANewGameBuildsTheDesignerLayoutAndLeavesItUnchan
   EXPECT_EQ(layout->currentData, layout->allFurniturePresetSoList[0].get());
   EXPECT_EQ(registry->furniturePresetSo.get(), layout->currentData);
   EXPECT_EQ(layout->currentData->furnitureSaveData.size(), designerPieces);
-  // The stacked tables became one table of four seats; the long table seats two.
-  ASSERT_EQ(registry->tableList.size(), 2u);
-  EXPECT_EQ(registry->tableList[0]->availableSeatAmount + registry->tableList[1]->availableSeatAmount, 6);
+  // Three tables of two seats each, two rows apart, so none is joined.
+  ASSERT_EQ(registry->tableList.size(), 3u);
+  for (const auto& table : registry->tableList) EXPECT_EQ(table->availableSeatAmount, 2);
 }
 
 TEST_F(SaveFurnitureSystemTest, ARecordedLayoutListsDoorsFirstAndKeepsNoFarmTiles) {
