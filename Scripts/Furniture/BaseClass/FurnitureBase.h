@@ -50,6 +50,7 @@ class FurnitureBase : public zeve::Behaviour {
   zeve::SceneRef<zeve::SpriteRenderer> selectSpriteRenderer;  // the frame around the footprint
   bool isSetupSelect = true;  // false keeps the frame as the template has it
   bool isDeleting = false;
+  int pricePaid = -1;  // the money the player paid for the piece; below 0 when unknown (a designer layout, an older save)
   ZEVE_FIELDS(furnitureType, furnitureSize, gridType, selectSpriteRenderer, isSetupSelect)
 
   // The player clicked the piece (farm pieces collect a ready product).
