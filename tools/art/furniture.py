@@ -14,6 +14,7 @@ python3 tools/art/furniture.py
 """
 import json
 import math
+import re
 import os
 import sys
 
@@ -29,6 +30,13 @@ def shadow(cx=48, cy=92, rx=40, ry=5):
 
 def is_shadow(element):
     return element.startswith("<ellipse") and 'fill-opacity="0.18"' in element and SHADOW in element
+
+
+def ground_shadow(element):
+    """A shadow picture of its own: at least 18 by 4 px, so even a candle's reads on the floor."""
+    def grow(m):
+        return '%s="%.1f"' % (m.group(1), max(float(m.group(2)), 18.0 if m.group(1) == "rx" else 4.0))
+    return re.sub(r'(rx|ry)="([0-9.]+)"', grow, element)
 
 
 # Kinds whose ground shadow is a picture of its own, drawn under every piece of the row.
@@ -697,7 +705,7 @@ def main():
                 write("Assets/" + rel, svg([e for e in body if not is_shadow(e)], w, h, 100, k["pivot"]))
                 if vi == 0:
                     shadow_rel = "Furniture/%s/%s_Shadow.svg" % (cat, name)
-                    write("Assets/" + shadow_rel, svg([e for e in body if is_shadow(e)], w, h, 100, k["pivot"]))
+                    write("Assets/" + shadow_rel, svg([ground_shadow(e) for e in body if is_shadow(e)], w, h, 100, k["pivot"]))
             else:
                 write("Assets/" + rel, svg(k["draw"](colour), w, h, 100, k["pivot"]))
             if cat == "Chair":
