@@ -28,8 +28,10 @@ FurnitureSaveData RecordOf(Furniture::BaseClass::FurnitureBase& piece, Grid::Gri
   Zone::ZoneID zone;
   Grid::GridCellData* cell = nullptr;
   if (grid && grid->GetGridCellData(position.xy(), cell)) zone = cell->zoneID;
-  return FurnitureSaveData(piece.GetFurnitureBaseSo(), position, FurnitureSaveData::Facing(piece.IsMirrored()), zone,
+  FurnitureSaveData record(piece.GetFurnitureBaseSo(), position, FurnitureSaveData::Facing(piece.IsMirrored()), zone,
                            piece.colorIndex);
+  record.pricePaid = piece.pricePaid;
+  return record;
 }
 }  // namespace
 

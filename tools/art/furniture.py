@@ -14,6 +14,7 @@ python3 tools/art/furniture.py
 """
 import json
 import math
+import re
 import os
 import sys
 
@@ -27,30 +28,49 @@ def shadow(cx=48, cy=92, rx=40, ry=5):
     return '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" fill-opacity="0.18"/>' % (cx, cy, rx, ry, SHADOW)
 
 
+def is_shadow(element):
+    return element.startswith("<ellipse") and 'fill-opacity="0.18"' in element and SHADOW in element
+
+
+def ground_shadow(element):
+    """A shadow picture of its own: at least 18 by 4 px, so even a candle's reads on the floor."""
+    def grow(m):
+        return '%s="%.1f"' % (m.group(1), max(float(m.group(2)), 18.0 if m.group(1) == "rx" else 4.0))
+    return re.sub(r'(rx|ry)="([0-9.]+)"', grow, element)
+
+
+# Kinds whose ground shadow is a picture of its own, drawn under every piece of the row.
+SHADOWED = ("Table", "Chair", "FloorDecoration", "LobbyCounter")
+
+
 def line(d, w=3.0, colour=INK):
     return '<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour, w)
 
 
 # --- diner furniture (96 x 96 unless noted) -----------------------------------------------------
 
+# A table's top is one row deep (34 px at 100 px a unit), so tables in neighbouring rows meet
+# edge to edge like tables pushed together, and no leg shows between their tops.
 def round_table(c):
-    return [shadow(48, 88, 34, 5), rect(43, 52, 10, 34, 3, dark(c, 0.2)), ell(48, 86, 18, 4, dark(c, 0.2)),
-            ell(48, 46, 40, 14, c), ell(48, 42, 40, 12, light(c, 0.2)), shine(34, 38, 12, 3)]
+    return [shadow(48, 88, 34, 5), rect(43, 56, 10, 30, 3, dark(c, 0.2)), ell(48, 86, 18, 4, dark(c, 0.2)),
+            ell(48, 48, 40, 18, c), ell(48, 45, 40, 15, light(c, 0.2)), shine(34, 39, 12, 4)]
 
 
 def long_table(c):
     return [shadow(48, 88, 44, 5), rect(10, 56, 8, 30, 2, dark(c, 0.2)), rect(78, 56, 8, 30, 2, dark(c, 0.2)),
-            rect(4, 40, 88, 18, 5, c), rect(4, 38, 88, 8, 4, light(c, 0.25), extra='stroke-width="2.5"'), shine(24, 42, 12, 2)]
+            rect(4, 26, 88, 34, 5, c), rect(4, 26, 88, 24, 4, light(c, 0.25), extra='stroke-width="2.5"'), shine(24, 33, 12, 3)]
 
 
+# Chairs have low backs, so the seat of a chair one row behind shows over the back of the one in
+# front and a row of chairs reads as chairs, not as one tall back.
 def wood_chair(c):
-    return [shadow(48, 90, 24, 4), rect(30, 14, 36, 40, 8, c), rect(36, 20, 24, 26, 5, light(c, 0.25), s=False),
+    return [shadow(48, 90, 24, 4), rect(30, 28, 36, 26, 8, c), rect(36, 33, 24, 14, 5, light(c, 0.25), s=False),
             rect(28, 50, 40, 12, 4, light(c, 0.15)), rect(30, 60, 6, 28, 2, dark(c, 0.2)), rect(60, 60, 6, 28, 2, dark(c, 0.2))]
 
 
 def arm_chair(c):
-    return [shadow(48, 90, 30, 4), rect(24, 16, 48, 44, 14, c), rect(20, 52, 56, 18, 7, light(c, 0.15)),
-            rect(26, 68, 6, 20, 2, "#8a5a3a"), rect(64, 68, 6, 20, 2, "#8a5a3a"), shine(40, 26, 10, 4, 0.4)]
+    return [shadow(48, 90, 30, 4), rect(24, 30, 48, 30, 12, c), rect(20, 52, 56, 18, 7, light(c, 0.15)),
+            rect(26, 68, 6, 20, 2, "#8a5a3a"), rect(64, 68, 6, 20, 2, "#8a5a3a"), shine(40, 37, 10, 3, 0.4)]
 
 
 def arm_rest(c, slim=False):
@@ -523,16 +543,16 @@ def kind(name, category, type_, draw, variants, price, style, sound, extra=None,
 # SoundMaterial: SmallWood 1, LargeWood 2, SmallMetal 3, LargeMetal 4, SmallSolid 5, LargeSolid 6, SmallPlant 7,
 # LargePlant 8, Wallpaper 9, Porcelain 10, Carpet 13
 def define_kinds():
-    kind("101_Table_Round", "Table", "TableSO", round_table, WOODS, 120, 2, 2, {"shadowPosition": [0, -0.4]}, unlock=True,
+    kind("101_Table_Round", "Table", "TableSO", round_table, WOODS, 120, 2, 2, unlock=True,
          names=["Round Table", "丸テーブル", "圆桌", "圓桌", "Круглый стол"],
          descs=["Seats two over a shared slice of cake.", "ケーキを分け合う二人席。", "两人分享蛋糕的小圆桌。", "兩人分享蛋糕的小圓桌。", "Столик на двоих для общего пирога."])
-    kind("102_Table_Long", "Table", "TableSO", long_table, WOODS, 220, 3, 2, {"shadowPosition": [0, -0.4]},
+    kind("102_Table_Long", "Table", "TableSO", long_table, WOODS, 220, 3, 2,
          names=["Long Table", "長テーブル", "长桌", "長桌", "Длинный стол"],
          descs=["Room for the whole family.", "家族みんなで座れる。", "全家人都坐得下。", "全家人都坐得下。", "Места хватит всей семье."])
-    kind("111_Chair_Wood", "Chair", "ChairSO", wood_chair, WOODS, 60, 1, 1, {"shadowPosition": [0, -0.42]}, unlock=True,
+    kind("111_Chair_Wood", "Chair", "ChairSO", wood_chair, WOODS, 60, 1, 1, unlock=True,
          names=["Wooden Chair", "木の椅子", "木椅", "木椅", "Деревянный стул"],
          descs=["Simple, sturdy and warm.", "素朴で丈夫。", "朴素又结实。", "樸素又結實。", "Простой и крепкий."])
-    kind("112_Chair_Arm", "Chair", "ChairSO", arm_chair, FABRICS, 140, 3, 1, {"shadowPosition": [0, -0.42]},
+    kind("112_Chair_Arm", "Chair", "ChairSO", arm_chair, FABRICS, 140, 3, 1,
          names=["Armchair", "アームチェア", "扶手椅", "扶手椅", "Кресло"],
          descs=["Guests linger a little longer.", "お客さんが長居したくなる。", "客人会多坐一会儿。", "客人會多坐一會兒。", "Гости задерживаются подольше."])
     kind("121_Door_Wood", "Door", "DoorSO", door, WOODS, 0, 1, 2, {"blocksPath": False}, unlock=True,
@@ -547,7 +567,7 @@ def define_kinds():
     kind("151_Fridge", "Fridge", "FridgeSO", fridge, [("Cream", "#f4ecd8"), ("Mint", "#bfe6d4")], 400, 1, 4, {"priceRatio": 20}, unlock=True,
          names=["Fridge", "冷蔵庫", "冰箱", "冰箱", "Холодильник"],
          descs=["Keeps the stock cold. Each extra one costs more.", "食材を冷やす。増やすほど高くなる。", "冷藏食材，越多越贵。", "冷藏食材，越多越貴。", "Хранит продукты. Каждый следующий дороже."])
-    kind("161_LobbyCounter", "LobbyCounter", "LobbyCounterSO", lobby_counter, WOODS, 350, 2, 2, {"shadowPosition": [0, -0.45]}, unlock=True,
+    kind("161_LobbyCounter", "LobbyCounter", "LobbyCounterSO", lobby_counter, WOODS, 350, 2, 2, unlock=True,
          names=["Lobby Counter", "レジカウンター", "前台收银台", "前台收銀台", "Стойка кассы"],
          descs=["Guests pay and say goodbye here.", "お会計とお見送りの場所。", "客人在这里结账道别。", "客人在這裡結帳道別。", "Здесь гости платят и прощаются."])
     carpet = dict(size=(128, 64), pivot="0.5 0.5")
@@ -581,7 +601,7 @@ def define_kinds():
         ("342_Floor_BirdBath", bird_bath, STONES, "Fountain", 220, 3, 6, ["Bird Bath", "水盤", "鸟浴盆", "鳥浴盆", "Поилка для птиц"], ["A little friend stops by.", "小さなお客さんがやってくる。", "小鸟会来做客。", "小鳥會來做客。", "Сюда заглядывает пташка."]),
     ]
     for name, draw, variants, group, price, style, sound, names, descs in floor:
-        extra = {"floorDecorationType": group, "furnitureSize": "X1Y1", "realFurnitureSize": "X1Y1", "shadowPosition": [0, -0.4]}
+        extra = {"floorDecorationType": group, "furnitureSize": "X1Y1", "realFurnitureSize": "X1Y1"}
         if group == "Light":
             extra["subFurnitureType"] = "Light"
         if name == "313_Floor_Radio":
@@ -680,6 +700,12 @@ def main():
                 write_json("Assets/" + lib, {"Idle": {"Idle_%d" % i: fr for i, fr in enumerate(frames)}})
                 libraries.append(lib)
                 write("Assets/" + rel, svg(k["draw"](colour, 0), w, h, 100, k["pivot"]))
+            elif cat in SHADOWED:
+                body = k["draw"](colour)
+                write("Assets/" + rel, svg([e for e in body if not is_shadow(e)], w, h, 100, k["pivot"]))
+                if vi == 0:
+                    shadow_rel = "Furniture/%s/%s_Shadow.svg" % (cat, name)
+                    write("Assets/" + shadow_rel, svg([ground_shadow(e) for e in body if is_shadow(e)], w, h, 100, k["pivot"]))
             else:
                 write("Assets/" + rel, svg(k["draw"](colour), w, h, 100, k["pivot"]))
             if cat == "Chair":
@@ -695,6 +721,9 @@ def main():
         if cat == "Carpet":
             fields["blocksPath"] = False
         fields.update(k["extra"])
+        if cat in SHADOWED:  # the shadow picture shares the piece's pivot, so it lies right under it
+            fields["shadowSprite"] = "Furniture/%s/%s_Shadow.svg" % (cat, name)
+            fields["shadowPosition"] = [0, 0]
         # What the editing tool's validation sets: the kind's zones and its number.
         if k["type"] in ZONES:
             fields["zoneCanPlace"] = ZONES[k["type"]]

@@ -374,6 +374,7 @@ FurnitureDataManager::FurnitureBase* FurnitureDataManager::CreatePieceFromEntry(
   go->SetName(kind->name());
   go->transform().SetPosition(cell->centerPosition);
   piece->SetMirrored(entry.IsMirrored());
+  piece->pricePaid = entry.pricePaid;
   piece->isPlaySoundWhereSpawn = false;
   if (entry.hasSaveStateFarm)
     if (auto* farm = dynamic_cast<Furniture::BaseClass::FarmInteractFurniture*>(piece))

@@ -158,6 +158,26 @@ void FurnitureBase::PlaceMainSprite() {
   sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition));
   // Wide pieces stand over the middle of their footprint; cells run toward the world's right.
   OffsetMainSprite(*sr);
+  PlaceGroundShadow();
+}
+
+void FurnitureBase::SetGroundShadow(const zeve::Sprite* sprite, zeve::Vector2 offset) {
+  zeve::SpriteRenderer* shadow = GroundShadow();
+  if (!shadow) return;
+  shadow->sprite = sprite;
+  shadowOffset_ = offset;
+  PlaceGroundShadow();
+}
+
+void FurnitureBase::PlaceGroundShadow() {
+  zeve::SpriteRenderer* shadow = GroundShadow();
+  zeve::SpriteRenderer* sr = MainSprite();
+  if (!shadow || !sr || shadow == sr) return;
+  shadow->SetSortingLayerName(sr->sortingLayerName());
+  shadow->sortingOrder = Utilities::SortingOrderByGird::furnitureShadow;
+  const zeve::Vector3 foot = sr->transform().localPosition;
+  shadow->transform().localPosition = {foot.x + shadowOffset_.x, foot.y + shadowOffset_.y, foot.z};
+  shadow->SetEnabled(sr->enabled() && shadow->sprite);
 }
 
 void FurnitureBase::OffsetMainSprite(zeve::SpriteRenderer& sr) const {
@@ -217,6 +237,7 @@ void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {
     sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(cell.gridPosition));
     // The verdict frame goes with the piece to its row, or the row's floor would cover it.
     if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetSortingLayerName(sr->sortingLayerName());
+    PlaceGroundShadow();
   }
   zeve::Vector3 p = cell.centerPosition;
   p.z = 0;
@@ -325,11 +346,17 @@ void FurnitureBase::PlayRemoveVFX() {
     clear.a = 0;
     zeve::Tween::Color(*sprite, clear, 0.2f).SetEase(zeve::Ease::InOutSine);
   }
+  if (zeve::SpriteRenderer* shadow = GroundShadow()) {
+    zeve::Color clear = shadow->color;
+    clear.a = 0;
+    zeve::Tween::Color(*shadow, clear, 0.2f).SetEase(zeve::Ease::InOutSine);
+  }
   RiseBy(kEffectRise, 0.2f, zeve::Ease::InOutSine).OnComplete([this] { zeve::Object::Destroy(&gameObject()); });
 }
 
 void FurnitureBase::SetVisible(bool visible) {
   if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->SetEnabled(visible);
+  if (zeve::SpriteRenderer* shadow = GroundShadow()) shadow->SetEnabled(visible && shadow->sprite);
   if (zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this)) frame->SetEnabled(visible);
 }
 

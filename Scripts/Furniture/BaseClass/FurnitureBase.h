@@ -50,6 +50,7 @@ class FurnitureBase : public zeve::Behaviour {
   zeve::SceneRef<zeve::SpriteRenderer> selectSpriteRenderer;  // the frame around the footprint
   bool isSetupSelect = true;  // false keeps the frame as the template has it
   bool isDeleting = false;
+  int pricePaid = -1;  // the money the player paid for the piece; below 0 when unknown (a designer layout, an older save)
   ZEVE_FIELDS(furnitureType, furnitureSize, gridType, selectSpriteRenderer, isSetupSelect)
 
   // The player clicked the piece (farm pieces collect a ready product).
@@ -173,11 +174,19 @@ class FurnitureBase : public zeve::Behaviour {
   bool IsOnScreen() const;
   // Moves the piece up by dy (down when negative) over the duration.
   zeve::TweenHandle RiseBy(float dy, float duration, zeve::Ease ease);
+  // The renderer of the piece's ground shadow; kinds that draw one return theirs.
+  virtual zeve::SpriteRenderer* GroundShadow() { return nullptr; }
+  // The ground shadow shows the sprite at that offset from the picture's foot.
+  void SetGroundShadow(const zeve::Sprite* sprite, zeve::Vector2 offset);
+  // The shadow lies under the picture on the picture's layer, below every piece of its row, so a
+  // row's shadows fall over the rows behind it and never over its own pieces.
+  void PlaceGroundShadow();
 
  private:
   zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;
   std::vector<Grid::GridPosition> ownGridList_;
   bool mirrored_ = false;  // kept when no sprite renderer is there to carry it
+  zeve::Vector2 shadowOffset_;
 };
 
 }  // namespace Furniture::BaseClass

@@ -7,6 +7,12 @@
 namespace Furniture::NotInteract {
 ZEVE_REGISTER_COMPONENT(ChairFurniture);
 
+void ChairFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  FurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
+  if (const auto* kind = dynamic_cast<const Tessarets::FurnitureData::ChairSO*>(GetFurnitureBaseSo()))
+    SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
+}
+
 void ChairFurniture::RotateChair(Directions facing) {
   direction = facing;
   SetMirrored(facing != Directions::Left);

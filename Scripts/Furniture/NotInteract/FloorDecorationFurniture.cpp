@@ -21,6 +21,7 @@ void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData)
   gameObject().layer = 0;
   const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());
   if (!kind) return;
+  SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
   furnitureSize = kind->furnitureSize;
   ApplyCollider(BlockGrid.Get(*this), FloorDecorationLayout(furnitureSize, Grid::GridSystem::GetCellSize()));
   if (!kind->isRadio) return;

@@ -19,7 +19,8 @@ class FloorDecorationFurniture : public BaseClass::FurnitureBase {
   zeve::SceneRef<zeve::BoxCollider2D> radioCollider2D;  // on the piece's own object
   zeve::SceneRef<zeve::BoxCollider2D> BlockGrid;        // the footprint's box
   zeve::SceneRef<ChangeMouseOverOnSelect> changeMouseOverOnSelect;
-  ZEVE_FIELDS_WITH_BASE(FurnitureBase, radioCollider2D, BlockGrid, changeMouseOverOnSelect)
+  zeve::SceneRef<zeve::SpriteRenderer> shadowSpriteRender;
+  ZEVE_FIELDS_WITH_BASE(FurnitureBase, radioCollider2D, BlockGrid, changeMouseOverOnSelect, shadowSpriteRender)
 
   // The kind's footprint and box; the radio's click area, tag and layer when the kind is the radio.
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
@@ -37,6 +38,9 @@ class FloorDecorationFurniture : public BaseClass::FurnitureBase {
   // Tables' interaction cells are the only ones it may stand on; an animated one stays off the wall.
   bool CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell, const Grid::GridCellData& current,
                                       std::string& debug, bool isCheckBuilding) override;
+
+ protected:
+  zeve::SpriteRenderer* GroundShadow() override { return shadowSpriteRender.Get(*this); }
 };
 
 }  // namespace Furniture::NotInteract

@@ -70,7 +70,9 @@ void FoodDeliverFurniture::RemoveFurniture(bool isRefund) {
 
 int FoodDeliverFurniture::GetSellPrice() const {
   const Tessarets::FurnitureData::FurnitureBaseSO* kind = GetFurnitureBaseSo();
-  return kind ? kind->GetCurrentPrice() : 0;
+  const int now = kind ? kind->GetCurrentPrice() : 0;
+  // A pass bought free while the kitchen had none would otherwise sell for the full price later.
+  return pricePaid >= 0 ? std::min(now, pricePaid) : now;
 }
 
 void FoodDeliverFurniture::AddInteractGrid() {

@@ -44,7 +44,8 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
   // The café closed: the dishes waiting here were dropped with the board's orders.
   void ResetInteractFurniture() override;
   // What a pass costs now, with this one gone: 0 while no pass stands in the kitchen, else the
-  // price, in either zone, so buying and selling a pass never pays.
+  // price, in either zone; never more than the pass was bought for, so buying and selling a pass
+  // never pays.
   int GetSellPrice() const override;
   bool CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) override;
 

@@ -70,10 +70,7 @@ void TableFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
     if (DishOnTable* dish = seat.dishOnTable.get()) dish->transform().localPosition = {at.x, at.y, 0};
     if (zeve::GameObject* effect = seat.interactEffect.get()) effect->transform().localPosition = {at.x, at.y, 0};
   }
-  if (zeve::SpriteRenderer* shadow = shadowSpriteRender.Get(*this)) {
-    shadow->sprite = kind->shadowSprite;
-    shadow->transform().localPosition = {kind->shadowPosition.x, kind->shadowPosition.y, 0};
-  }
+  SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
 }
 
 bool TableFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
@@ -81,10 +78,6 @@ bool TableFurniture::SetupGrid(bool isSetFurnitureBaseSoData) {
   if (!placed || !currentGridPosition) return placed;
   using Utilities::SortingOrderByGird;
   const std::string& layer = SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition);
-  if (zeve::SpriteRenderer* shadow = shadowSpriteRender.Get(*this)) {
-    shadow->SetSortingLayerName(layer);
-    shadow->sortingOrder = SortingOrderByGird::furnitureShadow;
-  }
   for (int i = 0; i < 2; ++i) {
     FoodOnTable& seat = Seat(i);
     if (DishOnTable* dish = seat.dishOnTable.get()) {

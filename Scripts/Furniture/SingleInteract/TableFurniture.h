@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
@@ -139,10 +140,10 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   const FoodOnTable* FindSeat(Visit visit) const {
     return const_cast<TableFurniture*>(this)->FindSeat([&](const FoodOnTable& s) { return visit(s); });
   }
-  // The seats' dishes and click effects stand where the asset's food positions say, the shadow
-  // at its position; a kind that gives no food positions keeps the template's.
+  // The seats' dishes and click effects stand where the asset's food positions say (a kind that
+  // gives none keeps the template's), and the kind's ground shadow lies under the table.
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
-  // Shadow, dishes and click effects draw on the furniture layer of the table's row.
+  // Dishes and click effects draw on the furniture layer of the table's row.
   bool SetupGrid(bool isSetFurnitureBaseSoData) override;
   // Frees cells and worker, empties the seats, becomes ready; joined children too.
   void ResetInteractFurniture() override;
@@ -165,6 +166,7 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
  protected:
   // The waiter loses this job and the slot is emptied.
   void ReleaseWorkers() override;
+  zeve::SpriteRenderer* GroundShadow() override { return shadowSpriteRender.Get(*this); }
 
  public:
   // The waiter's slot only: the seated group stays.

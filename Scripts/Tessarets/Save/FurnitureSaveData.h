@@ -24,6 +24,7 @@ struct FurnitureSaveData {
   int colorIndex = 0;
   bool hasSaveStateFarm = false;  // saveStateFarm holds a farm piece's state
   ::Save::SaveStateFarm saveStateFarm;
+  int pricePaid = -1;  // the money paid for the piece; below 0 when unknown (older saves have none)
 
   FurnitureSaveData() = default;
   FurnitureSaveData(FurnitureData::FurnitureBaseSO* kind, zeve::Vector3 position, zeve::Quaternion facing,
@@ -38,6 +39,6 @@ struct FurnitureSaveData {
 };
 
 ZSV_RECORD(FurnitureSaveData, furnitureBaseSo, positionToSpawn, rotation, zoneID, colorIndex, hasSaveStateFarm,
-           saveStateFarm)
+           saveStateFarm, pricePaid)
 
 }  // namespace Tessarets::Layout

@@ -303,26 +303,29 @@ TEST_F(KitchenChainTest, CookingTakesTheDishTimePlusTheStationLevelAndTheCounter
 TEST_F(KitchenChainTest, TheOnlyKitchenPassSellsForNothingOneOfTwoAndADinerPassSellForWhatTheyCostNow) {
   struct Case {
     const char* name;
-    std::vector<std::pair<int, int>> passes;  // placed, in order; the last one is sold
+    std::vector<std::pair<int, int>> passes;  // placed, in order, each at the price asked then
+    size_t sold;                              // which one is sold
+    bool priceKnown;                          // false: a layout that kept no price (an older save)
     int refund;
   };
   const Case cases[] = {
-      {"the only kitchen pass", {{11, 3}}, 0},
-      {"one of two kitchen passes", {{11, 3}, {12, 3}}, 30},
-      {"a diner pass with no kitchen pass", {{6, 3}}, 0},
-      {"a diner pass beside a kitchen pass", {{11, 3}, {6, 3}}, 30},
+      {"the only kitchen pass", {{11, 3}}, 0, true, 0},
+      {"one of two kitchen passes", {{11, 3}, {12, 3}}, 1, true, 30},
+      {"a diner pass with no kitchen pass", {{6, 3}}, 0, true, 0},
+      {"a diner pass beside a kitchen pass", {{11, 3}, {6, 3}}, 1, true, 30},
+      {"a diner pass bought free, sold after a kitchen pass came", {{6, 3}, {11, 3}}, 0, true, 0},
+      {"the same pass from a layout without prices", {{6, 3}, {11, 3}}, 0, false, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int paid = 0;
-    FoodDeliverFurniture* last = nullptr;
+    std::vector<FoodDeliverFurniture*> placed;
     for (auto [x, y] : c.passes) {
-      paid = A<Tessarets::FurnitureData::FoodDeliverSO>("131_Pass_Test")->GetCurrentPrice();
-      last = &Pass(x, y);
+      const int asked = A<Tessarets::FurnitureData::FoodDeliverSO>("131_Pass_Test")->GetCurrentPrice();
+      placed.push_back(&Pass(x, y));
+      if (c.priceKnown) placed.back()->pricePaid = asked;  // as the kitchen tool records it
     }
-    EXPECT_EQ(paid, c.refund) << "the price asked for the last pass";
     const int before = w.Money();
-    last->RemoveFurniture(true);
+    placed[c.sold]->RemoveFurniture(true);
     EXPECT_EQ(w.Money() - before, c.refund);
     w.world.Step(5);
     std::vector<zeve::Ref<FoodDeliverFurniture>> left(w.registry->foodDeliverList.begin(), w.registry->foodDeliverList.end());

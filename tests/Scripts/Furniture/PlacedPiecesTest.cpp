@@ -28,7 +28,9 @@ const char* kMore = R"({"assets": [
   {"type": "FloorDecorationSO", "name": "311_Floor_Radio", "fields": {"furnitureCategoryBase": "FloorDecoration",
     "isRadio": true, "radioOffset": [0, 0.2], "radioSize": [0.4, 0.6], "furnitureSize": "X2Y1", "zoneCanPlace": ["Diner"]}},
   {"type": "TableSO", "name": "103_Table_Wide", "fields": {"furnitureCategoryBase": "Table", "zoneCanPlace": ["Diner"],
-    "FoodPositions": [[-0.3, 0.2], [0.5, 0.15]], "shadowPosition": [0.1, -0.4]}}
+    "FoodPositions": [[-0.3, 0.2], [0.5, 0.15]], "shadowPosition": [0.1, -0.4]}},
+  {"type": "ChairSO", "name": "112_Chair_Shadowed", "fields": {"furnitureCategoryBase": "Chair", "zoneCanPlace": ["Diner"],
+    "shadowSprite": "Furniture/Chair/111_Chair_Wood_Shadow.svg", "shadowPosition": [0.02, -0.01]}}
 ]})";
 
 class PlacedPiecesTest : public ::testing::Test {
@@ -242,8 +244,39 @@ TEST_F(PlacedPiecesTest, TableDishesStandWhereTheKindSaysOnTheRowsLayer) {
     ASSERT_TRUE(shadow);
     EXPECT_EQ(shadow->sortingLayerName(), "Funiture2");
     EXPECT_EQ(shadow->sortingOrder, -20);
-    EXPECT_FLOAT_EQ(shadow->transform().localPosition.y, c.shadowY) << c.kind;
+    // The shadow's position is taken from the picture's foot.
+    EXPECT_FLOAT_EQ(shadow->transform().localPosition.y, table->MainSprite()->transform().localPosition.y + c.shadowY) << c.kind;
   }
+}
+
+// The ground shadow lies under the picture on its row's layer, below every piece of that row, and
+// goes with a preview from row to row, hides with it and fades with the removal.
+TEST_F(PlacedPiecesTest, AGroundShadowFollowsThePictureFromRowToRow) {
+  using Furniture::NotInteract::ChairFurniture;
+  auto* chair = dynamic_cast<ChairFurniture*>(w.Spawn("Chair", "112_Chair_Shadowed", 3, 1));
+  ASSERT_NE(chair, nullptr);
+  zeve::SpriteRenderer* shadow = chair->shadowSpriteRender.Get(*chair);
+  zeve::SpriteRenderer* picture = chair->MainSprite();
+  ASSERT_TRUE(shadow && picture && shadow != picture);
+  ASSERT_NE(shadow->sprite, nullptr);
+  EXPECT_TRUE(shadow->enabled());
+  EXPECT_EQ(shadow->sortingLayerName(), "Funiture3");
+  EXPECT_EQ(shadow->sortingOrder, -20);
+  EXPECT_NEAR(shadow->transform().localPosition.x, picture->transform().localPosition.x + 0.02f, 1e-5);
+  EXPECT_NEAR(shadow->transform().localPosition.y, picture->transform().localPosition.y - 0.01f, 1e-5);
+
+  chair->SetSortingOrderAndPosition(*w.Cell(3, 2));
+  EXPECT_EQ(shadow->sortingLayerName(), "Funiture2");
+  EXPECT_EQ(shadow->sortingLayerName(), picture->sortingLayerName());
+  chair->SetVisible(false);
+  EXPECT_FALSE(shadow->enabled());
+  chair->SetVisible(true);
+  EXPECT_TRUE(shadow->enabled());
+
+  chair->RemoveFurniture(false);
+  w.world.Step();
+  w.world.Step();
+  EXPECT_LT(shadow->color.a, 0.95f);
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TEST_F(SaveFurnitureSystemTest, ANewGameBuildsTheDesignerLayoutAndLeavesItUnchan
   EXPECT_EQ(layout->currentData, layout->allFurniturePresetSoList[0].get());
   EXPECT_EQ(registry->furniturePresetSo.get(), layout->currentData);
   EXPECT_EQ(layout->currentData->furnitureSaveData.size(), designerPieces);
-  // The stacked tables became one table of four seats; the long table seats two.
-  ASSERT_EQ(registry->tableList.size(), 2u);
-  EXPECT_EQ(registry->tableList[0]->availableSeatAmount + registry->tableList[1]->availableSeatAmount, 6);
+  // Three tables of two seats each, two rows apart, so none is joined.
+  ASSERT_EQ(registry->tableList.size(), 3u);
+  for (const auto& table : registry->tableList) EXPECT_EQ(table->availableSeatAmount, 2);
 }
 
 TEST_F(SaveFurnitureSystemTest, ARecordedLayoutListsDoorsFirstAndKeepsNoFarmTiles) {
@@ -146,7 +146,10 @@ TEST_F(SaveFurnitureSystemTest, AFurnishedCafeComesBackFromTheFileAsItWas) {
   layout->NewGameSkipData();
   // A flipped decoration keeps its flip (a chair would turn back toward its table).
   for (auto& piece : registry->allFurniture)
-    if (piece->GetFurnitureBaseSo()->name() == "301_Floor_Fern") piece->FlipMainSprite();
+    if (piece->GetFurnitureBaseSo()->name() == "301_Floor_Fern") {
+      piece->FlipMainSprite();
+      piece->pricePaid = 45;  // what the player paid; the designer's pieces have no price paid
+    }
   Cell(2, 1)->tileID = 3;
   Cell(2, 1)->tileColorIndex = 2;
   Cell(12, 6)->tileIndex = 1;
@@ -170,6 +173,9 @@ TEST_F(SaveFurnitureSystemTest, AFurnishedCafeComesBackFromTheFileAsItWas) {
   std::sort(expected.begin(), expected.end(), byCell);
   std::sort(loaded.begin(), loaded.end(), byCell);
   EXPECT_EQ(loaded, expected);
+  for (auto& piece : registry->allFurniture)
+    EXPECT_EQ(piece->pricePaid, piece->GetFurnitureBaseSo()->name() == "301_Floor_Fern" ? 45 : -1)
+        << piece->GetFurnitureBaseSo()->name();
   const auto loadedTiles = Tiles();
   ASSERT_EQ(loadedTiles.size(), tiles.size());
   for (size_t i = 0; i < tiles.size(); ++i) {
@@ -294,6 +300,32 @@ TEST_F(SaveFurnitureSystemTest, ASavedPieceOfAnUnknownKindIsLeftOutAtLoad) {
   layout->Load();
   EXPECT_TRUE(log.Contains("999_Unknown"));
   EXPECT_EQ(registry->allFurniture.size(), pieces);
+}
+
+// A layout written before pieces kept their price reads as "price unknown"; a damaged price is
+// refused like any other damaged member.
+TEST(FurnitureSaveDataTest, AnOlderRecordWithoutThePricePaidReadsAsUnknown) {
+  FurnitureSaveData record(nullptr, {1, 2, 0}, {}, {}, 2);
+  record.pricePaid = 120;
+  zeve::zsv::Json json = zeve::zsv::Codec<FurnitureSaveData>::Write(record);
+  FurnitureSaveData back;
+  ASSERT_TRUE(zeve::zsv::Codec<FurnitureSaveData>::Read(json, back));
+  EXPECT_EQ(back.pricePaid, 120);
+  ASSERT_TRUE(json.contains("pricePaid")) << json.dump();
+  json.erase("pricePaid");
+  FurnitureSaveData older;
+  ASSERT_TRUE(zeve::zsv::Codec<FurnitureSaveData>::Read(json, older));
+  EXPECT_EQ(older.pricePaid, -1);
+  EXPECT_EQ(older.colorIndex, 2);
+  json["pricePaid"] = "lots";
+  FurnitureSaveData damaged;
+  bool refused = false;
+  try {
+    refused = !zeve::zsv::Codec<FurnitureSaveData>::Read(json, damaged);
+  } catch (const zeve::zsv::SaveError&) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void KitchenModule::Update() {
     PlacementRule{.tool = PlacementTool::Kitchen}.Evaluate(*building);
 }
 
-bool KitchenModule::Buy(const FurnitureBaseSO& asset) {
+bool KitchenModule::Buy(const FurnitureBaseSO& asset, int& paid) {
+  paid = -1;
   InventoryManager* inventory = InventoryManager::Instance;
   if (!inventory) return false;
   if (asset.IsUseStarPrice()) {
@@ -51,6 +52,7 @@ bool KitchenModule::Buy(const FurnitureBaseSO& asset) {
     return false;
   }
   inventory->UseMoney(price);
+  paid = price;
   return true;
 }
 
@@ -58,8 +60,9 @@ void KitchenModule::Place(BuildingSystem& building, FurnitureBaseSO& asset) {
   if (!building.canPlaceBuilding) {
     DebugBuilding("Can't build");
     PlaySound(SoundUI::Deny);
-  } else if (Buy(asset)) {
-    building.CrateFurniture(building.furnitureToBuild.get());
+  } else if (int paid = -1; Buy(asset, paid)) {
+    if (Furniture::BaseClass::FurnitureBase* piece = building.CrateFurniture(building.furnitureToBuild.get()))
+      piece->pricePaid = paid;
     building.updateKitchenStationButton.Invoke();
     if (dynamic_cast<const CookingCounterSO*>(&asset) || dynamic_cast<const PreparationCounterSO*>(&asset) ||
         dynamic_cast<const FoodDeliverSO*>(&asset))

@@ -15,7 +15,8 @@ class KitchenModule : public PlacingToolBase {
 
  private:
   // Pays for the piece; false when it is over its limit or unaffordable (nothing charged).
-  bool Buy(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
+  // Takes the price; `paid` is the money taken (-1 for stars).
+  bool Buy(const Tessarets::FurnitureData::FurnitureBaseSO& asset, int& paid);
 };
 
 }  // namespace System::BuildingModule

@@ -38,6 +38,7 @@ void NormalObjectModule::Place(BuildingSystem& building, Tessarets::FurnitureDat
   Pay(asset, price);
   building.CloseCurrentModule();
   if (!piece) return;
+  if (!asset.IsUseStarPrice()) piece->pricePaid = price;
   const auto* animal = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(&asset);
   auto* stable = dynamic_cast<Furniture::SingleInteract::AnimalStableFurniture*>(piece);
   if (animal && animal->animalType == Furniture::SingleInteract::AnimalType::Water && stable) {
