@@ -62,7 +62,7 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   void Update() override;
 
   // Bringing the team in when Preparation starts, sending it home at closing, and moving it by
-  // whole columns when a zone widens. Virtual: the day-cycle and zone tests stand recorders in.
+  // whole columns when a zone widens.
   void StartTimerSpawnEmployee();
   void ReturnEmployeeToPool();
   void MoveAllPosition(int columns);
