@@ -4,5 +4,5 @@
 
 class JunkOpenRadio : public zeve::Behaviour {
  public:
-  virtual void OnClickRadio() {}
+  void OnClickRadio() {}
 };
