@@ -50,13 +50,13 @@ class BackgroundManager : public Singleton<BackgroundManager> {
               currentTimePeriod, timePeriodList, parallaxFactor1, parallaxFactor2, parallaxFactor3,
               lastCameraXPosition)
 
-  // Switches the time of day (nothing when it is already current). Virtual so tests can record.
-  virtual void PlayChangeBackground(TimePeriod timePeriod);
+  // Switches the time of day (nothing when it is already current).
+  void PlayChangeBackground(TimePeriod timePeriod);
   // Re-applies the season and time of day for the current location.
   void PlayChangeBackground();
   // The change clip's event: the waiting pictures go on the layers and the light changes.
   void ChangeBackgroundSprite();
-  virtual void RandomSeason();
+  void RandomSeason();
   void SetSeason(Season season);
   // 0 shows the backdrop, 1 and 2 hide it, anything else does nothing.
   void SetActiveBackGround(int closeBackgroundStage);

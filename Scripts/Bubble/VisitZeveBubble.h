@@ -4,5 +4,5 @@
 
 class VisitZeveBubble : public zeve::Behaviour {
  public:
-  virtual void OnClickPopBubble() {}
+  void OnClickPopBubble() {}
 };

@@ -4,8 +4,7 @@
 // customers, keeps a record of daily means, sets what a clicked customer tips and turns each day
 // into reviews whose stars are paid to the player. Stream viewers' reviews are kept beside them
 // while the game runs. A saved section: "ImpressionRecordManager-totalImpressionRecord" and
-// "ImpressionRecordManager-reviewRecord". The day cycle's steps are virtual so tests can stand a
-// recorder in its place. Main thread only.
+// "ImpressionRecordManager-reviewRecord". Main thread only.
 #include <map>
 #include <set>
 #include <string>
@@ -55,11 +54,11 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   // Impressions of the day.
   void AddTodayImpressionList(float impression);
   void SetTodayTotalImpression();
-  virtual void RecordTodayImpression();
+  void RecordTodayImpression();
   float GetTotalImpression() const;
   // The day just recorded once the record has entries (the summary page shows it).
   float GetTodayTotalImpression();
-  virtual void ResetTodayImpressionList();
+  void ResetTodayImpressionList();
 
   // What one customer's score is made of.
   std::vector<float> GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType);
@@ -76,7 +75,7 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   void SetClickCustomerTip();
 
   // Reviews.
-  virtual void RecordReviewEndDay(int dateAmount);
+  void RecordReviewEndDay(int dateAmount);
   // A viewer's review of today; false when refused (no name, or that viewer already reviewed
   // today on that platform).
   bool RecordReviewReviewer(const ChatMessageLab& chatMessageLab, int reviewPoint, const std::string& reviewMessage,

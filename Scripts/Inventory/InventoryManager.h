@@ -1,7 +1,6 @@
 #pragma once
 // Money, stock and the day's tallies. Every purchase, sale, bill, tip, star reward and stock
-// change goes through here, and the HUD, apps and achievements learn of them by its events. The
-// day cycle's calls are virtual so tests can stand a recorder in their place.
+// change goes through here, and the HUD, apps and achievements learn of them by its events.
 //
 // A dish entry takes its unit from the stock entry of its chain's root raw ingredient, for a
 // processed ingredient made from another processed one too: availability, reservation and the
@@ -105,7 +104,7 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
   // The dish was paid: its promises are kept (the units left stock when reserved).
   void UseReserveIngredient(MenuData* dish);
   // Returns every reserved unit to stock when the café closes.
-  virtual void RefundReserveIngredient();
+  void RefundReserveIngredient();
 
   // Day tallies.
   void RecordMenu(MenuData* dish);
@@ -113,7 +112,7 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
   void AddProfitToList();
   void ResetValuePerDay();
   // Fills the end-of-day summary page, then resets the day's tallies.
-  virtual void SetDailySummary();
+  void SetDailySummary();
 
   // List-priced expansion of the diner and the farm; the kitchen is not list-priced. Pays the
   // price of the zone's next step from priceList and raises its level; false (nothing paid)

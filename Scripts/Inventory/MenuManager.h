@@ -1,7 +1,6 @@
 #pragma once
 // The dishes the café can sell: a copy of the catalogue's dishes taken when each day is prepared, and
-// which of them can be ordered right now. SetAllMenu is virtual so tests can stand a recorder in
-// its place.
+// which of them can be ordered right now.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ class MenuManager : public Singleton<MenuManager> {
   ZEVE_FIELDS(menuForSell)
 
   // Takes the catalogue's dishes again (each day's preparation).
-  virtual void SetAllMenu();
+  void SetAllMenu();
   // The dishes of allMenu that can be ordered now, in order.
   std::vector<MenuData*> GetMenuAvailableList() const;
   // The dish a chat viewer named: the first available dish whose English name has the same

@@ -44,8 +44,8 @@ class QuestManager : public Singleton<QuestManager>, public Save::ISaveAndLoad {
   // --- progress hooks (nothing happens while the tutorial runs) ---
   // A ReviewStar quest takes amount as its progress (one review with that many stars); every
   // other type adds amount.
-  virtual void CheckQuest(QuestType questType, int amount);
-  virtual void CheckQuestServeMenu(const MenuData* menuData);
+  void CheckQuest(QuestType questType, int amount);
+  void CheckQuestServeMenu(const MenuData* menuData);
   void CheckQuestHarvest(const IngredientData* ingredientData, int amount);
   void CheckQuestAnimalCollector(const IngredientData* ingredientData, int amount);
   // No part of the game sells ingredients, so SellIngredient quests are never put in the pool.

@@ -179,8 +179,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
 
   // --- closing and resetting ---
   void ResetWorkList();
-  // Virtual, like the other calls of the day cycle, so its tests can stand a recorder in.
-  virtual void ResetWorkListExceptFarm();
+  // The café closes: the restaurant's jobs go, the farm's stay with nobody on them.
+  void ResetWorkListExceptFarm();
   static void RemoveEmployeeFromFarmList(FarmList& list);
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 // A small café for world-click and cursor tests: the input hub, a main camera at the origin
 // showing 100 pixels a world unit on the headless 1280x720 screen, the game state, the building system,
-// the phone, the popups and a grid, with fakes that write what they were asked to do.
+// the phone, the pop-up manager with its three world pop-ups (bare and hidden until opened) and a grid.
 #include <string>
 
 #include "Engine/Core/GameObject.h"
@@ -22,7 +22,7 @@
 
 namespace zeve::test {
 
-// What the fakes were asked to do, as "what:object" words.
+// What fakes were asked to do, as "what:object" words.
 inline std::string& ClickLog() {
   static std::string log;
   return log;
@@ -33,22 +33,6 @@ inline std::string TakeClicks() {
   out.swap(ClickLog());
   return out;
 }
-
-struct FakePopups : FurniturePopupManager {
-  void CloseAllClickPopup() override { NoteClick("closeClick"); }
-  void CloseAllHoldPopup() override {
-    if (isOpenHover) NoteClick("closeHold");
-    FurniturePopupManager::CloseAllHoldPopup();
-  }
-  void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece) override {
-    NoteClick("openFarm:" + (piece ? piece->gameObject().name() : std::string("none")));
-    FurniturePopupManager::OpenFarmPopup(piece);
-  }
-};
-
-struct FakeVisitZeveUI : VisitZeveUI {
-  void HideRewardPanelUI() override { NoteClick("hideReward"); }
-};
 
 class ClickWorld {
  public:
@@ -64,8 +48,11 @@ class ClickWorld {
     gameState = &managers.AddComponent<Controller::GameState>();
     building = &managers.AddComponent<BuildingSystem>();
     phone = &managers.AddComponent<UIPhone>();
-    popups = &managers.AddComponent<FakePopups>();
-    managers.AddComponent<FakeVisitZeveUI>();
+    popups = &managers.AddComponent<FurniturePopupManager>();
+    popups->farmFurniturePopup = &Hidden<FarmFurniturePopup>("Farm Popup");
+    popups->cookingCounterPopup = &Hidden<CookingCounterPopup>("Cooking Popup");
+    popups->preparationCounterPopup = &Hidden<PreparationCounterPopup>("Preparation Popup");
+    managers.AddComponent<VisitZeveUI>();
     grid = &managers.AddComponent<Grid::GridSystem>();
     clicks = &managers.AddComponent<ClickInteractManager>();
     world.Step();  // Start: the click manager takes LeftClick
@@ -82,6 +69,21 @@ class ClickWorld {
     return go;
   }
 
+  // As though a click pop-up were open, so a press shows whether it closes them; the mode shows
+  // which kind a press opens last.
+  void MarkClickPopupOpen() {
+    popups->isOpen = true;
+    popups->currentMode = PopupMode::Farm;
+  }
+  bool ClickPopupOpen() const { return popups->isOpen; }
+  // The hover's farm pop-up: the name of the piece it shows, or "none".
+  std::string FarmPopupFor() const {
+    const FarmFurniturePopup* shown = popups->farmFurniturePopup.Get(*popups);
+    const auto* piece = popups->GetHoverFurniture();
+    if (!popups->isOpenHover || !piece || !shown || !shown->IsShown()) return "none";
+    return piece->gameObject().name();
+  }
+
   static Vector2 ScreenOf(Vector2 world) { return {640 + world.x * 100, 360 - world.y * 100}; }
   void PointAt(Vector2 worldPoint) { feeder.MouseMove(ScreenOf(worldPoint)); }
   void Press() { feeder.MouseDown(MouseButton::Left); }
@@ -94,6 +96,15 @@ class ClickWorld {
     world.Step();
   }
 
+  // A pop-up as the scenes keep it: hidden until the manager opens it.
+  template <class T>
+  T& Hidden(const char* name) {
+    GameObject& go = world.Create(name);
+    T& popup = go.AddComponent<T>();
+    go.SetActive(false);
+    return popup;
+  }
+
   TestWorld world;
   InputTestFeeder feeder{InputTestFeeder::Clock::FrameLoop};
   CameraController* cameraController = nullptr;
@@ -101,7 +112,7 @@ class ClickWorld {
   Controller::GameState* gameState = nullptr;
   BuildingSystem* building = nullptr;
   UIPhone* phone = nullptr;
-  FakePopups* popups = nullptr;
+  FurniturePopupManager* popups = nullptr;
   Grid::GridSystem* grid = nullptr;
   ClickInteractManager* clicks = nullptr;
 };

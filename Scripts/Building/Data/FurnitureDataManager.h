@@ -116,8 +116,8 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   TableFurniture* GetTableSortByCustomerAmount(int customerAmount);
   // Largest seat count in tableList (free or not); 1 when there is none.
   int GetLargestTableSeatAmount() const;
-  // Virtual, like the other calls of the day cycle, so tests can stand a recorder in.
-  virtual void RestInteractFurniture();
+  // Lets go of every worker and customer slot of the café's furniture (the café closes).
+  void RestInteractFurniture();
   void SetActiveWallFurniture(bool isActive);
 
   // --- food passes ---

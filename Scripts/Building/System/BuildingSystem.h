@@ -110,7 +110,7 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   // --- checks ---
   // Every working piece reachable from every door, then the diner's required furniture.
   // A check that fails outlines the unreachable pieces red and warns once.
-  virtual bool CheckCanClose();
+  bool CheckCanClose();
   bool CheckCanGoToAllFurniture();
   bool CheckHaveAllRequireDinerFurniture();
   bool CheckHaveAllRequireKitchenFurniture();

@@ -66,7 +66,7 @@ class CustomerBehavior : public zeve::Behaviour {
   // Ends the visit: the next member leads, the viewer may queue again, back into the pool.
   void ReturnToPool(bool isOpenDoor);
   // The player's click: a pop, then a tip (half the time) or a heart.
-  virtual void ClickOnCustomer();
+  void ClickOnCustomer();
 
   ViewerCustomer& viewer() { return viewer_; }
 

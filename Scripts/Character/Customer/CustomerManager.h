@@ -2,8 +2,7 @@
 // Customers come in: a pool of customer characters, a spawn timer that runs while the café is
 // open, the forming of a group (size capped by the free seats, one dish each while the stock
 // lasts, viewers from the chat queue, the smallest table that fits) and the letting in of its
-// members one by one through a door. The day cycle's calls are virtual so its tests can stand a
-// recorder in their place. Main thread only.
+// members one by one through a door. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,15 +62,15 @@ class CustomerManager : public Singleton<CustomerManager> {
 
   // Arms the spawn timer of the next group, when none is armed or entering, a table is free and
   // a dish can be sold.
-  virtual void SetTimerToSpawnCustomer();
-  virtual void OpenRestaurant(bool isOpen);
+  void SetTimerToSpawnCustomer();
+  void OpenRestaurant(bool isOpen);
   // Sends every customer home at once; members of a group still entering go back too.
-  virtual void ReturnCustomerToPool();
+  void ReturnCustomerToPool();
   void ReturnCustomerToPool(CustomerBehavior* customer);
   // maxCustomerPerGroup := the largest seat count of any table.
   void SetCustomerPerGroup();
   // Moves every customer's markers by whole columns when a zone widens.
-  virtual void MoveAllPosition(int amount);
+  void MoveAllPosition(int amount);
   std::vector<zeve::Ref<CustomerBehavior>>& GetActiveCustomers() { return activeCustomer; }
   void SetCustomerIn() { spawnTimer = 0; }
   void SetTimerToActivateCustomer();

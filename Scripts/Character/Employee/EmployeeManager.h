@@ -62,10 +62,10 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   void Update() override;
 
   // Bringing the team in when Preparation starts, sending it home at closing, and moving it by
-  // whole columns when a zone widens. Virtual: the day-cycle and zone tests stand recorders in.
-  virtual void StartTimerSpawnEmployee();
-  virtual void ReturnEmployeeToPool();
-  virtual void MoveAllPosition(int columns);
+  // whole columns when a zone widens.
+  void StartTimerSpawnEmployee();
+  void ReturnEmployeeToPool();
+  void MoveAllPosition(int columns);
   // One character back into the pool (called by the character as it leaves).
   void ReturnEmployeeToPool(CharacterWorkBehavior& employee);
   // Adds `amount` hidden characters to the pool.

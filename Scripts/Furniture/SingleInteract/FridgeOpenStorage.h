@@ -10,5 +10,5 @@ class FridgeOpenStorage : public zeve::Behaviour {
   // The fridge's asset for the achievement; the fridge's own asset when unset.
   Tessarets::FurnitureData::FurnitureBaseSO* FridgeSO = nullptr;
 
-  virtual void OnClickFridge();
+  void OnClickFridge();
 };

@@ -13,5 +13,5 @@ class ClickPreparationCounterPopup : public zeve::Behaviour {
 
   void Awake() override;
   // Opens or closes the counter's pop-up.
-  virtual void OnClick();
+  void OnClick();
 };

@@ -42,11 +42,11 @@ class FurniturePopupManager : public Singleton<FurniturePopupManager> {
   void OpenMenuPopup(MenuData* menu);
   // A dish on a table opens its dish's pop-up.
   void OpenMenuPopup(DishOnTable* dish);
-  virtual void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece);
+  void OpenFarmPopup(Furniture::BaseClass::FarmInteractFurniture* piece);
   // Hides the cooking-counter, preparation-counter and dish pop-ups when one is open.
-  virtual void CloseAllClickPopup();
+  void CloseAllClickPopup();
   // Hides the farm pop-up the hover opened and forgets its piece.
-  virtual void CloseAllHoldPopup();
+  void CloseAllHoldPopup();
   // The counter's work ended: its pop-up closes when it is the one open; another counter's stays.
   void CheckToCloseCookingCounterPopup(const Furniture::MultiInteract::CookingCounterFurniture* counter);
   void CheckToClosePreparationCounterPopup(const Furniture::SingleInteract::PreparationCounterFurniture* counter);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Save/PlayLimits.h"
@@ -29,15 +31,64 @@ void RunOutOpen(DayCycleWorld& w) {
   w.Step();
 }
 
+// What the day's managers show at one moment of the day cycle.
+struct DayState {
+  size_t questAdvances, reviewDays, impressionDays, todayImpressions, dishes, finishedGroups;
+  int phoneRefreshes, customersToday;
+  TimePeriod period;
+  float hand;
+  bool spawnArmed, customersLetIn, employeesComing;
+};
+
+DayState Now(DayCycleWorld& w) {
+  return {w.quests->calls.size(),
+          w.impressions->reviewRecord.count(w.summary->currentDay),
+          w.impressions->totalImpressionRecord.size(),
+          w.impressions->todayImpressionList.size(),
+          w.menus->allMenu.size(),
+          w.work->finishEatList.size(),
+          w.phone->notificationRefreshes,
+          w.inventory->customerInDayAmount,
+          w.background->currentTimePeriod,
+          w.dayCircle->transform().localRotationZ,
+          w.customers->isSpawnTiming,
+          w.customers->isOpenRestaurant,
+          w.employees->isTiming};
+}
+
+// The traces a day leaves for the day cycle to clear: a paying customer's impression, the
+// tallies, a group done eating, the menu not yet taken, the hand and the backdrop at the end of
+// Open, and the customers' timers stopped.
+void DayTraces(DayCycleWorld& w) {
+  w.impressions->AddTodayImpressionList(4);
+  w.impressions->AddTodayImpressionList(2);
+  w.inventory->customerInDayAmount = 2;
+  w.work->finishEatList.push_back(std::make_shared<CustomerGroup>());
+  w.menus->allMenu.clear();
+  w.dayCircle->transform().localRotationZ = -90;
+  w.background->currentTimePeriod = TimePeriod::Night;
+  w.customers->isSpawnTiming = false;
+  w.customers->isOpenRestaurant = false;
+  w.employees->isTiming = false;
+}
+
 }  // namespace
 
 TEST(DailyTotalSummaryManagerTest, EndDayRunsItsStepsInOrderAndStartsTheNextDayInOpen) {
   DayCycleWorld w(kFrame);
   OpenDay(w);
+  DayTraces(w);
+  const DayState before = Now(w);
+  DayState atSave{}, atEnd{}, atNext{};
+  bool saved = false;
+  w.Section(Save::SaveName::InventorySo).onSave = [&] {
+    if (!std::exchange(saved, true)) atSave = Now(w);  // the day's first save
+  };
+  w.circle->endDayTimeAction.Add([&] { atEnd = Now(w); });
+  w.circle->nextDayTimeAction.Add([&] { atNext = Now(w); });
   RunOutOpen(w);
   EXPECT_EQ(w.Take(), (Transcript{
-                          "QuestManager.CheckQuest(1, 1)",
-                          "ImpressionRecordManager.RecordReviewEndDay(1)",
+                          "QuestManager.questProgress(0)",
                           "SaveSystem: InventorySo.Save(auto)",
                           "SaveSystem: InventoryManager.Save(auto)",
                           "SaveSystem: ImpressionRecordManager.Save(auto)",
@@ -49,36 +100,60 @@ TEST(DailyTotalSummaryManagerTest, EndDayRunsItsStepsInOrderAndStartsTheNextDayI
                           "SaveSystem: InventorySo.Save(full)",
                           "SaveSystem: LocationManger.Save(full)",
                           "SaveSystem: QuestManager.Save(full)",
-                          "ImpressionRecordManager.RecordTodayImpression",
-                          "InventoryManager.SetDailySummary",
-                          "DailyTotalSummaryUI.ShowSummary",
                           "TimeCircleManager.endDayTimeAction",
-                          "BuildingSystem.CheckCanClose -> pass",
-                          "ImpressionRecordManager.ResetTodayImpressionList",
-                          "MenuManager.SetAllMenu",
-                          "BackgroundManager.RandomSeason",
-                          "DayCircleUI.ResetHandClock",
-                          "CustomerManager.SetTimerToSpawnCustomer",
                           "TimeCircleManager.nextDayTimeAction",
-                          "CustomerManager.OpenRestaurant(true)",
+                          "BackgroundManager: Dawn",
                       }));
+  EXPECT_EQ(w.quests->calls, (std::vector<std::pair<QuestType, int>>{{QuestType::OpenZeveDays, 1}}));
+
+  // Saved: the day's quest and its reviews (under the new day number), not yet its impression
+  // record nor the tallies' reset.
+  EXPECT_EQ(atSave.questAdvances, 1u);
+  EXPECT_EQ(atSave.reviewDays, 1u);
+  EXPECT_EQ(atSave.phoneRefreshes, before.phoneRefreshes + 1);
+  EXPECT_EQ(atSave.impressionDays, before.impressionDays);
+  EXPECT_EQ(atSave.customersToday, 2);
+
+  // The day's end: its mean impression recorded and the tallies reset; the next day not begun.
+  EXPECT_EQ(atEnd.impressionDays, before.impressionDays + 1);
+  EXPECT_EQ(atEnd.customersToday, 0);
+  EXPECT_EQ(atEnd.todayImpressions, 2u);
+  EXPECT_EQ(atEnd.dishes, 0u);
+  EXPECT_EQ(atEnd.period, TimePeriod::Night);
+  EXPECT_FLOAT_EQ(w.impressions->totalImpressionRecord.back(), 3);
+
+  // The next day is prepared before its action; the customers are let in after it.
+  EXPECT_EQ(atNext.todayImpressions, 0u);
+  EXPECT_EQ(atNext.finishedGroups, 0u);
+  EXPECT_EQ(atNext.dishes, 1u);
+  EXPECT_EQ(atNext.period, w.background->timePeriodList[0]);
+  EXPECT_FLOAT_EQ(atNext.hand, 90);
+  EXPECT_TRUE(atNext.spawnArmed);
+  EXPECT_FALSE(atNext.customersLetIn);
+  EXPECT_FALSE(atNext.employeesComing) << "a day that follows Open calls no employees in";
+  EXPECT_TRUE(w.customers->isOpenRestaurant);
+
   EXPECT_EQ(w.summary->currentDay, 1);
   EXPECT_EQ(w.StoredDay(), 1);
   EXPECT_EQ(w.circle->timeType, TimeType::Open);
   EXPECT_EQ(w.circle->timer, w.circle->openDuration);
-  EXPECT_EQ(w.background->currentTimePeriod, w.background->timePeriodList[0]);
-  EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 90);
 }
 
 TEST(DailyTotalSummaryManagerTest, FailingBuildingCheckAfterEndDayLeavesTheCafeWaitingForOpen) {
   DayCycleWorld w(kFrame);
   OpenDay(w);
-  w.building->pass = false;
+  DayTraces(w);
+  w.SetLayoutOpenable(false);
+  LogCapture log;
   RunOutOpen(w);
   const Transcript t = w.Take();
   ASSERT_FALSE(t.empty());
-  EXPECT_EQ(t.back(), "BuildingSystem.CheckCanClose -> fail");
-  EXPECT_NE(std::find(t.begin(), t.end(), "DailyTotalSummaryUI.ShowSummary"), t.end());
+  EXPECT_EQ(t.back(), "TimeCircleManager.endDayTimeAction") << "no day starts after it";
+  EXPECT_EQ(log.Count("[UIPhone]Warning: NeedTable"), 1);
+  EXPECT_EQ(w.inventory->customerInDayAmount, 0) << "the day's summary is still made";
+  EXPECT_EQ(w.impressions->todayImpressionList.size(), 2u);
+  EXPECT_TRUE(w.menus->allMenu.empty());
+  EXPECT_FALSE(w.customers->isOpenRestaurant);
   EXPECT_EQ(w.summary->currentDay, 1);
   EXPECT_EQ(w.StoredDay(), 1);
   EXPECT_EQ(w.circle->timeType, TimeType::Close);
@@ -88,49 +163,54 @@ TEST(DailyTotalSummaryManagerTest, FailingBuildingCheckAfterEndDayLeavesTheCafeW
   EXPECT_EQ(w.circle->timeType, TimeType::Close);
 
   // Fixed layout, the player's Open: the day follows an Open phase, so it starts in Open.
-  w.building->pass = true;
+  w.SetLayoutOpenable(true);
   w.summary->StartNewDay();
   EXPECT_EQ(w.circle->timeType, TimeType::Open);
-  EXPECT_NE(std::find(w.transcript.begin(), w.transcript.end(), "BackgroundManager.RandomSeason"), w.transcript.end());
+  EXPECT_EQ(w.background->currentTimePeriod, w.background->timePeriodList[0]) << "a new season was drawn";
+  EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 90);
+  EXPECT_TRUE(w.customers->isSpawnTiming);
 }
 
 TEST(DailyTotalSummaryManagerTest, StartNewDayByPhase) {
   struct Case {
     const char* name;
     bool secondStart;  // start once more right after a successful start
-    bool pass;
+    bool openable;
     TimeType phase;
-    Transcript transcript;
+    bool employeesCalled, openPhaseSet;  // the steps of a Preparation, of an Open
   };
   const Case cases[] = {
-      {"really closed", false, true, TimeType::Preparation,
-       {"BuildingSystem.CheckCanClose -> pass", "ImpressionRecordManager.ResetTodayImpressionList",
-        "MenuManager.SetAllMenu", "EmployeeManager.StartTimerSpawnEmployee", "TimeCircleManager.nextDayTimeAction",
-        "CustomerManager.OpenRestaurant(true)"}},
-      {"refused while really closed", false, false, TimeType::Close, {"BuildingSystem.CheckCanClose -> fail"}},
-      {"right after a start", true, true, TimeType::Open,
-       {"BuildingSystem.CheckCanClose -> pass", "ImpressionRecordManager.ResetTodayImpressionList",
-        "MenuManager.SetAllMenu", "BackgroundManager.RandomSeason", "BackgroundManager.PlayChangeBackground(Dawn)",
-        "DayCircleUI.ResetHandClock", "CustomerManager.SetTimerToSpawnCustomer", "TimeCircleManager.nextDayTimeAction",
-        "CustomerManager.OpenRestaurant(true)"}},
+      {"really closed", false, true, TimeType::Preparation, true, false},
+      {"refused while really closed", false, false, TimeType::Close, false, false},
+      {"right after a start", true, true, TimeType::Open, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DayCycleWorld w(kFrame);
-    CustomerGroup group;
-    group.id = 3;
-    w.work->finishEatList.push_back(std::make_shared<CustomerGroup>(group));
     if (c.secondStart) {
       w.summary->StartNewDay();
-      w.Take();
+      ASSERT_EQ(w.circle->timeType, TimeType::Preparation);
     }
-    w.building->pass = c.pass;
+    DayTraces(w);
+    w.SetLayoutOpenable(c.openable);
+    w.Take();
+    LogCapture log;
     w.summary->StartNewDay();
-    EXPECT_EQ(w.Take(), c.transcript);
+    const bool started = c.openable;
+    EXPECT_EQ(w.Take(), started ? Transcript{"TimeCircleManager.nextDayTimeAction"} : Transcript{});
+    EXPECT_EQ(log.Count("[UIPhone]Warning: NeedTable"), started ? 0 : 1);
     EXPECT_EQ(w.circle->timeType, c.phase);
-    EXPECT_EQ(w.work->finishEatList.empty(), c.pass);
-    EXPECT_EQ(w.circle->isRealClose, !c.pass);
-    EXPECT_EQ(w.circle->isTiming, c.pass);
+    EXPECT_EQ(w.circle->isRealClose, !started);
+    EXPECT_EQ(w.circle->isTiming, started);
+    EXPECT_EQ(w.impressions->todayImpressionList.empty(), started);
+    EXPECT_EQ(w.work->finishEatList.empty(), started);
+    EXPECT_EQ(w.menus->allMenu.size(), started ? 1u : 0u);
+    EXPECT_EQ(w.customers->isOpenRestaurant, started);
+    EXPECT_EQ(w.employees->isTiming, c.employeesCalled);
+    EXPECT_EQ(w.work->isCanAddWorkToEmployee, c.employeesCalled || c.secondStart);
+    EXPECT_EQ(w.background->currentTimePeriod, c.openPhaseSet ? TimePeriod::Dawn : TimePeriod::Night);
+    EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, c.openPhaseSet ? 90 : -90);
+    EXPECT_EQ(w.customers->isSpawnTiming, c.openPhaseSet);
   }
 }
 
@@ -145,6 +225,7 @@ TEST(DailyTotalSummaryManagerTest, BannersOnlyWithTheDebugSwitch) {
     w.summary->CloseRestaurant(false);
     const std::string expected = debug ? "================= StartNewDay =================\n"
                                          "================= StartNewDay =================\n"
+                                         "================= SetTimerToSpawnCustomer =================\n"
                                          "================= EndDay =================\n"
                                          "================= StartNewDay =================\n"
                                          "================= CloseRestaurant ================="

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -75,20 +76,20 @@ TEST(TimeCircleManagerTest, BackdropMovesAtEachQuarterExactlyOnce) {
   w.background->currentTimePeriod = TimePeriod::Dawn;  // as after a new game
   w.summary->StartNewDay();
   ASSERT_EQ(w.circle->timeType, TimeType::Preparation);
+  EXPECT_FALSE(w.customers->isSpawnTiming);
   w.Take();
   ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
   EXPECT_EQ(w.circle->timer, 600);
+  EXPECT_TRUE(w.customers->isSpawnTiming) << "customers are timed from the start of Open";
   // Run the whole Open phase up to the frame that ends it.
   ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
-  EXPECT_EQ(w.Take(), (Transcript{"CustomerManager.SetTimerToSpawnCustomer", "BackgroundManager.PlayChangeBackground(Day)",
-                                  "BackgroundManager.PlayChangeBackground(Dusk)",
-                                  "BackgroundManager.PlayChangeBackground(Night)"}));
+  EXPECT_EQ(w.Take(), (Transcript{"BackgroundManager: Day", "BackgroundManager: Dusk", "BackgroundManager: Night"}));
   const float limits[] = {450, 300, 150};
-  ASSERT_EQ(w.background->changes.size(), 3u);
+  ASSERT_EQ(w.periods->changes.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_LT(w.background->changes[i].second, limits[i]);
-    EXPECT_GE(w.background->changes[i].second, limits[i] - kFrame * 1.01f);
+    EXPECT_LT(w.periods->changes[i].second, limits[i]);
+    EXPECT_GE(w.periods->changes[i].second, limits[i] - kFrame * 1.01f);
   }
   EXPECT_EQ(w.summary->currentDay, 0);
 }
@@ -99,6 +100,22 @@ TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPrepa
   w.summary->StartNewDay();
   ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
   ASSERT_TRUE(w.StepUntil([&] { return w.circle->timer <= 200; }));
+  // What the close clears: a customer and an employee inside, a reserved egg, a group waiting on
+  // the board, a table calling for its order.
+  CustomerBehavior& guest = w.CustomerInside("Guest");
+  CharacterWorkBehavior& cook = w.EmployeeInside("Cook");
+  w.inventory->ReserveIngredient(AssetDatabase::Get<MenuData>("FriedEgg"));
+  ASSERT_EQ(w.Eggs(), 19);
+  w.work->AddReceiveList(std::make_shared<CustomerGroup>());
+  w.table->callForOrderFood = true;
+  size_t insideAtRefund = 0;
+  bool clearedBeforeTheClock = false;
+  w.inventory->updateAvailableMenu.Add([&] { insideAtRefund = w.customers->activeCustomer.size(); });
+  w.circle->closeRestaurantButtonAction.Add([&] {
+    clearedBeforeTheClock = w.customers->activeCustomer.empty() && w.employees->activeEmployeesList.empty() &&
+                            w.work->receiveList.empty() && !w.table->callForOrderFood && w.Eggs() == 20 &&
+                            w.customers->isOpenRestaurant;
+  });
   w.Take();
 
   // The HUD's Close: nothing changes until the screen is covered.
@@ -110,9 +127,15 @@ TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPrepa
   EXPECT_TRUE(w.customers->isOpenRestaurant);
   EXPECT_LT(w.circle->timer, atClose);
   ASSERT_TRUE(w.StepUntil([&] { return !w.summary->isClosingRestaurant; }));
-  EXPECT_EQ(w.Take(), (Transcript{"InventoryManager.RefundReserveIngredient", "CustomerManager.ReturnCustomerToPool",
-                                  "WorkManager.ResetWorkListExceptFarm", "FurnitureDataManager.RestInteractFurniture",
-                                  "EmployeeManager.ReturnEmployeeToPool", "CustomerManager.OpenRestaurant(false)"}));
+  EXPECT_EQ(w.Take(),
+            (Transcript{"InventoryManager.updateAvailableMenu", "TimeCircleManager.closeRestaurantButtonAction"}));
+  EXPECT_EQ(insideAtRefund, 1u) << "the stock is refunded first";
+  EXPECT_TRUE(clearedBeforeTheClock) << "customers, board, furniture and employees are cleared before the clock closes";
+  EXPECT_FALSE(w.customers->isOpenRestaurant);
+  EXPECT_FALSE(guest.gameObject().activeSelf());
+  EXPECT_FALSE(cook.gameObject().activeSelf());
+  EXPECT_NE(std::find(w.employees->employeePooling.begin(), w.employees->employeePooling.end(), Ref<CharacterWorkBehavior>(&cook)),
+            w.employees->employeePooling.end());
   EXPECT_EQ(w.circle->timeType, TimeType::Close);
   EXPECT_TRUE(w.circle->isRealClose);
   EXPECT_FALSE(w.circle->isTiming);
@@ -122,7 +145,7 @@ TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPrepa
   EXPECT_EQ(w.background->currentTimePeriod, TimePeriod::Dusk);
 
   // The Open button: a full Preparation, then an Open phase of the stored length.
-  w.background->changes.clear();
+  w.periods->changes.clear();
   w.summary->StartNewDay();
   EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
   EXPECT_TRUE(w.work->isCanAddWorkToEmployee);
@@ -135,10 +158,9 @@ TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPrepa
   ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
   EXPECT_NEAR(Time::time - openStart, stored, 2.5 * kFrame);
   EXPECT_EQ(w.summary->currentDay, 0);
-  ASSERT_EQ(w.background->changes.size(), 1u);  // stays Dusk until below 150 s
-  EXPECT_EQ(w.background->changes[0].first, TimePeriod::Night);
-  EXPECT_LT(w.background->changes[0].second, 150);
-  for (const std::string& line : w.Take()) EXPECT_EQ(line.find("RandomSeason"), std::string::npos) << line;
+  ASSERT_EQ(w.periods->changes.size(), 1u);  // stays Dusk until below 150 s, and no new season is drawn
+  EXPECT_EQ(w.periods->changes[0].first, TimePeriod::Night);
+  EXPECT_LT(w.periods->changes[0].second, 150);
   w.Step();
   EXPECT_EQ(w.summary->currentDay, 1);
 }
@@ -263,26 +285,25 @@ TEST(TimeCircleManagerTest, ZeroCrossingFrameStillTurnsTheHandAndTheDayEndsOnThe
   w.summary->StartNewDay();  // no longer really closed: straight into Open
   ASSERT_EQ(w.circle->timeType, TimeType::Open);
   w.circle->timer = 0.01f;
-  const int handUpdates = w.dayCircle->handUpdates;
   w.Step();
   EXPECT_LT(w.circle->timer, 0);
   EXPECT_EQ(w.circle->timeType, TimeType::Open);
-  EXPECT_EQ(w.dayCircle->handUpdates, handUpdates + 1);
   EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, w.circle->timer * 180 / 600 - 90);
   EXPECT_EQ(w.background->currentTimePeriod, TimePeriod::Night);
   EXPECT_EQ(w.summary->currentDay, 0);
   w.Step();
   EXPECT_EQ(w.summary->currentDay, 1);
-  EXPECT_EQ(w.dayCircle->handUpdates, handUpdates + 1);
+  EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 90) << "the next day's hand, not turned on the day's last frame";
 }
 
 TEST(TimeCircleManagerTest, PreparationLeavesTheHandAndTheBackdropAlone) {
   DayCycleWorld w(kFrame);
   w.summary->StartNewDay();
+  w.dayCircle->transform().localRotationZ = 12;
   w.Take();
   w.StepSeconds(29);
   EXPECT_EQ(w.circle->timeType, TimeType::Preparation);
-  EXPECT_EQ(w.dayCircle->handUpdates, 0);
+  EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 12);
   EXPECT_TRUE(w.Take().empty());
 }
 
@@ -300,7 +321,7 @@ TEST(TimeCircleManagerTest, TimePeriodListWithoutFourEntriesIsReportedAndSkipped
     w.summary->StartNewDay();
     ASSERT_TRUE(w.StepUntilPhase(TimeType::Open));
     ASSERT_TRUE(w.StepUntil([&] { return !(w.circle->timer > 0); }));
-    EXPECT_TRUE(w.background->changes.empty());
+    EXPECT_TRUE(w.periods->changes.empty());
     EXPECT_EQ(log.Count("timePeriodList"), 1);
   }
 }

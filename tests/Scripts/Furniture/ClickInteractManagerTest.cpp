@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Routine.h"
 #include "Scripts/Bubble/VisitZeveBubble.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
 #include "Scripts/Furniture/OnClickThisGrid.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
@@ -23,22 +26,6 @@ namespace {
 
 using zeve::test::NoteClick;
 using zeve::test::TakeClicks;
-
-struct FakeCustomer : CustomerBehavior {
-  void ClickOnCustomer() override { NoteClick("customer:" + gameObject().name()); }
-};
-struct FakeBubble : VisitZeveBubble {
-  void OnClickPopBubble() override { NoteClick("bubble"); }
-};
-struct FakeFridge : FridgeOpenStorage {
-  void OnClickFridge() override { NoteClick("fridge:" + gameObject().name()); }
-};
-struct FakeRadio : JunkOpenRadio {
-  void OnClickRadio() override { NoteClick("radio"); }
-};
-struct FakeCookingPopup : ClickCookingCounterPopup {
-  void OnClick() override { NoteClick("cookingPopup"); }
-};
 
 // Watering hides the marker and collecting uses up the product, as the real pieces do, unless
 // told to stay thirsty.
@@ -57,16 +44,42 @@ struct FakeFarmPiece : Base {
 
 struct ClickScene {
   zeve::test::ClickWorld w;
+  std::vector<CustomerBehavior*> customers;
+  Furniture::MultiInteract::CookingCounterFurniture* stove = nullptr;
 
   // The world clicks all land on (0, 0.1); props are boxes around it at different heights.
   void Customer(const char* name, float y, bool clickable) {
-    w.Prop(name, ClickInteractManager::kCustomerLayer, "", {0, y}).AddComponent<FakeCustomer>().isCanClick = clickable;
+    auto& customer = w.Prop(name, ClickInteractManager::kCustomerLayer, "", {0, y}).AddComponent<CustomerBehavior>();
+    customer.isCanClick = clickable;
+    customers.push_back(&customer);
   }
   template <class T>
-  void PropWith(const char* name, const char* tag, float y, int layer = ClickInteractManager::kPropLayer) {
-    w.Prop(name, layer, tag, {0, y}).AddComponent<T>();
+  T& PropWith(const char* name, const char* tag, float y, int layer = ClickInteractManager::kPropLayer) {
+    return w.Prop(name, layer, tag, {0, y}).AddComponent<T>();
   }
   void Bare(const char* name, const char* tag, float y) { w.Prop(name, ClickInteractManager::kPropLayer, tag, {0, y}); }
+  // A cooking counter's pop-up target; the counter itself stands off the click.
+  void StovePopup(float y) {
+    stove = &w.world.Create("Stove").AddComponent<Furniture::MultiInteract::CookingCounterFurniture>();
+    PropWith<ClickCookingCounterPopup>("Stove popup", "PopupCookingCounter", y).cookingCounterFurniture = stove;
+  }
+
+  // What the real handlers left behind: customers that popped, the fridge's storage request
+  // (this phone has no apps, so it turns it down in the log), the bubble's log line, the cooking
+  // pop-up on show, and whether the open pop-ups were closed.
+  std::string Seen(const zeve::LogCapture& log) const {
+    std::vector<std::string> seen;
+    for (const CustomerBehavior* c : customers)
+      if (c->transform().localScale.y != 1.f) seen.push_back("customer:" + c->gameObject().name());
+    if (log.Contains("[UIPhone]The app asked for is not on this phone")) seen.push_back("fridge");
+    for (const zeve::LogLine& line : log.Lines())
+      if (line.text == "Bubble") seen.push_back("bubble");
+    if (stove && w.popups->GetCookingCounterShown() == stove) seen.push_back("cooking");
+    if (!w.ClickPopupOpen()) seen.push_back("closeClick");
+    std::string out;
+    for (const std::string& s : seen) out += (out.empty() ? "" : " ") + s;
+    return out;
+  }
 };
 
 class ClickInteractManagerTest : public ::testing::Test, public ClickScene {};
@@ -80,70 +93,70 @@ TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
   };
   using T = ClickScene;
   const Case cases[] = {
-      {"nothing there", [](T&) {}, "hideReward closeClick", true},
+      {"nothing there", [](T&) {}, "closeClick", true},
       {"the lowest object wins",
        [](T& t) {
-         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.0f);
          t.Customer("Ann", 0.3f, true);
        },
-       "hideReward fridge:Fridge closeClick", false},
+       "fridge closeClick", false},
       {"a customer in front of a fridge",
        [](T& t) {
-         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.3f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.3f);
          t.Customer("Ann", 0.0f, true);
        },
-       "hideReward customer:Ann closeClick", false},
+       "customer:Ann closeClick", false},
       {"an unclickable customer falls through",
        [](T& t) {
          t.Customer("Ann", 0.0f, false);
-         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.3f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.3f);
        },
-       "hideReward fridge:Fridge closeClick", false},
+       "fridge closeClick", false},
       {"a tag without its component falls through",
        [](T& t) {
-         t.Bare("Empty", "Fridge", 0.0f);
-         t.PropWith<FakeRadio>("Radio", "Radio", 0.2f);
+         t.Bare("Empty", "Radio", 0.0f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.2f);
        },
-       "hideReward radio closeClick", false},
+       "fridge closeClick", false},
+      // The jukebox's click does nothing yet; that it was found shows in the held camera.
+      {"a radio holds the camera", [](T& t) { t.PropWith<JunkOpenRadio>("Radio", "Radio", 0.0f); }, "closeClick",
+       false},
       {"only layer 13 props count",
-       [](T& t) { t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f, 5); }, "hideReward closeClick", true},
+       [](T& t) { t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.0f, 5); }, "closeClick", true},
       // Food still being eaten opens its own popup and keeps the others.
-      {"a dish keeps the popups", [](T& t) { t.PropWith<DishOnTable>("Dish", "DishOnTable", 0.0f); }, "hideReward",
-       false},
-      {"a station popup keeps panning",
-       [](T& t) { t.PropWith<FakeCookingPopup>("Stove", "PopupCookingCounter", 0.0f); },
-       "hideReward cookingPopup", true},
+      {"a dish keeps the popups", [](T& t) { t.PropWith<DishOnTable>("Dish", "DishOnTable", 0.0f); }, "", false},
+      {"a station popup keeps panning", [](T& t) { t.StovePopup(0.0f); }, "cooking", true},
       {"a farm marker waits for the held click",
-       [](T& t) { t.PropWith<ClickWaterFeedFarm>("Marker", "ClickWaterFeedFarm", 0.0f); }, "hideReward closeClick",
-       false},
+       [](T& t) { t.PropWith<ClickWaterFeedFarm>("Marker", "ClickWaterFeedFarm", 0.0f); }, "closeClick", false},
       {"a visit keeps only bubbles",
        [](T& t) {
          t.w.phone->isVisitZeve = true;
          t.Customer("Ann", -0.3f, true);
-         t.PropWith<FakeFridge>("Fridge", "Fridge", -0.2f);
-         t.PropWith<FakeRadio>("Radio", "Radio", -0.1f);
-         t.PropWith<FakeCookingPopup>("Stove", "PopupCookingCounter", 0.0f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", -0.2f);
+         t.PropWith<JunkOpenRadio>("Radio", "Radio", -0.1f);
+         t.StovePopup(0.0f);
          t.PropWith<ClickWaterFeedFarm>("Marker", "ClickWaterFeedFarm", 0.1f);
-         t.PropWith<FakeBubble>("Bubble", "Bubble", 0.2f);
+         t.PropWith<VisitZeveBubble>("Bubble", "Bubble", 0.2f);
        },
-       "hideReward bubble closeClick", false},
+       "bubble closeClick", false},
       {"and dishes",
        [](T& t) {
          t.w.phone->isVisitZeve = true;
-         t.PropWith<FakeFridge>("Fridge", "Fridge", -0.2f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", -0.2f);
          t.PropWith<DishOnTable>("Dish", "DishOnTable", 0.0f);
        },
-       "hideReward", false},
+       "", false},
+      // The pop-up manager closes its pop-ups in building mode by itself.
       {"building mode ignores clicks",
        [](T& t) {
          t.w.gameState->ChangeStateGame(Controller::State::Build);
-         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.0f);
        },
-       "", true},
+       "closeClick", true},
       {"over the interface only the popups close",
        [](T& t) {
          t.w.building->pointerOverUI = true;
-         t.PropWith<FakeFridge>("Fridge", "Fridge", 0.0f);
+         t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.0f);
        },
        "closeClick", true},
       {"world clicks off", [](T& t) { t.w.clicks->SetCanInteract(false); }, "", true},
@@ -152,15 +165,16 @@ TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
     SCOPED_TRACE(c.name);
     ClickScene t;  // a fresh café per case
     c.setup(t);
+    t.w.MarkClickPopupOpen();
     zeve::LogCapture log;
     t.w.PointAt({0, 0.1f});
     t.w.Press();
     t.w.world.Step();
-    EXPECT_EQ(TakeClicks(), c.expected);
     EXPECT_EQ(t.w.cameraController->canMoveCam, c.panning);
     EXPECT_TRUE(log.Contains("Left Click On Started"));
     t.w.Release();
     t.w.world.Step();
+    EXPECT_EQ(t.Seen(log), c.expected);
     EXPECT_TRUE(t.w.cameraController->canMoveCam);
     EXPECT_FALSE(t.w.clicks->isHolding);
   }
@@ -209,13 +223,13 @@ class SweepTest : public ClickInteractManagerTest {
 TEST_F(SweepTest, TheFirstPieceFixesWhatASweepDoes) {
   SetUpFarm();
   Sweep({0, 1, 2, 3, 4});
-  EXPECT_EQ(TakeClicks(), "hideReward closeClick water:A water:C");
+  EXPECT_EQ(TakeClicks(), "water:A water:C");
 }
 
 TEST_F(SweepTest, ASweepStartingOnAReadyProductOnlyCollects) {
   SetUpFarm();
   Sweep({1, 2, 3, 0});
-  EXPECT_EQ(TakeClicks(), "hideReward closeClick collect:B collect:D");
+  EXPECT_EQ(TakeClicks(), "collect:B collect:D");
 }
 
 TEST_F(SweepTest, MovingOntoTheInterfaceEndsTheSweep) {
@@ -229,7 +243,7 @@ TEST_F(SweepTest, MovingOntoTheInterfaceEndsTheSweep) {
   w.building->pointerOverUI = false;
   Cell(2);
   w.world.Step(3);
-  EXPECT_EQ(TakeClicks(), "hideReward closeClick water:A");
+  EXPECT_EQ(TakeClicks(), "water:A");
 }
 
 TEST_F(SweepTest, PressReleasePressInOneFrameStartsOneSweep) {
@@ -257,18 +271,33 @@ TEST_F(ClickInteractManagerTest, HoverOpensTheFarmPopupOncePerPiece) {
   piece("A", 0);
   piece("B", 2);
   w.Prop("Other layer", 4, "PopupFarm", {4, 0}).AddComponent<ClickFarmPopup>();
+  // Opening places the pop-up over its piece; while the pointer stays on that piece it is not
+  // opened (placed) again.
+  zeve::Transform& shown = w.popups->farmFurniturePopup.Get(*w.popups)->transform();
+  const zeve::Vector3 away{50, 50, 0};
+  std::string seen;
   for (float x : {0.0f, 0.1f, 0.2f, 2.0f, 4.0f, 4.1f, 0.0f}) {
     w.PointAt({x, 0});
     w.world.Step();
+    const bool placed = !(shown.position() == away);
+    const std::string on = w.FarmPopupFor();
+    seen += (seen.empty() ? "" : " ") + on + (on != "none" && !placed ? "(kept)" : "");
+    shown.SetPosition(away);
   }
-  EXPECT_EQ(TakeClicks(), "openFarm:A openFarm:B closeHold openFarm:A");
+  EXPECT_EQ(seen, "A A(kept) A(kept) B none none A");
 
-  w.gameState->ChangeStateGame(Controller::State::Build);
+  // Over the interface it closes; in building mode hovering opens nothing.
   w.PointAt({2, 0});
   w.world.Step();
+  EXPECT_EQ(w.FarmPopupFor(), "B");
   w.building->pointerOverUI = true;
   w.world.Step();
-  EXPECT_EQ(TakeClicks(), "closeHold");
+  EXPECT_EQ(w.FarmPopupFor(), "none");
+  w.building->pointerOverUI = false;
+  w.gameState->ChangeStateGame(Controller::State::Build);
+  w.PointAt({0, 0});
+  w.world.Step();
+  EXPECT_EQ(w.FarmPopupFor(), "none");
 }
 
 TEST_F(ClickInteractManagerTest, OnClickThisGridRelaysTheClick) {

@@ -15,7 +15,10 @@
 #include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
+#include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
@@ -158,6 +161,42 @@ TEST_F(PlacedPiecesTest, OnlyARadioDecorationIsClickableAndTagged) {
   EXPECT_EQ(fern->gameObject().GetComponent<JunkOpenRadio>(), nullptr);
   // The radio's footprint box follows its size.
   EXPECT_EQ(radio->BlockGrid.Get(*radio)->size, (zeve::Vector2{0.96f, 0.34f}));
+}
+
+TEST_F(PlacedPiecesTest, ClickingTheRadioAsksForTheRadioAppWithSoundSquashAndAchievementExceptInTheTutorialOrOnAVisit) {
+  using Furniture::NotInteract::FloorDecorationFurniture;
+  auto* radio = dynamic_cast<FloorDecorationFurniture*>(w.Spawn("FloorDecoration", "311_Floor_Radio", 3, 1));
+  ASSERT_NE(radio, nullptr);
+  auto* click = radio->gameObject().GetComponent<JunkOpenRadio>();
+  ASSERT_NE(click, nullptr);
+  auto& tutorial = w.world.Create("Tutorial", &w.phone->gameObject()).AddComponent<UI::UITutorial>();
+  w.phone->tutorialUIPath = "Tutorial";
+  auto& achievements = w.world.Create("Achievements").AddComponent<AchievementManager>();
+  int clicks = 0;
+  achievements.updateAchievement.Add([&](AchievementManager::AchievementType type, AchievementManager::AchievementObject o) {
+    if (type == AchievementManager::AchievementType::Click && o.asset == radio->GetFurnitureBaseSo()) ++clicks;
+  });
+  w.world.Step();
+  struct Case {
+    const char* name;
+    bool tutorial, visiting, answered;
+  };
+  for (Case c : {Case{"playing", false, false, true}, Case{"tutorial", true, false, false}, Case{"visit", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    tutorial.IsTutorial = c.tutorial;
+    w.phone->isVisitZeve = c.visiting;
+    const int sounds = audio.Posts("Play_Kitchen_FrigdeInteract");
+    clicks = 0;
+    zeve::LogCapture log;  // this phone has no radio app, so an answered click is refused there
+    click->OnClickRadio();
+    w.world.Step();
+    EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1 : 0);
+    EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
+    EXPECT_EQ(clicks, c.answered ? 1 : 0);
+    EXPECT_EQ(radio->transform().localScale.y > 1.f, c.answered) << "squashed up";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(radio->transform().localScale.y, 1.f);
+  }
 }
 
 TEST(FootprintLayoutTest, LayoutsBySizeForEachKind) {

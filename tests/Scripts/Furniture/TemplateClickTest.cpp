@@ -13,7 +13,6 @@
 #include "support/ClickWorld.h"
 
 namespace {
-using zeve::test::TakeClicks;
 
 const char* kKinds = R"({"assets": [
   {"type": "FloorDecorationSO", "name": "311_Floor_Radio", "fields": {"isRadio": true, "radioOffset": [0, 0.2],
@@ -41,15 +40,27 @@ class TemplateClickTest : public ::testing::Test {
     }
     return *piece;
   }
-  // What a press at a point did: the fakes' words and whether the camera may still pan.
+  // What a press at a point left behind, and whether the camera may still pan: the fridge's
+  // storage request (this phone has no apps and says so), the station pop-up opened, and whether
+  // the open pop-ups were closed.
   std::string Press(zeve::Vector2 at, bool* panning) {
+    w.MarkClickPopupOpen();
+    zeve::LogCapture log;
     w.PointAt(at);
     w.Press();
     w.world.Step();
     *panning = w.cameraController->canMoveCam;
     w.Release();
     w.world.Step();
-    return TakeClicks();
+    std::string seen;
+    auto add = [&seen](const std::string& word) { seen += (seen.empty() ? "" : " ") + word; };
+    if (log.Contains("[UIPhone]The app asked for is not on this phone")) add("fridge");
+    if (w.popups->currentMode == PopupMode::CookingCounter)
+      add(w.popups->GetCookingCounterShown() ? "cooking" : "cooking(closed)");
+    if (w.popups->currentMode == PopupMode::ProcessedCounter)
+      add(w.popups->GetPreparationCounterShown() ? "preparation" : "preparation(closed)");
+    if (!w.ClickPopupOpen()) add("closeClick");
+    return seen;
   }
 
   zeve::test::ClickWorld w;
@@ -63,14 +74,15 @@ TEST_F(TemplateClickTest, EveryClickableTemplateIsFoundByTheDispatcher) {
     const char* expected;
     bool panning;
   };
-  // A found fridge, radio, dish or farm marker holds the camera; a counter popup keeps the other
-  // popups open. An empty press closes them and lets the camera pan.
+  // A found fridge, radio, dish or farm marker holds the camera; a counter opens its pop-up and
+  // keeps the camera free (an idle preparation counter's pop-up closes again in the same frame:
+  // it shows work in progress). An empty press closes the pop-ups and lets the camera pan.
   const Case cases[] = {
-      {"Fridge", nullptr, {0, 0.1f}, "hideReward closeClick", false},
-      {"FloorDecoration", "311_Floor_Radio", {0, 0.3f}, "hideReward closeClick", false},
-      {"CookingCounter", nullptr, {0, 0.1f}, "hideReward", true},
-      {"PreparationCounter", nullptr, {0, 0.1f}, "hideReward", true},
-      {"FloorDecoration", "312_Floor_Vase", {0, 0.1f}, "hideReward closeClick", true},
+      {"Fridge", nullptr, {0, 0.1f}, "fridge closeClick", false},
+      {"FloorDecoration", "311_Floor_Radio", {0, 0.3f}, "closeClick", false},
+      {"CookingCounter", nullptr, {0, 0.1f}, "cooking", true},
+      {"PreparationCounter", nullptr, {0, 0.1f}, "preparation(closed) closeClick", true},
+      {"FloorDecoration", "312_Floor_Vase", {0, 0.1f}, "closeClick", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.templ) + (c.kind ? std::string(" ") + c.kind : ""));
@@ -98,7 +110,7 @@ TEST_F(TemplateClickTest, ATablesDishesAndAFarmPiecesMarkerAndHoverAreClickable)
   left->ServeFood(&pancake);
   zeve::LogCapture log;
   bool panning = true;
-  EXPECT_EQ(Press(left->transform().position().xy(), &panning), "hideReward");
+  EXPECT_EQ(Press(left->transform().position().xy(), &panning), "");
   EXPECT_FALSE(panning);
   EXPECT_TRUE(log.Contains("isCollectDish FALSE"));
   EXPECT_EQ(w.popups->GetMenuShown(), &pancake);
@@ -113,20 +125,20 @@ TEST_F(TemplateClickTest, ATablesDishesAndAFarmPiecesMarkerAndHoverAreClickable)
     // Hovering opens the piece's farm popup; moving off closes it.
     w.PointAt({0.1f, 0.05f});
     w.world.Step();
-    EXPECT_EQ(TakeClicks(), "openFarm:" + name);
+    EXPECT_EQ(w.FarmPopupFor(), name);
     w.PointAt({3, 3});
     w.world.Step();
-    EXPECT_EQ(TakeClicks(), "closeHold");
+    EXPECT_EQ(w.FarmPopupFor(), "none");
     // A press on the shown water/feed marker holds the camera for the sweep.
     ClickWaterFeedFarm* marker = farm.clickWaterFeedFarmObject.get();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->farmInteractFurniture.get(), &farm);
     marker->gameObject().SetActive(true);
-    EXPECT_EQ(Press({0, 0}, &panning), "hideReward closeClick openFarm:" + name);
+    EXPECT_EQ(Press({0, 0}, &panning), "closeClick");
     EXPECT_FALSE(panning);
+    EXPECT_EQ(w.FarmPopupFor(), name);
     w.PointAt({3, 3});
     w.world.Step();
-    TakeClicks();
     zeve::Object::Destroy(&farm.gameObject());
     w.world.Step();
   }

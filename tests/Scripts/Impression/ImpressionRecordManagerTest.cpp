@@ -123,7 +123,6 @@ TEST(ImpressionRecordManagerTest, EndOfDayReviewsByPayingCustomers) {
       EXPECT_EQ(type, QuestType::ReviewStar);
       EXPECT_EQ(amount, 5);
     }
-    EXPECT_EQ(w.reviewApp->rebuilds, 1);
     EXPECT_TRUE(w.reviewApp->isNotification);
     EXPECT_EQ(w.phone->notificationRefreshes, 1);
   }
@@ -135,7 +134,7 @@ TEST(ImpressionRecordManagerTest, DaysWithoutPayersOrWithoutCandidatesWriteNoRev
     w.impressions->RecordReviewEndDay(1);
     EXPECT_EQ(w.ReviewsOn(1), -1) << "no paying customer: nothing stored";
     EXPECT_EQ(w.phone->notificationRefreshes, 1) << "the phone's marks are refreshed every day";
-    EXPECT_EQ(w.reviewApp->rebuilds, 0);
+    EXPECT_FALSE(w.reviewApp->isNotification);
   }
   {
     ImpressionWorld w;

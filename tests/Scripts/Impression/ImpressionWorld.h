@@ -1,9 +1,10 @@
 #pragma once
 // The purse and pantry of the economy tests plus what judging the café needs: tuning assets
 // with small text lists, two customer characters at a location, a dish with a processed
-// ingredient, and recorders in place of the quests and the review app.
+// ingredient, a star-review quest whose progress is written down, and the phone's review app.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/Inventory/EconomyWorld.h"
+#include "tests/Scripts/Quest/QuestTrail.h"
 
 namespace imptest {
 
@@ -44,16 +46,6 @@ inline nlohmann::json Assets() {
   return all;
 }
 
-struct QuestRecorder : QuestManager {
-  std::vector<std::pair<QuestType, int>> calls;
-  void CheckQuest(QuestType type, int amount) override { calls.emplace_back(type, amount); }
-};
-
-struct ReviewAppRecorder : ReviewUI {
-  int rebuilds = 0;
-  void UpdateReviewRecordUI() override { ++rebuilds; }
-};
-
 class ImpressionWorld : public econtest::EconomyWorld {
  public:
   ImpressionWorld() {
@@ -66,9 +58,9 @@ class ImpressionWorld : public econtest::EconomyWorld {
     impressions->reviewDataSO = econtest::A<ReviewDataSO>("Reviews");
     locations = &go.AddComponent<LocationManager>();
     locations->currentLocation = econtest::A<LocationDataSO>("Hill");
-    quests = &go.AddComponent<QuestRecorder>();
+    quests = std::make_unique<zeve::test::QuestTrail>(go.AddComponent<QuestManager>(), std::vector{QuestType::ReviewStar});
     phone = &go.AddComponent<UIPhone>();
-    reviewApp = &world.Create("Review").AddComponent<ReviewAppRecorder>();
+    reviewApp = &world.Create("Review").AddComponent<ReviewUI>();
     world.Step();
     phone->reviewUI = zeve::Ref<ReviewUI>(reviewApp);
   }
@@ -88,9 +80,9 @@ class ImpressionWorld : public econtest::EconomyWorld {
 
   ImpressionRecordManager* impressions = nullptr;
   LocationManager* locations = nullptr;
-  QuestRecorder* quests = nullptr;
+  std::unique_ptr<zeve::test::QuestTrail> quests;
   UIPhone* phone = nullptr;
-  ReviewAppRecorder* reviewApp = nullptr;
+  ReviewUI* reviewApp = nullptr;
 };
 
 }  // namespace imptest

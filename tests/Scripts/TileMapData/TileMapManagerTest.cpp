@@ -17,10 +17,15 @@
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/AI/AIMove.h"
+#include "Scripts/AI/MovementPoint.h"
+#include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Character/Customer/CustomerManager.h"
+#include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Impression/CustomerImpression.h"
 #include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/TileMapData/FarmCustomAutoTile.h"
@@ -249,19 +254,21 @@ TEST(FarmCustomAutoTile, RuleMatchesSelfAndFriendsOnly) {
   EXPECT_FALSE(wet.HasFriendTile({nullptr, &dry}));  // friendship is one-way
 }
 
-// Stand-ins that hear which way the characters are sent.
-struct HeardEmployees : EmployeeManager {
-  std::vector<int> moves;
-  void MoveAllPosition(int columns) override { moves.push_back(columns); }
-};
-struct HeardCustomers : CustomerManager {
-  std::vector<int> moves;
-  void MoveAllPosition(int columns) override { moves.push_back(columns); }
-};
-
 TEST_F(TileMapTest, WideningEachZoneByTwo) {
-  auto& employees = world.Create("Employees").AddComponent<HeardEmployees>();
-  auto& customers = world.Create("Customers").AddComponent<HeardCustomers>();
+  // A waiter and a customer in the café; the customer's target marker shows where it was sent.
+  auto& employees = world.Create("Employees").AddComponent<EmployeeManager>();
+  auto& customers = world.Create("Customers").AddComponent<CustomerManager>();
+  auto& waiter = world.Create("Waiter").AddComponent<CharacterWorkBehavior>();
+  employees.activeEmployeesList.emplace_back(&waiter);
+  zeve::GameObject& guestGo = world.Create("Guest");
+  zeve::GameObject& guestTarget = world.Create("Target", &guestGo);
+  guestGo.AddComponent<MovementPoint>().target = &guestTarget;
+  auto& guestMove = guestGo.AddComponent<AIMove>();
+  guestGo.AddComponent<CustomerImpression>();
+  auto& guest = guestGo.AddComponent<CustomerBehavior>();
+  guest.customerIndex = 1;  // a follower: only its target marker moves
+  customers.activeCustomer.emplace_back(&guest);
+  world.Step();
   struct Case {
     ShopZone zone;
     int dinerTileAt, kitchenTileAt, farmTileAt;  // where the painted cells of columns 0, 10, 16 end up
@@ -280,15 +287,21 @@ TEST_F(TileMapTest, WideningEachZoneByTwo) {
     for (int x : {0, 10, 16}) Cell(x, 1)->tileID = 2;  // painted with the other floor
     tiles->SetupTile();
     float leftBefore = camera->limitCameraXPosition.x;
-    employees.moves.clear();
-    customers.moves.clear();
+    waiter.targetGridPosition = {4, 1};
+    guestMove.hasGridPosition = true;
+    guestMove.currentGridPosition = {4, 1};
+    guestTarget.transform().localPosition = {99, 99, 0};
 
     expand->ExpandZone(c.zone, 2);
 
     // Characters move with the diner and the kitchen; the farm lies behind them all.
-    const std::vector<int> moved = c.zone == ShopZone::Farm ? std::vector<int>{} : std::vector<int>{2};
-    EXPECT_EQ(employees.moves, moved);
-    EXPECT_EQ(customers.moves, moved);
+    if (c.zone == ShopZone::Farm) {
+      EXPECT_EQ(waiter.targetGridPosition, (GridPosition{4, 1}));
+      EXPECT_EQ(guestTarget.transform().localPosition.x, 99);
+    } else {
+      EXPECT_EQ(waiter.targetGridPosition, (GridPosition{6, 1}));
+      EXPECT_NEAR(guestTarget.transform().localPosition.x, Grid::GridSystem::GetWorldPosition({6, 1}).x, 1e-4);
+    }
 
     EXPECT_EQ(grid->GetX(), 26);
     EXPECT_EQ(expand->currentX, 26);

@@ -5,5 +5,5 @@
 class VisitZeveUI : public Singleton<VisitZeveUI> {
  public:
   // Outside a visit, collects the bubble rewards and hides the reward panel.
-  virtual void HideRewardPanelUI() {}
+  void HideRewardPanelUI() {}
 };

@@ -25,9 +25,9 @@ class DayCircleUI : public zeve::Behaviour {
   void SetTimeImage();
   // Hand at currentTime × 180 / openDuration − 90 degrees. An openDuration that is not above 0
   // gives no angle, so the hand stays where it is.
-  virtual void HalfCircleTimer(float currentTime, float openDuration);
+  void HalfCircleTimer(float currentTime, float openDuration);
   // Hand back to the start of a day (90°).
-  virtual void ResetHandClock();
+  void ResetHandClock();
 
  private:
   zeve::Transform& Hand();

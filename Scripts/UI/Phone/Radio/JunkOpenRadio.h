@@ -4,5 +4,6 @@
 
 class JunkOpenRadio : public zeve::Behaviour {
  public:
-  virtual void OnClickRadio() {}
+  // Opens the radio app, answers with the fridge's click sound and a squash, and counts the click.
+  void OnClickRadio();
 };

@@ -7,18 +7,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Quest/QuestManager.h"
+#include "tests/Scripts/Quest/QuestTrail.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
 using Tessarets::LevelData::TileBaseSO;
 using Tessarets::LevelData::TileType;
 using System::BuildingModule::TileModule;
-
-class RecordingQuests : public QuestManager {
- public:
-  void CheckQuest(QuestType type, int amount) override { calls.emplace_back(type, amount); }
-  std::vector<std::pair<QuestType, int>> calls;
-};
 
 TileBaseSO* Style(const char* name) { return buildingtest::A<TileBaseSO>(name); }
 
@@ -30,9 +25,10 @@ void ExpectColor(zeve::Color actual, zeve::Color expected) {
   EXPECT_NEAR(actual.a, expected.a, 1e-4);
 }
 
-// The building world with a quest recorder and the looks of its tile maps.
+// The building world with a decorating quest and the looks of its tile maps.
 struct TileWorld : buildingtest::BuildingWorld {
-  TileWorld() { quests = &world.Create("Quests").AddComponent<RecordingQuests>(); }
+  TileWorld()
+      : quests(world.Create("Quests").AddComponent<QuestManager>()), trail(quests, {QuestType::SpendDecorate}) {}
 
   const zeve::Sprite* Shown(zeve::SceneRef<zeve::Tilemap>& map, int x, int y) {
     return map.Get(*tiles)->GetSprite(zeve::TileCell{-x, y});
@@ -44,7 +40,7 @@ struct TileWorld : buildingtest::BuildingWorld {
   }
   std::vector<int> Spent() const {
     std::vector<int> out;
-    for (auto [type, amount] : quests->calls)
+    for (auto [type, amount] : trail.calls)
       if (type == QuestType::SpendDecorate) out.push_back(amount);
     return out;
   }
@@ -80,7 +76,8 @@ struct TileWorld : buildingtest::BuildingWorld {
       }
   }
 
-  RecordingQuests* quests = nullptr;
+  QuestManager& quests;
+  zeve::test::QuestTrail trail;
 };
 
 class TilePaintingTest : public ::testing::Test {

@@ -12,7 +12,7 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
   struct Case {
     const char* name;
     bool alreadyOpen;
-    bool pass;
+    bool openable;
     TimeType phase;
   };
   const Case cases[] = {
@@ -33,16 +33,17 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
       w.summary->StartNewDay();
     }
     const float timer = w.circle->timer;
-    w.building->pass = c.pass;
+    w.SetLayoutOpenable(c.openable);
+    w.inventory->customerInDayAmount = 4;
     w.Take();
     menu.Continue();
     EXPECT_FALSE(menu.isOpenMainMenu);
     EXPECT_FALSE(page.activeSelf());
     EXPECT_EQ(w.circle->timeType, c.phase);
+    EXPECT_EQ(w.inventory->customerInDayAmount, 0) << "the daily summary is made";
     if (c.alreadyOpen) {
-      // No day starts: only the daily summary page is filled, as on every continue.
-      EXPECT_EQ(testing::PrintToString(w.Take()),
-                R"({ "InventoryManager.SetDailySummary", "DailyTotalSummaryUI.ShowSummary" })");
+      // No day starts: only the daily summary is made, as on every continue.
+      EXPECT_TRUE(w.Take().empty());
       EXPECT_EQ(w.circle->timer, timer);
     }
   }

@@ -36,7 +36,7 @@ TEST(OpenAndCloseRestaurantButtonUITest, OpeningIsRefusedWhileTheLayoutCheckFail
   DayCycleWorld w(1.0f / 60.0f);
   Buttons b(w);
   ASSERT_TRUE(b.OpenShown());
-  w.building->pass = false;  // a table no door reaches
+  w.SetLayoutOpenable(false);  // the diner lacks a table it needs
   w.Take();
   b.ui->ClickOpen();
   w.Step(5);
@@ -44,7 +44,7 @@ TEST(OpenAndCloseRestaurantButtonUITest, OpeningIsRefusedWhileTheLayoutCheckFail
   EXPECT_EQ(w.circle->timeType, TimeType::Close) << "the day does not start";
   EXPECT_FALSE(Has(w.Take(), "TimeCircleManager.nextDayTimeAction"));
 
-  w.building->pass = true;
+  w.SetLayoutOpenable(true);
   b.ui->ClickOpen();
   w.Step();
   EXPECT_TRUE(b.CloseShown());
