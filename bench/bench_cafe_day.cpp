@@ -162,6 +162,9 @@ void BM_CafeDay(benchmark::State& state) {
   for (auto& entry : inventory->inventorySO->allIngredientData) entry.availableAmount = 100000;
   inventory->AddMoney(1000000);
   days->StartNewDay();
+  // A day that ends starts the next at once, still open: the day's end is its own signal.
+  bool dayEnded = false;
+  circle->endDayTimeAction.Add([&dayEnded] { dayEnded = true; });
 
   long peakCustomers = 0, worstSteadyFrame = 0, steadyAllocations = 0, steadyFrames = 0;
   double simulated = 0, wall = 0;
@@ -179,7 +182,7 @@ void BM_CafeDay(benchmark::State& state) {
         opened = true;
         openTime += kStep;
       }
-      if (opened && (!open || (g_openSeconds >= 0 && openTime >= g_openSeconds))) break;
+      if (dayEnded || (opened && (!open || (g_openSeconds >= 0 && openTime >= g_openSeconds)))) break;
       if (!opened && simulated > circle->preparationDuration + 30) {
         state.SkipWithError("the café never opened");
         break;
