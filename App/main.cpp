@@ -124,6 +124,7 @@ void AfterFrame(RunState& run) {
   if (run.cl.newGame && !run.continued) {
     run.continued = true;
     NewGameStart::Run(0, "", true);
+    run.watch.Resync();  // the new café's money is set, not earned
   }
   if (run.cl.continueGame && !run.continued) {
     run.continued = true;
@@ -149,6 +150,7 @@ void AfterFrame(RunState& run) {
     } else {
       menu->ContinueSavedCafe();
     }
+    run.watch.Resync();  // the loaded café's money is set, not earned
   }
 }
 

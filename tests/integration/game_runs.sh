@@ -98,6 +98,48 @@ PY
     [ "$(wc -l <"$tmp/saved.txt")" = 4 ] || { cat "$tmp/saved.txt"; fail "the first run did not end with four farm pieces"; }
     diff "$tmp/saved.txt" "$tmp/loaded.txt" || fail "the restart did not give back every farm piece's state"
     ;;
+  cafe_day)
+    # A new café runs by itself: nothing scripted, every rule of the café held each frame (or the
+    # exit fails), customers served each day with their bills and tips adding up to the day's
+    # profit, and the slot it leaves goes on for another day. CI runs one short day of one seed;
+    # CAFE_SEEDS="1 2 3 4 5" CAFE_DAYS=3 CAFE_FULL=1 runs the whole days.
+    seeds=${CAFE_SEEDS:-1} days=${CAFE_DAYS:-1}
+    short=(--set TimeCircleManager.openDuration=240)
+    [ "${CAFE_FULL:-0}" = 1 ] && short=()
+    check_days() {  # log, first day, last day
+      local log=$1 first=$2 last=$3 d
+      for ((d = first; d <= last; d++)); do
+        local ended figures
+        ended=$(grep "^Day $d ended: " "$log") || { grep "^Day" "$log"; fail "no report for day $d"; }
+        figures=$(grep "^Day $d: served " "$log") || fail "no figures for day $d"
+        echo "$figures"
+        python3 - "$ended" "$figures" <<'PY' || fail "day $d: $figures"
+import re, sys
+profit = int(re.search(r"profit (-?\d+)", sys.argv[1]).group(1))
+f = {k: int(re.search(pattern, sys.argv[2]).group(1)) for k, pattern in
+     (("served", r"served (\d+) customers"), ("unserved", r"(\d+) groups left unserved"), ("income", r"income (\d+)"),
+      ("tips", r"tips (\d+)"), ("costs", r"costs (\d+)"))}
+if f["served"] <= 0: sys.exit("nobody was served")
+if f["unserved"] != 0: sys.exit("groups left unserved")
+if f["income"] + f["tips"] - f["costs"] != profit: sys.exit("bills and tips do not make the day's profit %d" % profit)
+PY
+      done
+    }
+    for seed in $seeds; do
+      rm -rf "$tmp/d"
+      rc=0
+      "$zeve" --headless --new-game --seed "$seed" --days "$days" "${short[@]}" --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 || rc=$?
+      [ "$rc" = 0 ] || { grep "zeve: --days" "$tmp/run.log"; tail -5 "$tmp/run.log"; fail "seed $seed exited with $rc"; }
+      echo "seed $seed"
+      check_days "$tmp/run.log" 1 "$days"
+      # The slot the run left loads and runs the next day.
+      rc=0
+      "$zeve" --headless --continue --seed "$seed" --days 1 "${short[@]}" --data-dir "$tmp/d" >"$tmp/next.log" 2>&1 || rc=$?
+      [ "$rc" = 0 ] || { grep "zeve: --days" "$tmp/next.log"; tail -5 "$tmp/next.log"; fail "seed $seed: the next day exited with $rc"; }
+      grep -q "no saved café" "$tmp/next.log" && fail "seed $seed: the slot did not load"
+      check_days "$tmp/next.log" $((days + 1)) $((days + 1))
+    done
+    ;;
   continue_empty)
     # --continue with no saved café says so and starts a new one instead of an empty world.
     "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \

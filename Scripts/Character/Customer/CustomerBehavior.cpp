@@ -69,6 +69,7 @@ void CustomerBehavior::Awake() {
   // Resolve the markers while they are still children: they are moved out into the world later.
   Marker(movementPoint.get(), true);
   Marker(movementPoint.get(), false);
+  if (AIMove* move = aiMove.get()) move->oldGridTransform.Get(*move);
 }
 
 void CustomerBehavior::SetCustomer(CharacterDataSO* look) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Path/GridGraph.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
@@ -139,6 +140,24 @@ void FarmInteractFurniture::RemoveFurniture(bool isRefund) {
 void FarmInteractFurniture::AddInteractGrid() {
   ClearInteractGrid();
   if (currentGridPosition) AddInteractCell(*currentGridPosition, false);
+}
+
+bool FarmInteractFurniture::GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData) {
+  gridCellData = nullptr;
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid) return false;
+  int best = zeve::Path::kUnreachable;
+  for (const Grid::GridPosition& p : interactGridList) {
+    Grid::GridCellData* cell = nullptr;
+    if (!grid->GetGridCellData(p, cell) || cell->isSomeoneInteract) continue;
+    const zeve::Vector3 centre{cell->centerPosition.x, cell->centerPosition.y, 0};
+    const int count = grid->CheckDistance(currentPosition, centre);
+    if (count < best) {
+      best = count;
+      gridCellData = cell;
+    }
+  }
+  return gridCellData != nullptr;
 }
 
 void FarmInteractFurniture::SetMainSpriteSortingOrder() {

@@ -39,6 +39,10 @@ class FarmInteractFurniture : public SingleInteractFurniture {
   virtual void SetTile() {}
   // The farm's own cell is where it is worked.
   void AddInteractGrid() override;
+  // The nearest interaction cell nobody occupies: the piece itself stands on it, so the building
+  // mark that rules out other pieces' cells does not count here.
+  bool GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData) override;
+  using SingleInteractFurniture::GetInteractGrid;
   // Each farm item takes the next farm drawing order, so later items draw behind earlier ones.
   void SetMainSpriteSortingOrder() override;
   // Preview items draw at order 0 on their row's furniture layer.

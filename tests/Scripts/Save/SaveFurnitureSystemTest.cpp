@@ -112,7 +112,7 @@ TEST_F(SaveFurnitureSystemTest, ARecordedLayoutListsDoorsFirstAndKeepsNoFarmTile
   layout->NewGameSkipData();
   Data::FurnitureDataManager::FurnitureBase* plot = registry->CreatePieceFromEntry(
       FurnitureSaveData(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>("801_Plant_Wheat"),
-                        Grid::GridSystem::GetWorldPosition({18, 1}), {}, {}, 0));
+                        Grid::GridSystem::GetWorldPosition({22, 0}), {}, {}, 0));
   ASSERT_NE(plot, nullptr);
   auto* wheat = static_cast<Furniture::SingleInteract::PlantPlotFurniture*>(plot);
   wheat->plantState = Furniture::SingleInteract::PlantState::Growing;
@@ -125,19 +125,25 @@ TEST_F(SaveFurnitureSystemTest, ARecordedLayoutListsDoorsFirstAndKeepsNoFarmTile
   Save::SaveFurnitureSystem::AddSaveData(current);
 
   ASSERT_GE(current.furnitureSaveData.size(), 3u);
+  int grown = 0;
   EXPECT_EQ(current.furnitureSaveData[0].furnitureBaseSo.name(), "121_Door_Wood");
   EXPECT_EQ(current.furnitureSaveData[1].furnitureBaseSo.name(), "121_Door_Wood");
   for (size_t i = 2; i < current.furnitureSaveData.size(); ++i) {
     const FurnitureSaveData& r = current.furnitureSaveData[i];
     EXPECT_NE(r.furnitureBaseSo.name(), "121_Door_Wood");
-    EXPECT_EQ(r.hasSaveStateFarm, r.furnitureBaseSo.name() == "801_Plant_Wheat") << r.furnitureBaseSo.name();
-    if (r.hasSaveStateFarm) {
+    const bool farm = r.furnitureBaseSo.name().rfind("80", 0) == 0;  // plots and stables
+    EXPECT_EQ(r.hasSaveStateFarm, farm) << r.furnitureBaseSo.name();
+    if (farm) {
+      EXPECT_EQ(r.zoneID.shopZone, Zone::ShopZone::Farm) << r.furnitureBaseSo.name();
+    }
+    if (r.hasSaveStateFarm && Grid::GridSystem::Instance->GetGridPosition(r.positionToSpawn.xy()) == Grid::GridPosition{22, 0}) {
+      ++grown;
       EXPECT_EQ(r.saveStateFarm.plantState, Furniture::SingleInteract::PlantState::Growing);
       EXPECT_FLOAT_EQ(r.saveStateFarm.currentDuration, 12.5f);
       EXPECT_TRUE(r.saveStateFarm.isGrown);
-      EXPECT_EQ(r.zoneID.shopZone, Zone::ShopZone::Farm);
     }
   }
+  EXPECT_EQ(grown, 1) << "the growing plot is recorded with its state";
   EXPECT_EQ(current.tileSaveData.size(), 16u * 8u);  // diner and kitchen cells only
   for (const auto& [position, tile] : current.tileSaveData) EXPECT_LT(position.x, 16);
 }

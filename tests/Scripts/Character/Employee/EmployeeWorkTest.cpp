@@ -3,6 +3,8 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/AI/MovementPoint.h"
 #include "Scripts/Animation/CharacterAnimation.h"
+#include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/WorkInRestaurant/FoodOrder.h"
 #include "tests/Scripts/Character/Employee/EmployeeWorld.h"
 
 using employeetest::EmployeeWorld;
@@ -150,6 +152,43 @@ TEST_F(EmployeeWorkTest, ReserveToInteractReportsWhetherACellWasTaken) {
   TaskRun some("ReserveToInteract", a, "characterWorkBehaviour");
   EXPECT_EQ(some.Execute(), Status::Success);
   EXPECT_TRUE(some.Flag());
+}
+
+// Dishes to clear are taken only from tables in the zone the waiter stands in, even when a table
+// of another zone is nearer; whether any dish waits at all looks at every zone.
+TEST(EmployeeZoneFilterTest, ADishIsClearedOnlyInTheWaitersOwnZone) {
+  using Furniture::SingleInteract::TableFurniture;
+  struct Case {
+    const char* name;
+    int waiterX;
+    bool dinerDish, kitchenDish;
+    bool canCollect;
+    int chosenX;  // the table reserved, -1 for none
+  } cases[] = {{"diner waiter passes the nearer kitchen table", 9, true, true, true, 2},
+               {"diner waiter, dish only in the kitchen", 9, false, true, false, -1},
+               {"kitchen waiter, dish in the kitchen", 12, false, true, true, 11},
+               {"kitchen waiter, dish only in the diner", 12, true, false, false, -1}};
+  for (const Case& c : cases) {
+    EmployeeWorld e;
+    CharacterWorkBehavior& a = e.Enter(Record(0));
+    e.Place(a, c.waiterX, 1);
+    auto* diner = dynamic_cast<TableFurniture*>(e.w.Spawn("Table", "101_Table_Test", 2, 1));
+    auto* kitchen = dynamic_cast<TableFurniture*>(e.w.Spawn("Table", "101_Table_Test", 11, 1));
+    ASSERT_TRUE(diner && kitchen);
+    e.w.path->Scan();
+    if (c.dinerDish) e.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(1, nullptr, nullptr, diner));
+    if (c.kitchenDish) e.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(2, nullptr, nullptr, kitchen));
+    {  // the board's own condition binds no employee
+      zeve::Graphs::Blackboard blackboard;
+      auto any = zeve::Graphs::TaskRegistry::Find("IsHaveDishOnTable")->make();
+      zeve::Graphs::TaskContext ctx{blackboard, a.gameObject()};
+      EXPECT_TRUE(static_cast<zeve::Graphs::ConditionTask&>(*any).OnCheck(ctx)) << c.name;
+    }
+    EXPECT_EQ(TaskRun("IsCanCollectDish", a, "characterWorkBehaviour").Check(), c.canCollect) << c.name;
+    TaskRun("SetPositionToDishOnTable", a, "characterWorkBehaviour").Execute();
+    Furniture::BaseClass::InteractFurnitureBase* expected = c.chosenX == 2 ? diner : c.chosenX == 11 ? kitchen : nullptr;
+    EXPECT_EQ(a.reserveWork.get(), expected) << c.name;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ class EmployeeWorld : public kitchenchain::KitchenChainWorld {
                                                   {"team", nlohmann::json::parse(kTeamAssets)}}),
               0);
     team = kitchenchain::A<EmployeeTeamSO>("Team");
+    // Walked through, as the game's doors are: employees come in over the door's cell.
+    if (auto* kind = kitchenchain::A<Tessarets::FurnitureData::FurnitureBaseSO>("121_Door_Test")) kind->blocksPath = false;
     door = dynamic_cast<Furniture::NotInteract::DoorFurniture*>(w.Spawn("Door", "121_Door_Test", 0, 1));
     zeve::GameObject& go = w.world.Create("EmployeeManager");
     clock = &go.AddComponent<TimeCircleManager>();
