@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -46,6 +48,7 @@ struct ClickScene {
   zeve::test::ClickWorld w;
   std::vector<CustomerBehavior*> customers;
   Furniture::MultiInteract::CookingCounterFurniture* stove = nullptr;
+  std::vector<const zeve::Transform*> fridges, radios;  // they squash when their click reaches them
 
   // The world clicks all land on (0, 0.1); props are boxes around it at different heights.
   void Customer(const char* name, float y, bool clickable) {
@@ -55,7 +58,10 @@ struct ClickScene {
   }
   template <class T>
   T& PropWith(const char* name, const char* tag, float y, int layer = ClickInteractManager::kPropLayer) {
-    return w.Prop(name, layer, tag, {0, y}).AddComponent<T>();
+    T& prop = w.Prop(name, layer, tag, {0, y}).AddComponent<T>();
+    if constexpr (std::is_same_v<T, FridgeOpenStorage>) fridges.push_back(&prop.transform());
+    if constexpr (std::is_same_v<T, JunkOpenRadio>) radios.push_back(&prop.transform());
+    return prop;
   }
   void Bare(const char* name, const char* tag, float y) { w.Prop(name, ClickInteractManager::kPropLayer, tag, {0, y}); }
   // A cooking counter's pop-up target; the counter itself stands off the click.
@@ -64,14 +70,19 @@ struct ClickScene {
     PropWith<ClickCookingCounterPopup>("Stove popup", "PopupCookingCounter", y).cookingCounterFurniture = stove;
   }
 
-  // What the real handlers left behind: customers that popped, the fridge's storage request
-  // (this phone has no apps, so it turns it down in the log), the bubble's log line, the cooking
-  // pop-up on show, and whether the open pop-ups were closed.
+  // What the real handlers left behind: customers that popped, a fridge or radio that squashed as
+  // it asked the phone for its app (this phone has no apps, so it turns that down in the log), the
+  // bubble's log line, the cooking pop-up on show, and whether the open pop-ups were closed.
   std::string Seen(const zeve::LogCapture& log) const {
     std::vector<std::string> seen;
     for (const CustomerBehavior* c : customers)
       if (c->transform().localScale.y != 1.f) seen.push_back("customer:" + c->gameObject().name());
-    if (log.Contains("[UIPhone]The app asked for is not on this phone")) seen.push_back("fridge");
+    const bool asked = log.Contains("[UIPhone]The app asked for is not on this phone");
+    auto squashed = [](const std::vector<const zeve::Transform*>& props) {
+      return std::any_of(props.begin(), props.end(), [](const zeve::Transform* t) { return t->localScale.y != 1.f; });
+    };
+    if (asked && squashed(fridges)) seen.push_back("fridge");
+    if (asked && squashed(radios)) seen.push_back("radio");
     for (const zeve::LogLine& line : log.Lines())
       if (line.text == "Bubble") seen.push_back("bubble");
     if (stove && w.popups->GetCookingCounterShown() == stove) seen.push_back("cooking");
@@ -118,8 +129,7 @@ TEST(ClickInteractManagerTable, PressesReachTheseTargets) {
          t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.2f);
        },
        "fridge closeClick", false},
-      // The jukebox's click does nothing yet; that it was found shows in the held camera.
-      {"a radio holds the camera", [](T& t) { t.PropWith<JunkOpenRadio>("Radio", "Radio", 0.0f); }, "closeClick",
+      {"a radio holds the camera", [](T& t) { t.PropWith<JunkOpenRadio>("Radio", "Radio", 0.0f); }, "radio closeClick",
        false},
       {"only layer 13 props count",
        [](T& t) { t.PropWith<FridgeOpenStorage>("Fridge", "Fridge", 0.0f, 5); }, "closeClick", true},

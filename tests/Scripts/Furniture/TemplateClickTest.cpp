@@ -10,6 +10,7 @@
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 #include "support/ClickWorld.h"
 
 namespace {
@@ -41,8 +42,8 @@ class TemplateClickTest : public ::testing::Test {
     return *piece;
   }
   // What a press at a point left behind, and whether the camera may still pan: the fridge's
-  // storage request (this phone has no apps and says so), the station pop-up opened, and whether
-  // the open pop-ups were closed.
+  // storage or the radio's radio-app request (this phone has no apps and says so), the station
+  // pop-up opened, and whether the open pop-ups were closed.
   std::string Press(zeve::Vector2 at, bool* panning) {
     w.MarkClickPopupOpen();
     zeve::LogCapture log;
@@ -54,7 +55,8 @@ class TemplateClickTest : public ::testing::Test {
     w.world.Step();
     std::string seen;
     auto add = [&seen](const std::string& word) { seen += (seen.empty() ? "" : " ") + word; };
-    if (log.Contains("[UIPhone]The app asked for is not on this phone")) add("fridge");
+    if (log.Contains("[UIPhone]The app asked for is not on this phone"))
+      add(current_->gameObject().GetComponent<JunkOpenRadio>() ? "radio" : "fridge");
     if (w.popups->currentMode == PopupMode::CookingCounter)
       add(w.popups->GetCookingCounterShown() ? "cooking" : "cooking(closed)");
     if (w.popups->currentMode == PopupMode::ProcessedCounter)
@@ -64,6 +66,7 @@ class TemplateClickTest : public ::testing::Test {
   }
 
   zeve::test::ClickWorld w;
+  Furniture::BaseClass::FurnitureBase* current_ = nullptr;  // the piece being pressed
 };
 
 TEST_F(TemplateClickTest, EveryClickableTemplateIsFoundByTheDispatcher) {
@@ -79,7 +82,7 @@ TEST_F(TemplateClickTest, EveryClickableTemplateIsFoundByTheDispatcher) {
   // it shows work in progress). An empty press closes the pop-ups and lets the camera pan.
   const Case cases[] = {
       {"Fridge", nullptr, {0, 0.1f}, "fridge closeClick", false},
-      {"FloorDecoration", "311_Floor_Radio", {0, 0.3f}, "closeClick", false},
+      {"FloorDecoration", "311_Floor_Radio", {0, 0.3f}, "radio closeClick", false},
       {"CookingCounter", nullptr, {0, 0.1f}, "cooking", true},
       {"PreparationCounter", nullptr, {0, 0.1f}, "preparation(closed) closeClick", true},
       {"FloorDecoration", "312_Floor_Vase", {0, 0.1f}, "closeClick", true},
@@ -87,6 +90,7 @@ TEST_F(TemplateClickTest, EveryClickableTemplateIsFoundByTheDispatcher) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.templ) + (c.kind ? std::string(" ") + c.kind : ""));
     Furniture::BaseClass::FurnitureBase& piece = Piece(c.templ, c.kind);
+    current_ = &piece;
     w.world.Step();
     bool panning = true;
     EXPECT_EQ(Press(c.at, &panning), c.expected);
