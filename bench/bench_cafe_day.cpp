@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -133,8 +132,6 @@ int StaffTeam() {
 void BM_CafeDay(benchmark::State& state) {
   const bool prepared = zeve::demo::Prepare(
       "bench_cafe_day", (std::filesystem::temp_directory_path() / "zeve_bench_cafe_day").string(), false);
-  // The characters' behaviour graphs, as the game loads them at start.
-  if (prepared) zeve::Graphs::GraphLibrary::LoadAll();
   if (!prepared || !zeve::demo::LoadScenes(kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
     return;

@@ -1,11 +1,12 @@
 #pragma once
 // What the demo tools share to start the real game: find its data, keep saves and the log in a
-// folder of the tool's own, start the renderer (offscreen when pictures are wanted), and load the
-// start-up scenes up to the title.
+// folder of the tool's own, start the renderer (offscreen when pictures are wanted), load the data
+// and behaviour graphs as the game does, and load the start-up scenes up to the title.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -33,7 +34,18 @@ inline bool Prepare(const std::string& tool, const std::string& dataDir, bool of
   if (!Graphics::Init(offscreen ? GraphicsMode::Offscreen : GraphicsMode::None)) return false;
   Application::SetPlaying(true);
   AssetDatabase::LoadAll();
+  Graphs::GraphLibrary::LoadAll();  // without them employees and animals stand idle
   Localization::LoadAll();
+  return true;
+}
+
+// Writes the picture as BASE-WHAT.png (nothing when no base was given); false when it could not.
+inline bool Shot(const std::string& base, const char* what) {
+  if (base.empty()) return true;
+  std::filesystem::path out = base;
+  out.replace_filename(out.stem().string() + "-" + what + out.extension().string());
+  if (!Graphics::SaveScreenshot(out)) return false;
+  std::printf("wrote %s\n", out.string().c_str());
   return true;
 }
 

@@ -88,15 +88,6 @@ void LookAt(Vector3 at, float zoom) {
   }
 }
 
-bool Shot(const std::string& base, const char* what) {
-  if (base.empty()) return true;
-  std::filesystem::path out = base;
-  out.replace_filename(out.stem().string() + "-" + what + out.extension().string());
-  if (!Graphics::SaveScreenshot(out)) return false;
-  std::printf("wrote %s\n", out.string().c_str());
-  return true;
-}
-
 void Steps(int n) {
   for (int i = 0; i < n; ++i) Runtime::Step(kStep);
 }
@@ -149,7 +140,7 @@ int main(int argc, char** argv) {
   popups->OpenCookingCounterPopup(stove);
   LookAt(stove->transform().position(), zoom);
   Steps(3);
-  if (!Shot(shot, "preparing")) return Fail("cannot write the preparing picture");
+  if (!demo::Shot(shot, "preparing")) return Fail("cannot write the preparing picture");
   order->ingredientList.back().SetDeliver();
   popups->SetSendIngredientCookingCounter(stove);
   stove->worker.characterWork = &cook;
@@ -157,13 +148,13 @@ int main(int argc, char** argv) {
   popups->SetCookCookingCounter(stove);
   Steps(3);
   std::printf("cooking pop-up shown: %s\n", popups->GetCookingCounterShown() == stove ? "yes" : "no");
-  if (!Shot(shot, "cooking")) return Fail("cannot write the cooking picture");
+  if (!demo::Shot(shot, "cooking")) return Fail("cannot write the cooking picture");
   popups->CloseAllClickPopup();
   stove->worker.characterWork.reset();
   // The dish pop-up a click on food opens.
   popups->OpenMenuPopup(AssetDatabase::Get<MenuData>("Omelette"));
   Steps(3);
-  if (!Shot(shot, "dish")) return Fail("cannot write the dish picture");
+  if (!demo::Shot(shot, "dish")) return Fail("cannot write the dish picture");
   popups->CloseAllClickPopup();
 
   // A growing wheat plot and a fish pond, each hovered.
@@ -176,7 +167,7 @@ int main(int argc, char** argv) {
   popups->OpenFarmPopup(plot);
   LookAt(plot->transform().position(), zoom);
   Steps(3);
-  if (!Shot(shot, "farm")) return Fail("cannot write the farm picture");
+  if (!demo::Shot(shot, "farm")) return Fail("cannot write the farm picture");
   popups->CloseAllHoldPopup();
 
   Grid::GridCellData* pondCell = FreeCell(*grid, true, false, 2);
@@ -188,7 +179,7 @@ int main(int argc, char** argv) {
     popups->OpenFarmPopup(pond);
     LookAt(pond->transform().position(), zoom);
     Steps(3);
-    if (!Shot(shot, "pond")) return Fail("cannot write the pond picture");
+    if (!demo::Shot(shot, "pond")) return Fail("cannot write the pond picture");
   }
 
   // The walkers turned up and down the screen: a hen and a cow each way.
@@ -209,7 +200,7 @@ int main(int argc, char** argv) {
   if (!walkers.empty()) {
     LookAt(walkers.front()->transform().position(), zoom);
     Steps(2);
-    if (!Shot(shot, "walkers")) return Fail("cannot write the walkers picture");
+    if (!demo::Shot(shot, "walkers")) return Fail("cannot write the walkers picture");
   }
 
   Runtime::RenderHook().Remove(renderToken);

@@ -40,15 +40,6 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-bool Shot(const std::string& base, const char* what) {
-  if (base.empty()) return true;
-  std::filesystem::path out = base;
-  out.replace_filename(out.stem().string() + "-" + what + out.extension().string());
-  if (!Graphics::SaveScreenshot(out)) return false;
-  std::printf("wrote %s\n", out.string().c_str());
-  return true;
-}
-
 void Seconds(float s) {
   for (float t = 0; t < s; t += kStep) Runtime::Step(kStep);
 }
@@ -85,7 +76,7 @@ int main(int argc, char** argv) {
 
   phone->OpenWarningPopup(WarningText::NeedChair);
   Seconds(0.5f);
-  if (!Shot(shot, "warning")) return Fail("cannot write the warning picture");
+  if (!demo::Shot(shot, "warning")) return Fail("cannot write the warning picture");
   Seconds(3);
 
   GameObject* confirmObject = GameObject::Find("PhoneCanvas/ConfirmWindow");
@@ -94,7 +85,7 @@ int main(int argc, char** argv) {
   confirm->SetConfirmText(Localization::Get("Title/DeleteQuestion"));
   confirm->OpenWindow();
   Seconds(0.6f);
-  if (!Shot(shot, "confirm")) return Fail("cannot write the yes/no picture");
+  if (!demo::Shot(shot, "confirm")) return Fail("cannot write the yes/no picture");
   confirm->CloseWindow();
   Seconds(0.6f);
 
@@ -105,16 +96,16 @@ int main(int argc, char** argv) {
   if (IReward* part = QuestPart()) rewards.push_back(part);
   unlock->SetRewardData(rewards);
   Seconds(1);
-  if (!Shot(shot, "unlock")) return Fail("cannot write the unlock picture");
+  if (!demo::Shot(shot, "unlock")) return Fail("cannot write the unlock picture");
   unlock->NextPage();
   Seconds(0.5f);
-  if (!Shot(shot, "unlock-part")) return Fail("cannot write the outfit part's picture");
+  if (!demo::Shot(shot, "unlock-part")) return Fail("cannot write the outfit part's picture");
   unlock->CloseNewReward();
   Seconds(0.6f);
 
   if (InventoryManager* inventory = InventoryManager::Instance) inventory->AddMoney(120);
   Seconds(0.45f);
-  if (!Shot(shot, "money")) return Fail("cannot write the money picture");
+  if (!demo::Shot(shot, "money")) return Fail("cannot write the money picture");
 
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();

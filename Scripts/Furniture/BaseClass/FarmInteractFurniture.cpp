@@ -143,21 +143,7 @@ void FarmInteractFurniture::AddInteractGrid() {
 }
 
 bool FarmInteractFurniture::GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData) {
-  gridCellData = nullptr;
-  Grid::GridSystem* grid = Grid::GridSystem::Instance;
-  if (!grid) return false;
-  int best = zeve::Path::kUnreachable;
-  for (const Grid::GridPosition& p : interactGridList) {
-    Grid::GridCellData* cell = nullptr;
-    if (!grid->GetGridCellData(p, cell) || cell->isSomeoneInteract) continue;
-    const zeve::Vector3 centre{cell->centerPosition.x, cell->centerPosition.y, 0};
-    const int count = grid->CheckDistance(currentPosition, centre);
-    if (count < best) {
-      best = count;
-      gridCellData = cell;
-    }
-  }
-  return gridCellData != nullptr;
+  return NearestInteractCell(currentPosition, gridCellData, false);
 }
 
 void FarmInteractFurniture::SetMainSpriteSortingOrder() {

@@ -11,13 +11,18 @@
 namespace Furniture::BaseClass {
 
 bool InteractFurnitureBase::GetInteractGrid(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData) {
+  return NearestInteractCell(currentPosition, gridCellData, true);
+}
+
+bool InteractFurnitureBase::NearestInteractCell(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData,
+                                                bool skipBuilt) {
   gridCellData = nullptr;
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   if (!grid) return false;
   int best = zeve::Path::kUnreachable;
   for (const Grid::GridPosition& p : interactGridList) {
     Grid::GridCellData* cell = nullptr;
-    if (!grid->GetGridCellData(p, cell) || cell->isSomeoneInteract || cell->isHaveBuilding) continue;
+    if (!grid->GetGridCellData(p, cell) || cell->isSomeoneInteract || (skipBuilt && cell->isHaveBuilding)) continue;
     zeve::Vector3 centre = cell->centerPosition;
     centre.z = 0;
     // Unreachable cells never win, so a piece walled off from the employee gives no cell.

@@ -53,6 +53,9 @@ class InteractFurnitureBase : public FurnitureBase {
   void MoveFurniture(Grid::GridCellData& cell) override;
 
  protected:
+  // The free interaction cell with the fewest path nodes from the position (the earlier on ties);
+  // cells holding a building are free only when `skipBuilt` is off.
+  bool NearestInteractCell(zeve::Vector3 currentPosition, Grid::GridCellData*& gridCellData, bool skipBuilt);
   InteractFurnitureBase() = default;
   // Empties every worker slot; each holder still assigned here loses its job.
   virtual void ReleaseWorkers() = 0;

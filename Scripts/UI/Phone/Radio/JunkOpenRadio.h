@@ -4,6 +4,7 @@
 
 class JunkOpenRadio : public zeve::Behaviour {
  public:
-  // Opens the radio app, answers with the fridge's click sound and a squash, and counts the click.
+  // Opens the radio app, with the fridge's click sound, a squash and a click achievement; nothing
+  // while the tutorial runs or a friend's café is visited.
   void OnClickRadio();
 };
