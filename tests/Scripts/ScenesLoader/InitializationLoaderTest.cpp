@@ -59,6 +59,11 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   ASSERT_NE(openButton, nullptr);
   EXPECT_FALSE(openButton->openZeve.empty());
   EXPECT_NE(UIPhone::Instance->restaurantNameText.Get(*UIPhone::Instance), nullptr);
+  // The café's HUD waits behind the title and is shown again on continuing, so the Open and Close
+  // button reads the day's state as the café comes into view.
+  EXPECT_FALSE(openButton->gameObject().activeInHierarchy());
+  MainMenuUI::Instance->Continue();
+  EXPECT_TRUE(openButton->gameObject().activeInHierarchy());
   EXPECT_EQ(log.Count("error"), 0);
 }
 
