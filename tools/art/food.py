@@ -594,6 +594,7 @@ DISHES = {
 
 STATIONS = {"Stove": (stove, 3), "Oven": (oven, 2), "DrinkBar": (drink_bar, 2), "Grill": (grill, 2),
             "Mill": (mill, 2), "Churn": (churn, 2), "Juicer": (juicer, 2)}
+COOKING_STATIONS = ("Stove", "Oven", "DrinkBar", "Grill")
 
 
 def write(path_, text):
@@ -610,9 +611,13 @@ def main():
     for size in ("Large", "Medium", "Small"):
         write("Assets/Food/Background/%s.svg" % size, svg(background(size)))
     for name, (draw, looks) in STATIONS.items():
+        # A cooking counter's picture stands one and a half cells above its cell's centre; this pivot keeps its
+        # foot on the cell's bottom edge (4.16 px + 2 cells of 34 px, of 104 px). Preparation counters stand on
+        # the foot.
+        pivot = "0.5 0.694" if name in COOKING_STATIONS else "0.5 0.04"
         for look in range(looks):
             body = ['<g transform="translate(0 6)">'] + draw(look) + ["</g>"]
-            write("Assets/Station/%s_%d.svg" % (name, look), svg(body, 96, 104, 100, "0.5 0.04"))
+            write("Assets/Station/%s_%d.svg" % (name, look), svg(body, 96, 104, 100, pivot))
 
 
 if __name__ == "__main__":

@@ -600,6 +600,9 @@ def define_kinds():
         ("341_Floor_Fountain", fountain, STONES, "Fountain", 400, 5, 6, ["Fountain", "噴水", "喷泉", "噴泉", "Фонтан"], ["The sound of water calms everyone.", "水音でみんな落ち着く。", "水声让人平静。", "水聲讓人平靜。", "Журчание воды успокаивает."]),
         ("342_Floor_BirdBath", bird_bath, STONES, "Fountain", 220, 3, 6, ["Bird Bath", "水盤", "鸟浴盆", "鳥浴盆", "Поилка для птиц"], ["A little friend stops by.", "小さなお客さんがやってくる。", "小鸟会来做客。", "小鳥會來做客。", "Сюда заглядывает пташка."]),
     ]
+    # A floor decoration's picture stands two cells above its cell's centre; this pivot keeps its foot on the
+    # cell's bottom edge (5.76 px + 2.5 cells of 34 px, of 96 px).
+    floor_pivot = "0.5 0.945"
     for name, draw, variants, group, price, style, sound, names, descs in floor:
         extra = {"floorDecorationType": group, "furnitureSize": "X1Y1", "realFurnitureSize": "X1Y1"}
         if group == "Light":
@@ -608,7 +611,7 @@ def define_kinds():
             extra.update({"isRadio": True, "radioOffset": [0, 0.3], "radioSize": [0.5, 0.5]})
         if group == "Fountain":
             extra.update({"furnitureSize": "X2Y2", "realFurnitureSize": "X2Y2"})
-        kind(name, "FloorDecoration", "FloorDecorationSO", draw, variants, price, style, sound, extra, names=names, descs=descs,
+        kind(name, "FloorDecoration", "FloorDecorationSO", draw, variants, price, style, sound, extra, pivot=floor_pivot, names=names, descs=descs,
              star=3 if name == "341_Floor_Fountain" else 0)
 
     wall = [

@@ -92,6 +92,7 @@ void FurnitureBase::FlipMainSprite() {
 
 void FurnitureBase::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   if (isSetFurnitureBaseSoData) SetFurnitureBaseSoData(GetFurnitureBaseSo());
+  LayOutFootprint();
 }
 
 void FurnitureBase::SetFurnitureBaseSoData(FurnitureBaseSO* furnitureBaseSo) {
@@ -156,8 +157,7 @@ void FurnitureBase::PlaceMainSprite() {
   zeve::SpriteRenderer* sr = MainSprite();
   if (!sr || !currentGridPosition) return;
   sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition));
-  // Wide pieces stand over the middle of their footprint; cells run toward the world's right.
-  OffsetMainSprite(*sr);
+  LayOutFootprint();
   PlaceGroundShadow();
 }
 
@@ -180,12 +180,20 @@ void FurnitureBase::PlaceGroundShadow() {
   shadow->SetEnabled(sr->enabled() && shadow->sprite);
 }
 
-void FurnitureBase::OffsetMainSprite(zeve::SpriteRenderer& sr) const {
+zeve::Transform* FurnitureBase::MainSpritePart() const {
+  zeve::SpriteRenderer* sr = MainSprite();
+  if (!sr || &sr->gameObject() == &gameObject()) return nullptr;
+  return &sr->transform();
+}
+
+void FurnitureBase::LayOutFootprint() {
+  zeve::Transform* picture = MainSpritePart();
+  if (!picture) return;
+  // Cells run toward the world's right of the anchor.
   auto [width, height] = GetFurnitureSize();
   (void)height;
-  if (&sr.gameObject() != &gameObject())
-    sr.transform().localPosition = {(width - 1) * Grid::GridSystem::GetCellSize().x * 0.5f,
-                                    -Grid::GridSystem::GetCellSize().y * 0.5f, 0};
+  picture->localPosition = {(width - 1) * Grid::GridSystem::GetCellSize().x * 0.5f,
+                            -Grid::GridSystem::GetCellSize().y * 0.5f, 0};
 }
 
 void FurnitureBase::CrateFurniturePreset(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) {
@@ -231,7 +239,7 @@ void FurnitureBase::MoveFurniture(Grid::GridCellData& cell) {
 
 void FurnitureBase::SetSortingOrderAndPosition(Grid::GridCellData& cell) {
   if (zeve::SpriteRenderer* sr = MainSprite()) {
-    OffsetMainSprite(*sr);
+    LayOutFootprint();
     sr->SetEnabled(true);
     sr->sortingOrder = Utilities::SortingOrderByGird::furniture;
     sr->SetSortingLayerName(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(cell.gridPosition));

@@ -160,8 +160,12 @@ class FurnitureBase : public zeve::Behaviour {
   void ReleaseCells();
   // Puts the main sprite over the middle of the footprint and on the row's layer.
   void PlaceMainSprite();
-  // Wide pieces' main sprite stands over the middle of their footprint.
-  void OffsetMainSprite(zeve::SpriteRenderer& sr) const;
+  // Where the picture (and a kind's footprint colliders) sit for the footprint's size; by
+  // default a wide piece's main sprite stands over the middle of its footprint. Run when the
+  // asset is read, when the piece is bound to its cells and when a preview moves.
+  virtual void LayOutFootprint();
+  // The main sprite's own transform when it stands on a child object (null when it is the root's).
+  zeve::Transform* MainSpritePart() const;
   // The shared part of both checks; false with debug set when the cell is taken.
   bool CheckBuildingAndInteract(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) const;
   void SetSelectColor(zeve::Color color);

@@ -7,7 +7,9 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Character/Employee/EmployeeStatusData.h"
+#include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Effect/EffectPoolingManager.h"
+#include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
 #include "Scripts/Utilities/Helper/SortingOrderByGird.h"
@@ -51,6 +53,19 @@ void CookingCounterFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) 
   }
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this); effect && currentGridPosition)
     effect->SetSorting(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition), 30);
+}
+
+void CookingCounterFurniture::LayOutFootprint() {
+  const std::optional<NotInteract::CounterLayout> layout =
+      NotInteract::CookingCounterLayout(GetCurrentSize(), Grid::GridSystem::GetCellSize());
+  if (!layout) return;
+  NotInteract::ApplySprite(MainSpritePart(), layout->footprint);
+  NotInteract::ApplyCollider(BlockGrid.Get(*this), layout->footprint);
+  zeve::GameObject* target = clickCookingCounterPopupCollider.Get(*this);
+  if (zeve::BoxCollider2D* popup = target ? target->GetComponent<zeve::BoxCollider2D>() : nullptr) {
+    popup->size.x = layout->popupWidth;
+    popup->offset.x = layout->popupOffsetX;
+  }
 }
 
 void CookingCounterFurniture::UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) {

@@ -9,6 +9,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Data/AssetRef.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterSprite.h"
 #include "Scripts/Furniture/MultiInteract/InteractCounterEffect.h"
@@ -26,8 +27,9 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   zeve::SceneRef<CookingCounterSprite> cookingCounterSprite;
   zeve::SceneRef<InteractCounterEffect> interactCounterEffect;
   zeve::SceneRef<zeve::GameObject> clickCookingCounterPopupCollider;  // shown while bound to an order
+  zeve::SceneRef<zeve::BoxCollider2D> BlockGrid;                      // the footprint's box
   ZEVE_FIELDS_WITH_BASE(SingleInteractFurniture, cookingCounterSprite, interactCounterEffect,
-                        clickCookingCounterPopupCollider)
+                        clickCookingCounterPopupCollider, BlockGrid)
   int cookingOrderIndex = 0;  // id of the cooking order bound to it; 0: free (ids start at 1)
   zeve::AssetRef<CookingStationDataSO> cookingStationData;  // the station it belongs to
   std::vector<zeve::Ref<CharacterWorkBehavior>> sendIngredientEmployeeList;  // delivering right now
@@ -39,6 +41,9 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   float GetCookingTimer() const;
 
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
+  // Picture, footprint box and the pop-up's click width by the footprint's size; other sizes keep
+  // the template's.
+  void LayOutFootprint() override;
   void UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) override;
   // The station's level changed the look: the effect plays and the new look shows.
   void UpgradeFurniture(int index) override;

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 
 namespace Furniture::NotInteract {
 ZEVE_REGISTER_COMPONENT(CarpetFurniture);
@@ -10,6 +12,13 @@ void CarpetFurniture::SetSortingOrderAndPosition(Grid::GridCellData& cellData) {
   zeve::Vector3 centre = cellData.centerPosition;
   centre.z = 0;
   transform().SetPosition(centre);
+}
+
+void CarpetFurniture::LayOutFootprint() {
+  const std::optional<FootprintLayout> layout = CarpetLayout(GetCurrentSize(), Grid::GridSystem::GetCellSize());
+  if (!layout) return;
+  ApplySprite(MainSpritePart(), *layout);
+  ApplyCollider(floorGrid.Get(*this), *layout);
 }
 
 bool CarpetFurniture::CheckIsCanPlaceBuilding(const Grid::GridCellData& cell, std::string& debug, bool isCheckBuilding) {

@@ -23,7 +23,6 @@ void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData)
   if (!kind) return;
   SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
   furnitureSize = kind->furnitureSize;
-  ApplyCollider(BlockGrid.Get(*this), FloorDecorationLayout(furnitureSize, Grid::GridSystem::GetCellSize()));
   if (!kind->isRadio) return;
   if (!gameObject().GetComponent<JunkOpenRadio>()) gameObject().AddComponent<JunkOpenRadio>();
   if (radio) {
@@ -34,6 +33,12 @@ void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData)
   if (marker) marker->SetEnabled(true);
   gameObject().tag = "Radio";
   gameObject().layer = ClickInteractManager::kPropLayer;
+}
+
+void FloorDecorationFurniture::LayOutFootprint() {
+  const FootprintLayout layout = FloorDecorationLayout(GetCurrentSize(), Grid::GridSystem::GetCellSize());
+  ApplySprite(MainSpritePart(), layout);
+  ApplyCollider(BlockGrid.Get(*this), layout);
 }
 
 bool FloorDecorationFurniture::CheckIsCanPlaceBuildingForSize(const Grid::GridCellData& cell,

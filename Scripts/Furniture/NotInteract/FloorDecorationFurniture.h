@@ -29,6 +29,8 @@ class FloorDecorationFurniture : public BaseClass::FurnitureBase {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());
     return kind ? kind->furnitureSize : furnitureSize;
   }
+  // Picture and box by the footprint's size.
+  void LayOutFootprint() override;
   // The removal frame covers the picture's real size, standing on the footprint.
   void SetupDeleteSelect() override {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());

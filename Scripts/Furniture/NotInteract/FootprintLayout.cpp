@@ -54,6 +54,20 @@ std::optional<FootprintLayout> WindowLayout(Size size, zeve::Vector2 cell) {
   return std::nullopt;
 }
 
+std::optional<CounterLayout> CookingCounterLayout(Size size, zeve::Vector2 cell) {
+  const float w = cell.x, h = cell.y;
+  switch (size) {
+    case Size::X2Y1: return CounterLayout{{{0.5f * w, 1.5f * h}, {2 * w, h}, {0.5f * w, 0}}, 2 * w, 0.5f * w};
+    case Size::X1Y1: return CounterLayout{{{0, 1.5f * h}, {w, h}, {0, 0}}, w, 0};
+    default: return std::nullopt;
+  }
+}
+
+void ApplySprite(zeve::Transform* picture, const FootprintLayout& layout) {
+  if (!picture) return;
+  picture->localPosition = {layout.sprite.x, layout.sprite.y, picture->localPosition.z};
+}
+
 void ApplyCollider(zeve::BoxCollider2D* collider, const FootprintLayout& layout) {
   if (!collider) return;
   collider->size = layout.size;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureSize.h"
 
@@ -25,7 +26,18 @@ FootprintLayout FloorDecorationLayout(Size size, zeve::Vector2 cell);
 FootprintLayout WallDecorationLayout(Size size, zeve::Vector2 cell);
 std::optional<FootprintLayout> WindowLayout(Size size, zeve::Vector2 cell);
 
+// A cooking counter's layout: its footprint's, and the pop-up's click area's width and x offset
+// (its height and y offset stay as the template has them).
+struct CounterLayout {
+  FootprintLayout footprint;
+  float popupWidth = 0;
+  float popupOffsetX = 0;
+};
+std::optional<CounterLayout> CookingCounterLayout(Size size, zeve::Vector2 cell);
+
 // The collider takes the layout (when there is one).
 void ApplyCollider(zeve::BoxCollider2D* collider, const FootprintLayout& layout);
+// The picture stands at the layout's position (its depth kept).
+void ApplySprite(zeve::Transform* picture, const FootprintLayout& layout);
 
 }  // namespace Furniture::NotInteract

@@ -9,10 +9,14 @@
 #include "Engine/Core/Time.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Furniture/ClickInteractManager.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
+#include "Scripts/Furniture/NotInteract/CarpetFurniture.h"
 #include "Scripts/Furniture/NotInteract/ChairFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/NotInteract/FootprintLayout.h"
+#include "Scripts/Furniture/NotInteract/WallDecorationFurniture.h"
+#include "Scripts/Furniture/NotInteract/WindowFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
@@ -33,7 +37,20 @@ const char* kMore = R"({"assets": [
   {"type": "TableSO", "name": "103_Table_Wide", "fields": {"furnitureCategoryBase": "Table", "zoneCanPlace": ["Diner"],
     "FoodPositions": [[-0.3, 0.2], [0.5, 0.15]], "shadowPosition": [0.1, -0.4]}},
   {"type": "ChairSO", "name": "112_Chair_Shadowed", "fields": {"furnitureCategoryBase": "Chair", "zoneCanPlace": ["Diner"],
-    "shadowSprite": "Furniture/Chair/111_Chair_Wood_Shadow.svg", "shadowPosition": [0.02, -0.01]}}
+    "shadowSprite": "Furniture/Chair/111_Chair_Wood_Shadow.svg", "shadowPosition": [0.02, -0.01]}},
+  {"type": "CarpetFurnitureSO", "name": "c21", "fields": {"furnitureSize": "X2Y1"}},
+  {"type": "CarpetFurnitureSO", "name": "c43", "fields": {"furnitureSize": "X4Y3"}},
+  {"type": "CarpetFurnitureSO", "name": "c11", "fields": {"furnitureSize": "X1Y1"}},
+  {"type": "FloorDecorationSO", "name": "f22", "fields": {"furnitureSize": "X2Y2"}},
+  {"type": "FloorDecorationSO", "name": "f55", "fields": {"furnitureSize": "X5Y5"}},
+  {"type": "WallDecorationSO", "name": "d23", "fields": {"furnitureSize": "X2Y3"}},
+  {"type": "WallDecorationSO", "name": "d32", "fields": {"furnitureSize": "X3Y2"}},
+  {"type": "WindowSO", "name": "n14", "fields": {"furnitureSize": "X1Y4"}},
+  {"type": "WindowSO", "name": "n22", "fields": {"furnitureSize": "X2Y2"}},
+  {"type": "WindowSO", "name": "n11", "fields": {"furnitureSize": "X1Y1"}},
+  {"type": "CookingCounterSO", "name": "k21", "fields": {"furnitureSize": "X2Y1"}},
+  {"type": "CookingCounterSO", "name": "k11", "fields": {"furnitureSize": "X1Y1"}},
+  {"type": "CookingCounterSO", "name": "k31", "fields": {"furnitureSize": "X3Y1"}}
 ]})";
 
 class PlacedPiecesTest : public ::testing::Test {
@@ -231,6 +248,70 @@ TEST(FootprintLayoutTest, LayoutsBySizeForEachKind) {
     EXPECT_TRUE(near(k.got->sprite, k.want->sprite));
     EXPECT_TRUE(near(k.got->size, k.want->size));
     EXPECT_TRUE(near(k.got->offset, k.want->offset));
+  }
+}
+
+// Each kind's picture, footprint box and (for a cooking counter) the pop-up's click area, placed
+// as a loaded layout places it and then dragged as a preview to another cell.
+TEST_F(PlacedPiecesTest, TheSizeLaysOutThePictureAndTheBoxesOfTheTemplates) {
+  using namespace Furniture::NotInteract;
+  using Furniture::MultiInteract::CookingCounterFurniture;
+  const float cw = 0.48f, ch = 0.34f;
+  struct Case {
+    const char* templ;
+    const char* kind;
+    int x, y;
+    zeve::Vector2 picture, box, boxOffset;
+    zeve::Vector2 popup{0, 0};  // a cooking counter's click area: width and x offset
+  };
+  // A size without a layout keeps the template's: the picture on the anchor, a one-cell box.
+  const Case cases[] = {
+      {"Carpet", "c21", 3, 1, {0.5f * cw, 0}, {2 * cw, ch}, {0.5f * cw, 0}},
+      {"Carpet", "c43", 3, 0, {1.5f * cw, ch}, {4 * cw, 3 * ch}, {1.5f * cw, ch}},
+      {"Carpet", "c11", 3, 1, {0, 0}, {cw, ch}, {0, 0}},
+      {"FloorDecoration", "f22", 3, 1, {0.5f * cw, 2 * ch}, {2 * cw, 2 * ch}, {0.5f * cw, 0}},
+      {"FloorDecoration", "f55", 3, 1, {0, 0}, {cw, ch}, {0, 0}},
+      {"WallDecoration", "d23", 3, 4, {0.5f * cw, ch}, {2 * cw, 3 * ch}, {0.5f * cw, ch}},
+      {"WallDecoration", "d32", 3, 4, {0, 0}, {cw, ch}, {0, 0}},
+      {"Window", "n14", 3, 4, {0, 1.5f * ch}, {cw, 2 * ch}, {0, 0.5f * ch}},
+      {"Window", "n22", 3, 4, {0.5f * cw, 0.5f * ch}, {2 * cw, 2 * ch}, {0.5f * cw, 0.5f * ch}},
+      {"Window", "n11", 3, 4, {0, 0}, {cw, ch}, {0, 0}},
+      {"CookingCounter", "k21", 12, 0, {0.5f * cw, 1.5f * ch}, {2 * cw, ch}, {0.5f * cw, 0}, {2 * cw, 0.5f * cw}},
+      {"CookingCounter", "k11", 12, 0, {0, 1.5f * ch}, {cw, ch}, {0, 0}, {cw, 0}},
+      {"CookingCounter", "k31", 12, 0, {0, 0}, {cw, ch}, {0, 0}, {cw, 0}},
+  };
+  auto box = [](FurnitureBase& piece) -> zeve::BoxCollider2D* {
+    if (auto* carpet = dynamic_cast<CarpetFurniture*>(&piece)) return carpet->floorGrid.Get(*carpet);
+    if (auto* floor = dynamic_cast<FloorDecorationFurniture*>(&piece)) return floor->BlockGrid.Get(*floor);
+    if (auto* wall = dynamic_cast<WallDecorationFurniture*>(&piece)) return wall->BlockGrid.Get(*wall);
+    if (auto* window = dynamic_cast<WindowFurniture*>(&piece)) return window->BlockGrid.Get(*window);
+    if (auto* counter = dynamic_cast<CookingCounterFurniture*>(&piece)) return counter->BlockGrid.Get(*counter);
+    return nullptr;
+  };
+  auto expectNear = [](zeve::Vector2 got, zeve::Vector2 want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-5f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-5f) << what;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    FurnitureBase* piece = w.Spawn(c.templ, c.kind, c.x, c.y);
+    for (int pass = 0; pass < 2; ++pass) {
+      ASSERT_NE(piece->MainSprite(), nullptr);
+      expectNear(piece->MainSprite()->transform().localPosition.xy(), c.picture, "picture");
+      zeve::BoxCollider2D* collider = box(*piece);
+      ASSERT_NE(collider, nullptr);
+      expectNear(collider->size, c.box, "box size");
+      expectNear(collider->offset, c.boxOffset, "box offset");
+      if (auto* counter = dynamic_cast<CookingCounterFurniture*>(piece)) {
+        zeve::GameObject* target = counter->clickCookingCounterPopupCollider.Get(*counter);
+        ASSERT_NE(target, nullptr);
+        const zeve::BoxCollider2D* popup = target->GetComponent<zeve::BoxCollider2D>();
+        ASSERT_NE(popup, nullptr);
+        expectNear({popup->size.x, popup->offset.x}, c.popup, "pop-up width and x offset");
+        expectNear({popup->size.y, popup->offset.y}, {0.68f, 0.17f}, "pop-up height and y offset (the template's)");
+      }
+      piece->SetSortingOrderAndPosition(*w.Cell(c.x + 1, c.y));  // the preview keeps the layout
+    }
   }
 }
 

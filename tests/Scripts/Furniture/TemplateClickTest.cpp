@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
@@ -18,7 +21,11 @@ namespace {
 const char* kKinds = R"({"assets": [
   {"type": "FloorDecorationSO", "name": "311_Floor_Radio", "fields": {"isRadio": true, "radioOffset": [0, 0.2],
     "radioSize": [0.4, 0.6]}},
-  {"type": "FloorDecorationSO", "name": "312_Floor_Vase"}
+  {"type": "FloorDecorationSO", "name": "312_Floor_Vase"},
+  {"type": "CarpetFurnitureSO", "name": "c32", "fields": {"furnitureSize": "X3Y2"}},
+  {"type": "WindowSO", "name": "n22", "fields": {"furnitureSize": "X2Y2"}},
+  {"type": "CookingCounterSO", "name": "k21", "fields": {"furnitureSize": "X2Y1"}},
+  {"type": "CookingCounterSO", "name": "k11", "fields": {"furnitureSize": "X1Y1"}}
 ]})";
 
 class TemplateClickTest : public ::testing::Test {
@@ -149,3 +156,64 @@ TEST_F(TemplateClickTest, ATablesDishesAndAFarmPiecesMarkerAndHoverAreClickable)
 }
 
 }  // namespace
+
+namespace {
+// Whether a point cast hits a collider of the piece's object tree.
+bool HitsPiece(Furniture::BaseClass::FurnitureBase& piece, zeve::Vector2 at) {
+  std::vector<zeve::RaycastHit2D> hits;
+  zeve::Physics2D::RaycastAll(at, {0, 0}, 0, zeve::LayerMask::All(), hits);
+  for (const zeve::RaycastHit2D& hit : hits)
+    for (const zeve::Transform* t = &hit.collider->transform(); t; t = t->parent())
+      if (&t->gameObject() == &piece.gameObject()) return true;
+  return false;
+}
+}  // namespace
+
+// A carpet's and a window's box cover their whole footprint, where the dispatcher passes over them
+// (they answer no click) to the radio standing on the carpet; a wide cooking counter's pop-up is
+// clickable over both its cells, a one-cell counter's over its own only.
+TEST_F(TemplateClickTest, TheSizeSaysWhereACarpetAWindowAndACounterAreFound) {
+  const float cw = 0.48f, ch = 0.34f;
+  Furniture::BaseClass::FurnitureBase& carpet = Piece("Carpet", "c32");
+  w.world.Step();
+  EXPECT_TRUE(HitsPiece(carpet, {2.4f * cw, 1.4f * ch})) << "the far corner of a 3 x 2 carpet";
+  EXPECT_FALSE(HitsPiece(carpet, {-0.6f * cw, 0})) << "left of the anchor";
+  EXPECT_FALSE(HitsPiece(carpet, {cw, 1.6f * ch})) << "above its two rows";
+  bool panning = false;
+  current_ = &carpet;
+  EXPECT_EQ(Press({2 * cw, ch}, &panning), "closeClick");
+  EXPECT_TRUE(panning);
+  Furniture::BaseClass::FurnitureBase& radio = Piece("FloorDecoration", "311_Floor_Radio");
+  current_ = &radio;
+  w.world.Step();
+  EXPECT_EQ(Press({0, 0.3f}, &panning), "radio closeClick") << "the carpet under it takes no click";
+  zeve::Object::Destroy(&radio.gameObject());
+  zeve::Object::Destroy(&carpet.gameObject());
+
+  Furniture::BaseClass::FurnitureBase& window = Piece("Window", "n22");
+  current_ = &window;
+  w.world.Step();
+  EXPECT_TRUE(HitsPiece(window, {1.4f * cw, 1.4f * ch}));
+  EXPECT_FALSE(HitsPiece(window, {1.6f * cw, 0}));
+  EXPECT_EQ(Press({cw, ch}, &panning), "closeClick");
+  EXPECT_TRUE(panning);
+  zeve::Object::Destroy(&window.gameObject());
+  w.world.Step();
+
+  struct Case {
+    const char* kind;
+    const char* atTheRightCell;
+  };
+  for (const Case& c : {Case{"k21", "cooking"}, Case{"k11", "closeClick"}}) {
+    SCOPED_TRACE(c.kind);
+    auto& counter = static_cast<Furniture::MultiInteract::CookingCounterFurniture&>(Piece("CookingCounter", c.kind));
+    current_ = &counter;
+    counter.SetFreeCookingOrderIndexList(1);  // bound to an order: the pop-up's click area shows
+    w.world.Step();
+    EXPECT_EQ(Press({0.9f * cw, 0.1f}, &panning), c.atTheRightCell);
+    w.popups->CloseAllClickPopup();  // a second press on the counter shown would close it
+    EXPECT_EQ(Press({-0.4f * cw, 0.1f}, &panning), "cooking") << "its own cell";
+    zeve::Object::Destroy(&counter.gameObject());
+    w.world.Step();
+  }
+}
