@@ -264,7 +264,8 @@ TEST_F(PlacedPiecesTest, TheSizeLaysOutThePictureAndTheBoxesOfTheTemplates) {
     zeve::Vector2 picture, box, boxOffset;
     zeve::Vector2 popup{0, 0};  // a cooking counter's click area: width and x offset
   };
-  // A size without a layout keeps the template's: the picture on the anchor, a one-cell box.
+  // A size without a layout keeps the template's: a one-cell box, the picture on the anchor (a
+  // cooking counter's raised as a one-cell counter's).
   const Case cases[] = {
       {"Carpet", "c21", 3, 1, {0.5f * cw, 0}, {2 * cw, ch}, {0.5f * cw, 0}},
       {"Carpet", "c43", 3, 0, {1.5f * cw, ch}, {4 * cw, 3 * ch}, {1.5f * cw, ch}},
@@ -278,7 +279,7 @@ TEST_F(PlacedPiecesTest, TheSizeLaysOutThePictureAndTheBoxesOfTheTemplates) {
       {"Window", "n11", 3, 4, {0, 0}, {cw, ch}, {0, 0}},
       {"CookingCounter", "k21", 12, 0, {0.5f * cw, 1.5f * ch}, {2 * cw, ch}, {0.5f * cw, 0}, {2 * cw, 0.5f * cw}},
       {"CookingCounter", "k11", 12, 0, {0, 1.5f * ch}, {cw, ch}, {0, 0}, {cw, 0}},
-      {"CookingCounter", "k31", 12, 0, {0, 0}, {cw, ch}, {0, 0}, {cw, 0}},
+      {"CookingCounter", "k31", 12, 0, {0, 1.5f * ch}, {cw, ch}, {0, 0}, {cw, 0}},
   };
   auto box = [](FurnitureBase& piece) -> zeve::BoxCollider2D* {
     if (auto* carpet = dynamic_cast<CarpetFurniture*>(&piece)) return carpet->floorGrid.Get(*carpet);
