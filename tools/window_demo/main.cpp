@@ -1,9 +1,11 @@
 // window_demo: the HUD's pop-up windows on the real café. A new café is started; then a warning
 // pops up, the yes/no window asks a question, the unlock window celebrates a furniture kind and a
-// quest outfit part, and a money gain floats up from the counter.
+// quest outfit part, a friend's part-timer arrives by mail, and a money gain floats up from the
+// counter.
 //   window_demo [--screenshot FILE.png] [--lang CODE] [--data-dir DIR]
 // With --screenshot the run is drawn offscreen: FILE-warning.png, FILE-confirm.png,
-// FILE-unlock.png, FILE-unlock-part.png and FILE-money.png (the float half-way up).
+// FILE-unlock.png, FILE-unlock-part.png, FILE-parttimer.png (a friend's part-timer mail) and
+// FILE-money.png (the float half-way up).
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
 #include "Scripts/UI/Phone/ConfirmWindowUI.h"
+#include "Scripts/UI/Phone/CustomPopUpWindowUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 #include "tools/common/DemoRun.h"
@@ -101,6 +104,17 @@ int main(int argc, char** argv) {
   Seconds(0.5f);
   if (!demo::Shot(shot, "unlock-part")) return Fail("cannot write the outfit part's picture");
   unlock->CloseNewReward();
+  Seconds(0.6f);
+
+  GameObject* popupObject = GameObject::Find("PhoneCanvas/PopUpWindow");
+  CustomPopUpWindowUI* popup = popupObject ? popupObject->GetComponent<CustomPopUpWindowUI>() : nullptr;
+  if (!popup) return Fail("the interface scene has no pop-up window");
+  // Body 2, face 1, hair 3, cloth 2, hat 1; hair colour 2, cloth colour 3, hat colour 1, eyes 0.
+  if (!popup->ShowReceiveEmployeeWindow("A part-timer from Mika", "FL,2,1,3,2,1,2,3,1,0,5,Tovi,Hello!", [] {}))
+    return Fail("the part-timer mail was refused");
+  Seconds(0.6f);
+  if (!demo::Shot(shot, "parttimer")) return Fail("cannot write the part-timer picture");
+  popup->CloseWindowPanel();
   Seconds(0.6f);
 
   if (InventoryManager* inventory = InventoryManager::Instance) inventory->AddMoney(120);

@@ -8,6 +8,7 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/ManageEmployee/EmployeeImageUI.h"
 #include "Scripts/UI/Phone/PopupMotion.h"
 
 ZEVE_REGISTER_COMPONENT(CustomPopUpWindowUI);
@@ -28,6 +29,15 @@ void CustomPopUpWindowUI::Awake() {
     field->onFocus.Add([] { SetControlKeys(false); });
     field->onEndEdit.Add([](const std::string&) { SetControlKeys(true); });
   }
+}
+
+void CustomPopUpWindowUI::OnDestroy() { ReleasePortrait(); }
+
+void CustomPopUpWindowUI::ReleasePortrait() {
+  // Only what was loaded for this window; another owner lets its own pictures go. The portrait is
+  // the one held since the load: on the way out the reference may no longer resolve.
+  if (EmployeeImageUI* portrait = portraitLoaded_.get()) portrait->ReleaseImage(this);
+  portraitLoaded_.reset();
 }
 
 void CustomPopUpWindowUI::SetText(zeve::SceneRef<zeve::Text>& ref, const std::string& value, bool show) {
@@ -69,6 +79,7 @@ void CustomPopUpWindowUI::ResetWindowPanel() {
     if (zeve::Text* t = Get(*ref, *this)) t->gameObject().SetActive(false);
   if (zeve::Image* icon = Get(itemIcon, *this)) icon->gameObject().SetActive(false);
   for (auto* ref : {&itemBox, &employeeBackground, &visitRewardPanel, &starBox, &moneyBox}) Show(*ref, false);
+  ReleasePortrait();
 }
 
 void CustomPopUpWindowUI::ShowPanel() {
@@ -202,10 +213,14 @@ bool CustomPopUpWindowUI::ShowReceiveItemWindow(const std::string& title, const 
 }
 
 bool CustomPopUpWindowUI::ShowReceiveEmployeeWindow(const std::string& title, const std::string& mailText,
-                                                    std::function<void()> onCollect) {
+                                                    std::function<void()> onCollect, zeve::Object* objectUseItem) {
   if (!Read(mailText, MailText::MailType::FreeLance)) return false;
   ResetWindowPanel();
   SetText(employeeWindowTitle, title, true);
+  if (EmployeeImageUI* portrait = Get(employeeImageUI, *this)) {
+    portrait->SetEmployeeImage(mail_.employee, objectUseItem ? objectUseItem : this);
+    if (!objectUseItem) portraitLoaded_ = portrait;
+  }
   SetText(employeeNameText, mail_.employee.employeeName, true);
   ShowButton(collectEmployeeButton, true, std::move(onCollect));
   ShowPanel();

@@ -23,6 +23,7 @@
 #include "Scripts/UI/Phone/Mail/MailText.h"
 
 class CustomButton;
+class EmployeeImageUI;
 
 class CustomPopUpWindowUI : public zeve::Behaviour {
  public:
@@ -39,6 +40,7 @@ class CustomPopUpWindowUI : public zeve::Behaviour {
   zeve::SceneRef<zeve::Image> itemIcon;
   zeve::SceneRef<zeve::Text> itemAmountText;
   zeve::SceneRef<zeve::GameObject> employeeBackground;
+  zeve::SceneRef<EmployeeImageUI> employeeImageUI;
   zeve::SceneRef<zeve::Text> employeeNameText, employeeWindowTitle;
   zeve::SceneRef<zeve::GameObject> visitRewardPanel, starBox, moneyBox;
   zeve::SceneRef<zeve::Text> starText, moneyText;
@@ -47,15 +49,16 @@ class CustomPopUpWindowUI : public zeve::Behaviour {
 
   void Deserialize(const nlohmann::json& zeve_fields_) override {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, panel, backgorundPanel, bigBackground, upDownTime, background, originalWindowSprite, errorWindowSprite, windowTitle, inputField, confirmButton, cancelButton, doneButton, collectButton, collectEmployeeButton, warningText, infoText))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeImageUI, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
   }
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, backgorundPanel, bigBackground, upDownTime, background, originalWindowSprite, errorWindowSprite, windowTitle, inputField, confirmButton, cancelButton, doneButton, collectButton, collectEmployeeButton, warningText, infoText))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeImageUI, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
     return true;
   }
 
   void Awake() override;
+  void OnDestroy() override;
 
   void ShowInputFieldWindow(const std::string& title, const std::string& warning, std::function<void(const std::string&)> onConfirm,
                             std::function<void(const std::string&)> onCancel);
@@ -68,7 +71,10 @@ class CustomPopUpWindowUI : public zeve::Behaviour {
                               std::function<void(const std::string&)> onCancel);
   // The mail windows; false (the information window shown instead) for a mail that is refused.
   bool ShowReceiveItemWindow(const std::string& title, const std::string& mailText, std::function<void()> onCollect);
-  bool ShowReceiveEmployeeWindow(const std::string& title, const std::string& mailText, std::function<void()> onCollect);
+  // The portrait's pictures load for objectUseItem, which lets them go; null loads them for this
+  // window, which lets them go when it is reset.
+  bool ShowReceiveEmployeeWindow(const std::string& title, const std::string& mailText, std::function<void()> onCollect,
+                                 zeve::Object* objectUseItem = nullptr);
   bool ShowReceiveVisitRewardWindow(const std::string& title, const std::string& mailText, std::function<void()> onCollect);
   // Shows no window: calls onCollect at once (the mail app plays the emote).
   bool ShowEmoteWindow(const std::string& title, const std::string& mailText, std::function<void()> onCollect);
@@ -86,7 +92,9 @@ class CustomPopUpWindowUI : public zeve::Behaviour {
   bool Read(const std::string& mailText, MailText::MailType expected);
   void SetText(zeve::SceneRef<zeve::Text>& ref, const std::string& value, bool show);
   void Show(zeve::SceneRef<zeve::GameObject>& ref, bool shown);
+  void ReleasePortrait();
   void ShowButton(zeve::SceneRef<CustomButton>& ref, bool shown, std::function<void()> onClick = {});
   zeve::TweenHandle tween_;
   MailText::Mail mail_;
+  zeve::Ref<EmployeeImageUI> portraitLoaded_;  // showing pictures loaded for this window
 };

@@ -260,14 +260,13 @@ void UnlockRewardUI::ShowPart(IReward* reward) {
     if (!ui || !ok || ui->pageIndex != page) return;  // a failed load shows nothing more
     const zeve::SpriteLibrary* library = part->partSprites();
     if (!library) return;
-    // Frames are filed under the body part as "<pose>_<frame>": the first idle frame is shown.
+    // Frames are filed under the body part as "<pose>_<frame>", a hair's back layer under
+    // "BackHair" of the same library, as the world figures draw them: the first idle frame is shown.
     const bool hair = bodyPart == "Hair";
-    ui->ShowPicture(library->GetSprite(bodyPart, hair ? "Idle-BackHair_0" : "Idle_0"), at, ui->dressUpScale);
+    ui->ShowPicture(library->GetSprite(hair ? "BackHair" : bodyPart, "Idle_0"), at, ui->dressUpScale);
     if (!hair) return;
     if (zeve::Image* front = Get(ui->frontRewardImage, *ui)) {
-      // A hair drawn in one piece has no front layer of its own: its idle frame is the front.
-      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle-FrontHair_0");
-      if (!sprite) sprite = library->GetSprite(bodyPart, "Idle_0");
+      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle_0");
       front->SetSprite(sprite);
       front->gameObject().SetActive(sprite != nullptr);
       if (sprite)

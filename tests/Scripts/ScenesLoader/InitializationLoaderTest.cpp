@@ -9,6 +9,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/Phone/HeaderUI/CurrencyUI.h"
 #include "Scripts/UI/Phone/HeaderUI/OpenAndCloseRestaurantButtonUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "support/TempDir.h"
@@ -58,6 +59,9 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   auto* openButton = openClose ? openClose->gameObject().GetComponent<OpenAndCloseRestaurantButtonUI>() : nullptr;
   ASSERT_NE(openButton, nullptr);
   EXPECT_FALSE(openButton->openZeve.empty());
+  // The HUD carries the ingredient-group panel.
+  GameObject* currency = GameObject::Find("PhoneCanvas/CafeHud/Currency");
+  EXPECT_TRUE(currency && currency->GetComponent<CurrencyUI>());
   EXPECT_NE(UIPhone::Instance->restaurantNameText.Get(*UIPhone::Instance), nullptr);
   // The café's HUD waits behind the title and is shown again on continuing, so the Open and Close
   // button reads the day's state as the café comes into view.

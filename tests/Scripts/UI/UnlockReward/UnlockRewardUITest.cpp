@@ -104,7 +104,7 @@ class UnlockRewardPartsTest : public AssetryFixture {
     Write("Assets/Employee/Hair_2/back.svg", R"(<svg width="40" height="50"></svg>)");
     Write("Assets/Employee/Hair_2/front.svg", R"(<svg width="40" height="30"></svg>)");
     Write("Assets/Employee/Hair_2.json",
-          R"({"Hair": {"Idle-BackHair_0": "Employee/Hair_2/back.svg", "Idle-FrontHair_0": "Employee/Hair_2/front.svg"}})");
+          R"({"Hair": {"Idle_0": "Employee/Hair_2/front.svg"}, "BackHair": {"Idle_0": "Employee/Hair_2/back.svg"}})");
     Write("Assets/Employee/Hat_4.json", R"({"Hat": {"Idle_0": "Employee/Hair_2/back.svg"}})");
     Write("Assets/Employee/Cloth_1.json", R"({"Cloth": {"Idle_0": "Employee/Hair_2/back.svg"}})");
     ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [
@@ -166,6 +166,8 @@ TEST_F(UnlockRewardPartsTest, QuestPartsLoadBeforeTheWindowShowsAndGoWhenItClose
   ASSERT_NE(back->sprite(), nullptr);
   EXPECT_FLOAT_EQ(back->sprite()->height(), 50);
   EXPECT_TRUE(front->gameObject().activeSelf());
+  ASSERT_NE(front->sprite(), nullptr);
+  EXPECT_FLOAT_EQ(front->sprite()->height(), 30) << "the hair's own frame is its front layer";
   world.StepSeconds(0.4f, 0.05f);
   ASSERT_TRUE(window->isOpen);
   window->CloseNewReward();

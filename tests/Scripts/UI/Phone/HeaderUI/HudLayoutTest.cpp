@@ -1,0 +1,89 @@
+// The HUD's counters as the interface scene lays them out: a gain floating up from one counter
+// never covers that counter's digits or the counter below it, at any moment of its clip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/UI/UIFixture.h"
+#include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffect.h"
+#include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
+
+namespace zeve::test {
+
+namespace {
+
+nlohmann::json HudChild(const std::string& name) {
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  for (const nlohmann::json& root : doc["objects"])
+    if (root.value("name", "") == "PhoneCanvas")
+      for (const nlohmann::json& group : root["children"])
+        if (group.value("name", "") == "CafeHud")
+          for (const nlohmann::json& child : group["children"])
+            if (child.value("name", "") == name) return child;
+  ADD_FAILURE() << "the HUD has no " << name;
+  return {};
+}
+
+struct ScreenArea {
+  float left, top, right, bottom;  // screen pixels, y down
+  bool Overlaps(const ScreenArea& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+ScreenArea ScreenBox(const RectTransform& rt) {
+  Vector2 c[4];
+  rt.GetScreenCorners(c);
+  ScreenArea b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const Vector2& p : c) {
+    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+    b.top = std::min(b.top, p.y), b.bottom = std::max(b.bottom, p.y);
+  }
+  return b;
+}
+
+}  // namespace
+
+class HudLayoutTest : public UIFixture {
+ protected:
+  // The counter's figures: its label's rectangle.
+  static ScreenArea Digits(GameObject& counter) { return ScreenBox(*RectTransform::Of(*counter.FindChild("Label"))); }
+};
+
+TEST_F(HudLayoutTest, AFloatingGainStaysClearOfItsOwnDigitsAndOfTheCounterBelow) {
+  RectTransform::Of(*root)->SetSizeDelta({1920, 1080});
+  GameObject* money = SceneManager::Instantiate(HudChild("Money"), root);
+  GameObject* stars = SceneManager::Instantiate(HudChild("Stars"), root);
+  ASSERT_TRUE(money && stars);
+  Frame();
+  struct Case {
+    GameObject* from;
+    GameObject* below;  // null: nothing under it but the band
+  };
+  for (const Case& c : {Case{money, stars}, Case{stars, nullptr}}) {
+    SCOPED_TRACE(c.from->name());
+    GameObject* floats = c.from->FindChild("Floats");
+    ASSERT_NE(floats, nullptr);
+    auto* pool = floats->GetComponent<GetMoneyUIEffectManager>();
+    pool->UseEffect("+12345");
+    ASSERT_EQ(pool->InFlight(), 1);
+    const RectTransform* effect = RectTransform::Of(*floats->children().front());
+    int frames = 0;
+    while (pool->InFlight() > 0 && frames < 200) {
+      Frame();
+      ++frames;
+      if (!effect->gameObject().activeSelf()) break;
+      const ScreenArea rising = ScreenBox(*effect);
+      EXPECT_FALSE(rising.Overlaps(Digits(*c.from))) << "frame " << frames << ": over its own counter's figures";
+      if (c.below) {
+        EXPECT_FALSE(rising.Overlaps(ScreenBox(*RectTransform::Of(*c.below)))) << "frame " << frames;
+      }
+    }
+    EXPECT_GT(frames, 10) << "the clip played";
+  }
+}
+
+}  // namespace zeve::test
