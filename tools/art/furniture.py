@@ -515,7 +515,7 @@ def hen_egg():
 
 
 ANIMALS = [  # name, type, product, grow seconds, amount, price, feed/ready/collect sounds
-    ("Hen", "Walk2", "Egg", 120, 1, 150, 3, 3, 5),
+    ("Hen", "Walk2", "Egg", 45, 1, 150, 3, 3, 5),
     ("Cow", "Walk4", "Milk", 180, 1, 300, 4, 4, 6),
     ("Oyster", "StayStill", None, 240, 1, 400, 2, 2, 3),
     ("FishPond", "Water", "Fish", 200, 2, 250, 1, 1, 1),
@@ -542,11 +542,15 @@ def kind(name, category, type_, draw, variants, price, style, sound, extra=None,
 
 # SoundMaterial: SmallWood 1, LargeWood 2, SmallMetal 3, LargeMetal 4, SmallSolid 5, LargeSolid 6, SmallPlant 7,
 # LargePlant 8, Wallpaper 9, Porcelain 10, Carpet 13
+# Where the two diners' dishes stand on a two-seat table top.
+TABLE_FOOD = {"FoodPositions": [[-0.12, 0.1], [0.36, 0.1]]}
+
+
 def define_kinds():
-    kind("101_Table_Round", "Table", "TableSO", round_table, WOODS, 120, 2, 2, unlock=True,
+    kind("101_Table_Round", "Table", "TableSO", round_table, WOODS, 120, 2, 2, unlock=True, extra=TABLE_FOOD,
          names=["Round Table", "丸テーブル", "圆桌", "圓桌", "Круглый стол"],
          descs=["Seats two over a shared slice of cake.", "ケーキを分け合う二人席。", "两人分享蛋糕的小圆桌。", "兩人分享蛋糕的小圓桌。", "Столик на двоих для общего пирога."])
-    kind("102_Table_Long", "Table", "TableSO", long_table, WOODS, 220, 3, 2,
+    kind("102_Table_Long", "Table", "TableSO", long_table, WOODS, 220, 3, 2, extra=TABLE_FOOD,
          names=["Long Table", "長テーブル", "长桌", "長桌", "Длинный стол"],
          descs=["Room for the whole family.", "家族みんなで座れる。", "全家人都坐得下。", "全家人都坐得下。", "Места хватит всей семье."])
     kind("111_Chair_Wood", "Chair", "ChairSO", wood_chair, WOODS, 60, 1, 1, unlock=True,
@@ -760,7 +764,7 @@ def main():
         farm_assets.append({"type": "PlantDataSO", "name": "%d_Plant_%s" % (farm_ids, name), "fields": {
             "furnitureID": farm_ids, "furnitureName": term("Farm", name), "furnitureSpriteList": sprites, "price": price,
             "stylePoint": 0, "isUnlock": name in ("Wheat", "Carrot"), "furnitureCategoryBase": "PlantCrop", "zoneCanPlace": ["Farm"],
-            "placeSound": 11, "destroySound": 11, "plantType": ptype, "isOneTimeHarvest": not regrows, "growDuration": grow,
+            "blocksPath": False, "placeSound": 11, "destroySound": 11, "plantType": ptype, "isOneTimeHarvest": not regrows, "growDuration": grow,
             "productIngredient": product, "collectProductAmount": amount, "isTwoSprite": two}})
         by_category.setdefault("PlantCrop", []).append(farm_assets[-1]["name"])
         farm_ids += 1
@@ -824,7 +828,7 @@ def main():
             write("Assets/Farm/Animal/%s/Sign.svg" % name, svg(pond_sign(), 96, 96, 200, "0.5 0.06"))
         fields = {"furnitureID": farm_ids, "furnitureName": term("Farm", name),
                   "furnitureSpriteList": [still, second],
-                  "price": price, "isUnlock": name == "Hen", "zoneCanPlace": ["Farm"], "placeSound": 11, "destroySound": 11,
+                  "price": price, "isUnlock": name == "Hen", "zoneCanPlace": ["Farm"], "blocksPath": False, "placeSound": 11, "destroySound": 11,
                   "furnitureCategoryBase": "WaterAnimals" if atype in ("Water", "StayStill") else "LandAnimals",
                   "growDuration": grow, "animalType": atype, "spriteLibrary": lib, "animalFeed": feed, "animalReady": ready,
                   "animalCollect": collect, "movementSpeed": 0.6 if atype != "StayStill" else 0, "harvestMovementSpeed": 0.3 if atype != "StayStill" else 0,
