@@ -262,7 +262,12 @@ void UIPhone::AnimateReference(float toHeight, std::function<void()> onDone) {
                                     toHeight, upDownTime, reference)
                         .SetUpdate(true)
                         .OnUpdate([this] { SetScreen(); })
-                        .OnComplete(std::move(onDone));
+                        .OnComplete([this, onDone = std::move(onDone)] {
+                          // Each step placed the buttons against the layout before it; the last
+                          // place is taken once the canvas has come to rest.
+                          if (isFullscreenMode && isActiveAndEnabled()) StartCoroutine(PlaceAfterTwoFrames());
+                          if (onDone) onDone();
+                        });
 }
 
 void UIPhone::SetScreen() {
@@ -283,6 +288,9 @@ void UIPhone::SetScreen() {
     manager->SetFullScreenPositionUISize(window ? window->lowerWorldPosition : zeve::Vector3{});
     manager->SetUIPhoneToReferenceUI();
   }
+  // The buttons belong to the phone's canvas, which this step moves down or up: they are put back
+  // on their markers, or a minimised phone would carry its own phone button off the screen.
+  if (isFullscreenMode) PlaceFullscreenButtons();
 }
 
 // ---- docked left or right ----
