@@ -60,4 +60,28 @@ void UIStation::SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBa
     building->ChangeFurnitureAndModuleToKitchen(furnitureBase, furnitureBaseSo);
 }
 
+void UIStation::SetIsNotification() {
+  CheckUpgradeNotification();
+  CheckBuildingNotification();
+}
+
+void UIStation::CheckUpgradeNotification() {
+  isUpgradeNotification = false;
+  if (const CookingStationManageSO* stations = cookingStationManageSO.get())
+    for (const auto& station : stations->processedStationList)
+      if (station && station->isNewCanUnlock) isUpgradeNotification = true;
+  isNotification = isUpgradeNotification || isBuildingNotification;
+}
+
+void UIStation::CheckBuildingNotification() {
+  isBuildingNotification = false;
+  if (const CookingStationManageSO* stations = cookingStationManageSO.get()) {
+    for (const auto& station : stations->cookingStationList)
+      if (station && station->isNewUnlock) isBuildingNotification = true;
+    for (const auto& station : stations->processedStationList)
+      if (station && station->isNewUnlock) isBuildingNotification = true;
+  }
+  isNotification = isUpgradeNotification || isBuildingNotification;
+}
+
 }  // namespace UI

@@ -6,6 +6,7 @@
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/Station/BaseStationInCookingZone.h"
+#include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 
 namespace UI {
 
@@ -15,7 +16,8 @@ class UIStation : public zeve::Behaviour {
   zeve::AssetRef<BaseStationInCookingZone> cookingStationDataSOForTutorial;
   zeve::AssetRef<BaseStationInCookingZone> processedStationDataSOForTutorial;
   zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> foodDeliverBaseSO;
-  ZEVE_FIELDS(cookingStationDataSOForTutorial, processedStationDataSOForTutorial, foodDeliverBaseSO)
+  zeve::AssetRef<CookingStationManageSO> cookingStationManageSO;  // the stations the marks look at
+  ZEVE_FIELDS(cookingStationDataSOForTutorial, processedStationDataSOForTutorial, foodDeliverBaseSO, cookingStationManageSO)
 
   // True unless the kind is one of the tutorial's own kitchen pieces.
   bool IsBuildingInTutorial(const Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo) const;
@@ -26,6 +28,13 @@ class UIStation : public zeve::Behaviour {
   // (KitchenStationLimit); otherwise building mode places the kind in the kitchen.
   void SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
                        Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
+  // The app's "new" mark: a processing station newly buyable (the upgrade tab's mark) or a
+  // station newly bought (the building tab's mark).
+  void SetIsNotification();
+  void CheckUpgradeNotification();
+  void CheckBuildingNotification();
+  bool isNotification = false;
+  bool isUpgradeNotification = false, isBuildingNotification = false;
 };
 
 }  // namespace UI

@@ -24,6 +24,7 @@
 #include "Scripts/UI/MainMenu/LinkOpener.h"
 #include "Scripts/UI/MainMenu/NewGamePageInMainMenu.h"
 #include "Scripts/UI/MainMenu/SaveSlotsUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -158,6 +159,7 @@ void MainMenuUI::Continue() {
     phone->NewGame();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
     phone->UpdateSetRestaurantNameText();
+    if (PomodoroUI* timer = phone->GetPomodoroUI()) timer->SetToDefault();
     phone->CheckNotificationInAllApp();
   }
   if (EmployeeManager* employees = EmployeeManager::Instance) employees->AddNewEmployEmployee();

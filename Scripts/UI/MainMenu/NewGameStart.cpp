@@ -13,8 +13,11 @@
 #include "Scripts/RestaurantName/RestaurantNameUI.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Text/ProfanityFilter.h"
+#include "Scripts/Building/CookingStation/UIStation.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/TipJarUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -48,9 +51,12 @@ void NewGameStart::BeforeCover(const std::string& restaurantName) {
   }
   UIPhone* phone = UIPhone::Instance;
   if (phone) {
-    phone->ResetNotification();
+    if (DailyTotalSummaryUI* summary = phone->dailyTotalSummaryUI.get()) summary->ShowSummaryNewGame();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
+    phone->ResetNotification();
     if (TipJarUI* jar = phone->tipJarUI.empty() ? nullptr : phone->tipJarUI.Get(*phone)) jar->ResetTipJar();
+    if (PomodoroUI* timer = phone->GetPomodoroUI()) timer->SetToDefault();
+    if (UI::UIStation* kitchen = phone->uiStation()) kitchen->SetIsNotification();
   }
   // Checked here as in the name field, whoever passes the name; kept unsaved: the skipped-tutorial
   // start saves it with the whole café, and a start with the tutorial saves nothing at all.

@@ -27,9 +27,12 @@
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
+#include "Scripts/UI/Phone/Friend/VisitZeveUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/WarningPopupUI.h"
@@ -53,6 +56,23 @@ void SetActive(zeve::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
 
+PomodoroOutMenuUI* OutsideTimer(PomodoroUI* timer) {
+  return timer && !timer->pomodoroOutMenuUI.empty() ? timer->pomodoroOutMenuUI.Get(*timer) : nullptr;
+}
+
+// The phone opened: the timer's label is current and its outside panel goes.
+void TimerOnPhoneOpen(PomodoroUI* timer) {
+  if (!timer) return;
+  timer->SetCurrentPomodoroStatus();
+  if (PomodoroOutMenuUI* out = OutsideTimer(timer)) out->CloseTimerPanel();
+}
+
+// The phone closed or went down to the strip: a running timer shows outside it.
+void TimerOnPhoneClose(PomodoroUI* timer) {
+  if (!timer || !timer->isTimer) return;
+  if (PomodoroOutMenuUI* out = OutsideTimer(timer)) out->OpenTimerPanel();
+}
+
 constexpr char kStageKey[] = "closeBackgroundStage";
 }  // namespace
 
@@ -66,6 +86,8 @@ void UIPhone::Awake() {
   if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
   if (!reviewUI) reviewUI = gameObject().GetComponentInChildren<ReviewUI>(true);
   if (!uiZone) uiZone = gameObject().GetComponentInChildren<Zone::UI::UIZone>(true);
+  if (!pomodoroUI) pomodoroUI = gameObject().GetComponentInChildren<PomodoroUI>(true);
+  if (!visitZeveUI) visitZeveUI = gameObject().GetComponentInChildren<VisitZeveUI>(true);
   Load();
   BindButtons();
   MovePageTo(isPageUp);
@@ -173,7 +195,7 @@ void UIPhone::StopListeningToInput() {
 void UIPhone::Update() {
   // The input hub may wake after the phone (another scene); listen once it exists.
   if (!inputHub_) ListenToInput();
-  onUpdateTimer.Invoke();
+  if (PomodoroUI* timer = pomodoroUI.get()) timer->UpdateTimer();
 }
 
 // ---- lookups ----
@@ -203,6 +225,8 @@ bool UIPhone::IsRescanApp(const UI::UIApp* app) const {
   const zeve::GameObject* go = &app->gameObject();
   return go == FindByPath(*this, uiBuildingPath) || go == FindByPath(*this, uiStationPath);
 }
+
+PomodoroUI* UIPhone::GetPomodoroUI() const { return pomodoroUI.get(); }
 
 bool UIPhone::IsTitleOpen() const { return MainMenuUI::Instance && MainMenuUI::Instance->isOpenMainMenu; }
 
@@ -262,6 +286,7 @@ void UIPhone::OpenUI(bool isSnap) {
   zeve::Log::Info("OpenUI");
   isOpenClose = true;
   isOpen = true;
+  TimerOnPhoneOpen(pomodoroUI.get());
   SetActive(Get(beforeOpenUIObject, *this), false);
   ShowButton(backButton, false);
   const UI::UITutorial* tutorial = tutorialUI();
@@ -293,6 +318,7 @@ void UIPhone::OpenUIApp(UI::UIApp* uiApp) {
 
 void UIPhone::OpenUIApp() {
   ExitHoldTypeButton();
+  if (PomodoroUI* timer = pomodoroUI.get()) timer->ForceCloseSetTimePanel();
   UI::UIApp* app = currentUiApp.get();
   if (!app) return;
   app->OpenUI();
@@ -305,6 +331,10 @@ void UIPhone::CloseUI() {
   isOpenClose = true;
   ExitHoldTypeButton();
   if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->CloseUI();
+  if (PomodoroUI* timer = pomodoroUI.get()) {
+    timer->ForceCloseSetTimePanel();
+    timer->SetCurrentPomodoroStatus();
+  }
   const bool title = IsTitleOpen();
   if (!title) {
     SetActive(Get(beforeOpenUIObject, *this), true);
@@ -314,6 +344,7 @@ void UIPhone::CloseUI() {
   ShowButton(backButton, false);
   ShowButton(closeButton, false);
   FadeOptionalCanvas(false);
+  TimerOnPhoneClose(pomodoroUI.get());
   if (isFullscreenMode || title) {
     mainFade_.Kill();
     if (zeve::CanvasGroup* group = Get(mainCanvasGroup, *this)) group->alpha = 1;
@@ -355,6 +386,7 @@ void UIPhone::ClosePhoneAndApp() {
 
 void UIPhone::BackToMenu() {
   ShowGrid();
+  if (PomodoroUI* timer = pomodoroUI.get()) timer->SetCurrentPomodoroStatus();
   FadeMain(0, 1);
   ShowButton(backButton, false);
   isOpenApp = false;
@@ -423,9 +455,23 @@ void UIPhone::OpenAppFromCafe(UI::UIApp* target) {
     return;
   }
   zeve::Ref<UI::UIApp> wanted(target);
-  auto openTarget = [this, wanted] {
+  OpenFromCafe([this, wanted] {
     if (UI::UIApp* t = wanted.get()) OpenUIApp(t);
-  };
+  });
+}
+
+void UIPhone::OpenSetTimerPanelFromPomodoroButton() {
+  zeve::Ref<PomodoroUI> timer(pomodoroUI.get());
+  if (!timer) {
+    zeve::Log::Warning("[UIPhone]OpenSetTimerPanelFromPomodoroButton: this phone has no focus timer");
+    return;
+  }
+  OpenFromCafe([timer] {
+    if (PomodoroUI* t = timer.get()) t->OpenSetTimePanel();
+  });
+}
+
+void UIPhone::OpenFromCafe(std::function<void()> openTarget) {
   // Closes the app on show; true when the target may open now.
   auto closeShown = [this, openTarget]() {
     UI::UIApp* app = currentUiApp.get();
@@ -446,6 +492,7 @@ void UIPhone::OpenAppFromCafe(UI::UIApp* target) {
   FadeOptionalCanvas(true);
   isOpen = true;
   isOpenClose = true;
+  TimerOnPhoneOpen(pomodoroUI.get());
   ShowGrid();
   FadeMain(0, 1);
   if (isFullscreenMode) MaximizeUIPhone();
@@ -467,7 +514,7 @@ void UIPhone::SetNotificationOnApp() {
     if (i < allAppSlots.size())
       if (AppSlot* slot = allAppSlots[i].get()) slot->SetNotification(mark);
   }
-  any = any || focusTimerFinished;
+  if (const PomodoroUI* timer = pomodoroUI.get()) any = any || timer->isFinish;
   SetActive(Get(notificationImage, *this), any && !isVisitZeve);
 }
 

@@ -43,6 +43,8 @@ class PointArrowUI;
 class TipJarUI;
 class DescriptionHoverButtonUI;
 class RestaurantNameUI;
+class PomodoroUI;
+class VisitZeveUI;
 namespace zeve {
 class Text;
 }
@@ -124,16 +126,21 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::SceneRef<zeve::RectTransform> openCloseButton;  // the HUD's open/close button panel
   zeve::SceneRef<RestaurantNameUI> restaurantNameUI;     // the café-name field, when the scene has one
   zeve::SceneRef<zeve::Text> restaurantNameText;         // the phone's header: the café's name
+  // ---- visits ----
+  zeve::SceneRef<zeve::GameObject> moneyTipUI;  // the HUD's money and tip jar, hidden while visiting
+  zeve::SceneRef<zeve::RectTransform> VisitZeveDisablePanel;  // hidden while visiting in the strip
+  int starbubbleAmount = 2;  // of the bubbles spawned, how many are surely star bubbles
+  int bubbleAmount = 5;      // bubbles per friend per day
   static constexpr float defaultScreenRatio = 2.1111112f;  // 19:9
 
   // More fields than one ZEVE_FIELDS list takes: the shell's and the layouts' lists.
   void Deserialize(const nlohmann::json& zeve_fields_) override {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount))
   }
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount))
     return true;
   }
 
@@ -153,10 +160,7 @@ class UIPhone : public Singleton<UIPhone> {
   bool isMaximize = false;
   bool isLeftUI = false;
   zeve::Action<> onClickBuild, onClickOpen;
-  // Raised every frame, shown or not: the focus timer ticks on it.
-  zeve::Action<> onUpdateTimer;
-  // The focus timer finished and waits for its reward: the phone button shows its mark.
-  bool focusTimerFinished = false;
+  zeve::Action<> onVisitZeveEnable, onVisitZeveDisable;
   zeve::Action<> onFullscreenEnable, onFullscreenDisable, onLeftSideUIEnable, onLeftSideUIDisable;
   zeve::Vector2 originalCloseButtonPosition, originalCloseButtonSize, originalOpenButtonPosition,
       originalOpenButtonSize, originalOpenButtonNotificationPosition, originalClockPosition;
@@ -171,6 +175,9 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<UnlockRewardUI> unlockRewardUI;
   zeve::Ref<ReviewUI> reviewUI;
   zeve::Ref<Zone::UI::UIZone> uiZone;
+  zeve::Ref<PomodoroUI> pomodoroUI;  // the focus timer: ticked every frame, shown or not
+  zeve::Ref<VisitZeveUI> visitZeveUI;
+  PomodoroUI* GetPomodoroUI() const;
 
   void Awake() override;
   void Start() override;
@@ -209,6 +216,15 @@ class UIPhone : public Singleton<UIPhone> {
   bool OpenExpansionUIFromSign();
   // Opens `target` (made current) once the phone is open and any building app has closed.
   void OpenAppFromCafe(UI::UIApp* target);
+  // The focus timer's outside panel: the phone opens and then the timer's set-time panel, the
+  // current app left as it was.
+  void OpenSetTimerPanelFromPomodoroButton();
+
+  // ---- visits to a friend's café ----
+  // Into visit mode: the phone (or, in the strip, its marked panel and the clock) and the money
+  // and tip jar hide, the expansion signs and the open-menu key are off.
+  void EnableVisitZeveMode();
+  void DisableVisitZeveMode();
 
   // ---- marks ----
   void SetNotificationOnApp();
@@ -257,6 +273,7 @@ class UIPhone : public Singleton<UIPhone> {
   void RecordOriginals();
   void ListenToInput();
   void StopListeningToInput();
+  void OpenFromCafe(std::function<void()> openTarget);
   void Slide(zeve::RectTransform* to, std::function<void()> onDone);
   void FadeMain(float from, float to);
   void ShowGrid();

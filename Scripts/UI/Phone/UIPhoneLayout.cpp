@@ -16,6 +16,8 @@
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -205,6 +207,11 @@ void UIPhone::MaximizeUIPhone() {
   const bool title = IsTitleOpen();
   if (CustomButton* b = Get(closeButton, *this)) b->gameObject().SetActive(!title);
   if (!title && isFullscreenMode) {
+    if (PomodoroUI* timer = pomodoroUI.get()) {
+      timer->SetCurrentPomodoroStatus();
+      if (PomodoroOutMenuUI* out = timer->pomodoroOutMenuUI.empty() ? nullptr : timer->pomodoroOutMenuUI.Get(*timer))
+        out->CloseTimerPanel();
+    }
     AnimateReference(0, [this] {
       isOpen = true;
       isOpenClose = false;
@@ -221,6 +228,9 @@ void UIPhone::MaximizeUIPhone() {
 void UIPhone::MinimizeUIPhone() {
   isOpenClose = true;
   isMaximize = false;
+  if (PomodoroUI* timer = pomodoroUI.get(); timer && timer->isTimer)
+    if (PomodoroOutMenuUI* out = timer->pomodoroOutMenuUI.empty() ? nullptr : timer->pomodoroOutMenuUI.Get(*timer))
+      out->OpenTimerPanel();
   // The phone button that maximises again lives in the closed-phone group that maximising hid;
   // the key's way down must bring it back as the close button's way does.
   if (zeve::GameObject* hud = Get(beforeOpenUIObject, *this); hud && !IsTitleOpen()) {
@@ -252,7 +262,12 @@ void UIPhone::AnimateReference(float toHeight, std::function<void()> onDone) {
                                     toHeight, upDownTime, reference)
                         .SetUpdate(true)
                         .OnUpdate([this] { SetScreen(); })
-                        .OnComplete(std::move(onDone));
+                        .OnComplete([this, onDone = std::move(onDone)] {
+                          // Each step placed the buttons against the layout before it; the last
+                          // place is taken once the canvas has come to rest.
+                          if (isFullscreenMode && isActiveAndEnabled()) StartCoroutine(PlaceAfterTwoFrames());
+                          if (onDone) onDone();
+                        });
 }
 
 void UIPhone::SetScreen() {
@@ -273,6 +288,9 @@ void UIPhone::SetScreen() {
     manager->SetFullScreenPositionUISize(window ? window->lowerWorldPosition : zeve::Vector3{});
     manager->SetUIPhoneToReferenceUI();
   }
+  // The buttons belong to the phone's canvas, which this step moves down or up: they are put back
+  // on their markers, or a minimised phone would carry its own phone button off the screen.
+  if (isFullscreenMode) PlaceFullscreenButtons();
 }
 
 // ---- docked left or right ----

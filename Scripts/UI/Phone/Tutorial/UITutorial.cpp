@@ -1,10 +1,17 @@
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
 namespace UI {
 ZEVE_REGISTER_COMPONENT(UITutorial);
+
+void UITutorial::StartGameWithTutorial() {
+  IsTutorial = true;
+  IsCanCollectItem = false;
+  zeve::Log::Warning("[UITutorial]The tutorial's pages are not built yet: the new café waits for them");
+}
 
 bool UITutorial::AllowsCollectByClick() {
   const UIPhone* phone = UIPhone::Instance;

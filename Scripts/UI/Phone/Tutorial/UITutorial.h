@@ -12,11 +12,10 @@ class UITutorial : public zeve::Behaviour {
   bool IsCanCollectItem = false;
   ZEVE_FIELDS(IsTutorial, IsCanCollectItem)
 
-  // A new café with the tutorial: from here the tutorial has control, and harvesting waits for its page.
-  void StartGameWithTutorial() {
-    IsTutorial = true;
-    IsCanCollectItem = false;
-  }
+  // The tutorial's entry point, called by the new-game page when the tutorial is not skipped:
+  // from here the tutorial has control, and harvesting waits for its page. Its pages are not
+  // built yet, so the call says that nothing leads the player on.
+  void StartGameWithTutorial();
   void SetCollect(bool isCollect) { IsCanCollectItem = isCollect; }
 
   // Whether a click may harvest a ready plot now (always outside the tutorial).

@@ -4,7 +4,9 @@
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/HeaderUI/TipJarUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/UI/MainMenu/TitleWorld.h"
 
@@ -92,7 +94,7 @@ TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
 
 // The phone's header names the café that is in play: after continuing, after a new café and
 // after a rename. A new café's tip jar starts empty and shut.
-TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarIsEmpty) {
+TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarSummaryAndTimerStartEmpty) {
   TitleWorld t;
   t.WriteCafe(1, 100, "Tulip Box");
   SaveSystem::Slot = 1;
@@ -107,6 +109,14 @@ TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarIsEmpty) {
   CustomButton& jarButton = jarGo.AddComponent<CustomButton>();
   TipJarUI& jar = jarGo.AddComponent<TipJarUI>();
   jar.button = &jarButton;
+  zeve::GameObject& summaryGo = t.w.world->Create("Summary", &phoneGo);
+  DailyTotalSummaryUI& summary = summaryGo.AddComponent<DailyTotalSummaryUI>();
+  zeve::GameObject& revenueGo = t.w.world->Create("Revenue", &summaryGo);
+  zeve::RectTransform::Ensure(revenueGo);
+  zeve::Text& revenue = revenueGo.AddComponent<zeve::Text>();
+  revenue.SetText("120");
+  summary.revenue = &revenue;
+  PomodoroUI& timer = t.w.world->Create("Timer", &phoneGo).AddComponent<PomodoroUI>();
   UIPhone& phone = phoneGo.AddComponent<UIPhone>();
   phone.restaurantNameText = &title;
   phone.tipJarUI = &jar;
@@ -115,6 +125,7 @@ TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarIsEmpty) {
   t.menu->OpenContinuePage();
   t.slots[1]->ClickSlot();
   EXPECT_EQ(title.text(), "Tulip Box");
+  EXPECT_FLOAT_EQ(timer.timer, timer.defaultTime) << "continuing resets the focus timer";
 
   t.names->SetRestaurantName("Birch Nook");
   EXPECT_EQ(title.text(), "Birch Nook");
@@ -125,7 +136,11 @@ TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarIsEmpty) {
   t.slots[2]->ClickSlot();
   t.skipToggle->SetIsOn(true);
   t.nameField->SetText("Maple Cup");
+  timer.isTimer = true;
+  timer.timer = 4;
   t.page->ClickStart();
+  EXPECT_FALSE(timer.isTimer) << "a new café's focus timer starts stopped";
+  EXPECT_EQ(revenue.text(), "0") << "and its daily summary blank";
   t.FinishTransition();
   EXPECT_EQ(title.text(), "Maple Cup");
   EXPECT_FALSE(jarButton.interactable());

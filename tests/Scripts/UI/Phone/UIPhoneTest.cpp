@@ -16,6 +16,8 @@
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/TestApps.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
 #include "support/TempDir.h"
@@ -401,6 +403,145 @@ TEST_F(UIPhoneTest, SpaceOpensThePhoneOnlyOnceTheTitleScreenIsLeft) {
   EXPECT_TRUE(phone->isOpen);
   press();
   EXPECT_FALSE(phone->isOpen);
+}
+
+}  // namespace
+}  // namespace zeve::test
+
+namespace zeve::test {
+namespace {
+
+// The strip moves the phone's canvas down as it minimises; the phone button, which lives on that
+// canvas, must still stand on its marker at the end, or there is nothing to maximise with.
+TEST_F(UIPhoneTest, InTheStripTheMinimisedPhonesButtonStaysOnItsMarker) {
+  GameObject& camera = world.Create("Camera");
+  WindowController& window = camera.AddComponent<WindowController>();
+  window.monitors = {Devices::Monitor(0, 0, 0, 1080, 1920)};
+  window.isInit = true;  // the layout is switched here, not by the window's first frame
+  CameraZoomForUI& zoom = camera.AddComponent<CameraZoomForUI>();
+  zoom.uiCanvas = {"Canvas/Phone/Hud"};
+  ASSERT_EQ(zoom.CanvasRects().size(), 1u);
+  UI::FullscreenUIManager* manager = phone->fullscreenUIManager.Get(*phone);
+  ASSERT_NE(manager, nullptr);
+  GameObject& right = Node("Right", phoneObject->FindChild("Fullscreen/Reference"), {0, 0}, {0, 0});
+  RectTransform::Of(right)->SetAnchors({1, 0}, {1, 0});
+  manager->rightReferenceUI = RectTransform::Of(right);
+  GameObject& marker = Node("OpenMarker", nullptr, {300, -400}, {10, 10});
+  phone->fullscreenOpenButtonPosition = RectTransform::Of(marker);
+  RectTransform* hud = phone->beforeOpenUIObject.Get(*phone)->GetComponent<RectTransform>();
+  RectTransform* open = &phone->openButton.Get(*phone)->rectTransform();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  };
+
+  phone->EnableFullScreenMode();
+  frames(40);
+  ASSERT_FALSE(phone->isOpenClose);
+  const float hudYMaximised = hud->canvasMatrix().Apply({0, 0}).y;
+  input->openMenuAction.Invoke();  // minimise
+  frames(40);
+  ASSERT_FALSE(phone->isMaximize);
+  EXPECT_LT(hud->canvasMatrix().Apply({0, 0}).y, hudYMaximised - 100) << "the canvas went down with the phone";
+  const Vector2 at = open->canvasMatrix().Apply({0, 0});
+  const Vector2 want = RectTransform::Of(marker)->canvasMatrix().Apply({0, 0}) + Vector2{0, phone->fullscreenOpenCloseButtonOffset};
+  EXPECT_NEAR(at.x, want.x, 0.5f);
+  EXPECT_NEAR(at.y, want.y, 0.5f);
+  EXPECT_TRUE(open->gameObject().activeInHierarchy());
+}
+
+// The focus timer rides on the phone: it ticks every frame shown or not, its finish marks the
+// phone button, and its outside panel stands in for it while the phone is closed.
+TEST_F(UIPhoneTest, TheFocusTimerTicksMarksAndShowsOutsideOnlyWhileItRuns) {
+  GameObject& timerGo = Node("Timer", phoneObject);
+  PomodoroUI& timer = timerGo.AddComponent<PomodoroUI>();
+  GameObject& outsideGo = Node("Outside", nullptr);
+  GameObject& panel = Node("Panel", &outsideGo);
+  panel.SetActive(false);
+  PomodoroOutMenuUI& outside = outsideGo.AddComponent<PomodoroOutMenuUI>();
+  outside.timerPanel = &panel;
+  timer.pomodoroOutMenuUI = &outside;
+  phone->pomodoroUI = &timer;
+
+  timer.defaultTime = 2;
+  timer.SetToDefault();
+  EXPECT_FLOAT_EQ(timer.timer, 2);
+  PressOpenButton();
+  Settle();
+  phone->ClosePhoneAndApp();
+  Settle();
+  EXPECT_FALSE(panel.activeSelf()) << "a stopped timer stays in the phone";
+
+  timer.isTimer = true;
+  PressOpenButton();
+  Settle();
+  phone->ClosePhoneAndApp();
+  EXPECT_TRUE(panel.activeSelf()) << "a running timer shows outside the closed phone";
+  PressOpenButton();
+  EXPECT_FALSE(panel.activeSelf()) << "opening the phone takes it back";
+  Settle();
+
+  world.StepSeconds(2.5f);  // the phone's frames count it down, phone open or not
+  EXPECT_FALSE(timer.isTimer);
+  EXPECT_TRUE(timer.isFinish);
+  EXPECT_TRUE(phone->notificationImage.get()->activeSelf()) << "the waiting reward marks the phone button";
+
+  timer.SetToDefault();
+  EXPECT_FALSE(timer.isFinish);
+  EXPECT_FLOAT_EQ(timer.timer, 2);
+}
+
+TEST(PomodoroUITest, TimeTextAndStarsFollowTheDuration) {
+  struct Case {
+    float seconds;
+    const char* text;
+  } cases[] = {{300, "05:00"}, {299.99f, "04:59"}, {1500, "25:00"}, {3600, "01:00:00"},
+               {90000, "25:00:00"}, {359999, "99:59:59"}, {-3, "00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(PomodoroUI::TimeText(c.seconds), c.text) << c.seconds;
+  TestWorld world;
+  PomodoroUI& timer = world.Create("Timer").AddComponent<PomodoroUI>();
+  timer.defaultTime = 119;
+  timer.SetToDefault();
+  EXPECT_EQ(timer.rewardStarAmount, 1);
+  timer.isPomodoro = true;
+  timer.pomodoroRound = 3;
+  timer.pomodoroStage = PomodoroStage::Rest;
+  timer.SetToDefault();
+  EXPECT_EQ(timer.pomodoroStage, PomodoroStage::Focus);
+  EXPECT_EQ(timer.pomodoroRound, 1);
+  EXPECT_FLOAT_EQ(timer.timer, 1500);
+  EXPECT_EQ(timer.rewardStarAmount, 25);
+}
+
+// A visit: the phone and the money go, the open-menu key is off, and all of it comes back.
+TEST_F(UIPhoneTest, VisitModeHidesThePhoneAndSwitchesTheKeyOff) {
+  GameObject& money = Node("Money", nullptr);
+  phone->moneyTipUI = &money;
+  int enabled = 0, disabled = 0;
+  phone->onVisitZeveEnable.Add([&] { ++enabled; });
+  phone->onVisitZeveDisable.Add([&] { ++disabled; });
+  auto press = [&] {
+    feeder.KeyDown(Key::Space);
+    feeder.Update();
+    feeder.KeyUp(Key::Space);
+    feeder.Update();
+    Settle();
+  };
+
+  phone->EnableVisitZeveMode();
+  EXPECT_TRUE(phone->isVisitZeve);
+  EXPECT_FALSE(phone->phonePanel.get()->gameObject().activeSelf());
+  EXPECT_FALSE(money.activeSelf());
+  press();
+  EXPECT_FALSE(phone->isOpen) << "the open-menu key is off while visiting";
+
+  phone->DisableVisitZeveMode();
+  EXPECT_FALSE(phone->isVisitZeve);
+  EXPECT_TRUE(phone->phonePanel.get()->gameObject().activeSelf());
+  EXPECT_TRUE(money.activeSelf());
+  press();
+  EXPECT_TRUE(phone->isOpen);
+  EXPECT_EQ(enabled, 1);
+  EXPECT_EQ(disabled, 1);
 }
 
 }  // namespace
