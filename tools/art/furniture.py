@@ -3,6 +3,7 @@
 
   Assets/Furniture/<Category>/<Kind>_<variant>.svg   one picture per colour variant
   Assets/Furniture/<Category>/<Kind>_<variant>.json  sprite library of an animated piece or door
+  Data/Clips/Furniture/WallIdle.json                 the clip an animated wall piece plays
   Assets/Farm/Plant/<Plant>_<stage>.svg              plot stages (main sprites, then back layer)
   Assets/Farm/Animal/<Animal>/<Clip>_<n>.svg         animal frames; <Animal>.json is the library
   Data/Assets/Furniture/*.json, Data/Assets/Farm/*.json   the kinds, the catalogue, expansion prices
@@ -872,6 +873,8 @@ def main():
                                    for cat in order if cat in by_category],
         "allFurnitureAnimalType": [{"key": t, "value": v} for t, v in stables.items()]}}
     write_json("Data/Assets/Furniture/Furniture.json", {"assets": assets})
+    # An animated wall piece's idle clip steps its library's "Idle" frames, whatever its colour.
+    write_json("Data/Clips/Furniture/WallIdle.json", {"loop": True, "labels": {"fps": 2, "frames": ["Idle_0", "Idle_1"]}})
     write_json("Data/Assets/Furniture/FurnitureManageSo.json", {"assets": [catalogue]})
     write_json("Data/Assets/Farm/Farm.json", {"assets": farm_assets})
     write_json("Data/Assets/Farm/ExpandZoneData.json", {"assets": [{"type": "ExpandZoneData", "name": "ExpandZoneData", "fields": {
