@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Bitmap.h"
