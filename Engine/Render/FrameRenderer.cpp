@@ -78,7 +78,7 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
         LightMap::Apply(*cam, view);
         lightApplied = true;
       }
-      it.renderer->Render(view);
+      it.renderer->Draw(view);
     }
     if (lit && !lightApplied) LightMap::Apply(*cam, view);
     s.drawn += s.items.size();

@@ -80,7 +80,7 @@ size_t LayerCache::Draw(const Camera& cam, const RenderView& view, const std::ve
   if (s.key != h.value() || s.count != n) {
     device.SetTarget(s.target);
     device.Clear(Color32::From(cam.backgroundColor));
-    for (size_t i = 0; i < n; ++i) ordered[i]->Render(view);
+    for (size_t i = 0; i < n; ++i) ordered[i]->Draw(view);
     device.SetTarget(0);
     device.SetViewport(view.viewport);
     // Drawing may have made pictures (a stand-in's step); the next frame composes again then.

@@ -7,6 +7,7 @@
 #include "Engine/Render/Light2D.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/SpriteResolver.h"
 #include "Engine/Render/TextRenderer.h"
 
@@ -15,6 +16,7 @@ namespace zeve {
 ZEVE_REGISTER_COMPONENT(Camera);
 ZEVE_REGISTER_COMPONENT(SpriteRenderer);
 ZEVE_REGISTER_COMPONENT(SpriteResolver);
+ZEVE_REGISTER_COMPONENT(SpriteMask);
 ZEVE_REGISTER_COMPONENT(TextRenderer);
 ZEVE_REGISTER_COMPONENT(ClipPlayer);
 ZEVE_REGISTER_COMPONENT(ParticleSystem);

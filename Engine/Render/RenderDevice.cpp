@@ -33,6 +33,7 @@ struct RenderDevice::Impl {
   std::vector<TextureId> freeIds;
   std::vector<SDL_Vertex> scratch;
   RectI view;  // the area drawn into, in the current target
+  TextureId target = 0;
 
   void ResetView() {
     int w = 0, h = 0;
@@ -118,6 +119,7 @@ void RenderDevice::Close() {
     }
   impl_->textures.assign(1, nullptr);
   impl_->freeIds.clear();
+  impl_->target = 0;
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -201,8 +203,11 @@ size_t RenderDevice::TextureCount() const { return impl_->textures.size() - 1 - 
 void RenderDevice::SetTarget(TextureId target) {
   if (!impl_->renderer) return;
   SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
+  impl_->target = impl_->Get(target) ? target : 0;
   impl_->ResetView();
 }
+
+TextureId RenderDevice::CurrentTarget() const { return impl_->target; }
 
 void RenderDevice::SetViewport(const RectI& rect) {
   if (!impl_->renderer) return;

@@ -68,6 +68,7 @@ class RenderDevice {
   size_t TextureCount() const;
 
   void SetTarget(TextureId target);  // 0: the screen (or offscreen surface)
+  TextureId CurrentTarget() const;   // what SetTarget last chose
   void SetViewport(const RectI& rect);
   void ResetViewport();
   // Limits drawing to a rectangle of the current viewport; null lifts the limit.

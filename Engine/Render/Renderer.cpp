@@ -31,6 +31,7 @@ void Renderer::Deserialize(const nlohmann::json& fields) {
   sortingLayerName_ = layer;
   sortingLayerIndex_ = -1;
   ReadField(fields, "sortingOrder", sortingOrder);
+  ReadField(fields, "maskInteraction", maskInteraction);
 }
 
 void Renderer::HashDrawState(DrawHash& h) const {
@@ -42,6 +43,17 @@ void Renderer::HashDrawState(DrawHash& h) const {
   h.Add(t.position());
   h.Add(t.lossyScale());
   h.Add(t.rotationZ());
+  h.Add(maskInteraction);
+  // A mask placed, moved or removed changes what this renderer shows.
+  if (maskInteraction != SpriteMaskInteraction::None)
+    for (const SpriteMask* mask : SpriteMask::All()) {
+      const Transform& at = mask->transform();
+      h.Add(mask->sprite);
+      h.Add(mask->flipX);
+      h.Add(at.position());
+      h.Add(at.lossyScale());
+      h.Add(at.rotationZ());
+    }
 }
 
 void Renderer::OnEnable() {

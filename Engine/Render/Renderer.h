@@ -12,6 +12,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Render/RenderView.h"
+#include "Engine/Render/SpriteMask.h"
 
 namespace zeve {
 class DrawHash;
@@ -22,6 +23,8 @@ namespace zeve {
 class Renderer : public Behaviour {
  public:
   int sortingOrder = 0;
+  // VisibleOutsideMask: the sprite masks hide this renderer where they are opaque.
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   ~Renderer() override;
   const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -31,6 +34,9 @@ class Renderer : public Behaviour {
 
   // Draws for one camera. Called only while enabled on an active object.
   virtual void Render(const RenderView& view) = 0;
+  // Render, with the sprite masks applied when the renderer interacts with them. The frame
+  // draws every renderer through this.
+  void Draw(const RenderView& view);
   // Adds everything that decides this renderer's pixels (FrameChanges compares frames by it).
   // Subclasses add their own state after calling this.
   virtual void HashDrawState(DrawHash& hash) const;
@@ -47,7 +53,7 @@ class Renderer : public Behaviour {
 
   void Deserialize(const nlohmann::json& fields) override;
   static bool ZeveListFields(std::vector<std::string>& names) {
-    names.insert(names.end(), {"sortingLayerName", "sortingOrder"});
+    names.insert(names.end(), {"sortingLayerName", "sortingOrder", "maskInteraction"});
     return true;
   }
   void OnEnable() override;

@@ -7,6 +7,25 @@
 
 ZEVE_REGISTER_COMPONENT(ExpansionSign);
 
+void ExpansionSign::Start() {
+  Listen();
+  CheckToClose();
+}
+
+void ExpansionSign::OnEnable() { Listen(); }
+
+void ExpansionSign::Listen() {
+  CustomButton* target = button.Get(*this);
+  if (!target || listened_.get() == target) return;
+  listened_ = target;
+  token_ = target->onClick.Add([this] { OnClick(); });
+}
+
+void ExpansionSign::OnDisable() {
+  if (CustomButton* target = listened_.get()) target->onClick.Remove(token_);
+  listened_.reset();
+}
+
 void ExpansionSign::CheckToClose() {
   InventoryManager* inventory = InventoryManager::Instance;
   const InventorySO* levels = inventory ? inventory->inventorySO.get() : nullptr;

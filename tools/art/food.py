@@ -5,6 +5,8 @@
   Assets/Food/Dish/<Name>.svg         128 x 128 dishes, and the empty plate, bowl, cup and glass
   Assets/Food/Background/<Size>.svg   backgrounds of the large dish picture
   Assets/Station/<Station>_<n>.svg    counter looks, one per look level (96 x 96, two cells wide)
+  Assets/Station/<Station>_<n>.json   each look's sprite library: "Interact" "0" at rest, "1" and
+                                      "2" the frames of the work clip (Data/Clips/Station/Work.json)
 
 Same hand as the backdrops: flat warm colours, a soft darker rim, one highlight, rounded shapes,
 thick enough to read at 64 px. Only shapes, paths, gradients and opacity (SDL_image draws them).
@@ -597,6 +599,37 @@ STATIONS = {"Stove": (stove, 3), "Oven": (oven, 2), "DrinkBar": (drink_bar, 2), 
 COOKING_STATIONS = ("Stove", "Oven", "DrinkBar", "Grill")
 
 
+def working(phase):
+    """What a counter at work adds over its look: steam puffs rising and a soft glow on the top,
+    the two frames swapping the puffs' heights so the clip reads as a simmer."""
+    rise = 6 if phase == 2 else 0
+    out = ['<ellipse cx="48" cy="40" rx="40" ry="5" fill="#ffd27a" fill-opacity="%.2f"/>' % (0.35 if phase == 1 else 0.5)]
+    for k, (x, y, r) in enumerate(((30, 22, 6), (48, 14, 7.5), (66, 20, 5.5))):
+        dy = rise if k % 2 == 0 else 6 - rise
+        out.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#ffffff" fill-opacity="0.8" stroke="%s" stroke-width="2" stroke-opacity="0.35"/>' % (x, y - dy, r, INK))
+    return out
+
+
+def write_json(path_, data):
+    import json
+    write(path_, json.dumps(data, ensure_ascii=False, indent=2) + "\n")
+
+
+# Counter kinds name their looks' libraries; the script keeps them in step with the pictures.
+COUNTER_KINDS = "Data/Assets/Station/Counters.json"
+
+
+def link_counter_libraries(libraries):
+    import json
+    with open(COUNTER_KINDS, encoding="utf-8") as f:
+        kinds = json.load(f)
+    for kind in kinds["assets"]:
+        station = kind["fields"]["furnitureName"].split("/")[-1]
+        if station in libraries:
+            kind["fields"]["spriteLibraryList"] = libraries[station]
+    write_json(COUNTER_KINDS, kinds)
+
+
 def write(path_, text):
     os.makedirs(os.path.dirname(path_), exist_ok=True)
     with open(path_, "w", encoding="utf-8") as f:
@@ -610,6 +643,7 @@ def main():
         write("Assets/Food/Dish/%s.svg" % name, svg(['<g transform="translate(-8 -18) scale(1.125)">'] + draw() + ["</g>"]))
     for size in ("Large", "Medium", "Small"):
         write("Assets/Food/Background/%s.svg" % size, svg(background(size)))
+    libraries = {}
     for name, (draw, looks) in STATIONS.items():
         # A cooking counter's picture stands one and a half cells above its cell's centre; this pivot keeps its
         # foot on the cell's bottom edge (4.16 px + 2 cells of 34 px, of 104 px). Preparation counters stand on
@@ -617,7 +651,18 @@ def main():
         pivot = "0.5 0.694" if name in COOKING_STATIONS else "0.5 0.04"
         for look in range(looks):
             body = ['<g transform="translate(0 6)">'] + draw(look) + ["</g>"]
-            write("Assets/Station/%s_%d.svg" % (name, look), svg(body, 96, 104, 100, pivot))
+            rest = "Station/%s_%d.svg" % (name, look)
+            write("Assets/" + rest, svg(body, 96, 104, 100, pivot))
+            frames = {"0": rest}
+            for phase in (1, 2):
+                frame = "Station/%s_%d_Work_%d.svg" % (name, look, phase)
+                write("Assets/" + frame, svg(body[:-1] + working(phase) + ["</g>"], 96, 104, 100, pivot))
+                frames[str(phase)] = frame
+            library = "Station/%s_%d.json" % (name, look)
+            write_json("Assets/" + library, {"Interact": frames})
+            libraries.setdefault(name, []).append(library)
+    link_counter_libraries(libraries)
+    write_json("Data/Clips/Station/Work.json", {"loop": True, "labels": {"fps": 5, "frames": ["1", "2"]}})
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
   Assets/Furniture/<Category>/<Kind>_<variant>.svg   one picture per colour variant
   Assets/Furniture/<Category>/<Kind>_<variant>.json  sprite library of an animated piece or door
+  Data/Clips/Furniture/WallIdle.json                 the clip an animated wall piece plays
   Assets/Farm/Plant/<Plant>_<stage>.svg              plot stages (main sprites, then back layer)
   Assets/Farm/Animal/<Animal>/<Clip>_<n>.svg         animal frames; <Animal>.json is the library
   Data/Assets/Furniture/*.json, Data/Assets/Farm/*.json   the kinds, the catalogue, expansion prices
@@ -295,15 +296,34 @@ def wind_chime(c, t=0):
     return out
 
 
+def box_d(x, y, w, h):
+    return "M %d %d L %d %d L %d %d L %d %d Z" % (x, y, x + w, y, x + w, y + h, x, y + h)
+
+
+def disc_d(cx, cy, r):
+    return "M %d %d A %d %d 0 1 0 %d %d A %d %d 0 1 0 %d %d Z" % (cx - r, cy, r, r, cx + r, cy, r, r, cx - r, cy)
+
+
+ARCH_OUT = "M 18 80 L 18 40 C 18 8 78 8 78 40 L 78 80 Z"
+ARCH_IN = "M 24 76 L 24 40 C 24 16 72 16 72 40 L 72 76 Z"
+
+
 def window_frame(c, shape):
+    # The frame is a ring and the glass a light tint only: the window's mask cuts the wall, and
+    # the backdrop outside shows through the pane.
     glass = "#bfe3f2"
+    pane = 'fill-opacity="0.3"'
+    ring = 'fill-rule="evenodd"'
     if shape == "square":
-        return [rect(14, 14, 68, 60, 4, c), rect(20, 20, 56, 48, 2, glass), line("M 48 20 L 48 68 M 20 44 L 76 44", 4, c), shine(32, 30, 6, 3)]
+        return [path(box_d(20, 20, 56, 48), glass, s=False, extra=pane), path(box_d(14, 14, 68, 60) + " " + box_d(20, 20, 56, 48), c, extra=ring),
+                line("M 48 20 L 48 68 M 20 44 L 76 44", 4, c), shine(32, 30, 6, 3)]
     if shape == "arch":
-        return [path("M 18 80 L 18 40 C 18 8 78 8 78 40 L 78 80 Z", c), path("M 24 76 L 24 40 C 24 16 72 16 72 40 L 72 76 Z", glass), line("M 48 18 L 48 76 M 24 48 L 72 48", 4, c)]
+        return [path(ARCH_IN, glass, s=False, extra=pane), path(ARCH_OUT + " " + ARCH_IN, c, extra=ring), line("M 48 18 L 48 76 M 24 48 L 72 48", 4, c)]
     if shape == "round":
-        return [circ(48, 46, 32, c), circ(48, 46, 25, glass), line("M 48 21 L 48 71 M 23 46 L 73 46", 4, c), shine(38, 34, 6, 3)]
-    return [rect(28, 6, 40, 84, 4, c), rect(33, 11, 30, 74, 2, glass), line("M 33 36 L 63 36 M 33 60 L 63 60", 4, c), rect(24, 86, 48, 6, 2, light(c, 0.2))]
+        return [path(disc_d(48, 46, 25), glass, s=False, extra=pane), path(disc_d(48, 46, 32) + " " + disc_d(48, 46, 25), c, extra=ring),
+                line("M 48 21 L 48 71 M 23 46 L 73 46", 4, c), shine(38, 34, 6, 3)]
+    return [path(box_d(33, 11, 30, 74), glass, s=False, extra=pane), path(box_d(28, 6, 40, 84) + " " + box_d(33, 11, 30, 74), c, extra=ring),
+            line("M 33 36 L 63 36 M 33 60 L 63 60", 4, c), rect(24, 86, 48, 6, 2, light(c, 0.2))]
 
 
 def window_mask(shape):
@@ -879,6 +899,8 @@ def main():
                                    for cat in order if cat in by_category],
         "allFurnitureAnimalType": [{"key": t, "value": v} for t, v in stables.items()]}}
     write_json("Data/Assets/Furniture/Furniture.json", {"assets": assets})
+    # An animated wall piece's idle clip steps its library's "Idle" frames, whatever its colour.
+    write_json("Data/Clips/Furniture/WallIdle.json", {"loop": True, "labels": {"fps": 2, "frames": ["Idle_0", "Idle_1"]}})
     write_json("Data/Assets/Furniture/FurnitureManageSo.json", {"assets": [catalogue]})
     write_json("Data/Assets/Farm/Farm.json", {"assets": farm_assets})
     write_json("Data/Assets/Farm/ExpandZoneData.json", {"assets": [{"type": "ExpandZoneData", "name": "ExpandZoneData", "fields": {

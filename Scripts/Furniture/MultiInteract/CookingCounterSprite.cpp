@@ -11,14 +11,25 @@ void CookingCounterSprite::OnEnable() {
 }
 
 void CookingCounterSprite::ShowRest() {
+  if (!look_) return;
+  if (zeve::SpriteResolver* resolver = spriteResolver.Get(*this)) {
+    resolver->SetLibrary(look_);
+    resolver->SetLabel("0");
+    return;
+  }
   zeve::SpriteRenderer* sprite = furnitureSprite.Get(*this);
-  if (!sprite || !look_) return;
+  if (!sprite) return;
   if (const zeve::Sprite* rest = look_->GetSprite("Interact", "0")) sprite->sprite = rest;
 }
 
 void CookingCounterSprite::SetSpriteSet(const zeve::SpriteLibrary* look) {
   look_ = look;
-  if (!IsPlaying()) ShowRest();
+  if (!IsPlaying()) {
+    ShowRest();
+    return;
+  }
+  // The clip keeps its place; only the frames it shows change.
+  if (zeve::SpriteResolver* resolver = spriteResolver.Get(*this); resolver && look) resolver->SetLibrary(look);
 }
 
 void CookingCounterSprite::SetLook(const std::vector<std::string>& libraryList, int look, const std::string& owner) {

@@ -1,6 +1,8 @@
 #pragma once
 // The animated picture of a station counter: its look (a sprite library whose resting picture is
 // "Interact"/"0"), its shadow and the work clip. Preparation and cooking counters share it.
+// The work clip steps the labels of the picture's resolver, so a look changed mid-clip (a level
+// reached while a cook works) goes on playing with the new look's frames.
 #include <string>
 #include <vector>
 
@@ -11,14 +13,16 @@
 #include "Engine/Render/ClipPlayer.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteResolver.h"
 
 class CookingCounterSprite : public zeve::Behaviour {
  public:
   zeve::SceneRef<zeve::SpriteRenderer> furnitureSprite;
   zeve::SceneRef<zeve::SpriteRenderer> shadowSprite;
   zeve::SceneRef<zeve::ClipPlayer> clipPlayer;
+  zeve::SceneRef<zeve::SpriteResolver> spriteResolver;  // draws the look's "Interact" labels on the picture
   const zeve::Clip* interactAnimation = nullptr;  // the working counter
-  ZEVE_FIELDS(furnitureSprite, shadowSprite, clipPlayer, interactAnimation)
+  ZEVE_FIELDS(furnitureSprite, shadowSprite, clipPlayer, spriteResolver, interactAnimation)
 
   // Shown again: the resting picture of the look, when there is one.
   void OnEnable() override;

@@ -14,4 +14,10 @@ void WindowFurniture::LayOutFootprint() {
   ApplyCollider(BlockGrid.Get(*this), *layout);
 }
 
+void WindowFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
+  FurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(GetFurnitureBaseSo());
+  if (zeve::SpriteMask* mask = spriteMask.Get(*this)) mask->sprite = kind ? kind->spriteMask : nullptr;
+}
+
 }  // namespace Furniture::NotInteract

@@ -12,6 +12,7 @@
 #include "Scripts/Character/Employee/EmployeeStatusData.h"
 #include "Scripts/Devices/WindowController.h"
 #include "Scripts/Furniture/SingleInteract/FridgeOpenStorage.h"
+#include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
@@ -147,28 +148,68 @@ TEST_F(KitchenChainTest, ProcessingTakesTheIngredientsTimePlusTheStationLevels) 
   }
 }
 
+// The picture a counter's look shows for a label of its "Interact" frames.
+const zeve::Sprite* LookFrame(const zeve::SpriteLibrary* look, const std::string& label) {
+  return look ? look->GetSprite("Interact", label) : nullptr;
+}
+
 TEST_F(KitchenChainTest, ALevelThatChangesTheLookChangesItAtOnceWhileTheWorkClipRunsOn) {
   auto* kind = A<Tessarets::FurnitureData::PreparationCounterSO>("221_Prep_Churn");
-  kind->spriteLibraryList = {"Furniture/Door/121_Door_Wood_0.json", "Furniture/Door/121_Door_Wood_1.json"};
+  kind->spriteLibraryList = {"Station/Churn_0.json", "Station/Churn_1.json"};
   Stove(11, 0);
   FridgeFurniture& fridge = Fridge(13, 3);
   PreparationCounterFurniture& churn = Prep(14, 0);
   CookingCounterSprite* look = churn.cookingCounterSprite.Get(churn);
   ASSERT_NE(look, nullptr) << "the template wires its picture";
-  look->interactAnimation = zeve::Clip::Load("Effect/LevelUpKitchen");
-  EXPECT_EQ(look->GetSpriteSet(), kind->GetSpriteLibrary(0));
+  ASSERT_NE(look->interactAnimation, nullptr) << "the template names its work clip";
+  zeve::SpriteRenderer* picture = look->furnitureSprite.Get(*look);
+  zeve::ClipPlayer* player = look->clipPlayer.Get(*look);
+  ASSERT_TRUE(picture && player);
+  EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(0), "0")) << "at rest";
   board->AddOrderFoodList(A<MenuData>("Toast"), nullptr, nullptr);
   CharacterWorkBehavior& cook = FetchJob("Ann", fridge, "Butter");
   Work(cook, fridge);
   ASSERT_TRUE(Reserve(cook, churn));
   Start(cook);
+  w.world.Step(15);
   ASSERT_TRUE(look->IsPlaying());
+  const float clipTime = player->time();
+  const std::string label = look->spriteResolver.Get(*look)->label();
+  ASSERT_TRUE(label == "1" || label == "2") << "working frames, not the resting one: " << label;
+  EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(0), label));
   churn.UpgradeFurniture(1);
   EXPECT_EQ(churn.colorIndex, 1);
   EXPECT_EQ(look->GetSpriteSet(), kind->GetSpriteLibrary(1));
   EXPECT_TRUE(look->IsPlaying()) << "the work goes on in the new look";
+  EXPECT_FLOAT_EQ(player->time(), clipTime) << "from where it was, not from the start";
+  EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(1), label)) << "the same frame of the new look";
+  w.world.Step(7);
+  EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(1), look->spriteResolver.Get(*look)->label()));
   Finish(cook);
   EXPECT_FALSE(look->IsPlaying());
+  EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(1), "0")) << "the new look at rest";
+}
+
+TEST_F(KitchenChainTest, ACounterShowsTheLookOfItsIndexAndKeepsItsPictureForAnIndexWithoutOne) {
+  auto* kind = A<Tessarets::FurnitureData::CookingCounterSO>("201_Cooking_Stove");
+  kind->spriteLibraryList = {"Station/Stove_0.json", "Station/Stove_1.json", "Station/Stove_2.json"};
+  CookingCounterFurniture& stove = Stove(11, 0);
+  CookingCounterSprite* look = stove.cookingCounterSprite.Get(stove);
+  ASSERT_NE(look, nullptr);
+  zeve::SpriteRenderer* picture = look->furnitureSprite.Get(*look);
+  struct Case {
+    int index;
+    int shown;  // the look whose resting picture shows
+  };
+  const Case cases[] = {{1, 1}, {2, 2}, {0, 0}, {3, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("index " + std::to_string(c.index));
+    zeve::LogCapture log;
+    stove.UpgradeFurniture(c.index);
+    EXPECT_EQ(stove.colorIndex, c.index);
+    EXPECT_EQ(picture->sprite, LookFrame(kind->GetSpriteLibrary(c.shown), "0"));
+    EXPECT_EQ(log.Contains("has no sprite library"), c.index != c.shown);
+  }
 }
 
 TEST_F(KitchenChainTest, APreparationCounterIsWorkedFromRowOneOrTwoOfItsColumn) {

@@ -5,7 +5,14 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Input/InputTestFeeder.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Light2D.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UISystem.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/Furniture/MultiInteract/DishOnTable.h"
@@ -238,28 +245,85 @@ TEST_F(WorldPropsTest, LightsFadeFromWhereTheyAre) {
   EXPECT_NEAR(flare.color.g, 0, 1e-4);
 }
 
-TEST_F(WorldPropsTest, TheExpansionSignHidesAtFullSizeAndAsksThePhoneOnlyOutsideAVisit) {
-  zeve::GameObject& go = w.world.Create("Sign");
+// A sign as the café has it: a world-space canvas whose board is the button.
+ExpansionSign& MakeSign(zeve::test::TestWorld& world, zeve::GameObject& go) {
+  go.transform().localPosition = {-5.5f, 1.2f, 0};  // under the test camera's centre
+  zeve::RectTransform& rect = zeve::RectTransform::Ensure(go);
+  rect.SetSizeDelta({120, 150});
+  rect.SetPivot({0.5f, 0});
+  auto& canvas = go.AddComponent<zeve::Canvas>();
+  canvas.renderMode = zeve::RenderMode::WorldSpace;
+  canvas.worldUnitsPerUnit = 0.006f;
+  zeve::GameObject& board = world.Create("Board", &go);
+  zeve::RectTransform::Ensure(board).Stretch();
+  board.AddComponent<zeve::Image>();
+  auto& button = board.AddComponent<CustomButton>();
   auto& sign = go.AddComponent<ExpansionSign>();
+  sign.button = &button;
+  return sign;
+}
+
+TEST_F(WorldPropsTest, ClickingTheExpansionSignsButtonAsksThePhoneOnlyWhileItMayAndNotAtFullSize) {
+  zeve::UISystem::SetScreenSize(1280, 720);
+  zeve::InputTestFeeder feeder;
+  zeve::GameObject& go = w.world.Create("Sign");
+  ExpansionSign& sign = MakeSign(w.world, go);
+  CustomButton& button = *sign.button.Get(sign);
+  auto frame = [&] {
+    w.world.Step();
+    zeve::UISystem::Update();
+  };
+  frame();
+  const zeve::Vector2 board = zeve::Camera::main()->WorldToScreenPoint({-5.5f, 1.2f + 0.45f, 0}, 1280, 720);
+  ASSERT_EQ(zeve::EventSystem::Raycast(board), &zeve::RectTransform::Ensure(button.gameObject()));
+  InventorySO& levels = *w.inventory->inventorySO;
+  struct Case {
+    const char* state;
+    bool visiting, interactable, fullSize;
+    bool asksPhone;
+  };
+  const Case cases[] = {
+      {"playing", false, true, false, true},
+      {"visiting a friend", true, true, false, false},
+      {"on the title screen", false, false, false, false},
+      {"playing again", false, true, false, true},
+      {"every zone at its largest", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    w.phone->isVisitZeve = c.visiting;
+    if (c.fullSize) {
+      levels.expandDinerLevel = levels.maxLevelDinnerExpand;
+      levels.expandKitchenLevel = levels.maxLevelKitchenLevelExpand;
+      levels.expandFarmLevel = levels.maxLevelFarmExpand;
+      sign.CheckToClose();
+    }
+    button.SetInteractable(c.interactable);
+    frame();
+    zeve::LogCapture log;
+    feeder.MouseMove(board);
+    feeder.MouseDown(zeve::MouseButton::Left);
+    feeder.MouseUp(zeve::MouseButton::Left);
+    feeder.Update();
+    frame();
+    EXPECT_EQ(log.Contains("OpenExpansionUIFromSign"), c.asksPhone);
+    EXPECT_EQ(go.activeSelf(), !c.fullSize);
+  }
+  // Once hidden, the button no longer reaches the sign even when raised by hand.
+  zeve::LogCapture log;
+  button.onClick.Invoke();
+  EXPECT_FALSE(log.Contains("OpenExpansionUIFromSign"));
+}
+
+TEST_F(WorldPropsTest, TheExpansionSignStaysUntilTheFarmTooIsAtItsLargest) {
+  zeve::GameObject& go = w.world.Create("Sign");
+  ExpansionSign& sign = MakeSign(w.world, go);
   w.world.Step();
-  EXPECT_TRUE(go.activeSelf());
-  {
-    zeve::LogCapture log;
-    sign.OnClick();
-    EXPECT_TRUE(log.Contains("OpenExpansionUIFromSign"));
-  }
-  {
-    zeve::LogCapture log;
-    w.phone->isVisitZeve = true;
-    sign.OnClick();
-    EXPECT_FALSE(log.Contains("OpenExpansionUIFromSign"));
-    w.phone->isVisitZeve = false;
-  }
   InventorySO& levels = *w.inventory->inventorySO;
   levels.expandDinerLevel = levels.maxLevelDinnerExpand;
   levels.expandKitchenLevel = levels.maxLevelKitchenLevelExpand;
   sign.CheckToClose();
-  EXPECT_TRUE(go.activeSelf());  // the farm can still grow
+  EXPECT_TRUE(go.activeSelf()) << "the farm can still grow";
   levels.expandFarmLevel = levels.maxLevelFarmExpand;
   sign.CheckToClose();
   EXPECT_FALSE(go.activeSelf());

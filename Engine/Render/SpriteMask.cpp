@@ -1,0 +1,32 @@
+#include "Engine/Render/SpriteMask.h"
+
+namespace zeve {
+
+namespace {
+std::vector<SpriteMask*>& List() {
+  static std::vector<SpriteMask*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<SpriteMask*>& SpriteMask::All() { return List(); }
+
+SpriteMask::~SpriteMask() { SpriteMask::OnDisable(); }
+
+void SpriteMask::OnEnable() {
+  if (listIndex_ >= 0) return;
+  listIndex_ = static_cast<int>(List().size());
+  List().push_back(this);
+}
+
+void SpriteMask::OnDisable() {
+  if (listIndex_ < 0) return;
+  auto& list = List();
+  SpriteMask* last = list.back();
+  list[static_cast<size_t>(listIndex_)] = last;
+  last->listIndex_ = listIndex_;
+  list.pop_back();
+  listIndex_ = -1;
+}
+
+}  // namespace zeve

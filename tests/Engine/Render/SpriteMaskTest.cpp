@@ -1,0 +1,107 @@
+// Sprite masks cut the renderers drawn "visible outside masks", so what lies behind shows through.
+#include "Engine/Render/SpriteMask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/LayerCache.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "support/RenderFrame.h"
+#include "support/TestWorld.h"
+
+namespace zeve {
+namespace {
+
+const Sprite* Square(const std::string& name, int size, const char* colour) {
+  const std::string side = std::to_string(size);
+  return Sprite::FromSvgText(name, "<svg width=\"" + side + "\" height=\"" + side + "\"><rect width=\"" + side +
+                                       "\" height=\"" + side + "\" fill=\"" + colour + "\"/></svg>");
+}
+
+// 100 x 80 pixels, 10 a world unit: a blue backdrop, a red wall over it, a two-unit mask in the
+// middle (pixels 40 to 60 across, 30 to 50 down).
+class SpriteMaskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+    world.Create("Cam").AddComponent<Camera>().orthographicSize = 4;
+    auto& sky = world.Create("Sky").AddComponent<SpriteRenderer>();
+    sky.sprite = Square("mask-sky", 1000, "#0000ff");
+    sky.SetSortingLayerName("BackgroundSky");
+    wall = &world.Create("Wall").AddComponent<SpriteRenderer>();
+    wall->sprite = Square("mask-wall", 1000, "#ff0000");
+    wall->SetSortingLayerName("Wall");
+    wall->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    mask = &world.Create("Mask").AddComponent<SpriteMask>();
+    mask->sprite = Square("mask-hole", 200, "#ffffff");
+  }
+  void TearDown() override { Graphics::Shutdown(); }
+  Bitmap Frame() { return test::StepAndRead(world); }
+
+  test::TestWorld world;
+  SpriteRenderer* wall = nullptr;
+  SpriteMask* mask = nullptr;
+};
+
+TEST_F(SpriteMaskTest, TheWallIsCutWhereAMaskStandsAndOnlyThere) {
+  struct Case {
+    const char* what;
+    bool hasSprite, enabled, interacts;
+    float wallAlpha;
+    Color32 inside, outside;
+  };
+  const Case cases[] = {
+      {"a mask", true, true, true, 1, {0, 0, 255, 255}, {255, 0, 0, 255}},
+      {"a mask without a picture", false, true, true, 1, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"a switched-off mask", true, false, true, 1, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"a wall that ignores masks", true, true, false, 1, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"a half-clear wall", true, true, true, 0.5f, {0, 0, 255, 255}, {128, 0, 127, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mask->sprite = c.hasSprite ? Square("mask-hole", 200, "#ffffff") : nullptr;
+    mask->SetEnabled(c.enabled);
+    wall->maskInteraction = c.interacts ? SpriteMaskInteraction::VisibleOutsideMask : SpriteMaskInteraction::None;
+    wall->color.a = c.wallAlpha;
+    Bitmap b = Frame();
+    for (auto [x, y, want] : {std::tuple{50, 40, c.inside}, {42, 32, c.inside}, {10, 10, c.outside}, {70, 40, c.outside}}) {
+      SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+      const Color32 got = b.At(x, y);
+      EXPECT_NEAR(got.r, want.r, 3);
+      EXPECT_NEAR(got.g, want.g, 3);
+      EXPECT_NEAR(got.b, want.b, 3);
+    }
+  }
+}
+
+TEST_F(SpriteMaskTest, ADrawingAboveTheWallIsNotCut) {
+  auto& frame = world.Create("Frame").AddComponent<SpriteRenderer>();
+  frame.sprite = Square("mask-frame", 100, "#00ff00");
+  frame.SetSortingLayerName("FunitureWall");
+  Bitmap b = Frame();
+  EXPECT_EQ(b.At(50, 40).g, 255) << "the window's own picture covers the hole";
+  EXPECT_EQ(b.At(41, 31).b, 255) << "the hole shows the backdrop around it";
+}
+
+TEST_F(SpriteMaskTest, TheHoleFollowsAMovedMaskOnceTheBackLayersAreComposedOnce) {
+  const size_t before = LayerCache::Composed();
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_GT(LayerCache::Composed(), before) << "the still backdrop and wall are drawn from one picture";
+  EXPECT_EQ(Frame().At(50, 40).b, 255);
+  mask->transform().localPosition = {-3, 0, 0};  // pixels 10 to 30 across
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    Bitmap b = Frame();
+    EXPECT_EQ(b.At(50, 40).r, 255) << "the old hole is wall again";
+    EXPECT_EQ(b.At(20, 40).b, 255);
+  }
+}
+
+}  // namespace
+}  // namespace zeve
