@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   order->ingredientList.back().SetDeliver();
   popups->SetSendIngredientCookingCounter(stove);
   stove->worker.characterWork = &cook;
-  cook.interactTimer = 83.4f;
+  cook.Timer().timer = 83.4f;
   popups->SetCookCookingCounter(stove);
   Steps(3);
   std::printf("cooking pop-up shown: %s\n", popups->GetCookingCounterShown() == stove ? "yes" : "no");
