@@ -28,6 +28,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Farm/AnimalWalkAnimation.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"

@@ -48,7 +48,9 @@ TEST_F(InteractTimerTest, EndsOnTheFirstFrameThatStartsWithNoTimeLeft) {
       e.w.world.Step();
       ++frame;
       everShown = everShown || dial->activeSelf();
-      if (frame == 1 && c.frames > 0) EXPECT_NEAR(fill->fillAmount(), c.firstFill, 1e-4);
+      if (frame == 1 && c.frames > 0) {
+        EXPECT_NEAR(fill->fillAmount(), c.firstFill, 1e-4);
+      }
     }
     EXPECT_EQ(frame, c.endsOnFrame);
     EXPECT_EQ(everShown, c.shown);
