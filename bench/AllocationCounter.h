@@ -7,12 +7,15 @@
 
 namespace zeve::bench {
 inline std::atomic<long> g_allocations{0};
+// Set by a benchmark that wants to see where allocations come from (AllocationTrace.h).
+inline void (*g_onAllocation)() = nullptr;
 }
 
 // Counting replacements of the global allocator (GCC cannot see that they pair up).
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   zeve::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (zeve::bench::g_onAllocation) zeve::bench::g_onAllocation();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

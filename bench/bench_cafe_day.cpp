@@ -5,6 +5,10 @@
 // Goal (Release): a 600 s day in under 2 s (at least 300x real time), no allocation in a steady
 // frame after the warm-up.
 //   bench_cafe_day [--cafe_seconds=S]   S: game seconds of open time to run (default: the whole day)
+//   bench_cafe_day --save_to=DIR        only sets the café up and saves it in DIR (slot 0), for
+//                                       bench/idle_window --busy to open in a window
+// With ZEVE_TRACE_ALLOCATIONS=1 the busiest allocation sites of the steady frames are written to
+// standard error as object+offset frames (for addr2line).
 // Under --benchmark_min_time (the CI's run-once mode) without --cafe_seconds only 30 s of open
 // time run, so the run stays short in a sanitizer build.
 #include <benchmark/benchmark.h>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "AllocationTrace.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -39,6 +44,7 @@
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
 #include "tools/common/DemoRun.h"
 
@@ -51,6 +57,7 @@ constexpr int kEmployees = 8;
 constexpr float kWarmUpSeconds = 20;  // open time before frames count as steady
 
 float g_openSeconds = -1;  // < 0: the whole day
+std::string g_saveTo;      // set: save the set-up café there and stop
 
 void Frames(int n) {
   for (int i = 0; i < n; ++i) zeve::Runtime::Step(kStep);
@@ -131,7 +138,8 @@ int StaffTeam() {
 
 void BM_CafeDay(benchmark::State& state) {
   const bool prepared = zeve::demo::Prepare(
-      "bench_cafe_day", (std::filesystem::temp_directory_path() / "zeve_bench_cafe_day").string(), false);
+      "bench_cafe_day",
+      g_saveTo.empty() ? (std::filesystem::temp_directory_path() / "zeve_bench_cafe_day").string() : g_saveTo, false);
   if (!prepared || !zeve::demo::LoadScenes(kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
     return;
@@ -158,11 +166,26 @@ void BM_CafeDay(benchmark::State& state) {
   customers->activateCustomerDuration = 0.2f;
   for (auto& entry : inventory->inventorySO->allIngredientData) entry.availableAmount = 100000;
   inventory->AddMoney(1000000);
+  if (!g_saveTo.empty()) {
+    Save::SaveSystem* saves = Save::SaveSystem::Instance;
+    if (saves) saves->Save(false);
+    Frames(2);
+    std::printf("saved the café (%d seats, %d employees) in %s\n", seats, staff, g_saveTo.c_str());
+    if (!saves) state.SkipWithError("the world scene has no save system");
+    for (auto _ : state) {
+    }
+    zeve::Runtime::Reset();
+    zeve::Graphics::Shutdown();
+    zeve::Application::SetPlaying(false);
+    return;
+  }
   days->StartNewDay();
   // A day that ends starts the next at once, still open: the day's end is its own signal.
   bool dayEnded = false;
   circle->endDayTimeAction.Add([&dayEnded] { dayEnded = true; });
 
+  const char* traceEnv = std::getenv("ZEVE_TRACE_ALLOCATIONS");
+  const bool trace = traceEnv && *traceEnv && *traceEnv != '0';
   long peakCustomers = 0, worstSteadyFrame = 0, steadyAllocations = 0, steadyFrames = 0;
   double simulated = 0, wall = 0;
   for (auto _ : state) {
@@ -186,6 +209,7 @@ void BM_CafeDay(benchmark::State& state) {
       }
       peakCustomers = std::max(peakCustomers, static_cast<long>(customers->activeCustomer.size()));
       if (open && openTime > kWarmUpSeconds) {
+        if (trace && steadyFrames == 0) zeve::bench::trace::Start();
         const long made = zeve::bench::g_allocations.load() - before;
         worstSteadyFrame = std::max(worstSteadyFrame, made);
         steadyAllocations += made;
@@ -194,6 +218,7 @@ void BM_CafeDay(benchmark::State& state) {
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  if (trace) zeve::bench::trace::PrintSites(stderr, 40);
   const double ratio = wall > 0 ? simulated / wall : 0;
   state.counters["seats"] = seats;
   state.counters["employees"] = staff;
@@ -227,6 +252,10 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--cafe_seconds=", 15) == 0) {
       g_openSeconds = std::strtof(argv[i] + 15, nullptr);
       chosen = true;
+      continue;
+    }
+    if (std::strncmp(argv[i], "--save_to=", 10) == 0) {
+      g_saveTo = std::filesystem::absolute(argv[i] + 10).string();
       continue;
     }
     if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0) once = true;

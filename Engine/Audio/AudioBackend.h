@@ -22,6 +22,8 @@ class AudioBackend {
   // The game lost or regained the foreground.
   virtual void Suspend() {}
   virtual void Wakeup() {}
+  // Only a back end that keeps the calls gets them: the engine builds none for the others.
+  virtual bool KeepsCalls() const { return false; }
   virtual void Record(const AudioCall&) {}
 };
 

@@ -394,6 +394,7 @@ std::string AudioEngine::EmitterName(EmitterId emitter) const {
 
 void AudioEngine::Record(AudioCall::Kind kind, const std::string& name, PlayingId id, double value, std::string detail,
                          EmitterId emitter) {
+  if (!backend_->KeepsCalls()) return;  // a frame's parameter sweeps would build strings for nothing
   AudioCall call;
   call.kind = kind;
   call.name = name;

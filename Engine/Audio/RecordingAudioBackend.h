@@ -15,6 +15,7 @@ class RecordingAudioBackend : public AudioBackend {
   bool Open(SoftMixer& mixer) override;
   void Close() override { mixer_ = nullptr; }
   bool NeedsSamples() const override { return false; }
+  bool KeepsCalls() const override { return true; }
   void Record(const AudioCall& call) override { calls_.push_back(call); }
 
   // Moves every voice on; ends and positions show at the engine's next RenderAudio.

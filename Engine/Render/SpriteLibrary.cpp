@@ -20,6 +20,11 @@ const Sprite* SpriteLibrary::GetSprite(const std::string& category, const std::s
   return l == c->second.end() ? nullptr : l->second;
 }
 
+const std::map<std::string, const Sprite*>* SpriteLibrary::GetCategory(const std::string& category) const {
+  auto c = entries_.find(category);
+  return c == entries_.end() ? nullptr : &c->second;
+}
+
 std::vector<std::string> SpriteLibrary::GetCategoryNames() const {
   std::vector<std::string> out;
   for (auto& [name, labels] : entries_) out.push_back(name);

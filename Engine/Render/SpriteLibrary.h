@@ -17,6 +17,8 @@ class SpriteLibrary {
   const Sprite* GetSprite(const std::string& category, const std::string& label) const;
   std::vector<std::string> GetCategoryNames() const;
   std::vector<std::string> GetCategoryLabelNames(const std::string& category) const;
+  // The labels of a category with their sprites, in label order; null when unknown.
+  const std::map<std::string, const Sprite*>* GetCategory(const std::string& category) const;
   bool empty() const { return entries_.empty(); }
 
   // Reads a library file under Assets/ once; null (logged) when missing or malformed.

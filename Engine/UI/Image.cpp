@@ -184,15 +184,17 @@ void Image::BuildFilled(const RectF& r) {
   push(c);
   float sweep = a * 2 * kPi;
   // Rim points: the start, every rectangle corner passed, and the end.
-  std::vector<float> angles{0};
+  // At most the start, four corners and the end; a fill that moves every frame builds no list.
+  float angles[6] = {0};
+  int count = 1;
   const float corners[4] = {std::atan2(r.h, r.w), std::atan2(r.h, -r.w), std::atan2(-r.h, -r.w), std::atan2(-r.h, r.w)};
   for (float ca : corners) {
     float rel = std::fmod((ca - start) * dir + 4 * kPi, 2 * kPi);
-    if (rel > 1e-5f && rel < sweep - 1e-5f) angles.push_back(rel);
+    if (rel > 1e-5f && rel < sweep - 1e-5f) angles[count++] = rel;
   }
-  std::sort(angles.begin(), angles.end());
-  angles.push_back(sweep);
-  for (float rel : angles) push(rim(start + dir * rel));
+  std::sort(angles, angles + count);
+  angles[count++] = sweep;
+  for (int i = 0; i < count; ++i) push(rim(start + dir * angles[i]));
   int n = static_cast<int>(vertices_.size());
   for (int i = 1; i + 1 < n; ++i) {
     indices_.push_back(0);

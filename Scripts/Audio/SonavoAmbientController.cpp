@@ -50,10 +50,17 @@ void SonavoAmbientController::OnDestroy() {
   Singleton::OnDestroy();
 }
 
-void SonavoAmbientController::SetParameter() { zeve::AudioEngine::Get().SetGlobalParameter(ambientRTPC, currentRTPC); }
+void SonavoAmbientController::SetParameter() {
+  zeve::AudioEngine& audio = zeve::AudioEngine::Get();
+  // Called every frame: a value the engine already holds would only recompute every voice's gain.
+  float held = 0;
+  if (audio.GetGlobalParameter(ambientRTPC, held) && held == currentRTPC) return;
+  audio.SetGlobalParameter(ambientRTPC, currentRTPC);
+}
 
 void SonavoAmbientController::AmbientPlay(Season season) {
-  StartCoroutine(Switch(season));
+  if (switching_ != 0) StopCoroutine(switching_);
+  switching_ = StartCoroutine(Switch(season));
   if (Save::SaveSystem::IsShowDebug) zeve::Log::Info(std::string("Season Ambient") + SeasonName(season));
 }
 
@@ -78,4 +85,5 @@ zeve::Routine SonavoAmbientController::Switch(Season season) {
     SetParameter();
   }
   canUpdateRTPC = true;
+  switching_ = 0;
 }

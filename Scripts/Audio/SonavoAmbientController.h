@@ -50,6 +50,9 @@ class SonavoAmbientController : public Singleton<SonavoAmbientController> {
  private:
   zeve::Routine Switch(Season season);
   void SetParameter();
+  // The switch under way; a new one replaces it, or the two would fight Update over the fade
+  // for good (the old one keeps pulling the parameter back to 0 once the new one has finished).
+  zeve::RoutineHandle switching_ = 0;
 };
 
 void from_json(const nlohmann::json& j, SonavoAmbientController::SeasonEventPair& p);

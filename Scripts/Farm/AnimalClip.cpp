@@ -14,10 +14,12 @@ void AnimalClip::Rebind(const zeve::SpriteLibrary* library) {
   library_ = library;
   frames_.clear();
   if (library) {
-    std::string category = category_;
-    if (library->GetCategoryLabelNames(category).empty()) category = "Idle";
-    for (const std::string& label : library->GetCategoryLabelNames(category))
-      if (const zeve::Sprite* sprite = library->GetSprite(category, label)) frames_.push_back(sprite);
+    // Animals switch clips all day: the frames are read off the library without copying names.
+    const auto* labels = library->GetCategory(category_);
+    if (!labels || labels->empty()) labels = library->GetCategory("Idle");
+    if (labels)
+      for (const auto& [label, sprite] : *labels)
+        if (sprite) frames_.push_back(sprite);
   }
   if (frame_ >= frames_.size()) frame_ = 0;
   Show();

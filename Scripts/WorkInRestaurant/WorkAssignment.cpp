@@ -56,7 +56,7 @@ void WorkManager::HandOut(CharacterWorkBehavior& employee, InteractFurnitureBase
   employee.taskIndex = task;
   employee.canGetWork = false;
   std::erase_if(freeEmployeeList, [&employee](const Employee& e) { return e.get() == &employee; });
-  Trace(std::string(prefix) + std::string(ToString(task)) + " : " + employee.gameObject().name());
+  if (isShowDebug) Trace(std::string(prefix) + std::string(ToString(task)) + " : " + employee.gameObject().name());
 }
 
 void WorkManager::AddWorkToEmployee() {

@@ -58,8 +58,8 @@ void WorkManager::NewGameInitData() {
   isCanAddWorkToEmployee = false;
 }
 
-void WorkManager::Trace(const std::string& line) const {
-  if (isShowDebug) zeve::Log::Info(line);
+void WorkManager::Trace(std::string_view line) const {
+  if (isShowDebug) zeve::Log::Info(std::string(line));
 }
 
 // --- customer groups and orders ---

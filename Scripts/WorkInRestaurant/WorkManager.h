@@ -10,6 +10,7 @@
 // the restaurant's jobs and keeps the farm's. Main thread only.
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Fields.h"
@@ -187,7 +188,7 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   static void RemoveFirst(FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
   void BindOrder(size_t index, Furniture::MultiInteract::CookingCounterFurniture& counter);
   void ClearRestaurantLists();
-  void Trace(const std::string& line) const;
+  void Trace(std::string_view line) const;
   bool StopWhenNobodyFree() const;
   void HandOut(CharacterWorkBehavior& employee, Furniture::BaseClass::InteractFurnitureBase& furniture, TaskType task,
                const char* prefix);

@@ -28,6 +28,7 @@
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Farm/AnimalWalkAnimation.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
   order->ingredientList.back().SetDeliver();
   popups->SetSendIngredientCookingCounter(stove);
   stove->worker.characterWork = &cook;
-  cook.interactTimer = 83.4f;
+  cook.Timer().timer = 83.4f;
   popups->SetCookCookingCounter(stove);
   Steps(3);
   std::printf("cooking pop-up shown: %s\n", popups->GetCookingCounterShown() == stove ? "yes" : "no");

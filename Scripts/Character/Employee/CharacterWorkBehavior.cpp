@@ -3,7 +3,6 @@
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/AI/AIMove.h"
@@ -13,6 +12,7 @@
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Character/Employee/EmployeeTalkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Effect/EffectPoolingManager.h"
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
@@ -52,6 +52,7 @@ void CharacterWorkBehavior::Awake() {
   if (!aiMove) aiMove = go.GetComponent<AIMove>();
   if (!bubbleChat) bubbleChat = go.GetComponent<BubbleChatBehavior>();
   if (!talkBehavior) talkBehavior = go.GetComponent<EmployeeTalkBehavior>();
+  Timer();
   if (AIMove* move = aiMove.get()) {
     move->characterWorkBehavior = this;
     move->oldGridTransform.Get(*move);
@@ -88,11 +89,16 @@ void CharacterWorkBehavior::InteractToFurniture() {
   if (Furniture::BaseClass::InteractFurnitureBase* piece = reserveWork.get()) piece->Interact(*this);
 }
 
-void CharacterWorkBehavior::SetInteractTime(float duration) {
-  interactDuration = duration;
-  interactTimer = duration;
-  isInteractTiming = true;
+InteractTimer& CharacterWorkBehavior::Timer() {
+  if (InteractTimer* timer = interactTimer.get()) return *timer;
+  InteractTimer* timer = gameObject().GetComponent<InteractTimer>();
+  if (!timer) timer = &gameObject().AddComponent<InteractTimer>();
+  timer->characterWorkBehavior = this;
+  interactTimer = timer;
+  return *timer;
 }
+
+void CharacterWorkBehavior::SetInteractTime(float duration) { Timer().StartTimer(duration); }
 
 void CharacterWorkBehavior::FinishInteractTime() {
   if (Furniture::BaseClass::InteractFurnitureBase* piece = reserveWork.get()) piece->FinishInteract(*this);
@@ -103,17 +109,7 @@ bool CharacterWorkBehavior::IsDontHaveReserveWork() const { return !reserveWork;
 void CharacterWorkBehavior::ClearReserveWork() {
   reserveWork = nullptr;
   isWorking = false;
-  isInteractTiming = false;
-}
-
-void CharacterWorkBehavior::Update() {
-  if (!isInteractTiming) return;
-  if (interactTimer > 0) {
-    interactTimer -= zeve::Time::deltaTime;
-    return;
-  }
-  isInteractTiming = false;
-  FinishInteractTime();
+  if (InteractTimer* timer = interactTimer.get()) timer->ResetTimer();
 }
 
 void CharacterWorkBehavior::Hold(const MenuData* dish, const zeve::Sprite* picture, bool up) {
@@ -208,7 +204,7 @@ void CharacterWorkBehavior::ReturnToPool(bool isOpenDoor) {
   isTakeABreak = false;
   // Only a wading employee's sprites come back up; a dry one's stay where they are.
   CloseWalkInWater();
-  isInteractTiming = false;
+  if (InteractTimer* timer = interactTimer.get()) timer->ResetTimer();
   if (EmployeeTalkBehavior* talk = talkBehavior.get()) talk->CancelTalk();
   spriteInHand = nullptr;
   farmProductInHand = nullptr;

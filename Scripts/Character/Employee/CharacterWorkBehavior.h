@@ -1,9 +1,9 @@
 #pragma once
 // CharacterWorkBehavior: the work side of one employee character: the piece of its current job
 // and the kind of job, whether it may be handed one, what it carries, whether it is inside a
-// timed interaction there, the cell it walks to, and the interaction timer that lets the piece
-// finish the work when it runs out (on scaled time). The work board sets the job when it hands
-// one out; the piece clears reserveWork when the hand-over ends.
+// timed interaction there (counted by its InteractTimer, which lets the piece finish the work when
+// it runs out), and the cell it walks to. The work board sets the job when it hands one out; the
+// piece clears reserveWork when the hand-over ends.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
@@ -17,6 +17,7 @@ class BubbleChatBehavior;
 class CharacterAnimation;
 class EmployeeTalkBehavior;
 class FoodOrder;
+class InteractTimer;
 class MenuData;
 class MovementPoint;
 namespace zeve {
@@ -28,6 +29,7 @@ class InteractFurnitureBase;
 
 class CharacterWorkBehavior : public zeve::Behaviour {
  public:
+  zeve::Ref<InteractTimer> interactTimer;  // the work countdown; made on the object when the template has none
   zeve::Ref<EmployeeStatus> status;  // set on the template: the character's record and job
   // Set on the template (or found on the object when it wakes).
   zeve::Ref<CharacterAnimation> characterAnimation;
@@ -47,9 +49,6 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   bool isWorking = false;     // set by the piece's Interact, cleared when the work finishes
   bool IsBareHand = true;     // result of the last CheckIsBareHand
   Grid::GridPosition targetGridPosition;
-  float interactDuration = 0;  // seconds of the current interaction
-  float interactTimer = 0;     // seconds left
-  bool isInteractTiming = false;
   zeve::AssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
 
   zeve::Ref<zeve::GameObject> walkInWaterEffect;  // the splash shown while wading through a water stable
@@ -74,6 +73,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   void SetInteractTime(float duration);
   // Lets reserveWork finish the work (its FinishInteract); nothing without one.
   void FinishInteractTime();
+  // The work countdown (found or made on first use).
+  InteractTimer& Timer();
   bool IsDontHaveReserveWork() const;
   // The piece is gone or dropped this employee: no job, no work, no timer.
   void ClearReserveWork();
@@ -120,8 +121,6 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   // The walk-in-water look on and off (the path follower calls them as it crosses cells).
   void OpenWalkInWater();
   void CloseWalkInWater();
-
-  void Update() override;
 
  private:
   // The hands take `dish` shown as `picture`, with the hand-over bounce.

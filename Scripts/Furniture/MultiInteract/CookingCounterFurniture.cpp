@@ -5,6 +5,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Character/Employee/EmployeeStatusData.h"
 #include "Scripts/Building/Grid/GridSystem.h"
@@ -92,7 +93,8 @@ void CookingCounterFurniture::SetFreeCookingOrderIndexList(int id) {
 
 float CookingCounterFurniture::GetCookingTimer() const {
   const CharacterWorkBehavior* holder = worker.characterWork.get();
-  return holder ? holder->interactTimer : 0.f;
+  const InteractTimer* timer = holder ? holder->interactTimer.get() : nullptr;
+  return timer ? timer->GetDuration() : 0.f;
 }
 
 CookingOrder* CookingCounterFurniture::BoundOrder() const {

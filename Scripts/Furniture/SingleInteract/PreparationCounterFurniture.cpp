@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Grid/GridCellData.h"
 #include "Scripts/Building/System/BuildingModule/PlacementRule.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Effect/EffectPoolingManager.h"
 #include "Scripts/Furniture/BaseClass/SameKindInteractCell.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
@@ -154,7 +155,8 @@ void PreparationCounterFurniture::ResetInteractFurniture() {
 
 float PreparationCounterFurniture::GetProcessedTimer() const {
   const CharacterWorkBehavior* holder = worker.characterWork.get();
-  return holder ? holder->interactTimer : 0.f;
+  const InteractTimer* timer = holder ? holder->interactTimer.get() : nullptr;
+  return timer ? timer->GetDuration() : 0.f;
 }
 
 void PreparationCounterFurniture::SetPopupTarget(bool shown) {

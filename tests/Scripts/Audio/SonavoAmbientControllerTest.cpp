@@ -63,6 +63,17 @@ TEST_F(AmbientTest, TheFadeReachesZeroBeforeTheOldSoundStops) {
   EXPECT_EQ(ambient->currentBank, "Season_Winter");
 }
 
+TEST_F(AmbientTest, ASwitchDuringASwitchReplacesItAndTheNewSeasonStillFadesIn) {
+  Begin();
+  w.Step(1000.0 / 60, 120);
+  ambient->AmbientPlay(Season::Winter);
+  w.Step();
+  ambient->AmbientPlay(Season::Winter);  // the day's background asks again while the first fades out
+  w.Step(1000.0 / 60, 180);
+  EXPECT_FLOAT_EQ(Parameter(), 1.0f);
+  EXPECT_EQ(w.Posts("Play_Season_Winter"), 1);
+}
+
 TEST_F(AmbientTest, ASeasonWithoutAPairLeavesTheAmbienceSilent) {
   LogCapture log;
   Begin(R"({"seasonEvents": [

@@ -164,7 +164,7 @@ TEST_F(AnimalStableTest, AnEmployeeCarriesTheProductActuallyDrawn) {
   FarmWorld::Take(farmer, oyster, TaskType::FeedAnimal, w.board->feedAnimalList);
   ASSERT_TRUE(oyster.IsCanInteract(farmer));
   farmer.InteractToFurniture();
-  EXPECT_FLOAT_EQ(farmer.interactDuration, 2);
+  EXPECT_FLOAT_EQ(farmer.Timer().duration, 2);
   farmer.FinishInteractTime();
   ASSERT_EQ(oyster.animalState, AnimalState::Growing);
   w.animals->Tick(oysterKind->growDuration);

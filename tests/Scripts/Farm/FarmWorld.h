@@ -16,6 +16,7 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Effect/EffectPoolingManager.h"
 #include "Scripts/Farm/AnimalManager.h"
 #include "Scripts/Farm/PlantManager.h"

@@ -168,7 +168,7 @@ TEST_F(PlantPlotTest, AnEmployeeWatersAndHarvestsAndCarriesTheProduct) {
   farmer.InteractToFurniture();
   EXPECT_TRUE(plot.IsWork());
   EXPECT_FALSE(plot.DeleteFurniture(false)) << "no delete while an employee works";
-  EXPECT_FLOAT_EQ(farmer.interactDuration, 2);
+  EXPECT_FLOAT_EQ(farmer.Timer().duration, 2);
   farmer.FinishInteractTime();
   EXPECT_EQ(plot.plantState, PlantState::Growing);
   EXPECT_FALSE(farmer.reserveWork);

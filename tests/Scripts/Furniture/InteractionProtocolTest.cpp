@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
@@ -177,7 +178,7 @@ TEST_F(InteractionProtocolTest, RemovingAReservedPieceFreesItsHolderFirst) {
     piece.RemoveFurniture(false);
     EXPECT_FALSE(ann.reserveWork);
     EXPECT_FALSE(ann.isWorking);
-    EXPECT_FALSE(ann.isInteractTiming);
+    EXPECT_FALSE(ann.Timer().isTiming);
     for (GridPosition p : cells) EXPECT_TRUE(w.Cell(p.x, p.y)->interactFurnitureInGird.empty());
     for (int i = 0; i < 8; ++i) w.world.Step();  // the remove effect ends and the piece is gone
     EXPECT_FALSE(bob.reserveWork);

@@ -11,6 +11,7 @@
 
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/MultiInteract/FridgeFurniture.h"
@@ -124,12 +125,12 @@ class KitchenChainWorld {
   // Starts the work and returns its duration; the timer is left running.
   float Start(CharacterWorkBehavior& e) {
     e.InteractToFurniture();
-    return e.isInteractTiming ? e.interactDuration : -1.f;
+    return e.Timer().isTiming ? e.Timer().duration : -1.f;
   }
   // Frames pass until the carrier's timer has run out and the piece finished the work.
   void Finish(CharacterWorkBehavior& e) {
-    for (int i = 0; i < 400 && e.isInteractTiming; ++i) w.world.Step();
-    EXPECT_FALSE(e.isInteractTiming) << e.gameObject().name() << " never finished";
+    for (int i = 0; i < 400 && e.Timer().isTiming; ++i) w.world.Step();
+    EXPECT_FALSE(e.Timer().isTiming) << e.gameObject().name() << " never finished";
   }
   // Reserve, start and finish; the duration of the work, or -1 when it did not start.
   float Work(CharacterWorkBehavior& e, InteractFurnitureBase& piece) {

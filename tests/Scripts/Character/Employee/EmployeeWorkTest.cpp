@@ -2,6 +2,7 @@
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/AI/MovementPoint.h"
+#include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
@@ -63,9 +64,9 @@ TEST_F(EmployeeWorkTest, EachHandOverLeavesTheHandsAsItShouldAndBounces) {
 TEST_F(EmployeeWorkTest, AZeroLengthInteractionEndsOnTheNextFrame) {
   CharacterWorkBehavior& a = e.Enter(Record(0));
   a.SetInteractTime(0);
-  EXPECT_TRUE(a.isInteractTiming);
+  EXPECT_TRUE(a.Timer().isTiming);
   e.w.world.Step();
-  EXPECT_FALSE(a.isInteractTiming);
+  EXPECT_FALSE(a.Timer().isTiming);
 }
 
 TEST_F(EmployeeWorkTest, LeavingRestoresAWadersLookAndLeavesADryOneAsItWas) {
