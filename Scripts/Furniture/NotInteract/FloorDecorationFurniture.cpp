@@ -5,6 +5,7 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Furniture/ClickInteractManager.h"
 #include "Scripts/Furniture/NotInteract/FootprintLayout.h"
+#include "Scripts/Furniture/NotInteract/LookLibrary.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 
@@ -23,6 +24,9 @@ void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData)
   if (!kind) return;
   SetGroundShadow(kind->shadowSprite, kind->shadowPosition);
   furnitureSize = kind->furnitureSize;
+  if (kind->subFurnitureType == Tessarets::FurnitureData::SubFurnitureType::Animation)
+    PlayLookLibrary(spriteLibrary.Get(*this), idleAnimation.Get(*this),
+                    Tessarets::FurnitureData::LibraryAt(kind->spriteLibraryList, colorIndex, kind->name()));
   if (!kind->isRadio) return;
   if (!gameObject().GetComponent<JunkOpenRadio>()) gameObject().AddComponent<JunkOpenRadio>();
   if (radio) {
@@ -33,6 +37,17 @@ void FloorDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData)
   if (marker) marker->SetEnabled(true);
   gameObject().tag = "Radio";
   gameObject().layer = ClickInteractManager::kPropLayer;
+}
+
+void FloorDecorationFurniture::UpdateSprite(FurnitureBaseSO* furnitureBaseSo, int colour) {
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(furnitureBaseSo);
+  const zeve::SpriteLibrary* library =
+      kind && kind->subFurnitureType == Tessarets::FurnitureData::SubFurnitureType::Animation
+          ? Tessarets::FurnitureData::LibraryAt(kind->spriteLibraryList, colour, kind->name())
+          : nullptr;
+  PlayLookLibrary(spriteLibrary.Get(*this), idleAnimation.Get(*this), library);
+  // A kind without frames for that colour still shows its picture.
+  if (!library) FurnitureBase::UpdateSprite(furnitureBaseSo, colour);
 }
 
 void FloorDecorationFurniture::LayOutFootprint() {

@@ -1,10 +1,12 @@
 #pragma once
 // A floor decoration. A decoration whose kind is the radio can be clicked: its click area is
 // switched on with the kind's offset and size, tagged "Radio" on the world-click layer, and a
-// JunkOpenRadio answers the click.
+// JunkOpenRadio answers the click. An animated kind plays its colour's sprite library.
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
+#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Render/SpriteResolver.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Mouse/ChangeMouseOverOnSelect.h"
 #include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
@@ -20,10 +22,15 @@ class FloorDecorationFurniture : public BaseClass::FurnitureBase {
   zeve::SceneRef<zeve::BoxCollider2D> BlockGrid;        // the footprint's box
   zeve::SceneRef<ChangeMouseOverOnSelect> changeMouseOverOnSelect;
   zeve::SceneRef<zeve::SpriteRenderer> shadowSpriteRender;
-  ZEVE_FIELDS_WITH_BASE(FurnitureBase, radioCollider2D, BlockGrid, changeMouseOverOnSelect, shadowSpriteRender)
+  zeve::SceneRef<zeve::SpriteResolver> spriteLibrary;  // on the picture
+  zeve::SceneRef<zeve::ClipPlayer> idleAnimation;      // plays the frames of an animated kind
+  ZEVE_FIELDS_WITH_BASE(FurnitureBase, radioCollider2D, BlockGrid, changeMouseOverOnSelect, shadowSpriteRender,
+                        spriteLibrary, idleAnimation)
 
   // The kind's footprint and box; the radio's click area, tag and layer when the kind is the radio.
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
+  // An animated kind changes library (the clip plays on); any other kind changes picture.
+  void UpdateSprite(FurnitureBaseSO* furnitureBaseSo, int colour) override;
   // The footprint is the asset's.
   Size GetCurrentSize() const override {
     const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Furniture/NotInteract/FootprintLayout.h"
+#include "Scripts/Furniture/NotInteract/LookLibrary.h"
 
 namespace Furniture::NotInteract {
 ZEVE_REGISTER_COMPONENT(WallDecorationFurniture);
@@ -18,7 +19,11 @@ using Tessarets::FurnitureData::WallDecorationSO;
 void WallDecorationFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   FurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
   const auto* kind = dynamic_cast<const WallDecorationSO*>(GetFurnitureBaseSo());
-  if (!kind || !kind->isAnimation) return;
+  if (!kind) return;
+  // The asset's zones hold even when its other data is not copied.
+  furnitureSize = kind->furnitureSize;
+  zoneCanPlace = kind->zoneCanPlace;
+  if (!kind->isAnimation) return;
   if (const zeve::SpriteLibrary* library = Tessarets::FurnitureData::LibraryAt(kind->spriteLibraryList, colorIndex, kind->name()))
     PlayLibrary(library);
 }
@@ -34,17 +39,7 @@ void WallDecorationFurniture::UpdateSprite(FurnitureBaseSO* furnitureBaseSo, int
 }
 
 void WallDecorationFurniture::PlayLibrary(const zeve::SpriteLibrary* library) {
-  zeve::SpriteResolver* resolver = spriteLibrary.Get(*this);
-  zeve::ClipPlayer* player = idleAnimation.Get(*this);
-  if (!library) {
-    if (player) player->Stop();
-    // An empty resolver would blank the picture the plain kind is about to get.
-    if (resolver && resolver->library()) resolver->SetLibrary(nullptr);
-    return;
-  }
-  if (!resolver) return;
-  resolver->SetLibrary(library);
-  if (player && !player->isPlaying()) player->Restart();
+  PlayLookLibrary(spriteLibrary.Get(*this), idleAnimation.Get(*this), library);
 }
 
 }  // namespace Furniture::NotInteract

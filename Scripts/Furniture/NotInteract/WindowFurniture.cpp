@@ -18,6 +18,10 @@ void WindowFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   FurnitureBase::SetupFurnitureData(isSetFurnitureBaseSoData);
   const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(GetFurnitureBaseSo());
   if (zeve::SpriteMask* mask = spriteMask.Get(*this)) mask->sprite = kind ? kind->spriteMask : nullptr;
+  if (!kind) return;
+  // The asset's zones hold even when its other data is not copied.
+  furnitureSize = kind->furnitureSize;
+  zoneCanPlace = kind->zoneCanPlace;
 }
 
 }  // namespace Furniture::NotInteract

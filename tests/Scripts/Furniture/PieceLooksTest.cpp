@@ -1,4 +1,4 @@
-// How placed pieces look: animated wall pieces play their colour's sprite library.
+// How placed pieces look: animated wall and floor pieces play their colour's sprite library.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +8,17 @@
 #include "Engine/Render/ClipPlayer.h"
 #include "Engine/Render/SpriteResolver.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
+#include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/NotInteract/WallDecorationFurniture.h"
+#include "Scripts/Furniture/NotInteract/WindowFurniture.h"
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
 using Furniture::NotInteract::WallDecorationFurniture;
 using Tessarets::FurnitureData::WallDecorationSO;
+using Furniture::NotInteract::FloorDecorationFurniture;
+using Tessarets::FurnitureData::FloorDecorationSO;
 
 const char* kWallKinds = R"({"assets": [
   {"type": "WallDecorationSO", "name": "411_Wall_Cuckoo", "fields": {"furnitureCategoryBase": "WallDecoration",
@@ -23,7 +27,13 @@ const char* kWallKinds = R"({"assets": [
     "spriteLibraryList": ["Furniture/WallDecoration/411_Wall_CuckooClock_0.json", "Furniture/WallDecoration/411_Wall_CuckooClock_1.json"]}},
   {"type": "WallDecorationSO", "name": "401_Wall_Picture", "fields": {"furnitureCategoryBase": "WallDecoration",
     "zoneCanPlace": ["Diner"],
-    "furnitureSpriteList": ["Furniture/WallDecoration/401_Wall_Picture_0.svg", "Furniture/WallDecoration/401_Wall_Picture_1.svg"]}}
+    "furnitureSpriteList": ["Furniture/WallDecoration/401_Wall_Picture_0.svg", "Furniture/WallDecoration/401_Wall_Picture_1.svg"]}},
+  {"type": "FloorDecorationSO", "name": "399_Floor_Spinner", "fields": {"furnitureCategoryBase": "FloorDecoration",
+    "subFurnitureType": "Animation", "zoneCanPlace": ["Diner"],
+    "furnitureSpriteList": ["Furniture/WallDecoration/411_Wall_CuckooClock_0.svg", "Furniture/WallDecoration/411_Wall_CuckooClock_1.svg"],
+    "spriteLibraryList": ["Furniture/WallDecoration/411_Wall_CuckooClock_0.json", "Furniture/WallDecoration/411_Wall_CuckooClock_1.json"]}},
+  {"type": "WindowSO", "name": "501_Window_Square", "fields": {"furnitureCategoryBase": "Window", "zoneCanPlace": ["Diner", "Kitchen"],
+    "furnitureSpriteList": ["Furniture/Window/501_Window_Square_0.svg"]}}
 ]})";
 
 class PieceLooksTest : public ::testing::Test {
@@ -92,6 +102,36 @@ TEST_F(PieceLooksTest, AnAnimatedWallPieceWithoutALibraryForItsColourShowsItsPic
   EXPECT_TRUE(log.Contains("has no sprite library 1"));
   EXPECT_FALSE(piece.idleAnimation.Get(piece)->isPlaying());
   EXPECT_EQ(piece.MainSprite()->sprite, kind->furnitureSpriteList[1]);
+}
+
+TEST_F(PieceLooksTest, AnAnimatedFloorPiecePlaysItsColoursLibraryAndFollowsARepaint) {
+  const FloorDecorationSO* kind = buildingtest::A<FloorDecorationSO>("399_Floor_Spinner");
+  auto& piece = *dynamic_cast<FloorDecorationFurniture*>(w.Spawn("FloorDecoration", "399_Floor_Spinner", 3, 1));
+  zeve::SpriteResolver* resolver = piece.spriteLibrary.Get(piece);
+  zeve::ClipPlayer* clip = piece.idleAnimation.Get(piece);
+  ASSERT_TRUE(resolver && clip) << "the template wires its library and clip";
+  for (int colour : {0, 1}) {
+    SCOPED_TRACE("colour " + std::to_string(colour));
+    if (colour == 1) piece.UpdateSprite(piece.GetFurnitureBaseSo(), colour);
+    EXPECT_EQ(resolver->library(), zeve::SpriteLibrary::Load(kind->spriteLibraryList[static_cast<size_t>(colour)]));
+    EXPECT_TRUE(clip->isPlaying());
+    const zeve::Sprite* first = piece.MainSprite()->sprite;
+    Seconds(0.6f);
+    EXPECT_NE(piece.MainSprite()->sprite, first);
+  }
+}
+
+TEST_F(PieceLooksTest, WallPiecesTakeTheirKindsZonesEvenWhenItsDataIsNotCopied) {
+  for (const char* templ : {"WallDecoration", "Window"}) {
+    SCOPED_TRACE(templ);
+    const std::string kind = std::string(templ) == "Window" ? "501_Window_Square" : "401_Wall_Picture";
+    Furniture::BaseClass::FurnitureBase& piece = *w.Spawn(templ, kind, 3, 5);
+    piece.zoneCanPlace.clear();
+    piece.SetupFurnitureData(false);
+    EXPECT_EQ(piece.zoneCanPlace, buildingtest::A<Tessarets::FurnitureData::FurnitureBaseSO>(kind)->zoneCanPlace);
+    piece.RemoveFurniture(false);
+    w.world.Step(5);
+  }
 }
 
 }  // namespace
