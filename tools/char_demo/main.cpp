@@ -45,14 +45,9 @@ using namespace Tessarets::EmployeeData;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using demo::kStep;
 
-int Fail(const std::string& why) {
-  std::fprintf(stderr, "char_demo: %s\n", why.c_str());
-  Runtime::Reset();
-  Graphics::Shutdown();
-  return 1;
-}
+int Fail(const std::string& why) { return demo::Fail("char_demo", why); }
 
 struct Outfit {
   int body, cloth, clothColour, face, eyeColour, hair, hairColour, hat, hatColour;

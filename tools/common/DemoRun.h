@@ -19,6 +19,21 @@
 
 namespace zeve::demo {
 
+constexpr float kStep = 1.0f / 60.0f;  // the game's fixed step
+
+// Runs the game for this many seconds of game time.
+inline void Seconds(float s) {
+  for (float t = 0; t < s; t += kStep) Runtime::Step(kStep);
+}
+
+// Says why the tool stops, shuts the game down and gives the exit status.
+inline int Fail(const std::string& tool, const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", tool.c_str(), why.c_str());
+  Runtime::Reset();
+  Graphics::Shutdown();
+  return 1;
+}
+
 // False, with the reason on standard error, when the run cannot start.
 inline bool Prepare(const std::string& tool, const std::string& dataDir, bool offscreen) {
   std::error_code ec;

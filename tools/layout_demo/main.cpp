@@ -40,18 +40,11 @@ using Tessarets::FurnitureData::FurnitureSize;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using demo::kStep;
 
-int Fail(const std::string& why) {
-  std::fprintf(stderr, "layout_demo: %s\n", why.c_str());
-  Runtime::Reset();
-  Graphics::Shutdown();
-  return 1;
-}
+int Fail(const std::string& why) { return demo::Fail("layout_demo", why); }
 
-void Seconds(float s) {
-  for (float t = 0; t < s; t += kStep) Runtime::Step(kStep);
-}
+using demo::Seconds;
 
 template <class Asset>
 void Resize(const char* kind, FurnitureSize size) {

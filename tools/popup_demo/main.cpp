@@ -48,14 +48,9 @@ using Furniture::SingleInteract::PlantState;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using demo::kStep;
 
-int Fail(const std::string& why) {
-  std::fprintf(stderr, "popup_demo: %s\n", why.c_str());
-  Runtime::Reset();
-  Graphics::Shutdown();
-  return 1;
-}
+int Fail(const std::string& why) { return demo::Fail("popup_demo", why); }
 
 // A free cell of the zone kind (kitchen: neither diner nor farm) on a floor row, at least
 // `fromRow` up, leftmost first.

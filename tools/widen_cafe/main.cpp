@@ -30,12 +30,13 @@
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "tools/common/DemoRun.h"
 
 using namespace zeve;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using demo::kStep;
 constexpr float kPricePowMult = 1.5f;  // the expansion window's multiplier
 
 void Frames(int n) {
@@ -46,12 +47,7 @@ const char* Name(Zone::ShopZone zone) {
   return zone == Zone::ShopZone::Diner ? "diner" : zone == Zone::ShopZone::Kitchen ? "kitchen" : "farm";
 }
 
-int Fail(const std::string& why) {
-  std::fprintf(stderr, "widen_cafe: %s\n", why.c_str());
-  Runtime::Reset();
-  Graphics::Shutdown();
-  return 1;
-}
+int Fail(const std::string& why) { return demo::Fail("widen_cafe", why); }
 
 }  // namespace
 

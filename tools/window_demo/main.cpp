@@ -34,18 +34,11 @@ using namespace zeve;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using demo::kStep;
 
-int Fail(const std::string& why) {
-  std::fprintf(stderr, "window_demo: %s\n", why.c_str());
-  Runtime::Reset();
-  Graphics::Shutdown();
-  return 1;
-}
+int Fail(const std::string& why) { return demo::Fail("window_demo", why); }
 
-void Seconds(float s) {
-  for (float t = 0; t < s; t += kStep) Runtime::Step(kStep);
-}
+using demo::Seconds;
 
 // The first quest outfit part of the staff's look catalogue, or null.
 IReward* QuestPart() {
