@@ -37,6 +37,10 @@ start() {
   grep -q "Complete loading main scene" "$tmp/run.log" || fail "the game did not start"
   sleep 0.5
 }
+await() {  # pattern what: a busy machine may take a while to show it
+  for _ in $(seq 300); do grep -q "$1" "$tmp/run.log" && return 0; sleep 0.1; done
+  fail "$2"
+}
 quit() {  # as closing the window does
   kill -TERM "$game"
   wait "$game" || fail "exit status $? on quit"
@@ -49,8 +53,8 @@ start
 click "${play[@]}"
 click "${slot2[@]}"
 click "${startButton[@]}" 3
-grep -q "ClickStart Before" "$tmp/run.log" || fail "the start button was not reached"
-grep -q "StartNewDay" "$tmp/run.log" || fail "the new café's day did not start"
+await "ClickStart Before" "the start button was not reached"
+await "StartNewDay" "the new café's day did not start"
 quit
 [ -f "$tmp/d/SaveFile_1.zsv" ] || fail "slot 2 holds no save"
 [ ! -f "$tmp/d/SaveFile_0.zsv" ] || fail "slot 1 got a save"
@@ -59,9 +63,9 @@ grep -q "Save and quit" "$tmp/run.log" || fail "the quit did not save"
 # 2. Continue it: the loaded slot's card goes straight into play.
 start
 click "${play[@]}"
-grep -q "1 : hasSave = True" "$tmp/run.log" || fail "slot 2 is not listed as a save"
+await "1 : hasSave = True" "slot 2 is not listed as a save"
 click "${slot2[@]}" 1.5
-grep -q "StartNewDay" "$tmp/run.log" || fail "continuing did not start the day"
+await "StartNewDay" "continuing did not start the day"
 quit
 
 # 3. Delete it through the confirm window; listing the slots again keeps it empty.

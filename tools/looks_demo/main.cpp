@@ -18,6 +18,7 @@
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/NotInteract/WallDecorationFurniture.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
 #include "tools/common/DemoRun.h"
 
 using namespace zeve;
@@ -70,6 +71,13 @@ int main(int argc, char** argv) {
   Seconds(0.3f);
   if (!demo::Shot(shot, "upgraded")) return Fail("cannot write the upgraded picture");
   std::printf("stove working after the new look: %s\n", look->IsPlaying() ? "yes" : "no");
+
+  // The little effects over kitchen pieces: the stove's start sparkle and a pass's hand-in star.
+  if (InteractCounterEffect* effect = stove->interactCounterEffect.Get(*stove)) effect->PlayStartAnimation();
+  for (const auto& ref : registry->foodDeliverList)
+    if (InteractCounterEffect* effect = ref ? ref->interactCounterEffect.Get(*ref) : nullptr) effect->PlayFinishAnimation();
+  Seconds(0.25f);
+  if (!demo::Shot(shot, "effects")) return Fail("cannot write the effects picture");
 
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();
