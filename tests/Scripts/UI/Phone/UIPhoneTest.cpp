@@ -104,6 +104,14 @@ class UIPhoneTest : public UIFixture {
   bool Shown(TestApp* app) { return !app->IsClose(); }
   bool GridShown() { return phone->appPanel.get()->activeSelf(); }
   void Settle() { world.StepSeconds(0.6f); }
+  // A tap of the open-menu key, then the slide's time.
+  void PressSpace() {
+    feeder.KeyDown(Key::Space);
+    feeder.Update();
+    feeder.KeyUp(Key::Space);
+    feeder.Update();
+    Settle();
+  }
   void PressOpenButton() { phone->openButton.get()->onClick.Invoke(); }
 
   TempDir dir;
@@ -388,20 +396,13 @@ namespace {
 
 TEST_F(UIPhoneTest, SpaceOpensThePhoneOnlyOnceTheTitleScreenIsLeft) {
   MainMenuUI& title = world.Create("Title").AddComponent<MainMenuUI>();
-  auto press = [&] {
-    feeder.KeyDown(Key::Space);
-    feeder.Update();
-    feeder.KeyUp(Key::Space);
-    feeder.Update();
-    Settle();
-  };
   title.OpenFirst();
-  press();
+  PressSpace();
   EXPECT_FALSE(phone->isOpen) << "the key is off on the title screen";
   title.Continue();
-  press();
+  PressSpace();
   EXPECT_TRUE(phone->isOpen);
-  press();
+  PressSpace();
   EXPECT_FALSE(phone->isOpen);
 }
 
@@ -519,26 +520,18 @@ TEST_F(UIPhoneTest, VisitModeHidesThePhoneAndSwitchesTheKeyOff) {
   int enabled = 0, disabled = 0;
   phone->onVisitZeveEnable.Add([&] { ++enabled; });
   phone->onVisitZeveDisable.Add([&] { ++disabled; });
-  auto press = [&] {
-    feeder.KeyDown(Key::Space);
-    feeder.Update();
-    feeder.KeyUp(Key::Space);
-    feeder.Update();
-    Settle();
-  };
-
   phone->EnableVisitZeveMode();
   EXPECT_TRUE(phone->isVisitZeve);
   EXPECT_FALSE(phone->phonePanel.get()->gameObject().activeSelf());
   EXPECT_FALSE(money.activeSelf());
-  press();
+  PressSpace();
   EXPECT_FALSE(phone->isOpen) << "the open-menu key is off while visiting";
 
   phone->DisableVisitZeveMode();
   EXPECT_FALSE(phone->isVisitZeve);
   EXPECT_TRUE(phone->phonePanel.get()->gameObject().activeSelf());
   EXPECT_TRUE(money.activeSelf());
-  press();
+  PressSpace();
   EXPECT_TRUE(phone->isOpen);
   EXPECT_EQ(enabled, 1);
   EXPECT_EQ(disabled, 1);
