@@ -22,16 +22,6 @@ ART = "Assets/Customer"
 OUT = S.OUTLINE
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(path, value):
-    write(path, json.dumps(value, ensure_ascii=False, indent=2) + "\n")
-
-
 # ---------------------------------------------------------------- animal heads
 
 def ears(p, kind, fur, inner):
@@ -311,9 +301,29 @@ def template(employee):
     return {"name": "Employee" if employee else "Customer", "components": comps, "children": children}
 
 
+def merged(drawn, kept, key):
+    """drawn's entries in kept's order: an entry the script draws replaces kept's entry of the same
+    key, kept's other entries (behaviours, name tags, the work timer) stay where they are."""
+    by_key = {e[key]: e for e in drawn}
+    out = [by_key.pop(e[key], e) if key in e else e for e in kept]
+    return out + [e for e in drawn if e[key] in by_key]
+
+
+def write_template(path, drawn):
+    """Writes the figure's art into the template, keeping what the game added to it by hand."""
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            kept = json.load(f)
+        parts = {"components": merged(drawn["components"], kept.get("components", []), "type"),
+                 "children": merged(drawn["children"], kept.get("children", []), "name")}
+        drawn = {k: parts.get(k, drawn.get(k, v)) for k, v in kept.items()} | \
+            {k: parts.get(k, v) for k, v in drawn.items() if k not in kept}
+    write_json(path, drawn)
+
+
 def templates():
-    write_json("Data/Templates/Character/Customer.json", template(False))
-    write_json("Data/Templates/Character/Employee.json", template(True))
+    write_template("Data/Templates/Character/Customer.json", template(False))
+    write_template("Data/Templates/Character/Employee.json", template(True))
 
 
 if __name__ == "__main__":
