@@ -55,11 +55,17 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
   s.drawn = 0;
   device.SetTarget(0);
   device.ResetViewport();
-  device.Clear({0, 0, 0, 255});
+  // A first camera that fills the whole screen with its own colour or picture leaves nothing of
+  // a clear to see; a software rasteriser pays a whole screen for one.
+  bool cleared = false;
   const int firstUnlit = SortingLayers::FirstUnlitIndex();
   for (Camera* cam : Camera::allCameras()) {
     RectI vp = cam->PixelRect(sw, sh);
     if (vp.w <= 0 || vp.h <= 0 || cam->orthographicSize <= 0) continue;
+    const bool fillsScreen = vp.x == 0 && vp.y == 0 && vp.w == sw && vp.h == sh &&
+                             cam->clearFlags == CameraClearFlags::SolidColor;
+    if (!cleared && !fillsScreen) device.Clear({0, 0, 0, 255});
+    cleared = true;
     Vector3 c = cam->transform().position();
     RenderView view{&device, vp, {c.x, c.y}, cam->PixelsPerUnit(sw, sh)};
     device.SetViewport(vp);
@@ -67,7 +73,9 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
     s.ordered.clear();
     for (const Item& it : s.items) s.ordered.push_back(it.renderer);
     const size_t cached = LayerCache::Draw(*cam, view, s.ordered, firstUnlit);
-    if (cached == 0 && cam->clearFlags == CameraClearFlags::SolidColor)
+    if (cached == 0 && fillsScreen)
+      device.Clear(Color32::From(cam->backgroundColor));
+    else if (cached == 0 && cam->clearFlags == CameraClearFlags::SolidColor)
       device.FillRect({0, 0, vp.w, vp.h}, Color32::From(cam->backgroundColor), BlendMode::None);
 
     bool lit = cam->useLighting && LightMap::HasLights(*cam);
@@ -84,6 +92,7 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
     s.drawn += s.items.size();
   }
   device.ResetViewport();
+  if (!cleared) device.Clear({0, 0, 0, 255});
   if (g_overlay) g_overlay(device, sw, sh);
 }
 

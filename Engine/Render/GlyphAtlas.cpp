@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kWhite = 4;  // a white square at the page's top-left corner
 
+// A page keeps only coverage: its texture is white with that alpha, built a strip at a time on
+// upload, so a page is not held in full twice (a picture and its texture).
 struct Page {
-  Bitmap pixels;
+  std::vector<std::uint8_t> alpha;  // kPageSize × kPageSize
   int shelfX = kWhite + 1, shelfY = 0, shelfH = kWhite + 1;
   TextureId texture = 0;
   std::uint32_t epoch = 0;
@@ -40,9 +42,9 @@ std::uint64_t Key(int face, int size, int outline, char32_t cp) {
 
 Page& NewPage() {
   auto p = std::make_unique<Page>();
-  p->pixels.Resize(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, {255, 255, 255, 0});
+  p->alpha.assign(static_cast<size_t>(GlyphAtlas::kPageSize) * GlyphAtlas::kPageSize, 0);
   for (int y = 0; y < kWhite; ++y)
-    for (int x = 0; x < kWhite; ++x) p->pixels.Set(x, y, {255, 255, 255, 255});
+    for (int x = 0; x < kWhite; ++x) p->alpha[static_cast<size_t>(y) * GlyphAtlas::kPageSize + x] = 255;
   S().pages.push_back(std::move(p));
   return *S().pages.back();
 }
@@ -102,7 +104,8 @@ GlyphImage Rasterise(int face, int size, int outline, char32_t cp) {
     if (Place(w, h, page, px, py)) {
       Page& p = *S().pages[static_cast<size_t>(page)];
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.pixels.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
+        for (int x = 0; x < w; ++x)
+          p.alpha[static_cast<size_t>(py + y) * GlyphAtlas::kPageSize + px + x] = alpha(x0 + x, y0 + y);
       Touch(p, px, py, w, h);
       int minx = 0;
       TTF_GlyphMetrics32(font, cp, &minx, nullptr, nullptr, nullptr, nullptr);
@@ -117,6 +120,22 @@ GlyphImage Rasterise(int face, int size, int outline, char32_t cp) {
   }
   SDL_FreeSurface(rgba);
   return g;
+}
+
+// Uploads rows [y0, y1) of a page, a strip at a time.
+bool UploadPageRows(RenderDevice& device, const Page& p, int y0, int y1) {
+  constexpr int kStripRows = 64;
+  const int n = GlyphAtlas::kPageSize;
+  Bitmap strip;
+  bool ok = true;
+  for (int y = y0; y < y1; y += kStripRows) {
+    const int rows = std::min(kStripRows, y1 - y);
+    strip.Resize(n, rows, {255, 255, 255, 0});
+    const std::uint8_t* a = p.alpha.data() + static_cast<size_t>(y) * n;
+    for (size_t i = 0, count = static_cast<size_t>(n) * rows; i < count; ++i) strip.pixels[i * 4 + 3] = a[i];
+    ok = device.UploadRows(p.texture, strip, y) && ok;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -135,11 +154,15 @@ TextureId GlyphAtlas::PageTexture(RenderDevice& device, int page) {
   Page& p = *s.pages[static_cast<size_t>(page)];
   if (!p.texture || p.epoch != RenderDevice::Epoch() || s.device != &device) {
     s.device = &device;
-    p.texture = device.CreateTexture(p.pixels);
+    p.texture = device.CreateEmptyTexture(kPageSize, kPageSize);
     p.epoch = RenderDevice::Epoch();
     p.dirty = false;
+    if (p.texture && !UploadPageRows(device, p, 0, kPageSize)) {
+      device.DestroyTexture(p.texture);
+      p.texture = 0;
+    }
   } else if (p.dirty) {
-    device.UpdateTexture(p.texture, p.pixels, p.dirtyRect);
+    UploadPageRows(device, p, p.dirtyRect.y, p.dirtyRect.y + p.dirtyRect.h);
     p.dirty = false;
   }
   return p.texture;

@@ -34,6 +34,20 @@ struct RenderDevice::Impl {
   std::vector<SDL_Vertex> scratch;
   RectI view;  // the area drawn into, in the current target
   TextureId target = 0;
+  RenderStats stats;
+
+  void Count(double pixels) {
+    stats.pixels += pixels;
+    if (target == 0) stats.screenPixels += pixels;
+  }
+  double TargetArea() const {
+    int w = 0, h = 0;
+    if (SDL_Texture* t = SDL_GetRenderTarget(renderer))
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    else if (renderer)
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+    return static_cast<double>(w) * h;
+  }
 
   void ResetView() {
     int w = 0, h = 0;
@@ -181,6 +195,9 @@ TextureId RenderDevice::CreateTarget(int width, int height) {
     Log::Error(std::string("Cannot create a render target: ") + SDL_GetError());
     return 0;
   }
+  // Targets are copied pixel for pixel, where nearest sampling gives the same colours as linear
+  // for less work.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return impl_->Store(t);
 }
 
@@ -204,6 +221,7 @@ void RenderDevice::SetTarget(TextureId target) {
   if (!impl_->renderer) return;
   SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
   impl_->target = impl_->Get(target) ? target : 0;
+  impl_->stats.targets++;
   impl_->ResetView();
 }
 
@@ -244,6 +262,8 @@ void RenderDevice::Clear(Color32 c) {
   if (!impl_->renderer) return;
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(impl_->renderer);
+  impl_->stats.clears++;
+  impl_->Count(impl_->TargetArea());
 }
 
 void RenderDevice::FillRect(const RectI& rect, Color32 c, BlendMode blend) {
@@ -252,6 +272,8 @@ void RenderDevice::FillRect(const RectI& rect, Color32 c, BlendMode blend) {
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRect(impl_->renderer, &r);
+  impl_->stats.clears++;
+  impl_->Count(static_cast<double>(std::max(0, rect.w)) * std::max(0, rect.h));
 }
 
 namespace {
@@ -290,6 +312,8 @@ void RenderDevice::Draw(const DrawQuad& q) {
     SDL_FRect dst{q.x, q.y, q.w, q.h};
     SDL_FPoint centre{q.cx, q.cy};
     SDL_RenderCopyExF(impl_->renderer, t, nullptr, &dst, q.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    impl_->stats.draws++;
+    impl_->Count(static_cast<double>(q.w) * q.h);
     return;
   }
   int tw = 0, th = 0;
@@ -306,6 +330,8 @@ void RenderDevice::Draw(const DrawQuad& q) {
     SDL_RenderCopyF(impl_->renderer, t, &src, &dst);
   else
     SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  impl_->stats.draws++;
+  impl_->Count(static_cast<double>(dst.w) * dst.h);
 }
 
 void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, const int* idx, int ni,
@@ -324,9 +350,26 @@ void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, 
     SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
   }
   SDL_RenderGeometry(impl_->renderer, t, s.data(), n, idx, ni);
+  float x0 = s[0].position.x, x1 = x0, y0 = s[0].position.y, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, s[i].position.x);
+    x1 = std::max(x1, s[i].position.x);
+    y0 = std::min(y0, s[i].position.y);
+    y1 = std::max(y1, s[i].position.y);
+  }
+  x0 = std::max(x0, 0.0f);
+  y0 = std::max(y0, 0.0f);
+  x1 = std::min(x1, static_cast<float>(impl_->view.w));
+  y1 = std::min(y1, static_cast<float>(impl_->view.h));
+  impl_->stats.draws++;
+  if (x1 > x0 && y1 > y0) impl_->Count(static_cast<double>(x1 - x0) * (y1 - y0));
 }
 
+const RenderStats& RenderDevice::Stats() const { return impl_->stats; }
+void RenderDevice::ResetStats() { impl_->stats = {}; }
+
 void RenderDevice::Present() {
+  impl_->stats.presents++;
   if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer);
   if (impl_->renderer && impl_->surface) SDL_RenderFlush(impl_->renderer);
 }

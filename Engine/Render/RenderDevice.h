@@ -35,6 +35,17 @@ struct DrawVertex {
   float u = 0, v = 0;
 };
 
+// What the device was asked to draw since the last ResetStats: the passes a software rasteriser
+// pays for, in pixels of the targets they cover (benchmarks, tests, diagnosis).
+struct RenderStats {
+  std::uint64_t draws = 0;       // quads and triangle lists
+  std::uint64_t clears = 0;      // clears and fills
+  std::uint64_t targets = 0;     // target switches
+  std::uint64_t presents = 0;
+  double pixels = 0;             // destination area of every draw, clear and fill
+  double screenPixels = 0;       // the same, drawn straight into the screen
+};
+
 class RenderDevice {
  public:
   RenderDevice();
@@ -55,7 +66,8 @@ class RenderDevice {
   void OutputSize(int& width, int& height) const;
 
   TextureId CreateTexture(const Bitmap& bitmap);  // 0 (logged) on failure
-  TextureId CreateTarget(int width, int height);  // a texture that can be drawn into
+  // A texture that can be drawn into, then copied at its own size (it is sampled nearest).
+  TextureId CreateTarget(int width, int height);
   // A picture texture whose pixels come later, a strip at a time (UploadRows); draw it only once
   // every row has been given.
   TextureId CreateEmptyTexture(int width, int height);
@@ -81,6 +93,9 @@ class RenderDevice {
   void Present();
   // The current target's pixels (call after drawing, before Present for a window).
   bool ReadPixels(Bitmap& out);
+
+  const RenderStats& Stats() const;
+  void ResetStats();
 
   // The native handle for the platform layer's event pump (SDL_Window*); null offscreen.
   void* NativeWindow() const;

@@ -83,6 +83,7 @@ struct State {
   std::uint64_t generation = 1;  // results of an older generation are dropped
   size_t pending = 0;
   std::uint64_t made = 0;
+  std::uint64_t replaced = 0;
   Worker worker;
   std::vector<Result> arrived;  // handed over, not yet uploaded (main thread)
   // One large raster at a time, the next only once the last is uploaded: two full pictures
@@ -203,6 +204,7 @@ void Drain(RenderDevice& device) {
     Entry& e = it->second;
     if (!r.ok) {
       s.pending--;
+      s.replaced++;
       ReportFailure(r.key.sprite, r.path, r.error);
       device.DestroyTexture(e.tex.texture);  // strips given so far
       s.entries.erase(it);
@@ -221,10 +223,12 @@ void Drain(RenderDevice& device) {
       if (!r.last) continue;
       e.pending = false;
       s.pending--;
+      s.replaced++;
       s.made++;
       s.pixels += static_cast<std::uint64_t>(e.tex.width) * e.tex.height;
     } else {
       s.pending--;
+      s.replaced++;
       RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
       Store(device, e, r.bitmap);
     }
@@ -352,5 +356,7 @@ size_t SpriteTextures::Count() {
 size_t SpriteTextures::Pending() { return S().pending; }
 
 std::uint64_t SpriteTextures::Generation() { return S().made; }
+
+std::uint64_t SpriteTextures::StandInsReplaced() { return S().replaced; }
 
 }  // namespace zeve

@@ -42,6 +42,9 @@ class SpriteTextures {
   static size_t Count();
   // Bumped whenever a picture is made, so what was drawn with a stand-in can be told apart.
   static std::uint64_t Generation();
+  // Bumped whenever a picture that was being made in the background is done (or failed): what
+  // was drawn with a stand-in for it, or without it, looks different now.
+  static std::uint64_t StandInsReplaced();
   static size_t Pending();
 };
 

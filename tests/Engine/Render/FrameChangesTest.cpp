@@ -296,5 +296,44 @@ TEST_F(LayerCacheTest, CameraPanOrALayerChangeComposesAgain) {
   }
 }
 
+// A walker just above the backdrop that stops now and then (a customer sitting down, a waiter at
+// a table) leaves the backdrop's picture as it is: it is neither taken in when it stops nor
+// composed out again when it walks on. A steady frame copies the picture once and clears nothing.
+TEST_F(LayerCacheTest, AWalkerThatStopsAWhileDoesNotRecomposeTheBackdrop) {
+  GameObject& walkerGo = world.Create("Walker");
+  auto& walker = walkerGo.AddComponent<SpriteRenderer>();
+  walker.sprite = Sprite::FromSvgText("layer-cache-walker", kSquare);
+  walker.sortingOrder = 5;
+  walkerGo.transform().localScale = {6, 6, 1};
+  for (int i = 0; i < 5; ++i) Frame();
+  walkerGo.transform().localPosition.x += 0.2f;  // sets off: the picture holds the backdrop only
+  Frame();
+  Frame();
+  const size_t before = LayerCache::Composed();
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    for (unsigned i = 0; i < 2 * LayerCache::kSettleFrames; ++i) {
+      mover->transform().localPosition.x = -2 + 0.1f * i;
+      Bitmap cached = Frame();
+      EXPECT_EQ(cached.pixels, Reference().pixels) << "resting, cycle " << cycle << " frame " << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+      walkerGo.transform().localPosition.x += 0.2f;
+      Bitmap cached = Frame();
+      EXPECT_EQ(cached.pixels, Reference().pixels) << "walking, cycle " << cycle << " frame " << i;
+    }
+  }
+  EXPECT_EQ(LayerCache::Composed(), before);
+
+  RenderDevice& device = *Graphics::Device();
+  mover->transform().localPosition.x += 0.3f;
+  world.Step();
+  device.ResetStats();
+  Graphics::RenderFrame();
+  const RenderStats& stats = device.Stats();
+  EXPECT_EQ(stats.clears, 0u) << "the picture covers the screen";
+  EXPECT_EQ(stats.draws, 3u) << "the picture, the walker and the mover";
+  EXPECT_LT(stats.pixels, 1.5 * 120 * 90);
+}
+
 }  // namespace
 }  // namespace zeve
