@@ -19,7 +19,6 @@ void Behaviour::SetEnabled(bool enabled) {
   Runtime::EnableChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && enabledCalled_ && !destroyedCalled_; }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) { return Routines::Start(std::move(routine), this); }
 void Behaviour::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -57,7 +58,7 @@ class Behaviour : public Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && enabledCalled_ && !destroyedCalled_; }
   bool IsBehaviour() const override { return true; }
 
   // Runs the routine now up to its first wait; it dies with this behaviour or when it is disabled.
@@ -75,7 +76,33 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyedCalled_ = false;
-  std::int32_t runtimeIndex_ = -1;
+  // Per-frame callbacks the type overrides (see detail::FrameHooksOf); every one until known.
+  std::uint8_t frameHooks_ = 0xFF;
+  // Places in the runtime's lists: every live behaviour, those with Update, those with LateUpdate.
+  std::int32_t runtimeIndex_[3] = {-1, -1, -1};
 };
+
+namespace detail {
+enum FrameHook : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2 };
+
+// The frame loop calls only behaviours whose type overrides the callback: most types override
+// neither, and a call into an empty one each frame adds up. A name the check cannot see (an
+// overload, a private override) counts as overridden.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kHookUpdate;
+  } else {
+    hooks |= kHookUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kHookLateUpdate;
+  } else {
+    hooks |= kHookLateUpdate;
+  }
+  return hooks;
+}
+}  // namespace detail
 
 }  // namespace zeve

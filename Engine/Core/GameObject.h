@@ -64,6 +64,7 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from zeve::Component");
     auto comp = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(*comp).frameHooks_ = detail::FrameHooksOf<T>();
     T& ref = *comp;
     Attach(std::move(comp));
     return ref;

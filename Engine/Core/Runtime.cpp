@@ -24,15 +24,28 @@ struct DelayedDestroy {
   double at;
 };
 
+// Which of a behaviour's runtime lists (its runtimeIndex_ slots).
+enum ListId : int { kAll = 0, kUpdaters = 1, kLateUpdaters = 2, kListCount = 3 };
+
+// Behaviours in the order they joined the frame; null where one died this frame.
+struct LiveList {
+  std::vector<Behaviour*> items;
+  size_t dead = 0;
+};
+
 struct State {
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
-  std::vector<Behaviour*> behaviours;  // awoken, live; null where one died this frame
+  // [kAll]: every awoken, live behaviour; the others hold the subsets whose types override
+  // Update / LateUpdate, in the same relative order, so the frame calls only those.
+  LiveList lists[kListCount];
   std::vector<Behaviour*> joining;     // awoken during this frame's Update
   std::vector<Behaviour*> starting;    // awoken, Start not yet called
+  // Something in `starting` may start: an entry was added, or one not started was enabled. Most
+  // entries wait disabled (pooled objects), and scanning them every frame would find nothing.
+  bool startsPending = false;
   std::vector<Object*> destroyQueue;
   std::vector<DelayedDestroy> delayed;
-  size_t deadBehaviours = 0;
   bool inUpdate = false;
   Action<> poll, late, render;
 };
@@ -70,6 +83,87 @@ namespace detail {
 Object* ResolveObject(std::uint32_t slot, std::uint32_t generation) { return Runtime::Resolve(slot, generation); }
 }  // namespace detail
 
+struct RuntimeAccess {
+static void Join(Behaviour& b) {
+  State& s = S();
+  auto add = [&b, &s](ListId l) {
+    b.runtimeIndex_[l] = static_cast<std::int32_t>(s.lists[l].items.size());
+    s.lists[l].items.push_back(&b);
+  };
+  add(kAll);
+  if (b.frameHooks_ & detail::kHookUpdate) add(kUpdaters);
+  if (b.frameHooks_ & detail::kHookLateUpdate) add(kLateUpdaters);
+}
+
+static void RunStarts() {
+  State& s = S();
+  if (!s.startsPending) return;
+  s.startsPending = false;
+  // Start may awaken more behaviours; they are started in a later frame.
+  const size_t n = s.starting.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = s.starting[i];
+    if (!b || b->IsDestroying() || b->gameObject().IsDestroying()) continue;  // dies before its first frame
+    if (!b->isActiveAndEnabled()) {
+      s.starting[kept++] = b;
+      continue;
+    }
+    b->started_ = true;
+    Call(*b, &Behaviour::Start, "Start");
+  }
+  // Keep waiting entries, then anything added during the Starts.
+  for (size_t i = n; i < s.starting.size(); ++i) s.starting[kept++] = s.starting[i];
+  s.starting.resize(kept);
+}
+
+static void RunUpdates(ListId which, void (Behaviour::*fn)(), const char* what) {
+  const std::vector<Behaviour*>& items = S().lists[which].items;
+  // Behaviours awoken meanwhile are not started yet, so the count taken here loses nothing.
+  const size_t n = items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = items[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) Call(*b, fn, what);
+  }
+}
+
+static void JoinNew() {
+  State& s = S();
+  for (Behaviour* b : s.joining)
+    if (b) Join(*b);
+  s.joining.clear();
+}
+
+static void CompactBehaviours() {
+  State& s = S();
+  for (int l = 0; l < kListCount; ++l) {
+    LiveList& list = s.lists[l];
+    if (list.dead == 0) continue;
+    std::erase(list.items, nullptr);
+    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->runtimeIndex_[l] = static_cast<std::int32_t>(i);
+    list.dead = 0;
+  }
+}
+
+static void PromoteDelayed() {
+  State& s = S();
+  if (s.delayed.empty()) return;
+  std::erase_if(s.delayed, [&](DelayedDestroy& d) {
+    Object* o = d.target.get();
+    if (!o) return true;
+    if (Time::time < d.at) return false;
+    Object::Destroy(o);
+    return true;
+  });
+}
+
+  // Deletes a game object (with its subtree) or a component now: OnDisable, then OnDestroy,
+  // then the memory; every Ref to them reads null afterwards.
+  static void DestroyNow(Object& obj);
+  static void MarkSubtree(GameObject& go);
+  static void CallOnDestroy(Behaviour& b);
+};
+
 void Runtime::Register(Object& obj) {
   State& s = S();
   std::uint32_t slot;
@@ -106,13 +200,12 @@ void Runtime::Awaken(Behaviour& b) {
   State& s = S();
   if (!b.awoken_) {
     b.awoken_ = true;
-    if (s.inUpdate) {
+    if (s.inUpdate)
       s.joining.push_back(&b);
-    } else {
-      b.runtimeIndex_ = static_cast<std::int32_t>(s.behaviours.size());
-      s.behaviours.push_back(&b);
-    }
+    else
+      RuntimeAccess::Join(b);
     s.starting.push_back(&b);
+    s.startsPending = true;
     Call(b, &Behaviour::Awake, "Awake");
   }
   EnableChanged(b);
@@ -120,9 +213,11 @@ void Runtime::Awaken(Behaviour& b) {
 
 void Runtime::EnableChanged(Behaviour& b) {
   if (!b.awoken_ || b.destroyedCalled_) return;
+  State& s = S();
   bool want = b.enabled_ && b.gameObject().activeInHierarchy() && !b.IsDestroying();
   if (want && !b.enabledCalled_) {
     b.enabledCalled_ = true;
+    if (!b.started_) s.startsPending = true;
     Call(b, &Behaviour::OnEnable, "OnEnable");
   } else if (!want && b.enabledCalled_) {
     b.enabledCalled_ = false;
@@ -148,12 +243,15 @@ void Runtime::Deactivate(GameObject& go) {
 
 void Runtime::Forget(Behaviour& b) {
   State& s = S();
-  if (b.runtimeIndex_ >= 0 && static_cast<size_t>(b.runtimeIndex_) < s.behaviours.size() &&
-      s.behaviours[b.runtimeIndex_] == &b) {
-    s.behaviours[b.runtimeIndex_] = nullptr;
-    s.deadBehaviours++;
+  for (int l = 0; l < kListCount; ++l) {
+    LiveList& list = s.lists[l];
+    const std::int32_t at = b.runtimeIndex_[l];
+    if (at >= 0 && static_cast<size_t>(at) < list.items.size() && list.items[at] == &b) {
+      list.items[at] = nullptr;
+      list.dead++;
+    }
+    b.runtimeIndex_[l] = -1;
   }
-  b.runtimeIndex_ = -1;
   std::replace(s.joining.begin(), s.joining.end(), &b, static_cast<Behaviour*>(nullptr));
   std::replace(s.starting.begin(), s.starting.end(), &b, static_cast<Behaviour*>(nullptr));
   Routines::StopAll(&b);
@@ -168,72 +266,6 @@ void Runtime::MarkForDestroy(Object& obj, float delay) {
   s.destroyQueue.push_back(&obj);
 }
 
-struct RuntimeAccess {
-static void RunStarts() {
-  State& s = S();
-  // Start may awaken more behaviours; they are started in a later frame.
-  const size_t n = s.starting.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.starting[i];
-    if (!b || b->IsDestroying() || b->gameObject().IsDestroying()) continue;  // dies before its first frame
-    if (!b->isActiveAndEnabled()) {
-      s.starting[kept++] = b;
-      continue;
-    }
-    b->started_ = true;
-    Call(*b, &Behaviour::Start, "Start");
-  }
-  // Keep waiting entries, then anything added during the Starts.
-  for (size_t i = n; i < s.starting.size(); ++i) s.starting[kept++] = s.starting[i];
-  s.starting.resize(kept);
-}
-
-static void RunUpdates(void (Behaviour::*fn)(), const char* what) {
-  State& s = S();
-  const size_t n = s.behaviours.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.behaviours[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) Call(*b, fn, what);
-  }
-}
-
-static void JoinNew() {
-  State& s = S();
-  for (Behaviour* b : s.joining) {
-    if (!b) continue;
-    b->runtimeIndex_ = static_cast<std::int32_t>(s.behaviours.size());
-    s.behaviours.push_back(b);
-  }
-  s.joining.clear();
-}
-
-static void CompactBehaviours() {
-  State& s = S();
-  if (s.deadBehaviours == 0) return;
-  std::erase(s.behaviours, nullptr);
-  for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->runtimeIndex_ = static_cast<std::int32_t>(i);
-  s.deadBehaviours = 0;
-}
-
-static void PromoteDelayed() {
-  State& s = S();
-  if (s.delayed.empty()) return;
-  std::erase_if(s.delayed, [&](DelayedDestroy& d) {
-    Object* o = d.target.get();
-    if (!o) return true;
-    if (Time::time < d.at) return false;
-    Object::Destroy(o);
-    return true;
-  });
-}
-
-  // Deletes a game object (with its subtree) or a component now: OnDisable, then OnDestroy,
-  // then the memory; every Ref to them reads null afterwards.
-  static void DestroyNow(Object& obj);
-  static void MarkSubtree(GameObject& go);
-  static void CallOnDestroy(Behaviour& b);
-};
 
 void Runtime::FlushDestroyed() {
   State& s = S();
@@ -264,12 +296,12 @@ void Runtime::Step(float unscaledDelta) {
 
   s.inUpdate = true;
   RuntimeAccess::RunStarts();
-  RuntimeAccess::RunUpdates(&Behaviour::Update, "Update");
+  RuntimeAccess::RunUpdates(kUpdaters, &Behaviour::Update, "Update");
   s.inUpdate = false;
   RuntimeAccess::JoinNew();
 
   Routines::Tick(Routines::Phase::Update);
-  RuntimeAccess::RunUpdates(&Behaviour::LateUpdate, "LateUpdate");
+  RuntimeAccess::RunUpdates(kLateUpdaters, &Behaviour::LateUpdate, "LateUpdate");
   s.late.Invoke();
   s.render.Invoke();
   Routines::Tick(Routines::Phase::EndOfFrame);
@@ -282,11 +314,14 @@ void Runtime::Reset() {
   FlushDestroyed();
   Routines::Clear();
   State& s = S();
-  s.behaviours.clear();
+  for (LiveList& list : s.lists) {
+    list.items.clear();
+    list.dead = 0;
+  }
   s.joining.clear();
   s.starting.clear();
+  s.startsPending = false;
   s.delayed.clear();
-  s.deadBehaviours = 0;
   s.inUpdate = false;
   Time::Reset();
 }
@@ -298,10 +333,10 @@ Action<>& Runtime::RenderHook() { return S().render; }
 namespace {
 template <class F>
 void Broadcast(F&& f) {
-  State& s = S();
-  const size_t n = s.behaviours.size();
+  const std::vector<Behaviour*>& items = S().lists[kAll].items;
+  const size_t n = items.size();
   for (size_t i = 0; i < n; ++i)
-    if (Behaviour* b = s.behaviours[i]) f(*b);
+    if (Behaviour* b = items[i]) f(*b);
 }
 }  // namespace
 
@@ -315,7 +350,7 @@ void Runtime::SendFocus(bool focused) {
   Broadcast([focused](Behaviour& b) { Guarded(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
-size_t Runtime::BehaviourCount() { return S().behaviours.size() - S().deadBehaviours; }
+size_t Runtime::BehaviourCount() { return S().lists[kAll].items.size() - S().lists[kAll].dead; }
 
 }  // namespace zeve
 

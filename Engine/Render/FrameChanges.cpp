@@ -15,7 +15,10 @@ struct State {
   std::uint64_t last = 0;
 };
 State& S() { return EngineState::Of<State>(); }
+void (*g_beforeTake)() = nullptr;
 }  // namespace
+
+void FrameChanges::SetBeforeTake(void (*check)()) { g_beforeTake = check; }
 
 void FrameChanges::Invalidate() { S().invalid = true; }
 
@@ -47,6 +50,7 @@ std::uint64_t FrameChanges::Signature(int sw, int sh) {
 }
 
 bool FrameChanges::TakeFrame(int sw, int sh) {
+  if (g_beforeTake) g_beforeTake();
   State& s = S();
   const std::uint64_t now = Signature(sw, sh);
   if (!s.invalid && now == s.last) return false;

@@ -19,6 +19,9 @@ class FrameChanges {
   // True when the frame must be drawn (invalidated, or the state changed since the last drawn
   // frame); remembers the state as drawn.
   static bool TakeFrame(int screenWidth, int screenHeight);
+  // Called first in TakeFrame: a part drawn outside the renderers (the interface) checks there
+  // whether it changed, so a run that never draws never pays for the check.
+  static void SetBeforeTake(void (*check)());
 };
 
 }  // namespace zeve

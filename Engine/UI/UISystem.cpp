@@ -42,6 +42,7 @@ struct State {
   UIBatch batch;
   size_t lastDrawCalls = 0, lastTriangles = 0;
   std::uint64_t drawnSignature = 0;
+  bool signaturePending = false;  // an update ran since the draw signature was last taken
   State() {
     roots.reserve(16);
     overlayOrder.reserve(16);
@@ -160,6 +161,7 @@ void UISystem::Hook() {
   s.hooked = true;
   Runtime::LateHook().Add([] { Update(); });
   FrameRenderer::SetOverlay([](RenderDevice& device, int w, int h) { DrawOverlay(device, w, h); });
+  FrameChanges::SetBeforeTake([] { CheckDrawSignature(); });
 }
 
 void UISystem::Update() {
@@ -195,10 +197,19 @@ void UISystem::Update() {
   s.shownRoots.assign(s.roots.begin(), s.roots.end());
   s.shownOverlays.assign(s.overlayOrder.begin(), s.overlayOrder.end());
   s.afterLayout.Invoke();
+  s.signaturePending = true;
+  if (ConsumeDirty()) FrameChanges::Invalidate();
+}
+
+void UISystem::CheckDrawSignature() {
+  State& s = S();
+  if (!s.signaturePending) return;
+  s.signaturePending = false;
   // The interface is drawn outside the renderers the frame signature covers, and a colour or
   // tint is a plain field anyone may write, so what each shown graphic draws with is hashed too.
   DrawHash h;
   auto add = [&h](Canvas* c) {
+    if (!c) return;
     h.Add(c->toScreen());
     for (const Ref<RectTransform>& ref : c->drawList()) {
       RectTransform* rt = ref.get();
@@ -212,12 +223,12 @@ void UISystem::Update() {
       h.Add(g->DrawColor(1));
     }
   };
-  for (Canvas* c : s.overlayOrder) add(c);
-  for (Canvas* c : s.roots)
-    if (c->renderMode == RenderMode::WorldSpace) add(c);
+  for (const Ref<Canvas>& c : s.shownOverlays) add(c.get());
+  for (const Ref<Canvas>& c : s.shownRoots)
+    if (c && c->renderMode == RenderMode::WorldSpace) add(c.get());
   const bool changed = h.value() != s.drawnSignature;
   s.drawnSignature = h.value();
-  if (ConsumeDirty() || changed) FrameChanges::Invalidate();
+  if (changed) FrameChanges::Invalidate();
 }
 
 void UISystem::DrawOverlay(RenderDevice& device, int sw, int sh) {

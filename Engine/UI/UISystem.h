@@ -59,6 +59,11 @@ class UISystem {
 
   // Joins the frame loop (late hook) and the frame renderer's overlay; the first canvas does it.
   static void Hook();
+
+ private:
+  // Hashes what the shown graphics draw with and invalidates the frame when it changed since the
+  // last check; the renderer runs it before deciding to draw (headless runs never do).
+  static void CheckDrawSignature();
 };
 
 }  // namespace zeve

@@ -39,6 +39,29 @@ class Probe : public Behaviour {
   std::string tag_;
 };
 
+// Frame callbacks reached in different ways: none, inherited, private, LateUpdate only.
+class Quiet : public Behaviour {
+ public:
+  void Start() override { g_log->push_back("quiet.Start"); }
+};
+class InheritsProbe : public Probe {
+ public:
+  using Probe::Probe;
+};
+class PrivateUpdate : public Behaviour {
+  void Update() override { g_log->push_back("private.Update"); }
+};
+class LateOnly : public Behaviour {
+ public:
+  void LateUpdate() override { g_log->push_back("late.LateUpdate"); }
+};
+
+static_assert(detail::FrameHooksOf<Quiet>() == 0);
+static_assert(detail::FrameHooksOf<Probe>() == (detail::kHookUpdate | detail::kHookLateUpdate));
+static_assert(detail::FrameHooksOf<InheritsProbe>() == (detail::kHookUpdate | detail::kHookLateUpdate));
+static_assert(detail::FrameHooksOf<PrivateUpdate>() & detail::kHookUpdate);
+static_assert(detail::FrameHooksOf<LateOnly>() == detail::kHookLateUpdate);
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { g_log = &log; }
@@ -181,6 +204,35 @@ TEST_F(LifecycleTest, ApplicationCallbacksReachAwokenBehaviours) {
   Runtime::SendFocus(false);
   Runtime::SendQuit();
   EXPECT_EQ(Take(), (Lines{"a.Pause", "a.Blur", "a.Quit"}));
+}
+
+TEST_F(LifecycleTest, FrameCallbacksReachEveryOverrideInJoinOrder) {
+  TestWorld w;
+  w.Create("a").AddComponent<Probe>("a");
+  w.Create("q").AddComponent<Quiet>();
+  w.Create("p").AddComponent<PrivateUpdate>();
+  w.Create("l").AddComponent<LateOnly>();
+  w.Create("i").AddComponent<InheritsProbe>("i");
+  Take();
+  w.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Start", "quiet.Start", "i.Start", "a.Update", "private.Update", "i.Update",
+                           "a.LateUpdate", "late.LateUpdate", "i.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AWaitingStartKeepsItsPlaceAheadOfNewcomers) {
+  TestWorld w;
+  auto& waiting = w.Create("w").AddComponent<Probe>("w");
+  waiting.logUpdates = false;
+  waiting.SetEnabled(false);
+  w.Step(3);
+  Take();
+  // Enabled in the same frame as a newer behaviour awakes: the older one starts first, as if it
+  // had been waiting in line all along.
+  auto& fresh = w.Create("n").AddComponent<Probe>("n");
+  fresh.logUpdates = false;
+  waiting.SetEnabled(true);
+  w.Step();
+  EXPECT_EQ(Take(), (Lines{"n.Awake", "n.OnEnable", "w.OnEnable", "w.Start", "n.Start"}));
 }
 
 TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
