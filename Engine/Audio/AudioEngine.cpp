@@ -55,7 +55,7 @@ bool AudioEngine::Initialize(AudioProject project, ClipLibrary library) {
       SoundCache(SoundCache::DefaultFolder(), std::uint64_t(project_.songCacheMegabytes) << 20));
   controls_.Reset(project_);
   // Room for a busy scene's sounds up front, so a new high of sounds at once allocates nothing.
-  constexpr PlayingId kSpareNodes = 64;
+  constexpr PlayingId kSpareNodes = 512;  // a busy café day has over 250 sounds at once
   spareInstances_.reserve(kSpareNodes * 2);
   spareOwners_.reserve(kSpareNodes * 2);
   chosenClips_.reserve(8);

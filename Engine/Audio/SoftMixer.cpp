@@ -30,7 +30,7 @@ SoftMixer::SoftMixer(int sampleRate)
       gainStep_(1.0f / (0.02f * static_cast<float>(sampleRate_))),
       pauseStep_(1.0f / (0.008f * static_cast<float>(sampleRate_))) {
   // Room for a busy scene's voices up front, so a new high of voices at once allocates nothing.
-  constexpr VoiceId kSpare = 64;
+  constexpr VoiceId kSpare = 512;  // a busy café day has over 250 voices at once
   voices_.reserve(kSpare);
   order_.reserve(kSpare);
   finished_.reserve(kSpare);

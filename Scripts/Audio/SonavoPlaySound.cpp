@@ -23,6 +23,7 @@ void SonavoPlaySound::OnDestroy() {
 template <class E>
 void SonavoPlaySound::AddEntries(const std::vector<AudioPlay<E>>& entries) {
   for (const AudioPlay<E>& e : entries) soundMap[e.GetKeyToMap()] = e.SoundEvents;  // a later entry wins
+  SoundKeyView(E{}, keyScratch_);  // builds the type's keys now, not at its first sound in play
 }
 
 void SonavoPlaySound::BuildTable() {
