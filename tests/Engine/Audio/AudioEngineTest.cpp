@@ -65,8 +65,9 @@ TEST(AudioEngine, AnEndedEventsIdNeverReachesTheEventThatReusesItsRecord) {
   RecordedEngine r;
   Reports first, second;
   const PlayingId a = r.engine->PostEvent("Play_Beep", kGlobalEmitter, kAll, first.Listener());
+  r.Frame(100);
+  r.engine->StopPlayingId(a);  // stopped at once: it goes with its voice still listed
   r.Frame(0);
-  r.Frame(1100);
   ASSERT_EQ(first.Ends(), 1);
   const PlayingId b = r.engine->PostEvent("Play_Hum", kGlobalEmitter, kAll, second.Listener());
   ASSERT_NE(b, a);
