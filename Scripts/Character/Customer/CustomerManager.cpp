@@ -109,20 +109,6 @@ void CustomerManager::SpawnCustomerPool(int n) {
   }
 }
 
-// Every seat taken while a group leaves and another comes in: the pool grows to that as the day
-// starts, so making customers never stalls a busy open frame.
-void CustomerManager::FillPoolForSeats() {
-  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
-  if (!registry) return;
-  int seats = 0;
-  for (const auto& ref : registry->tableList)
-    if (const TableFurniture* table = ref.get()) seats += table->availableSeatAmount;
-  const int want = seats + 2 * std::max(minCustomerPerGroup, maxCustomerPerGroup);
-  std::erase_if(customerPooling, [](const zeve::Ref<CustomerBehavior>& c) { return !c; });
-  const int have = static_cast<int>(customerPooling.size() + activeCustomer.size());
-  if (have < want) SpawnCustomerPool(want - have);
-}
-
 // --- timers ---
 
 void CustomerManager::SetTimerToSpawnCustomer() {
@@ -148,10 +134,7 @@ void CustomerManager::SetTimerToActivateCustomer() {
 
 void CustomerManager::OpenRestaurant(bool isOpen) {
   isOpenRestaurant = isOpen;
-  if (isOpen) {
-    FillPoolForSeats();
-    return;
-  }
+  if (isOpen) return;
   isSpawnTiming = false;
   spawnTimer = 1;
   activateCustomerTimer = 1;

@@ -79,7 +79,6 @@ class CustomerManager : public Singleton<CustomerManager> {
 
   // Creates n pooled characters from the template.
   void SpawnCustomerPool(int n);
-  void FillPoolForSeats();
   // Forms a group and starts letting it in; nothing when no dish can be drawn or no table fits.
   void RandomCustomerToCustomerGroup();
   // Lets the next member of the entering group in.

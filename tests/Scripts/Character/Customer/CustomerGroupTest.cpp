@@ -206,8 +206,7 @@ TEST(CustomerGroups, ClosingDuringEntryReturnsEveryMemberAndViewerAndRestartsThe
   auto& twitch = w.world.Create("Twitch").AddComponent<TwitchCommand>();
   for (const char* name : {"ada", "bo", "cy"}) twitch.queueForTwitch.push_back(std::make_shared<ChatMessageLab>(ChatMessageLab{.username = name}));
   w.Pool(3);
-  w.customers->OpenRestaurant(true);  // grows the pool for the seats
-  const size_t pooled = w.customers->customerPooling.size();
+  w.customers->OpenRestaurant(true);
   w.customers->RandomCustomerToCustomerGroup();
   ASSERT_TRUE(w.customers->isActivatingCustomer);
   ASSERT_EQ(w.customers->activeCustomer.size(), 1u);  // the leader is in, two wait outside
@@ -216,7 +215,7 @@ TEST(CustomerGroups, ClosingDuringEntryReturnsEveryMemberAndViewerAndRestartsThe
   w.customers->OpenRestaurant(false);
   EXPECT_FALSE(w.customers->isActivatingCustomer);
   EXPECT_TRUE(w.customers->activeCustomer.empty());
-  EXPECT_EQ(w.customers->customerPooling.size(), pooled);
+  EXPECT_EQ(w.customers->customerPooling.size(), 3u);
   for (const auto& c : w.customers->customerPooling) EXPECT_FALSE(c->gameObject().activeSelf());
   // The viewers not yet in are first in line again; the leader's viewer left the café.
   ASSERT_EQ(twitch.queueForTwitch.size(), 2u);
@@ -226,26 +225,6 @@ TEST(CustomerGroups, ClosingDuringEntryReturnsEveryMemberAndViewerAndRestartsThe
   w.customers->OpenRestaurant(true);
   w.registry->RestInteractFurniture();
   EXPECT_EQ(LetIn(w)->id, 1);
-}
-
-// So that a busy open phase never has to make a customer, the day's start does.
-TEST(CustomerGroups, ADaysStartGrowsThePoolForEverySeatAndTwoGroupsMore) {
-  CustomerWorld w;
-  w.Put<DoorFurniture>("121_Door", {0, 0});
-  w.Table({6, 2});
-  w.Table({6, 1});
-  w.Settle();
-  GroupSize(w, 3);
-  w.Pool(3);
-  int seats = 0;
-  for (const auto& table : w.registry->tableList) seats += table->availableSeatAmount;
-  ASSERT_GT(seats, 0);
-  const size_t wanted = static_cast<size_t>(seats + 2 * 3);
-  w.customers->OpenRestaurant(true);
-  EXPECT_EQ(w.customers->customerPooling.size(), wanted);
-  w.customers->RandomCustomerToCustomerGroup();  // those inside count too
-  w.customers->OpenRestaurant(true);
-  EXPECT_EQ(w.customers->customerPooling.size() + w.customers->activeCustomer.size(), wanted);
 }
 
 TEST(CustomerGroups, AViewerOrdersTheNamedDishAndTheReservationFollowsIt) {
