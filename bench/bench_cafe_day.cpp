@@ -7,8 +7,8 @@
 //   bench_cafe_day [--cafe_seconds=S]   S: game seconds of open time to run (default: the whole day)
 //   bench_cafe_day --save_to=DIR        only sets the café up and saves it in DIR (slot 0), for
 //                                       bench/idle_window --busy to open in a window
-// With ZEVE_TRACE_ALLOCATIONS=1 the busiest allocation sites of the steady frames are written to
-// standard error as object+offset frames (for addr2line).
+// With ZEVE_TRACE_ALLOCATIONS=N the busiest allocation sites of the steady frames that made at
+// least N allocations are written to standard error as object+offset frames (for addr2line).
 // Under --benchmark_min_time (the CI's run-once mode) without --cafe_seconds only 30 s of open
 // time run, so the run stays short in a sanitizer build.
 #include <benchmark/benchmark.h>
@@ -185,9 +185,11 @@ void BM_CafeDay(benchmark::State& state) {
   circle->endDayTimeAction.Add([&dayEnded] { dayEnded = true; });
 
   const char* traceEnv = std::getenv("ZEVE_TRACE_ALLOCATIONS");
-  const bool trace = traceEnv && *traceEnv && *traceEnv != '0';
+  const long traceFrom = traceEnv ? std::max(0L, std::atol(traceEnv)) : 0;
+  const bool trace = traceFrom > 0;
   long peakCustomers = 0, worstSteadyFrame = 0, steadyAllocations = 0, steadyFrames = 0;
   double simulated = 0, wall = 0;
+  float worstOpenTime = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     bool opened = false;
@@ -211,6 +213,10 @@ void BM_CafeDay(benchmark::State& state) {
       if (open && openTime > kWarmUpSeconds) {
         if (trace && steadyFrames == 0) zeve::bench::trace::Start();
         const long made = zeve::bench::g_allocations.load() - before;
+        // The day's last frame, which does not count, is never kept.
+        if (trace && made >= traceFrom) zeve::bench::trace::Keep();
+        else if (trace) zeve::bench::trace::Drop();
+        if (made > worstSteadyFrame) worstOpenTime = openTime;
         worstSteadyFrame = std::max(worstSteadyFrame, made);
         steadyAllocations += made;
         ++steadyFrames;
@@ -218,7 +224,7 @@ void BM_CafeDay(benchmark::State& state) {
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (trace) zeve::bench::trace::PrintSites(stderr, 40);
+  if (trace) zeve::bench::trace::PrintSites(stderr, 400);
   const double ratio = wall > 0 ? simulated / wall : 0;
   state.counters["seats"] = seats;
   state.counters["employees"] = staff;
@@ -230,9 +236,9 @@ void BM_CafeDay(benchmark::State& state) {
       static_cast<double>(steadyAllocations) / static_cast<double>(std::max(1L, steadyFrames));
   state.counters["peak_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
   std::printf("cafe day: %.0f s simulated in %.2f s wall = %.0fx real time (goal >= 300x in Release); "
-              "%d seats, %d employees, %ld customers at most at once; steady frames: worst %ld allocations, "
-              "%.2f a frame (goal 0); peak memory %.1f MB\n",
-              simulated, wall, ratio, seats, staff, peakCustomers, worstSteadyFrame,
+              "%d seats, %d employees, %ld customers at most at once; steady frames: worst %ld allocations "
+              "(%.1f s into the open time), %.2f a frame (goal 0); peak memory %.1f MB\n",
+              simulated, wall, ratio, seats, staff, peakCustomers, worstSteadyFrame, worstOpenTime,
               static_cast<double>(steadyAllocations) / static_cast<double>(std::max(1L, steadyFrames)),
               static_cast<double>(PeakKilobytes()) / 1024.0);
   if (seats < kSeatsWanted) state.SkipWithError("the widened diner holds fewer than 24 new seats");

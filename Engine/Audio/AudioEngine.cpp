@@ -54,6 +54,24 @@ bool AudioEngine::Initialize(AudioProject project, ClipLibrary library) {
       *mixer_, library_, backend_->NeedsSamples(),
       SoundCache(SoundCache::DefaultFolder(), std::uint64_t(project_.songCacheMegabytes) << 20));
   controls_.Reset(project_);
+  // Room for a busy scene's sounds up front, so a new high of sounds at once allocates nothing.
+  constexpr PlayingId kSpareNodes = 512;  // a busy café day has over 250 sounds at once
+  spareInstances_.reserve(kSpareNodes * 2);
+  spareOwners_.reserve(kSpareNodes * 2);
+  chosenClips_.reserve(8);
+  finishedVoices_.reserve(kSpareNodes);
+  reports_.reserve(kSpareNodes);
+  delivering_.reserve(kSpareNodes);
+  {
+    std::map<PlayingId, Instance> instances;
+    std::map<SoftMixer::VoiceId, PlayingId> owners;
+    for (PlayingId i = 1; i <= kSpareNodes; ++i) {
+      instances.try_emplace(i).first->second.voices.reserve(2);
+      owners.try_emplace(i);
+    }
+    while (!instances.empty()) spareInstances_.push_back(instances.extract(instances.begin()));
+    while (!owners.empty()) spareOwners_.push_back(owners.extract(owners.begin()));
+  }
   emitters_[kGlobalEmitter] = "Global";
   initialized_ = true;
   for (const AudioBankDef& b : project_.banks)
@@ -108,22 +126,54 @@ PlayingId AudioEngine::PostEvent(const std::string& event, EmitterId emitter, st
   return NewInstance(*def, emitter, flags, std::move(callback));
 }
 
-std::vector<std::string> AudioEngine::ChooseClips(const AudioEventDef& def, EmitterId emitter) {
+void AudioEngine::ChooseClips(const AudioEventDef& def, EmitterId emitter) {
   const AudioEventContent& c = def.content;
-  std::vector<std::string> out = c.clips;
-  if (!c.random.empty()) out.push_back(c.random[std::uniform_int_distribution<size_t>(0, c.random.size() - 1)(rng_)]);
+  chosenClips_.clear();
+  for (const std::string& clip : c.clips) chosenClips_.push_back(&clip);
+  if (!c.random.empty())
+    chosenClips_.push_back(&c.random[std::uniform_int_distribution<size_t>(0, c.random.size() - 1)(rng_)]);
   if (!c.selectorGroup.empty()) {
     const std::string value = c.selectorIsState ? controls_.State(c.selectorGroup) : controls_.Switch(c.selectorGroup, emitter);
     auto it = c.cases.find(value);
     const auto& pick = it != c.cases.end() ? it->second : c.defaultCase;
-    out.insert(out.end(), pick.begin(), pick.end());
+    for (const std::string& clip : pick) chosenClips_.push_back(&clip);
   }
-  return out;
+}
+
+void AudioEngine::SetOwner(SoftMixer::VoiceId voice, PlayingId id) {
+  if (spareOwners_.empty()) {
+    voiceOwner_[voice] = id;
+    return;
+  }
+  auto node = std::move(spareOwners_.back());
+  spareOwners_.pop_back();
+  node.key() = voice;
+  node.mapped() = id;
+  voiceOwner_.insert(std::move(node));
+}
+
+void AudioEngine::ForgetOwner(SoftMixer::VoiceId voice) {
+  if (auto node = voiceOwner_.extract(voice)) spareOwners_.push_back(std::move(node));
 }
 
 PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, std::uint32_t flags, AudioCallback cb) {
   if (++lastId_ == kInvalidPlayingId) ++lastId_;
-  Instance inst;
+  // A reused node keeps its voice list's room.
+  std::map<PlayingId, Instance>::node_type node;
+  if (spareInstances_.empty()) {
+    std::map<PlayingId, Instance> fresh;
+    fresh.try_emplace(lastId_);
+    node = fresh.extract(lastId_);
+  } else {
+    node = std::move(spareInstances_.back());
+    spareInstances_.pop_back();
+    std::vector<SoftMixer::VoiceId> voices = std::move(node.mapped().voices);
+    voices.clear();
+    node.mapped() = Instance{};
+    node.mapped().voices = std::move(voices);
+  }
+  node.key() = lastId_;
+  Instance& inst = node.mapped();
   inst.id = lastId_;
   inst.def = &def;
   inst.emitter = emitter;
@@ -133,7 +183,7 @@ PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, 
     Record(AudioCall::Kind::Post, def.name, inst.id, 0, {}, emitter);
     RunAction(def, emitter);
     const PlayingId id = inst.id;
-    instances_.emplace(id, std::move(inst));
+    instances_.insert(std::move(node));
     End(id);
     return id;
   }
@@ -141,8 +191,11 @@ PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, 
   const float gain = def.volume * controls_.EventGain(def.name) * controls_.BusGain(def.bus);
   const float rate = VoiceRate(inst);
   std::int64_t longest = 0;
-  std::string chosen;
-  for (const std::string& clip : ChooseClips(def, emitter)) {
+  std::string chosen;  // only for a back end that keeps calls
+  const bool keepCalls = backend_->KeepsCalls();
+  ChooseClips(def, emitter);
+  for (const std::string* name : chosenClips_) {
+    const std::string& clip = *name;
     const SoftMixer::ClipId cid = clips_->Find(clip);
     if (!cid) {
       Log::Warning("Audio: event \"" + def.name + "\" has no sound \"" + clip + "\" loaded");
@@ -156,9 +209,9 @@ PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, 
     start.fadeInFrames = static_cast<int>(mixer_->MsToFrames(def.fadeInMs));
     if (SoftMixer::VoiceId v = mixer_->Start(cid, start)) {
       inst.voices.push_back(v);
-      voiceOwner_[v] = inst.id;
+      SetOwner(v, inst.id);
       longest = std::max(longest, mixer_->ClipFrames(cid));
-      chosen += (chosen.empty() ? "" : ",") + clip;
+      if (keepCalls) chosen += (chosen.empty() ? "" : ",") + clip;
     }
   }
   const PlayingId id = inst.id;
@@ -175,7 +228,7 @@ PlayingId AudioEngine::NewInstance(const AudioEventDef& def, EmitterId emitter, 
     reports_.push_back({inst.callback, std::move(info)});
   }
   const bool silent = inst.voices.empty();
-  instances_.emplace(id, std::move(inst));
+  instances_.insert(std::move(node));
   if (silent) End(id);
   return id;
 }
@@ -225,7 +278,7 @@ void AudioEngine::End(PlayingId id) {
   auto it = instances_.find(id);
   if (it == instances_.end()) return;
   Instance& inst = it->second;
-  for (SoftMixer::VoiceId v : inst.voices) voiceOwner_.erase(v);
+  for (SoftMixer::VoiceId v : inst.voices) ForgetOwner(v);
   if ((inst.flags & kAudioEndOfEvent) && inst.callback) {
     AudioCallbackInfo info;
     info.type = AudioCallbackType::EndOfEvent;
@@ -234,7 +287,9 @@ void AudioEngine::End(PlayingId id) {
     info.emitter = inst.emitter;
     reports_.push_back({std::move(inst.callback), std::move(info)});
   }
-  instances_.erase(it);
+  auto node = instances_.extract(it);
+  node.mapped().callback = nullptr;  // what it holds goes now, not when the node is reused
+  spareInstances_.push_back(std::move(node));
 }
 
 bool AudioEngine::Pause(PlayingId id) { return SetPaused(id, true); }
@@ -352,18 +407,25 @@ void AudioEngine::ApplyGains() {
 void AudioEngine::RenderAudio() {
   if (!initialized_) return;
   backend_->Update();
-  for (SoftMixer::VoiceId v : mixer_->TakeFinished()) {
+  mixer_->TakeFinished(finishedVoices_);
+  for (SoftMixer::VoiceId v : finishedVoices_) {
     auto owner = voiceOwner_.find(v);
     if (owner == voiceOwner_.end()) continue;
     const PlayingId id = owner->second;
-    voiceOwner_.erase(owner);
+    ForgetOwner(v);
     Instance& inst = instances_.at(id);
     std::erase(inst.voices, v);
     if (inst.voices.empty()) End(id);
   }
   // Listeners may post, stop or cancel while reports go out; new reports wait for the next frame.
-  std::vector<Report> batch;
+  // The two report lists trade buffers, so delivering allocates nothing (a nested call, from a
+  // listener, uses a list of its own).
+  std::vector<Report> nested;
+  const bool outer = !inDelivery_;
+  std::vector<Report>& batch = outer ? delivering_ : nested;
+  batch.clear();
   batch.swap(reports_);
+  inDelivery_ = true;
   cancelled_.clear();
   cancelledEmitters_.clear();
   for (Report& r : batch) {
@@ -373,6 +435,10 @@ void AudioEngine::RenderAudio() {
   }
   cancelled_.clear();
   cancelledEmitters_.clear();
+  if (outer) {
+    inDelivery_ = false;
+    delivering_.clear();
+  }
 }
 
 void AudioEngine::WakeupFromSuspend() {

@@ -110,12 +110,15 @@ class AudioEngine {
     AudioCallbackInfo info;
   };
 
-  std::vector<std::string> ChooseClips(const AudioEventDef& def, EmitterId emitter);
+  // Fills chosenClips_ with the event's sounds for this post.
+  void ChooseClips(const AudioEventDef& def, EmitterId emitter);
   PlayingId NewInstance(const AudioEventDef& def, EmitterId emitter, std::uint32_t flags, AudioCallback cb);
   void RunAction(const AudioEventDef& def, EmitterId emitter);
   void Stop(Instance& inst, int fadeMs);
   bool SetPaused(PlayingId id, bool paused);
   void End(PlayingId id);  // queues the end report and forgets the instance
+  void SetOwner(SoftMixer::VoiceId voice, PlayingId id);
+  void ForgetOwner(SoftMixer::VoiceId voice);
   void ApplyGains();
   float VoiceRate(const Instance& inst) const;
   std::string EmitterName(EmitterId emitter) const;
@@ -136,7 +139,14 @@ class AudioEngine {
   std::map<std::string, int> bankLoads_;
   std::map<PlayingId, Instance> instances_;
   std::map<SoftMixer::VoiceId, PlayingId> voiceOwner_;
+  // Map nodes of ended events and voices, reused so that posting allocates nothing in play.
+  std::vector<std::map<PlayingId, Instance>::node_type> spareInstances_;
+  std::vector<std::map<SoftMixer::VoiceId, PlayingId>::node_type> spareOwners_;
+  std::vector<const std::string*> chosenClips_;
+  std::vector<SoftMixer::VoiceId> finishedVoices_;
   std::vector<Report> reports_;
+  std::vector<Report> delivering_;  // the batch RenderAudio is sending out
+  bool inDelivery_ = false;
   std::vector<PlayingId> cancelled_;  // reports dropped while a batch is being delivered
   std::vector<EmitterId> cancelledEmitters_;
   PlayingId lastId_ = 0;

@@ -2,7 +2,7 @@
 // Plain types shared by the audio engine, its back ends and the game's sound managers.
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace zeve {
 
@@ -27,7 +27,7 @@ enum class AudioCallbackType { EndOfEvent, Duration };
 struct AudioCallbackInfo {
   AudioCallbackType type = AudioCallbackType::EndOfEvent;
   PlayingId playingId = kInvalidPlayingId;
-  std::string eventName;
+  std::string_view eventName;  // the project's own name for it, valid while the engine lives
   EmitterId emitter = kGlobalEmitter;
   double durationMs = 0;           // Duration: one pass of the longest sound
   double estimatedDurationMs = 0;  // Duration: what the player will hear, pitch included

@@ -28,7 +28,16 @@ int ToMonoIfSame(Pcm16& pcm) {
 SoftMixer::SoftMixer(int sampleRate)
     : sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       gainStep_(1.0f / (0.02f * static_cast<float>(sampleRate_))),
-      pauseStep_(1.0f / (0.008f * static_cast<float>(sampleRate_))) {}
+      pauseStep_(1.0f / (0.008f * static_cast<float>(sampleRate_))) {
+  // Room for a busy scene's voices up front, so a new high of voices at once allocates nothing.
+  constexpr VoiceId kSpare = 512;  // a busy café day has over 250 voices at once
+  voices_.reserve(kSpare);
+  order_.reserve(kSpare);
+  finished_.reserve(kSpare);
+  spareVoices_.reserve(kSpare * 2);
+  for (VoiceId i = 1; i <= kSpare; ++i) voices_.try_emplace(i);
+  for (VoiceId i = 1; i <= kSpare; ++i) spareVoices_.push_back(voices_.extract(i));
+}
 
 SoftMixer::ClipId SoftMixer::AddClip(ClipData clip) {
   std::lock_guard lock(mutex_);
@@ -113,7 +122,15 @@ SoftMixer::VoiceId SoftMixer::Start(ClipId clipId, const VoiceStart& start) {
     v.fadeStep = 1.0f / static_cast<float>(start.fadeInFrames);
   }
   it->second.voices++;
-  voices_.emplace(id, v);
+  if (spareVoices_.empty()) {
+    voices_.emplace(id, v);
+  } else {
+    auto node = std::move(spareVoices_.back());
+    spareVoices_.pop_back();
+    node.key() = id;
+    node.mapped() = v;
+    voices_.insert(std::move(node));
+  }
   order_.push_back(id);
   return id;
 }
@@ -178,10 +195,15 @@ int SoftMixer::VoiceCount() const {
 }
 
 std::vector<SoftMixer::VoiceId> SoftMixer::TakeFinished() {
-  std::lock_guard lock(mutex_);
   std::vector<VoiceId> out;
-  out.swap(finished_);
+  TakeFinished(out);
   return out;
+}
+
+void SoftMixer::TakeFinished(std::vector<VoiceId>& out) {
+  std::lock_guard lock(mutex_);
+  out.clear();
+  out.swap(finished_);
 }
 
 bool SoftMixer::Ramping(const Voice& v) const {
@@ -285,7 +307,7 @@ void SoftMixer::RunAll(float* out, std::int64_t frames) {
     Voice& v = voices_.at(id);
     if (Run(v, out, frames)) {
       Finish(id, v);
-      voices_.erase(id);
+      spareVoices_.push_back(voices_.extract(id));
       anyDone = true;
     }
   }

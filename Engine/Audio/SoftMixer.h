@@ -78,6 +78,8 @@ class SoftMixer {
   int VoiceCount() const;
   // Voices that finished (ran out or faded out after Stop) since the last call, in order.
   std::vector<VoiceId> TakeFinished();
+  // The same into `out` (cleared first), trading buffers so neither side allocates again.
+  void TakeFinished(std::vector<VoiceId>& out);
 
   // Writes `frames` stereo frames of the mix into out (interleaved), advancing every voice.
   void Mix(float* out, int frames);
@@ -117,6 +119,7 @@ class SoftMixer {
   mutable std::mutex mutex_;
   std::unordered_map<ClipId, Clip> clips_;
   std::unordered_map<VoiceId, Voice> voices_;
+  std::vector<std::unordered_map<VoiceId, Voice>::node_type> spareVoices_;  // reused, so starting a voice allocates nothing
   std::vector<VoiceId> order_;  // voices in start order, so mixing is repeatable
   std::vector<VoiceId> finished_;
   ClipId lastClip_ = 0;

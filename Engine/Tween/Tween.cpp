@@ -1,6 +1,7 @@
 #include "Engine/Tween/Tween.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Engine/Core/EngineState.h"
@@ -18,9 +19,10 @@ struct TweenData {
   bool started = false;
   bool bound = false;  // has a target; dies with it
   Ref<Object> target;
-  std::function<void()> begin;
-  std::function<void(float)> apply;
-  std::function<void()> onUpdate, onComplete;
+  TweenAction begin;
+  TweenApply apply;
+  TweenAction onUpdate, onComplete;
+  alignas(16) unsigned char span[2 * sizeof(zeve::Color)];  // a value tween's start and end values
   float duration = 0, delay = 0, elapsed = 0;
   Ease ease = kDefaultEase;
   bool unscaled = false;
@@ -28,7 +30,8 @@ struct TweenData {
   LoopType loopType = LoopType::Restart;
 };
 
-// Tweens live behind pointers so a callback that starts a tween never moves a running closure.
+// Tweens live behind pointers so a callback that starts a tween never moves a running closure,
+// and a value tween's closures can point at the values in its record. Records are reused.
 struct State {
   std::vector<std::unique_ptr<TweenData>> tweens;  // slot 0 unused
   std::vector<std::uint32_t> freeSlots;
@@ -73,7 +76,7 @@ void Release(std::uint32_t slot) {
 
 // Runs the tween's OnComplete after freeing its slot, so the callback may start new tweens.
 void Finish(std::uint32_t slot) {
-  std::function<void()> done = std::move(S().tweens[slot]->onComplete);
+  TweenAction done = std::move(S().tweens[slot]->onComplete);
   Release(slot);
   if (done) done();
 }
@@ -108,11 +111,11 @@ const TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) const {
   }
   return *this;
 }
-const TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) const {
+const TweenHandle& TweenHandle::OnUpdate(TweenAction fn) const {
   if (TweenData* t = Resolve(slot_, generation_)) t->onUpdate = std::move(fn);
   return *this;
 }
-const TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) const {
+const TweenHandle& TweenHandle::OnComplete(TweenAction fn) const {
   if (TweenData* t = Resolve(slot_, generation_)) t->onComplete = std::move(fn);
   return *this;
 }
@@ -129,8 +132,10 @@ void TweenHandle::Kill(bool complete) const {
   Finish(slot_);
 }
 
-TweenHandle Tween::Custom(std::function<void()> begin, std::function<void(float)> apply, float duration,
-                          const Object* target) {
+namespace {
+
+// A fresh record in a free slot (or a new one), alive and bound to the target.
+std::uint32_t Acquire(float duration, const Object* target) {
   State& s = S();
   if (!s.hooked) {
     s.hooked = true;
@@ -145,48 +150,72 @@ TweenHandle Tween::Custom(std::function<void()> begin, std::function<void(float)
     s.tweens.push_back(std::make_unique<TweenData>());
   }
   TweenData& t = *s.tweens[slot];
-  std::uint32_t generation = t.generation;
+  const std::uint32_t generation = t.generation;
   t = TweenData{};
   t.generation = generation;
   t.alive = true;
-  t.begin = std::move(begin);
-  t.apply = std::move(apply);
   t.duration = duration;
   t.bound = target != nullptr;
   t.target = const_cast<Object*>(target);
   s.alive++;
-  return TweenHandle(slot, generation);
+  return slot;
 }
 
 template <class T>
-static TweenHandle ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration,
-                              const Object* target) {
-  struct Span {
-    T from{}, to{};
-  };
-  auto span = std::make_shared<Span>();
-  span->to = end;
-  return Tween::Custom([get = std::move(get), span] { span->from = get(); },
-                       [set = std::move(set), span](float k) { set(span->from + (span->to - span->from) * k); },
-                       duration, target);
+struct Span {
+  T from{}, to{};
+};
+
+// The record's own start and end values, for its closures to share.
+template <class T>
+Span<T>* SpanOf(TweenData& t, T end) {
+  static_assert(sizeof(Span<T>) <= sizeof(t.span) && std::is_trivially_destructible_v<Span<T>>);
+  return ::new (static_cast<void*>(t.span)) Span<T>{T{}, end};
 }
 
-TweenHandle Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+template <class T, class Mix>
+std::uint32_t ValueTween(TweenGetter<T> get, TweenSetter<T> set, T end, float duration, const Object* target, Mix mix) {
+  const std::uint32_t slot = Acquire(duration, target);
+  TweenData& t = *S().tweens[slot];
+  Span<T>* span = SpanOf(t, end);
+  t.begin = [get = std::move(get), span] { span->from = get(); };
+  t.apply = [set = std::move(set), span, mix](float k) { set(mix(span->from, span->to, k)); };
+  return slot;
+}
+
+template <class T>
+T Straight(T from, T to, float k) {
+  return from + (to - from) * k;
+}
+
+}  // namespace
+
+TweenHandle Tween::Custom(TweenAction begin, TweenApply apply, float duration, const Object* target) {
+  const std::uint32_t slot = Acquire(duration, target);
+  TweenData& t = *S().tweens[slot];
+  t.begin = std::move(begin);
+  t.apply = std::move(apply);
+  return TweenHandle(slot, t.generation);
+}
+
+TweenHandle Tween::To(TweenGetter<float> get, TweenSetter<float> set, float end, float duration, const Object* target) {
+  const std::uint32_t slot = ValueTween<float>(std::move(get), std::move(set), end, duration, target, Straight<float>);
+  return TweenHandle(slot, S().tweens[slot]->generation);
+}
+
+TweenHandle Tween::To(TweenGetter<Vector3> get, TweenSetter<Vector3> set, Vector3 end, float duration,
                       const Object* target) {
-  return ValueTween<float>(std::move(get), std::move(set), end, duration, target);
+  const std::uint32_t slot =
+      ValueTween<Vector3>(std::move(get), std::move(set), end, duration, target, Straight<Vector3>);
+  return TweenHandle(slot, S().tweens[slot]->generation);
 }
 
-TweenHandle Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+TweenHandle Tween::To(TweenGetter<zeve::Color> get, TweenSetter<zeve::Color> set, zeve::Color end, float duration,
                       const Object* target) {
-  return ValueTween<Vector3>(std::move(get), std::move(set), end, duration, target);
-}
-
-TweenHandle Tween::To(std::function<zeve::Color()> get, std::function<void(zeve::Color)> set, zeve::Color end,
-                      float duration, const Object* target) {
-  auto from = std::make_shared<zeve::Color>();
-  return Custom([get = std::move(get), from] { *from = get(); },
-                [set = std::move(set), from, end](float k) { set(zeve::Color::Lerp(*from, end, k)); }, duration,
-                target);
+  const std::uint32_t slot =
+      ValueTween<zeve::Color>(std::move(get), std::move(set), end, duration, target,
+                              [](zeve::Color a, zeve::Color b, float k) { return zeve::Color::Lerp(a, b, k); });
+  return TweenHandle(slot, S().tweens[slot]->generation);
 }
 
 TweenHandle Tween::Color(SpriteRenderer& r, zeve::Color end, float duration) {

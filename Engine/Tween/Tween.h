@@ -7,9 +7,11 @@
 //   Tween::Color(overlay, night, 1.0f).SetEase(Ease::InOutSine).OnComplete([] { ... });
 //
 // A tween bound to a target dies quietly with it. Handles are weak: a finished or killed tween's
-// handle does nothing. Creating a tween allocates its closures; running one does not.
+// handle does nothing. Tween records are pooled and closures up to the capacities below are kept
+// inline, so once the pool has grown, starting and running tweens allocates nothing.
 #include <cstdint>
-#include <functional>
+
+#include "Engine/Core/InlineFunction.h"
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
@@ -22,6 +24,15 @@ class TextRenderer;
 
 enum class LoopType { Restart, Yoyo };
 
+// A tween's callbacks. A value tween keeps its getter and setter inside its own start and apply
+// steps, so those are smaller.
+using TweenAction = InlineFunction<void(), 64>;
+using TweenApply = InlineFunction<void(float), 64>;
+template <class T>
+using TweenGetter = InlineFunction<T(), 32>;
+template <class T>
+using TweenSetter = InlineFunction<void(T), 32>;
+
 class TweenHandle {
  public:
   TweenHandle() = default;
@@ -31,8 +42,8 @@ class TweenHandle {
   const TweenHandle& SetUpdate(bool unscaledTime) const;
   // -1 loops for ever; a loop count of n plays the tween n times in all.
   const TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart) const;
-  const TweenHandle& OnUpdate(std::function<void()> fn) const;
-  const TweenHandle& OnComplete(std::function<void()> fn) const;
+  const TweenHandle& OnUpdate(TweenAction fn) const;
+  const TweenHandle& OnComplete(TweenAction fn) const;
   // Stops it where it is; with complete, jumps to the end value and calls OnComplete first.
   void Kill(bool complete = false) const;
 
@@ -46,15 +57,14 @@ class Tween {
  public:
   // The general form: `apply` gets the eased progress (0 at the start, 1 at the end); `begin`
   // runs when the tween starts (to read the start value).
-  static TweenHandle Custom(std::function<void()> begin, std::function<void(float)> apply, float duration,
-                            const Object* target = nullptr);
+  static TweenHandle Custom(TweenAction begin, TweenApply apply, float duration, const Object* target = nullptr);
 
-  static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+  static TweenHandle To(TweenGetter<float> get, TweenSetter<float> set, float end, float duration,
                         const Object* target = nullptr);
-  static TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+  static TweenHandle To(TweenGetter<Vector3> get, TweenSetter<Vector3> set, Vector3 end, float duration,
                         const Object* target = nullptr);
-  static TweenHandle To(std::function<zeve::Color()> get, std::function<void(zeve::Color)> set, zeve::Color end,
-                        float duration, const Object* target = nullptr);
+  static TweenHandle To(TweenGetter<zeve::Color> get, TweenSetter<zeve::Color> set, zeve::Color end, float duration,
+                        const Object* target = nullptr);
 
   // A renderer's colour (all four channels).
   static TweenHandle Color(SpriteRenderer& renderer, zeve::Color end, float duration);

@@ -23,6 +23,7 @@ void SonavoPlaySound::OnDestroy() {
 template <class E>
 void SonavoPlaySound::AddEntries(const std::vector<AudioPlay<E>>& entries) {
   for (const AudioPlay<E>& e : entries) soundMap[e.GetKeyToMap()] = e.SoundEvents;  // a later entry wins
+  SoundKeyView(E{}, keyScratch_);  // builds the type's keys now, not at its first sound in play
 }
 
 void SonavoPlaySound::BuildTable() {
@@ -55,11 +56,13 @@ void SonavoPlaySound::BuildTable() {
   AddEntries(soundAlert);
 }
 
-void SonavoPlaySound::Play(const std::string& soundName) {
-  if (showDebug) zeve::Log::Info("play " + soundName);
+void SonavoPlaySound::Play(const std::string& soundName) { PlayKey(soundName); }
+
+void SonavoPlaySound::PlayKey(std::string_view soundName) {
+  if (showDebug) zeve::Log::Info("play " + std::string(soundName));
   auto it = soundMap.find(soundName);
   if (it == soundMap.end()) {
-    zeve::Log::Error("Sound not found: " + soundName);
+    zeve::Log::Error("Sound not found: " + std::string(soundName));
     return;
   }
   const zeve::PlayingId id = zeve::AudioEngine::Get().PostEvent(
@@ -71,7 +74,7 @@ void SonavoPlaySound::Play(const std::string& soundName) {
 
 template <class E>
 void SonavoPlaySound::PlayUnlessNone(E sound) {
-  if (sound != E::None) Play(SoundKey(sound));
+  if (sound != E::None) PlayKey(SoundKeyView(sound, keyScratch_));
 }
 
 void SonavoPlaySound::Play(SoundUI sound) { PlayUnlessNone(sound); }
@@ -85,15 +88,15 @@ void SonavoPlaySound::Play(SoundAnimalCollect sound) { PlayUnlessNone(sound); }
 void SonavoPlaySound::Play(SoundAlert sound) { PlayUnlessNone(sound); }
 
 void SonavoPlaySound::PlayPomodoroSound(int soundIndex) {
-  if (IsDefinedSound<SoundPomodoro>(soundIndex)) Play(SoundKey(static_cast<SoundPomodoro>(soundIndex)));
+  if (IsDefinedSound<SoundPomodoro>(soundIndex)) PlayKey(SoundKeyView(static_cast<SoundPomodoro>(soundIndex), keyScratch_));
 }
 
 void SonavoPlaySound::PlayAlertSound(int soundIndex) {
-  if (IsDefinedSound<SoundAlert>(soundIndex)) Play(SoundKey(static_cast<SoundAlert>(soundIndex)));
+  if (IsDefinedSound<SoundAlert>(soundIndex)) PlayKey(SoundKeyView(static_cast<SoundAlert>(soundIndex), keyScratch_));
 }
 
 void SonavoPlaySound::PlayVolume(SoundUI sound) {
-  if (!isPlaying) Play(SoundKey(sound));
+  if (!isPlaying) PlayKey(SoundKeyView(sound, keyScratch_));
 }
 
 void SonavoPlaySound::SetRTPCValueDrag(int dragTile) {

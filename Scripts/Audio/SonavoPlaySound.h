@@ -3,8 +3,10 @@
 // under its key ("SoundUI.Select") from one table of designer entries. All of them come from
 // this object's own emitter, so nothing is positional. When the scene gives no entries, the
 // table is read from Data/Audio/SoundPlayer.json.
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Audio/AudioTypes.h"
@@ -14,7 +16,7 @@
 
 class SonavoPlaySound : public Singleton<SonavoPlaySound> {
  public:
-  std::map<std::string, std::string> soundMap;  // key -> audio event, built when the object wakes
+  std::map<std::string, std::string, std::less<>> soundMap;  // key -> audio event, built when the object wakes
   std::vector<AudioPlay<SoundUI>> SoundUIEvent;
   std::vector<AudioPlay<SoundMaterial>> soundMaterialEvent;
   std::vector<AudioPlay<SoundDiner>> SoundDinerEvent;
@@ -56,4 +58,6 @@ class SonavoPlaySound : public Singleton<SonavoPlaySound> {
   void AddEntries(const std::vector<AudioPlay<E>>& entries);
   template <class E>
   void PlayUnlessNone(E sound);
+  void PlayKey(std::string_view soundName);
+  std::string keyScratch_;  // a key for a value outside its enumeration
 };

@@ -268,6 +268,21 @@ bool IsDefinedSound(std::int64_t number) {
   return number >= 0 && number < static_cast<std::int64_t>(SoundEnumTraits<E>::names.size());
 }
 
+// SoundKey built once per defined value, so a sound played in a busy frame builds no string; a
+// value outside the enumeration is built each time.
+template <class E>
+std::string_view SoundKeyView(E value, std::string& scratch) {
+  static const std::array<std::string, SoundEnumTraits<E>::names.size()> keys = [] {
+    std::array<std::string, SoundEnumTraits<E>::names.size()> out;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = SoundKey(static_cast<E>(i));
+    return out;
+  }();
+  const auto i = static_cast<std::int64_t>(value);
+  if (IsDefinedSound<E>(i)) return keys[static_cast<size_t>(i)];
+  scratch = SoundKey(value);
+  return scratch;
+}
+
 // Reads a value by its name; false for a name the enumeration does not have.
 template <class E>
 bool ParseSoundValue(std::string_view name, E& out) {

@@ -17,9 +17,20 @@ void MenuManager::SetAllMenu() {
 
 std::vector<MenuData*> MenuManager::GetMenuAvailableList() const {
   std::vector<MenuData*> available;
-  for (const auto& ref : allMenu)
-    if (MenuData* dish = ref.get(); dish && dish->IsAvailableForSale()) available.push_back(dish);
+  GetMenuAvailableList(available);
   return available;
+}
+
+void MenuManager::GetMenuAvailableList(std::vector<MenuData*>& out) const {
+  out.clear();
+  for (const auto& ref : allMenu)
+    if (MenuData* dish = ref.get(); dish && dish->IsAvailableForSale()) out.push_back(dish);
+}
+
+bool MenuManager::HasMenuAvailable() const {
+  for (const auto& ref : allMenu)
+    if (MenuData* dish = ref.get(); dish && dish->IsAvailableForSale()) return true;
+  return false;
 }
 
 namespace {

@@ -19,6 +19,9 @@ class MenuManager : public Singleton<MenuManager> {
   void SetAllMenu();
   // The dishes of allMenu that can be ordered now, in order.
   std::vector<MenuData*> GetMenuAvailableList() const;
+  // The same into `out` (cleared first), for callers that ask often and keep the list's room.
+  void GetMenuAvailableList(std::vector<MenuData*>& out) const;
+  bool HasMenuAvailable() const;
   // The dish a chat viewer named: the first available dish whose English name has the same
   // normal form as `menuName`; false (and null) when none does.
   bool TryGetMenuAvailable(const std::string& menuName, MenuData*& menu) const;

@@ -2,6 +2,7 @@
 // What employee tasks share: the employee input (under either spelling a task uses), the
 // reserve pattern, and the employee's fetch entry and serving order on the work board.
 #include <string>
+#include <string_view>
 
 #include "Engine/Behaviour/Task.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
@@ -26,7 +27,7 @@ void WalkToCell(CharacterWorkBehavior& employee, const Grid::GridCellData& cell)
 // The reserve pattern. Running while there is nothing to reserve or the piece refuses; Failure
 // for an employee already inside an interaction (nothing changes); otherwise Success, reserved
 // when a cell was found, logged when not.
-zeve::Graphs::Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy by, const std::string& message,
+zeve::Graphs::Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy by, std::string_view message,
                                     LogWhen when);
 
 // The employee's fetch entry (among the carried ingredients) and serving order, or none.

@@ -41,9 +41,17 @@ zeve::GameObject* MarkerOf(CustomerBehavior& c, bool target) {
   return target ? points->target.Get(*points) : points->oldGrid.Get(*points);
 }
 
-std::vector<MenuData*> AvailableDishes() {
+// Into a list kept between calls: groups form all day long.
+const std::vector<MenuData*>& AvailableDishes() {
+  static std::vector<MenuData*> available;
+  available.clear();
+  if (MenuManager* menus = MenuManager::Instance) menus->GetMenuAvailableList(available);
+  return available;
+}
+
+bool AnyDishAvailable() {
   MenuManager* menus = MenuManager::Instance;
-  return menus ? menus->GetMenuAvailableList() : std::vector<MenuData*>{};
+  return menus && menus->HasMenuAvailable();
 }
 
 std::string Now() {
@@ -105,7 +113,7 @@ void CustomerManager::SpawnCustomerPool(int n) {
 
 void CustomerManager::SetTimerToSpawnCustomer() {
   Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
-  if (isSpawnTiming || isActivatingCustomer || !registry || !registry->IsHaveFreeTable() || AvailableDishes().empty()) return;
+  if (isSpawnTiming || isActivatingCustomer || !registry || !registry->IsHaveFreeTable() || !AnyDishAvailable()) return;
   if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("================= SetTimerToSpawnCustomer =================");
   doorFurniture = registry->GetRandomDoor();
   zeve::Vector2 range{};
@@ -167,9 +175,10 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
   int cap = 1;
   registry->GetMaxAvailableSeatAmount(cap);
   const int count = std::min(n, cap);
-  std::vector<MenuData*> dishes;
+  static std::vector<MenuData*> dishes;  // kept between groups for its room
+  dishes.clear();
   for (int i = 0; i < count; ++i) {
-    const std::vector<MenuData*> available = AvailableDishes();  // reflects the reservations just made
+    const std::vector<MenuData*>& available = AvailableDishes();  // reflects the reservations just made
     if (available.empty()) break;
     MenuData* dish = available[static_cast<size_t>(zeve::Random::Range(0, static_cast<int>(available.size())))];
     dishes.push_back(dish);

@@ -62,13 +62,21 @@ std::pair<int, int> FurnitureBase::GetFurnitureSize(Size size) {
 
 std::pair<int, int> FurnitureBase::GetFurnitureSize() const { return GetFurnitureSize(GetCurrentSize()); }
 
-zeve::SpriteRenderer* FurnitureBase::MainSprite() const {
-  std::vector<zeve::SpriteRenderer*> renderers;
-  gameObject().GetComponentsInChildren(renderers, true);
-  zeve::SpriteRenderer* frame = const_cast<FurnitureBase*>(this)->selectSpriteRenderer.Get(*this);
-  for (zeve::SpriteRenderer* r : renderers)
-    if (r != frame) return r;
+namespace {
+// The first sprite renderer in GetComponentsInChildren's order (inactive objects included) that
+// is not `skip`; walks the tree in place, as growing plants ask for it every stage.
+zeve::SpriteRenderer* FirstSpriteExcept(const zeve::GameObject& go, const zeve::SpriteRenderer* skip) {
+  for (const auto& c : go.components())
+    if (auto* r = dynamic_cast<zeve::SpriteRenderer*>(c.get()); r && !c->IsDestroying() && r != skip) return r;
+  for (const auto& child : go.children())
+    if (zeve::SpriteRenderer* r = FirstSpriteExcept(*child, skip)) return r;
   return nullptr;
+}
+}  // namespace
+
+zeve::SpriteRenderer* FurnitureBase::MainSprite() const {
+  zeve::SpriteRenderer* frame = const_cast<FurnitureBase*>(this)->selectSpriteRenderer.Get(*this);
+  return FirstSpriteExcept(gameObject(), frame);
 }
 
 

@@ -42,7 +42,7 @@ void WalkToCell(CharacterWorkBehavior& employee, const Grid::GridCellData& cell)
   employee.targetGridPosition = cell.gridPosition;
 }
 
-Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy by, const std::string& message, LogWhen when) {
+Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy by, std::string_view message, LogWhen when) {
   if (employee.isWorking) return Status::Failure;
   Furniture::BaseClass::InteractFurnitureBase* piece = employee.reserveWork.get();
   if (!piece || !employee.CheckFurnitureIsCanReserve(*piece)) return Status::Running;

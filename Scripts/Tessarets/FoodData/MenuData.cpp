@@ -37,22 +37,24 @@ bool MenuData::IsAvailableForSale() {
 
 bool MenuData::IsEnoughIngredient() {
   bool everyEntry = true;
-  std::vector<std::pair<IngredientData*, int>> perRoot;  // a dish lists a handful of entries
   for (const auto& ref : ingredients) {
     BaseIngredientData* entry = ref.get();
     IngredientData* root = BaseIngredientData::RootOf(entry);
-    if (!entry || !root || !entry->IsAvailable(1)) {
-      everyEntry = false;
-      continue;
-    }
-    auto it = std::find_if(perRoot.begin(), perRoot.end(), [&](const auto& p) { return p.first == root; });
-    if (it == perRoot.end())
-      perRoot.emplace_back(root, 1);
-    else
-      ++it->second;
+    if (!entry || !root || !entry->IsAvailable(1)) everyEntry = false;
   }
   if (!everyEntry) return false;
-  return std::all_of(perRoot.begin(), perRoot.end(), [](const auto& p) { return p.first->IsAvailable(p.second); });
+  // Each root once, at its first entry, for all its entries together; a dish lists a handful of
+  // entries, so counting in place beats building a list (customers ask this many times a group).
+  for (size_t i = 0; i < ingredients.size(); ++i) {
+    IngredientData* root = BaseIngredientData::RootOf(ingredients[i].get());
+    bool seen = false;
+    for (size_t j = 0; j < i && !seen; ++j) seen = BaseIngredientData::RootOf(ingredients[j].get()) == root;
+    if (seen) continue;
+    int count = 0;
+    for (size_t k = i; k < ingredients.size(); ++k) count += BaseIngredientData::RootOf(ingredients[k].get()) == root;
+    if (!root->IsAvailable(count)) return false;
+  }
+  return true;
 }
 
 bool MenuData::IsHaveStationToCook() {

@@ -60,6 +60,39 @@ TEST(AudioEngine, EveryWayAnEventStopsGivesExactlyOneEndReport) {
   }
 }
 
+// An ended event's record and voice are reused by the next post; its id must stay dead.
+TEST(AudioEngine, AnEndedEventsIdNeverReachesTheEventThatReusesItsRecord) {
+  RecordedEngine r;
+  Reports first, second;
+  const PlayingId a = r.engine->PostEvent("Play_Beep", kGlobalEmitter, kAll, first.Listener());
+  r.Frame(100);
+  r.engine->StopPlayingId(a);  // stopped at once: it goes with its voice still listed
+  r.Frame(0);
+  ASSERT_EQ(first.Ends(), 1);
+  const PlayingId b = r.engine->PostEvent("Play_Hum", kGlobalEmitter, kAll, second.Listener());
+  ASSERT_NE(b, a);
+  r.engine->StopPlayingId(a);
+  r.engine->Pause(a);
+  r.engine->CancelCallbacks(a);
+  EXPECT_FALSE(r.engine->IsPlaying(a));
+  int pos = 0;
+  EXPECT_FALSE(r.engine->GetPlayPosition(a, pos));
+  r.Frame(0);
+  r.Frame(300);
+  ASSERT_TRUE(r.engine->GetPlayPosition(b, pos));
+  EXPECT_NEAR(pos, 300, 12);
+  EXPECT_EQ(first.Ends(), 1);
+  EXPECT_EQ(second.Ends(), 0);
+  ASSERT_FALSE(second.got.empty());
+  EXPECT_EQ(second.got[0].eventName, "Play_Hum");
+  EXPECT_EQ(second.got[0].playingId, b);
+  r.engine->StopPlayingId(b);
+  r.Frame(10);
+  ASSERT_EQ(second.Ends(), 1);
+  EXPECT_EQ(second.got.back().eventName, "Play_Hum");
+  EXPECT_EQ(first.got.back().eventName, "Play_Beep");
+}
+
 TEST(AudioEngine, LoopsPlayOnUntilStopped) {
   RecordedEngine r;
   Reports reports;

@@ -38,6 +38,38 @@ TEST(SoftMixer, MixesFramesWithGainAndFinishesOnce) {
   EXPECT_FALSE(m.IsPlaying(v));
 }
 
+// Finished voices' records are reused by later starts; the old id must stay dead.
+TEST(SoftMixer, AReusedVoiceStartsFreshAndItsOldIdStaysDead) {
+  SoftMixer m(1000);
+  auto clip = m.AddClip(Ramp(10));
+  VoiceStart quiet;
+  quiet.gain = 0.1f;
+  quiet.loop = true;
+  auto a = m.Start(clip, quiet);
+  m.Advance(3);
+  m.Stop(a, 0);
+  m.Advance(100);
+  std::vector<SoftMixer::VoiceId> done{99};
+  m.TakeFinished(done);
+  EXPECT_EQ(done, std::vector<SoftMixer::VoiceId>{a});
+  VoiceStart s;
+  s.startFrame = 4;
+  auto b = m.Start(clip, s);
+  EXPECT_NE(a, b);
+  m.Seek(a, 0);  // stale: must not touch the new voice
+  m.SetGain(a, 0);
+  double pos = -1;
+  EXPECT_FALSE(m.Position(a, pos));
+  ASSERT_TRUE(m.Position(b, pos));
+  EXPECT_DOUBLE_EQ(pos, 4);
+  std::vector<float> out(2 * 2);
+  m.Mix(out.data(), 2);
+  EXPECT_NEAR(out[0], 0.04f, 1e-3f);  // full gain, from frame 4, not looping on from the old voice
+  m.Advance(10);
+  m.TakeFinished(done);
+  EXPECT_EQ(done, std::vector<SoftMixer::VoiceId>{b});
+}
+
 TEST(SoftMixer, LoopsWrapAndSeekLandsInsideTheLoop) {
   SoftMixer m(1000);
   auto clip = m.AddClip(Ramp(10));

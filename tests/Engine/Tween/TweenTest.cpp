@@ -112,6 +112,55 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   EXPECT_FLOAT_EQ(b, 1);
 }
 
+// Records are reused: a finished or killed tween's handle, callbacks and values must never reach
+// the tween that takes its record next.
+TEST_F(TweenTest, AReusedRecordRunsOnlyItsNewTween) {
+  float a = 0, b = 10;
+  int aDone = 0, aUpdates = 0, bDone = 0;
+  auto first = Tween::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.1f).SetEase(Ease::Linear);
+  first.OnUpdate([&] { ++aUpdates; }).OnComplete([&] { ++aDone; });
+  world.Step();
+  ASSERT_EQ(aDone, 1);
+  const int updates = aUpdates;
+  auto second = Tween::To([&] { return b; }, [&](float x) { b = x; }, 20.0f, 0.2f).SetEase(Ease::Linear);
+  first.OnComplete([&] { aDone += 100; }).OnUpdate([&] { aUpdates += 100; }).SetDelay(5);
+  first.Kill();
+  ASSERT_TRUE(second.IsActive());
+  second.OnComplete([&] { ++bDone; });
+  world.Step();
+  EXPECT_NEAR(b, 15, 1e-4);  // from its own start, not the old tween's values
+  world.Step();
+  EXPECT_FLOAT_EQ(b, 20);
+  EXPECT_FLOAT_EQ(a, 1);
+  EXPECT_EQ(aDone, 1);
+  EXPECT_EQ(aUpdates, updates);
+  EXPECT_EQ(bDone, 1);
+}
+
+TEST_F(TweenTest, KillingMidRunFreesTheRecordForATweenStartedByItsCompletion) {
+  float v = 0, w = 0;
+  int done = 0;
+  TweenHandle next;
+  auto h = Tween::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 1.0f).SetEase(Ease::Linear);
+  h.OnComplete([&] {
+    ++done;
+    next = Tween::To([&] { return w; }, [&](float x) { w = x; }, 2.0f, 0.2f).SetEase(Ease::Linear);
+  });
+  world.Step(2);
+  h.Kill(true);
+  EXPECT_FLOAT_EQ(v, 4);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(h.IsActive());
+  ASSERT_TRUE(next.IsActive());
+  h.Kill(true);  // stale: the new tween goes on
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(next.IsActive());
+  world.Step(2);
+  EXPECT_FLOAT_EQ(w, 2);
+  EXPECT_FLOAT_EQ(v, 4);
+  EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
   float v = 0, y = 0;
   Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(2);
