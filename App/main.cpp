@@ -23,6 +23,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WorkerPool.h"
 #include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
@@ -166,10 +167,17 @@ bool LimitReached(const RunState& run) {
 // a quit that is held back gets at most this many more frames.
 constexpr int kQuitGraceFrames = 60 * 10;
 
+// A fixed-step frame also waits for the background work it started (assets, pictures, songs), so
+// a seeded run plays the same on a busy machine as on an idle one.
+void FixedStep() {
+  Runtime::Step(kHeadlessStep);
+  WorkerPool::Shared().WaitIdle();
+}
+
 int RunHeadless(RunState& run) {
   int grace = -1;
   for (;;) {
-    Runtime::Step(kHeadlessStep);
+    FixedStep();
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit()) return 0;
@@ -210,7 +218,7 @@ int RunScreenshot(RunState& run) {
   const bool timed = run.cl.seconds || run.cl.days;
   long frames = run.cl.frames.value_or(timed ? 0 : 30);
   for (;;) {
-    Runtime::Step(kHeadlessStep);
+    FixedStep();
     if (ScenesLoader::InitializationLoader::Failed()) return 1;
     AfterFrame(run);
     if (Application::ConfirmQuit()) break;

@@ -50,17 +50,24 @@ void WorkerPool::Run() {
       queue = ready_.front();
       ready_.pop_front();
       queue->claimed_++;
+      ++busy_;
     }
     // One job per turn, so a long queue does not starve the others.
     const bool more = queue->RunOne();
     {
       std::lock_guard lock(mutex_);
       queue->claimed_--;
+      --busy_;
       if (more) ready_.push_back(queue);
     }
     if (more) wake_.notify_one();
     released_.notify_all();
   }
+}
+
+void WorkerPool::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  released_.wait(lock, [this] { return stop_ || (ready_.empty() && busy_ == 0); });
 }
 
 WorkQueue::WorkQueue(WorkerPool& pool) : pool_(pool) {}

@@ -31,6 +31,9 @@ class WorkerPool {
   // The engine's pool: two threads, started on first use, living until the process ends.
   static WorkerPool& Shared();
   int ThreadCount() const { return static_cast<int>(threads_.size()); }
+  // Blocks until no queue has a job left, jobs that queue more included. A fixed-step run calls it
+  // after every frame, so what the workers hand back arrives in the same frame on every run.
+  void WaitIdle();
 
  private:
   friend class WorkQueue;
@@ -42,6 +45,7 @@ class WorkerPool {
   std::condition_variable wake_, released_;
   std::deque<WorkQueue*> ready_;
   bool stop_ = false;
+  int busy_ = 0;  // threads running a job
   std::vector<std::thread> threads_;
 };
 
