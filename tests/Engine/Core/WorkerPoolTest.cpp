@@ -96,5 +96,29 @@ TEST(WorkerPool, ResultsComeBackOnTheMainThreadAtTheNextDrain) {
   EXPECT_EQ(WorkerPool::Shared().ThreadCount(), 2);
 }
 
+// A fixed-step run waits for the pool after every frame: that wait covers jobs still queued,
+// jobs under way and the jobs they queue on other queues.
+TEST(WorkerPool, WaitingForThePoolCoversQueuedRunningAndFollowUpJobs) {
+  WorkerPool pool(2);
+  WorkQueue first(pool), second(pool), third(pool);
+  std::atomic<int> done{0};
+  first.Enqueue([&] {
+    std::this_thread::sleep_for(20ms);
+    second.Enqueue([&] {
+      std::this_thread::sleep_for(20ms);
+      ++done;
+    });
+    ++done;
+  });
+  for (int i = 0; i < 5; ++i)
+    third.Enqueue([&] {
+      std::this_thread::sleep_for(2ms);
+      ++done;
+    });
+  pool.WaitIdle();
+  EXPECT_EQ(done.load(), 7);
+  pool.WaitIdle();  // an idle pool returns at once
+}
+
 }  // namespace
 }  // namespace zeve
