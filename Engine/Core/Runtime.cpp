@@ -84,78 +84,78 @@ Object* ResolveObject(std::uint32_t slot, std::uint32_t generation) { return Run
 }  // namespace detail
 
 struct RuntimeAccess {
-static void Join(Behaviour& b) {
-  State& s = S();
-  auto add = [&b, &s](ListId l) {
-    b.runtimeIndex_[l] = static_cast<std::int32_t>(s.lists[l].items.size());
-    s.lists[l].items.push_back(&b);
-  };
-  add(kAll);
-  if (b.frameHooks_ & detail::kHookUpdate) add(kUpdaters);
-  if (b.frameHooks_ & detail::kHookLateUpdate) add(kLateUpdaters);
-}
+  static void Join(Behaviour& b) {
+    State& s = S();
+    auto add = [&b, &s](ListId l) {
+      b.runtimeIndex_[l] = static_cast<std::int32_t>(s.lists[l].items.size());
+      s.lists[l].items.push_back(&b);
+    };
+    add(kAll);
+    if (b.frameHooks_ & detail::kHookUpdate) add(kUpdaters);
+    if (b.frameHooks_ & detail::kHookLateUpdate) add(kLateUpdaters);
+  }
 
-static void RunStarts() {
-  State& s = S();
-  if (!s.startsPending) return;
-  s.startsPending = false;
-  // Start may awaken more behaviours; they are started in a later frame.
-  const size_t n = s.starting.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.starting[i];
-    if (!b || b->IsDestroying() || b->gameObject().IsDestroying()) continue;  // dies before its first frame
-    if (!b->isActiveAndEnabled()) {
-      s.starting[kept++] = b;
-      continue;
+  static void RunStarts() {
+    State& s = S();
+    if (!s.startsPending) return;
+    s.startsPending = false;
+    // Start may awaken more behaviours; they are started in a later frame.
+    const size_t n = s.starting.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = s.starting[i];
+      if (!b || b->IsDestroying() || b->gameObject().IsDestroying()) continue;  // dies before its first frame
+      if (!b->isActiveAndEnabled()) {
+        s.starting[kept++] = b;
+        continue;
+      }
+      b->started_ = true;
+      Call(*b, &Behaviour::Start, "Start");
     }
-    b->started_ = true;
-    Call(*b, &Behaviour::Start, "Start");
+    // Keep waiting entries, then anything added during the Starts.
+    for (size_t i = n; i < s.starting.size(); ++i) s.starting[kept++] = s.starting[i];
+    s.starting.resize(kept);
   }
-  // Keep waiting entries, then anything added during the Starts.
-  for (size_t i = n; i < s.starting.size(); ++i) s.starting[kept++] = s.starting[i];
-  s.starting.resize(kept);
-}
 
-static void RunUpdates(ListId which, void (Behaviour::*fn)(), const char* what) {
-  const std::vector<Behaviour*>& items = S().lists[which].items;
-  // Behaviours awoken meanwhile are not started yet, so the count taken here loses nothing.
-  const size_t n = items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = items[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) Call(*b, fn, what);
+  static void RunUpdates(ListId which, void (Behaviour::*fn)(), const char* what) {
+    const std::vector<Behaviour*>& items = S().lists[which].items;
+    // Behaviours awoken meanwhile are not started yet, so the count taken here loses nothing.
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = items[i];
+      if (b && b->started_ && b->isActiveAndEnabled()) Call(*b, fn, what);
+    }
   }
-}
 
-static void JoinNew() {
-  State& s = S();
-  for (Behaviour* b : s.joining)
-    if (b) Join(*b);
-  s.joining.clear();
-}
-
-static void CompactBehaviours() {
-  State& s = S();
-  for (int l = 0; l < kListCount; ++l) {
-    LiveList& list = s.lists[l];
-    if (list.dead == 0) continue;
-    std::erase(list.items, nullptr);
-    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->runtimeIndex_[l] = static_cast<std::int32_t>(i);
-    list.dead = 0;
+  static void JoinNew() {
+    State& s = S();
+    for (Behaviour* b : s.joining)
+      if (b) Join(*b);
+    s.joining.clear();
   }
-}
 
-static void PromoteDelayed() {
-  State& s = S();
-  if (s.delayed.empty()) return;
-  std::erase_if(s.delayed, [&](DelayedDestroy& d) {
-    Object* o = d.target.get();
-    if (!o) return true;
-    if (Time::time < d.at) return false;
-    Object::Destroy(o);
-    return true;
-  });
-}
+  static void CompactBehaviours() {
+    State& s = S();
+    for (int l = 0; l < kListCount; ++l) {
+      LiveList& list = s.lists[l];
+      if (list.dead == 0) continue;
+      std::erase(list.items, nullptr);
+      for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->runtimeIndex_[l] = static_cast<std::int32_t>(i);
+      list.dead = 0;
+    }
+  }
+
+  static void PromoteDelayed() {
+    State& s = S();
+    if (s.delayed.empty()) return;
+    std::erase_if(s.delayed, [&](DelayedDestroy& d) {
+      Object* o = d.target.get();
+      if (!o) return true;
+      if (Time::time < d.at) return false;
+      Object::Destroy(o);
+      return true;
+    });
+  }
 
   // Deletes a game object (with its subtree) or a component now: OnDisable, then OnDestroy,
   // then the memory; every Ref to them reads null afterwards.

@@ -1,5 +1,6 @@
 #include "Scripts/Inventory/MenuManager.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "Engine/Core/ComponentFactory.h"
@@ -21,16 +22,21 @@ std::vector<MenuData*> MenuManager::GetMenuAvailableList() const {
   return available;
 }
 
+namespace {
+MenuData* ForSale(const zeve::AssetRef<MenuData>& ref) {
+  MenuData* dish = ref.get();
+  return dish && dish->IsAvailableForSale() ? dish : nullptr;
+}
+}  // namespace
+
 void MenuManager::GetMenuAvailableList(std::vector<MenuData*>& out) const {
   out.clear();
   for (const auto& ref : allMenu)
-    if (MenuData* dish = ref.get(); dish && dish->IsAvailableForSale()) out.push_back(dish);
+    if (MenuData* dish = ForSale(ref)) out.push_back(dish);
 }
 
 bool MenuManager::HasMenuAvailable() const {
-  for (const auto& ref : allMenu)
-    if (MenuData* dish = ref.get(); dish && dish->IsAvailableForSale()) return true;
-  return false;
+  return std::any_of(allMenu.begin(), allMenu.end(), [](const auto& ref) { return ForSale(ref) != nullptr; });
 }
 
 namespace {
