@@ -162,22 +162,28 @@ bool Bitmap::CanCutRows(const std::string& svgText) {
 }
 
 bool Bitmap::FromSvgRows(const std::string& svgText, int w, int h, int y0, int rows, Bitmap& out, std::string* error) {
+  return FromSvgPart(svgText, w, h, 0, y0, w, rows, out, error);
+}
+
+bool Bitmap::FromSvgPart(const std::string& svgText, int w, int h, int x0, int y0, int cols, int rows, Bitmap& out,
+                         std::string* error) {
   SvgRoot root;
-  if (w <= 0 || h <= 0 || rows <= 0 || y0 < 0 || y0 + rows > h || !ReadRoot(svgText, root)) {
-    if (error) *error = "the picture cannot be made in strips";
+  if (w <= 0 || h <= 0 || cols <= 0 || rows <= 0 || x0 < 0 || y0 < 0 || x0 + cols > w || y0 + rows > h ||
+      !ReadRoot(svgText, root)) {
+    if (error) *error = "the picture cannot be made in parts";
     return false;
   }
-  // The scale the whole picture would be drawn at, moved up by y0 rows and cut to the strip.
+  // The scale the whole picture would be drawn at, moved by (x0, y0) and cut to the part.
   const float scale = std::min(static_cast<float>(w) / root.width, static_cast<float>(h) / root.height);
   char head[256];
   std::snprintf(head, sizeof head,
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\">"
-                "<g transform=\"matrix(%.9g 0 0 %.9g 0 %d)\">",
-                w, rows, scale, scale, -y0);
-  std::string strip = head;
-  strip.append(svgText, root.contentBegin, root.contentEnd - root.contentBegin);
-  strip += "</g></svg>";
-  return FromSvg(strip, w, rows, out, error);
+                "<g transform=\"matrix(%.9g 0 0 %.9g %d %d)\">",
+                cols, rows, scale, scale, -x0, -y0);
+  std::string part = head;
+  part.append(svgText, root.contentBegin, root.contentEnd - root.contentBegin);
+  part += "</g></svg>";
+  return FromSvg(part, cols, rows, out, error);
 }
 
 bool Bitmap::FromPng(const std::string& bytes, Bitmap& out, std::string* error) {

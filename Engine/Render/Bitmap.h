@@ -30,6 +30,10 @@ class Bitmap {
   // picture can be made and uploaded a strip at a time. Only for pictures CanCutRows accepts.
   static bool FromSvgRows(const std::string& svgText, int w, int h, int y0, int rows, Bitmap& out,
                           std::string* error = nullptr);
+  // The cols x rows pixels from (x0, y0) on of what FromSvg(svgText, w, h) makes: the part of a
+  // wide picture the camera can show. Only for pictures CanCutRows accepts.
+  static bool FromSvgPart(const std::string& svgText, int w, int h, int x0, int y0, int cols, int rows, Bitmap& out,
+                          std::string* error = nullptr);
   // Whether FromSvgRows can cut the picture: its root carries only its size (and a viewBox of
   // that size), so nothing else maps the picture onto the raster.
   static bool CanCutRows(const std::string& svgText);

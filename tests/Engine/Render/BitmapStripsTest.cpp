@@ -41,6 +41,34 @@ TEST(BitmapStrips, StripsPutTogetherAreTheWholePicture) {
   }
 }
 
+// A part cut anywhere (what a camera shows of a wide backdrop) is that part of the whole picture;
+// a part reaching past the picture is refused.
+TEST(BitmapStrips, APartCutAnywhereIsThatPartOfTheWholePicture) {
+  const int w = 381, h = 143;
+  Bitmap whole;
+  ASSERT_TRUE(Bitmap::FromSvg(kArt, w, h, whole));
+  struct Case {
+    int x, y, cols, rows;
+    bool made;
+  } cases[] = {{0, 0, w, h, true},       {1, 0, 17, h, true},        {203, 31, 178, 50, true},
+               {w - 1, h - 1, 1, 1, true}, {370, 0, 12, 4, false},   {-1, 0, 10, 10, false},
+               {0, 140, 10, 4, false},     {5, 5, 0, 3, false}};
+  for (const Case& c : cases) {
+    Bitmap part;
+    ASSERT_EQ(Bitmap::FromSvgPart(kArt, w, h, c.x, c.y, c.cols, c.rows, part), c.made)
+        << c.cols << " x " << c.rows << " from " << c.x << "," << c.y;
+    if (!c.made) continue;
+    ASSERT_EQ(part.width, c.cols);
+    ASSERT_EQ(part.height, c.rows);
+    int worst = 0;
+    for (int r = 0; r < c.rows; ++r)
+      for (int i = 0; i < c.cols * 4; ++i)
+        worst = std::max(worst, std::abs(part.pixels[(static_cast<size_t>(r) * c.cols) * 4 + i] -
+                                         whole.pixels[(static_cast<size_t>(c.y + r) * w + c.x) * 4 + i]));
+    EXPECT_LE(worst, 4) << c.cols << " x " << c.rows << " from " << c.x << "," << c.y;
+  }
+}
+
 TEST(BitmapStrips, OnlyARootThatCarriesJustItsSizeIsCut) {
   struct Case {
     const char* root;
