@@ -299,6 +299,25 @@ bool ClipAxis(float pos, float size, int texSize, bool flipped, float limit, int
   d1 = std::min(pos + b / texSize * size, limit);
   return d1 > d0;
 }
+
+// Source pixels [s0, s1) of a picture, landing on [d0, d1), cut to the part [start, start + len)
+// a texture holds and moved into its pixels; the part keeps its place on the target.
+bool CutToPart(int& s0, int& s1, float& d0, float& d1, bool flipped, int start, int len) {
+  const int a = std::max(s0, start), b = std::min(s1, start + len);
+  if (b <= a) return false;
+  if (a != s0 || b != s1) {
+    const float per = (d1 - d0) / static_cast<float>(s1 - s0);
+    const float n0 = flipped ? d1 - static_cast<float>(b - s0) * per : d0 + static_cast<float>(a - s0) * per;
+    const float n1 = flipped ? d1 - static_cast<float>(a - s0) * per : d0 + static_cast<float>(b - s0) * per;
+    d0 = n0;
+    d1 = n1;
+    s0 = a;
+    s1 = b;
+  }
+  s0 -= start;
+  s1 -= start;
+  return d1 > d0;
+}
 }  // namespace
 
 void RenderDevice::Draw(const DrawQuad& q) {
@@ -318,12 +337,16 @@ void RenderDevice::Draw(const DrawQuad& q) {
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  const bool part = q.partW > 0 && q.partH > 0;
   int sx0, sx1, sy0, sy1;
   float dx0, dx1, dy0, dy1;
   const RectI& v = impl_->view;
-  if (!ClipAxis(q.x, q.w, tw, q.flipX, static_cast<float>(v.w), sx0, sx1, dx0, dx1) ||
-      !ClipAxis(q.y, q.h, th, q.flipY, static_cast<float>(v.h), sy0, sy1, dy0, dy1))
+  if (!ClipAxis(q.x, q.w, part ? q.partW : tw, q.flipX, static_cast<float>(v.w), sx0, sx1, dx0, dx1) ||
+      !ClipAxis(q.y, q.h, part ? q.partH : th, q.flipY, static_cast<float>(v.h), sy0, sy1, dy0, dy1))
     return;  // nothing of it is seen
+  if (part && (!CutToPart(sx0, sx1, dx0, dx1, q.flipX, q.partX, tw) ||
+               !CutToPart(sy0, sy1, dy0, dy1, q.flipY, q.partY, th)))
+    return;
   SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
   SDL_FRect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
   if (flip == 0)

@@ -27,6 +27,10 @@ struct DrawQuad {
   bool flipX = false, flipY = false;
   Color32 tint{255, 255, 255, 255};
   BlendMode blend = BlendMode::Alpha;
+  // The texture holds only part of the picture the quad shows (unrotated quads only): the picture
+  // is partW x partH pixels and the texture starts at its pixel (partX, partY). What the texture
+  // lacks is not drawn. 0 x 0: the texture is the whole picture.
+  int partX = 0, partY = 0, partW = 0, partH = 0;
 };
 
 struct DrawVertex {

@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Render/SpriteTextures.h"
@@ -39,16 +40,32 @@ void DrawSprite(const RenderView& view, const Sprite& sprite, Vector3 position, 
   const float reach = std::sqrt(w * w + h * h);
   if (!view.Touches(at, reach, reach)) return;
 
-  SpriteTexture tex = SpriteTextures::Get(*view.device, sprite, std::fmax(w / sprite.width(), h / sprite.height()));
-  if (!tex.texture) return;
-  const Color32 tint = Color32::From(color);
-  if (ChangesNothing(tex, tint, blend)) return;
   DrawQuad q;
-  q.texture = tex.texture;
   q.cx = pivot.x * w;
   q.cy = (1 - pivot.y) * h;
   q.x = at.x - q.cx;
   q.y = at.y - q.cy;
+  const float pixels = std::fmax(w / sprite.width(), h / sprite.height());
+  SpriteTexture tex;
+  if (rotation == 0) {
+    // Unrotated, a picture larger than the view (a backdrop) needs only the part it shows.
+    PictureArea seen{std::clamp(-q.x / w, 0.0f, 1.0f), std::clamp(-q.y / h, 0.0f, 1.0f),
+                     std::clamp((static_cast<float>(view.viewport.w) - q.x) / w, 0.0f, 1.0f),
+                     std::clamp((static_cast<float>(view.viewport.h) - q.y) / h, 0.0f, 1.0f)};
+    if (fx) seen = {1 - seen.x1, seen.y0, 1 - seen.x0, seen.y1};
+    if (fy) seen = {seen.x0, 1 - seen.y1, seen.x1, 1 - seen.y0};
+    tex = SpriteTextures::GetPart(*view.device, sprite, pixels, seen);
+  } else {
+    tex = SpriteTextures::Get(*view.device, sprite, pixels);
+  }
+  if (!tex.texture) return;
+  const Color32 tint = Color32::From(color);
+  if (ChangesNothing(tex, tint, blend)) return;
+  q.texture = tex.texture;
+  q.partX = tex.partX;
+  q.partY = tex.partY;
+  q.partW = tex.partW;
+  q.partH = tex.partH;
   q.w = w;
   q.h = h;
   q.angle = -rotation;

@@ -25,15 +25,27 @@ constexpr int kMaxSide = 4096;
 struct Key {
   std::uint32_t sprite;
   int step;
+  bool part = false;  // a part of the raster around what the camera shows (GetPart)
   bool operator==(const Key&) const = default;
 };
 struct KeyHash {
-  size_t operator()(const Key& k) const { return (size_t{k.sprite} << 21) ^ static_cast<size_t>(k.step + 1024); }
+  size_t operator()(const Key& k) const {
+    return ((size_t{k.sprite} << 21) ^ static_cast<size_t>(k.step + 1024)) * 2 + (k.part ? 1 : 0);
+  }
 };
 struct Entry {
-  SpriteTexture tex;
+  SpriteTexture tex;     // what is drawn; empty until the first raster is done
+  SpriteTexture making;  // filled a strip at a time while pending, then takes tex's place
   std::uint64_t lastUse = 0;
   bool pending = false;
+};
+
+// A rectangle of raster pixels.
+struct Region {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Inside(const SpriteTexture& t) const {
+    return t.texture && x >= t.partX && y >= t.partY && x + w <= t.partX + t.width && y + h <= t.partY + t.height;
+  }
 };
 
 struct Job {
@@ -41,9 +53,11 @@ struct Job {
   std::string bytes;  // a copy: the sprite may be dropped while the worker runs
   std::string path;
   bool png = false;
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // of the whole raster
   std::uint64_t generation = 0;
   int stripRows = 0;  // made and uploaded this many rows at a time; 0: whole
+  Region region{};    // the part of the raster made (strips only); all of it unless `part`
+  bool part = false;
 };
 struct Result {
   Key key;
@@ -51,9 +65,12 @@ struct Result {
   std::string path, error;
   bool ok = false;
   std::uint64_t generation = 0;
-  int y = 0;           // first row of a strip
-  int fullHeight = 0;  // of the picture a strip belongs to; 0: bitmap is the whole picture
+  int y = 0;           // first row of a strip, in the texture made
+  int fullHeight = 0;  // of the texture a strip belongs to; 0: bitmap is the whole picture
   bool last = true;
+  Region region{};  // of the raster, that the texture holds
+  bool part = false;
+  int rasterW = 0, rasterH = 0;
 };
 
 // Strips of a megabyte: a large picture never sits in memory twice (its raster and its texture),
@@ -91,6 +108,7 @@ struct State {
   std::deque<Job> waiting;
   bool inFlight = false;
   std::vector<Result> drained;
+  std::unordered_map<std::uint32_t, bool> cuttable;  // by sprite: Bitmap::CanCutRows, asked once
 };
 
 State& S() { return EngineState::Of<State>(); }
@@ -122,13 +140,18 @@ void Worker::Submit(Job job) {
       hand(std::move(r));
       return;
     }
-    for (int y = 0; y < job.height; y += job.stripRows) {
+    const Region& g = job.region;
+    for (int y = 0; y < g.h; y += job.stripRows) {
       Result r{job.key, {}, job.path, {}, false, job.generation};
-      const int rows = std::min(job.stripRows, job.height - y);
-      r.ok = Bitmap::FromSvgRows(job.bytes, job.width, job.height, y, rows, r.bitmap, &r.error);
+      const int rows = std::min(job.stripRows, g.h - y);
+      r.ok = Bitmap::FromSvgPart(job.bytes, job.width, job.height, g.x, g.y + y, g.w, rows, r.bitmap, &r.error);
       r.y = y;
-      r.fullHeight = job.height;
-      r.last = !r.ok || y + rows >= job.height;
+      r.fullHeight = g.h;
+      r.region = g;
+      r.part = job.part;
+      r.rasterW = job.width;
+      r.rasterH = job.height;
+      r.last = !r.ok || y + rows >= g.h;
       const bool stop = r.last;
       hand(std::move(r));
       if (stop) return;
@@ -206,21 +229,38 @@ void Drain(RenderDevice& device) {
       s.pending--;
       s.replaced++;
       ReportFailure(r.key.sprite, r.path, r.error);
-      device.DestroyTexture(e.tex.texture);  // strips given so far
+      device.DestroyTexture(e.making.texture);  // strips given so far
+      if (e.tex.texture) s.pixels -= static_cast<std::uint64_t>(e.tex.width) * e.tex.height;
+      device.DestroyTexture(e.tex.texture);
       s.entries.erase(it);
       continue;
     }
     if (r.fullHeight > 0) {
+      SpriteTexture& m = e.making;
       if (r.y == 0) {
-        e.tex.texture = device.CreateEmptyTexture(r.bitmap.width, r.fullHeight);
-        e.tex.width = r.bitmap.width;
-        e.tex.height = r.fullHeight;
-        e.tex.opaqueWhite = true;
+        m = {};
+        m.texture = device.CreateEmptyTexture(r.bitmap.width, r.fullHeight);
+        m.width = r.bitmap.width;
+        m.height = r.fullHeight;
+        m.opaqueWhite = true;
+        if (r.part) {
+          m.partX = r.region.x;
+          m.partY = r.region.y;
+          m.partW = r.rasterW;
+          m.partH = r.rasterH;
+        }
       }
-      device.UploadRows(e.tex.texture, r.bitmap, r.y);
-      e.tex.opaqueWhite = e.tex.opaqueWhite && AllWhite(r.bitmap);
+      device.UploadRows(m.texture, r.bitmap, r.y);
+      m.opaqueWhite = m.opaqueWhite && AllWhite(r.bitmap);
       r.bitmap = Bitmap();
       if (!r.last) continue;
+      // The part made before (a camera moved on) gives way to the new one.
+      if (e.tex.texture) s.pixels -= static_cast<std::uint64_t>(e.tex.width) * e.tex.height;
+      device.DestroyTexture(e.tex.texture);
+      e.tex = m;
+      m = {};
+      // Without a texture a part would be asked for again every frame.
+      if (!e.tex.texture) ReportFailure(r.key.sprite, r.path, "its texture could not be made");
       e.pending = false;
       s.pending--;
       s.replaced++;
@@ -243,14 +283,44 @@ void Drain(RenderDevice& device) {
   }
 }
 
-// The nearest ready step of the same sprite, to draw while the wanted one is made.
+// The nearest ready step of the same sprite, to draw while the wanted one is made. A part of
+// a raster stands in only where a part is drawn.
 const Entry* Nearest(const State& s, Key key) {
   for (int d = 1; d <= 24; ++d)
-    for (int sign : {-1, 1}) {
-      auto it = s.entries.find({key.sprite, key.step + sign * d});
-      if (it != s.entries.end() && !it->second.pending && it->second.tex.texture) return &it->second;
-    }
+    for (int sign : {-1, 1})
+      for (bool part : {false, true}) {
+        if (part && !key.part) continue;
+        auto it = s.entries.find({key.sprite, key.step + sign * d, part});
+        if (it != s.entries.end() && it->second.tex.texture) return &it->second;
+      }
   return nullptr;
+}
+
+// The raster step for a sprite at a scale, kept under its raster limit.
+int ClampedStep(const Sprite& sprite, float pixelsPerSpritePixel) {
+  int step = SpriteTextures::StepFor(pixelsPerSpritePixel);
+  // No picture wider than the limit, however far the camera zooms.
+  float side = std::max(sprite.width(), sprite.height());
+  float limit = sprite.rasterLimit() > 0 ? std::min<float>(sprite.rasterLimit(), kMaxSide) : kMaxSide;
+  int maxStep = static_cast<int>(std::floor(std::log2(limit / side) * 4.0f + 1e-4f));
+  return std::clamp(step, -40, std::max(-40, maxStep));
+}
+
+// Pixels [from, to) of a raster side `size` around the fractions [f0, f1) seen, `grow` more each
+// side.
+void Around(float f0, float f1, int size, int grow, int& from, int& to) {
+  from = std::clamp(static_cast<int>(std::floor(f0 * static_cast<float>(size))) - grow, 0, size);
+  to = std::clamp(static_cast<int>(std::ceil(f1 * static_cast<float>(size))) + grow, from, size);
+}
+
+Region AreaAround(const PictureArea& seen, int w, int h, int growX, int growY) {
+  Region g;
+  int x1, y1;
+  Around(seen.x0, seen.x1, w, growX, g.x, x1);
+  Around(seen.y0, seen.y1, h, growY, g.y, y1);
+  g.w = x1 - g.x;
+  g.h = y1 - g.y;
+  return g;
 }
 
 }  // namespace
@@ -265,14 +335,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
   State& s = S();
   if (s.failed.count(sprite.id())) return {};
   const bool png = sprite.format() == Sprite::Format::Png;
-  Key key{sprite.id(), png ? kPngStep : StepFor(pixelsPerSpritePixel)};
-  if (!png) {
-    // No picture wider than the limit, however far the camera zooms.
-    float side = std::max(sprite.width(), sprite.height());
-    float limit = sprite.rasterLimit() > 0 ? std::min<float>(sprite.rasterLimit(), kMaxSide) : kMaxSide;
-    int maxStep = static_cast<int>(std::floor(std::log2(limit / side) * 4.0f + 1e-4f));
-    key.step = std::clamp(key.step, -40, std::max(-40, maxStep));
-  }
+  Key key{sprite.id(), png ? kPngStep : ClampedStep(sprite, pixelsPerSpritePixel)};
   auto it = s.entries.find(key);
   if (it == s.entries.end()) {
     int w = static_cast<int>(sprite.width()), h = static_cast<int>(sprite.height());
@@ -282,6 +345,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
       it->second.pending = true;
       s.pending++;
       Job job{key, sprite.bytes(), sprite.path(), png, w, h, s.generation};
+      job.region = {0, 0, w, h};
       if (!png && !RecoloredSprites::IsRecolored(sprite.id()) && Bitmap::CanCutRows(sprite.bytes()))
         job.stripRows = static_cast<int>(std::max<std::uint64_t>(1, s.stripPixels / static_cast<std::uint64_t>(w)));
       Submit(s, std::move(job));
@@ -302,6 +366,57 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
   if (!it->second.pending) return it->second.tex;
   const Entry* near = Nearest(s, key);
   return near ? near->tex : SpriteTexture{};
+}
+
+SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite, float pixelsPerSpritePixel,
+                                      const PictureArea& seen) {
+  Sync();
+  State& s = S();
+  if (s.failed.count(sprite.id()) || sprite.format() == Sprite::Format::Png ||
+      RecoloredSprites::IsRecolored(sprite.id()))
+    return Get(device, sprite, pixelsPerSpritePixel);
+  const int step = ClampedStep(sprite, pixelsPerSpritePixel);
+  int w = 0, h = 0;
+  RasterSize(sprite, step, w, h);
+  // A part is made with a margin of a quarter of what is seen each side, and made again once the
+  // view comes within half the margin of its edge, so a panning camera seldom reaches its edge
+  // (and smoothing always finds the pixels around what is seen).
+  const Region seenPx = AreaAround(seen, w, h, 0, 0);
+  const int marginX = std::max(64, seenPx.w / 4), marginY = std::max(64, seenPx.h / 4);
+  const Region near = AreaAround(seen, w, h, marginX / 2, marginY / 2);
+  Key key{sprite.id(), step, true};
+  auto it = s.entries.find(key);
+  if (it != s.entries.end() && !it->second.pending && near.Inside(it->second.tex)) {
+    it->second.lastUse = s.frame;
+    return it->second.tex;
+  }
+  if (it == s.entries.end()) {
+    if (s.asyncThreshold == 0 || static_cast<std::uint64_t>(w) * h <= s.asyncThreshold)
+      return Get(device, sprite, pixelsPerSpritePixel);  // small: made whole, at once
+    auto cut = s.cuttable.find(sprite.id());
+    if (cut == s.cuttable.end()) cut = s.cuttable.emplace(sprite.id(), Bitmap::CanCutRows(sprite.bytes())).first;
+    if (!cut->second) return Get(device, sprite, pixelsPerSpritePixel);
+    it = s.entries.emplace(key, Entry{}).first;
+  }
+  Entry& e = it->second;
+  e.lastUse = s.frame;
+  if (!e.pending && !near.Inside(e.tex)) {
+    Region make = AreaAround(seen, w, h, marginX, marginY);
+    // Nearly all of it: the whole raster, which never needs making again.
+    if (static_cast<std::uint64_t>(make.w) * make.h * 4 >= static_cast<std::uint64_t>(w) * h * 3) make = {0, 0, w, h};
+    e.pending = true;
+    s.pending++;
+    Job job{key, sprite.bytes(), sprite.path(), false, w, h, s.generation};
+    job.region = make;
+    job.part = true;
+    job.stripRows =
+        static_cast<int>(std::max<std::uint64_t>(1, s.stripPixels / static_cast<std::uint64_t>(std::max(1, make.w))));
+    Submit(s, std::move(job));
+  }
+  // A part that misses some of what is seen (the camera outran it) is drawn as far as it goes.
+  if (e.tex.texture) return e.tex;
+  const Entry* stand = Nearest(s, key);
+  return stand ? stand->tex : SpriteTexture{};
 }
 
 void SpriteTextures::SetAsyncThreshold(std::uint64_t pixels) { S().asyncThreshold = pixels; }
@@ -354,6 +469,8 @@ size_t SpriteTextures::Count() {
 }
 
 size_t SpriteTextures::Pending() { return S().pending; }
+
+std::uint64_t SpriteTextures::HeldPixels() { return S().pixels; }
 
 std::uint64_t SpriteTextures::Generation() { return S().made; }
 

@@ -6,7 +6,8 @@
 //
 // Small pictures are made at once. Large ones (backdrops) are rasterised on the worker pool, a
 // strip at a time, each strip uploaded as it comes:
-// until one is ready the nearest step already made is drawn instead, or nothing. Textures are
+// until one is ready the nearest step already made is drawn instead, or nothing. A backdrop wider
+// than the view is made only around the part the camera shows (GetPart). Textures are
 // always created on the main thread. Finish() waits for the worker (screenshots, tests).
 #include <cstdint>
 
@@ -19,6 +20,14 @@ struct SpriteTexture {
   TextureId texture = 0;
   int width = 0, height = 0;  // texture pixels
   bool opaqueWhite = false;   // every pixel is opaque white: multiplying by it changes nothing
+  // A texture of part of the raster (DrawQuad's part): the raster is partW x partH and the
+  // texture starts at its pixel (partX, partY). partW 0: the whole raster.
+  int partX = 0, partY = 0, partW = 0, partH = 0;
+};
+
+// Part of a picture, in fractions of its width and height from its top-left corner.
+struct PictureArea {
+  float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
 };
 
 class SpriteTextures {
@@ -26,6 +35,12 @@ class SpriteTextures {
   // The texture for drawing `sprite` with `pixelsPerSpritePixel` screen pixels per picture pixel.
   // Empty when nothing can be drawn yet, or the picture is unreadable (logged once per sprite).
   static SpriteTexture Get(RenderDevice& device, const Sprite& sprite, float pixelsPerSpritePixel);
+  // The same for a picture drawn unrotated of which only `seen` shows: a large picture that can be
+  // cut is made only around what is seen (plus a margin for a moving camera), and made again
+  // around it when the camera takes it near the part's edge; meanwhile the part made so far is
+  // drawn. Other pictures are made whole, as with Get.
+  static SpriteTexture GetPart(RenderDevice& device, const Sprite& sprite, float pixelsPerSpritePixel,
+                               const PictureArea& seen);
   // Raster step used for a scale (exposed for tests): 2^(step/4) >= scale.
   static int StepFor(float pixelsPerSpritePixel);
   // Rasters above this many pixels go to the worker (0: everything is made at once).
@@ -46,6 +61,8 @@ class SpriteTextures {
   // was drawn with a stand-in for it, or without it, looks different now.
   static std::uint64_t StandInsReplaced();
   static size_t Pending();
+  // Texture pixels held by the cache, made pictures and parts alike (tests, diagnosis).
+  static std::uint64_t HeldPixels();
 };
 
 }  // namespace zeve

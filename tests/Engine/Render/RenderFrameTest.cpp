@@ -438,5 +438,66 @@ TEST_F(RenderFrame, LargePicturesMadeInStripsLookAsMadeWhole) {
   EXPECT_LE(worst, 2);
 }
 
+// A backdrop eight views wide is made only around what the camera shows. Panned across all of it,
+// mirrored or not, it draws what the whole raster draws, and each part coming into view is made.
+TEST_F(RenderFrame, AWideBackdropIsMadeAroundWhatTheCameraShows) {
+  const Sprite* art = Sprite::FromSvgText(
+      "wide", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"90\" data-pixels-per-unit=\"10\">"
+              "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"800\" y2=\"0\" gradientUnits=\"userSpaceOnUse\">"
+              "<stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient></defs>"
+              "<rect width=\"800\" height=\"90\" fill=\"url(#g)\"/>"
+              "<path d=\"M0 70 Q100 20 200 60 T400 50 T600 65 T800 40 V90 H0 Z\" fill=\"#40a040\" stroke=\"#204020\" "
+              "stroke-width=\"2.5\"/><circle cx=\"137.3\" cy=\"25.6\" r=\"11.2\" fill=\"#ffffff\"/>"
+              "<circle cx=\"611.7\" cy=\"30.2\" r=\"14.4\" fill=\"#ffff00\"/></svg>");
+  SpriteRenderer& sr = AddSprite("Wide", art, {0, 0, 0});
+  cam->orthographicSize = 4.3f;  // a raster step above the drawn size, as the game's camera has
+  const float xs[] = {-35.0f, -29.5f, -21.2f, -12.0f, -3.3f, 0.0f, 6.8f, 14.1f, 23.9f, 31.4f, 35.0f};
+  auto pan = [&](std::vector<Bitmap>* shots, const std::vector<Bitmap>* want) {
+    for (bool flip : {false, true}) {
+      sr.flipX = flip;
+      for (size_t i = 0; i < std::size(xs); ++i) {
+        const float x = xs[i];
+        cam->transform().localPosition = {x, 0.4f, 0};
+        const Bitmap frame = Frame();
+        if (shots) shots->push_back(frame);
+        if (!want) continue;
+        const Bitmap& whole = (*want)[(flip ? std::size(xs) : 0) + i];
+        ASSERT_EQ(frame.pixels.size(), whole.pixels.size());
+        int worst = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+          worst = std::max(worst, std::abs(whole.pixels[i] - frame.pixels[i]));
+        EXPECT_LE(worst, 4) << "camera at " << x << (flip ? ", mirrored" : "");
+        // Only a part is held, never the whole 800 x 90 raster.
+        EXPECT_LT(SpriteTextures::HeldPixels(), 800u * 90 / 2) << "camera at " << x;
+      }
+    }
+  };
+  SpriteTextures::SetAsyncThreshold(0);  // everything made whole, at once
+  std::vector<Bitmap> whole;
+  pan(&whole, nullptr);
+  Graphics::Shutdown();  // forget the raster
+  ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+  SpriteTextures::SetAsyncThreshold(16);
+  SpriteTextures::SetStripPixels(40 * 300);
+  pan(nullptr, &whole);
+  // Panned past the part's margin without waiting: the part made so far is drawn as far as it
+  // goes, and the next part follows once the worker has made it.
+  cam->transform().localPosition = {-20.0f, 0.4f, 0};
+  sr.flipX = false;
+  Frame();
+  cam->transform().localPosition = {-12.0f, 0.4f, 0};
+  world.Step();
+  Graphics::RenderFrame();
+  Bitmap drawn;
+  ASSERT_TRUE(Graphics::Device()->ReadPixels(drawn));
+  EXPECT_TRUE(PixelIs(drawn, 99, 40, kSky));  // not made yet
+  EXPECT_FALSE(PixelIs(drawn, 1, 40, kSky));  // made before
+  EXPECT_EQ(SpriteTextures::Pending(), 1u);
+  const Bitmap moved = Frame();
+  EXPECT_FALSE(PixelIs(moved, 99, 40, kSky));
+  SpriteTextures::SetAsyncThreshold(512 * 512);
+  SpriteTextures::SetStripPixels(0);
+}
+
 }  // namespace
 }  // namespace zeve
