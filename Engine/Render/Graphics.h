@@ -71,6 +71,7 @@ class Graphics {
   static bool ScreenKept();
   static std::uint64_t ScreenProbes();  // probes finished
   // Diagnosis: every partial frame is also drawn whole and compared; differences are logged.
+  // ZEVE_CHECK_PARTIAL_FRAMES in the environment turns it on for a run of the game.
   static void SetCheckPartialFrames(bool check);
   static std::uint64_t PartialFrameMismatches();
 };
