@@ -16,6 +16,12 @@
 // frame; a frame that would look the same as the last one shown is neither drawn nor presented
 // (FrameChanges). A window shows a cleared frame as soon as it opens. Main thread only. This is
 // the one engine header that names an SDL type.
+//
+// Partial frames: where the window's back buffer still holds the last presented picture, a frame
+// is drawn only where it differs from that one (RenderDevice::EndScreenFrame). Nothing says so,
+// so it is probed: at the first frame and after every resize, expose, show or display change,
+// two frames each leave a one-bit change in a few pixels, and the third reads them back; only when
+// the last frame's marks are there is the buffer kept. Otherwise every frame is drawn whole.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +34,10 @@ class Bitmap;
 class RenderDevice;
 
 enum class GraphicsMode { Windowed, Offscreen, None };
+
+// Auto: windows whose renderer clips exactly probe their screen; offscreen frames are drawn whole.
+// Probe: any device probes (tests). Always: the screen is taken as kept. Never: frames are whole.
+enum class PartialFrames { Auto, Probe, Always, Never };
 
 class Graphics {
  public:
@@ -54,6 +64,16 @@ class Graphics {
   static std::uint64_t FramesRendered();
   // Whether the last RenderFrame drew and presented (false when nothing had changed).
   static bool PresentedLastFrame();
+
+  // How frames are drawn (see above); the default is Auto. A change probes again.
+  static void SetPartialFrames(PartialFrames mode);
+  // Whether frames are drawn in part: the probe found the screen kept (or Always).
+  static bool ScreenKept();
+  static std::uint64_t ScreenProbes();  // probes finished
+  // Diagnosis: every partial frame is also drawn whole and compared; differences are logged.
+  // ZEVE_CHECK_PARTIAL_FRAMES in the environment turns it on for a run of the game.
+  static void SetCheckPartialFrames(bool check);
+  static std::uint64_t PartialFrameMismatches();
 };
 
 }  // namespace zeve

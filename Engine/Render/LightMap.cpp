@@ -7,9 +7,11 @@
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/Light2D.h"
 #include "Engine/Render/LightShapes.h"
 #include "Engine/Render/SpriteDraw.h"
+#include "Engine/Render/SpriteTextures.h"
 
 namespace zeve {
 namespace {
@@ -22,6 +24,7 @@ struct State {
   std::uint32_t epoch = 0;
   TextureId target = 0;
   int width = 0, height = 0;
+  std::uint64_t key = 0;  // the view and lights the target's picture was made for
   TextureId discs[kSteps + 1][kSteps + 1] = {};
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;
@@ -35,6 +38,7 @@ void Sync() {
   s.epoch = RenderDevice::Epoch();
   s.target = 0;
   s.width = s.height = 0;
+  s.key = 0;
   for (auto& row : s.discs)
     for (TextureId& t : row) t = 0;
 }
@@ -163,6 +167,10 @@ bool PlainWhite(const Camera& camera) {
 }
 }  // namespace
 
+namespace {
+void Fill(const Camera& camera, const RenderView& view, TextureId target);
+}  // namespace
+
 void LightMap::Apply(const Camera& camera, const RenderView& view) {
   if (PlainWhite(camera)) return;
   Sync();
@@ -173,10 +181,36 @@ void LightMap::Apply(const Camera& camera, const RenderView& view) {
     s.target = device.CreateTarget(view.viewport.w, view.viewport.h);
     s.width = view.viewport.w;
     s.height = view.viewport.h;
+    s.key = 0;
     if (!s.target) return;
   }
-  device.SetTarget(s.target);
-  device.Clear(Color32::From(Ambient(camera)));
+  // Lamps that stay lit over a still camera make the same picture: it is kept.
+  DrawHash key;
+  key.Add(&camera);
+  key.Add(camera.cullingMask);
+  key.Add(view.viewport);
+  key.Add(view.cameraPosition);
+  key.Add(view.pixelsPerUnit);
+  key.Add(SpriteTextures::Generation());
+  for (const Light2D* l : Light2D::All())
+    if (camera.Sees(l->gameObject().layer)) l->HashDrawState(key);
+  const std::uint64_t k = key.value() | 1;
+  if (k != s.key) Fill(camera, view, s.target);
+  s.key = k;
+  device.SetViewport(view.viewport);
+  DrawQuad q;
+  q.texture = s.target;
+  q.w = static_cast<float>(view.viewport.w);
+  q.h = static_cast<float>(view.viewport.h);
+  q.blend = BlendMode::Modulate;
+  device.Draw(q);
+}
+
+namespace {
+void Fill(const Camera& camera, const RenderView& view, TextureId target) {
+  RenderDevice& device = *view.device;
+  device.SetTarget(target);
+  device.Clear(Color32::From(LightMap::Ambient(camera)));
   for (Light2D* l : Light2D::All()) {
     if (!camera.Sees(l->gameObject().layer)) continue;
     switch (l->lightType) {
@@ -187,14 +221,8 @@ void LightMap::Apply(const Camera& camera, const RenderView& view) {
     }
   }
   device.SetTarget(0);
-  device.SetViewport(view.viewport);
-  DrawQuad q;
-  q.texture = s.target;
-  q.w = static_cast<float>(view.viewport.w);
-  q.h = static_cast<float>(view.viewport.h);
-  q.blend = BlendMode::Modulate;
-  device.Draw(q);
 }
+}  // namespace
 
 void LightMap::Release(RenderDevice& device) {
   State& s = S();

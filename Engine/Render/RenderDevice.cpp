@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/ScreenDiff.h"
 
 namespace zeve {
 namespace {
@@ -22,6 +24,60 @@ SDL_BlendMode ToSdl(BlendMode b) {
   }
   return SDL_BLENDMODE_BLEND;
 }
+
+// Partial frames: at most this many rectangles, and a whole frame past this share of the screen.
+constexpr size_t kMaxDirtyRects = 12;
+constexpr double kMaxDirtyShare = 0.55;
+
+// A quick 64-bit hash of plain bytes (what a kept draw reads).
+struct Mix {
+  std::uint64_t h = 0x84222325cbf29ce4ull;
+  void Word(std::uint64_t v) {
+    h = (h ^ v) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+  }
+  void Bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; n >= 8; n -= 8, p += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      Word(v);
+    }
+    std::uint64_t v = n;
+    std::memcpy(&v, p, n);
+    Word(v ^ (std::uint64_t{n} << 56));
+  }
+  template <class T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof(T));
+  }
+};
+
+// One draw into the screen, resolved to SDL's terms and kept until the frame ends.
+struct Kept {
+  enum Kind : std::uint8_t { Copy, CopyEx, Geometry, Fill, Clear } kind = Copy;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  bool wholeSource = false;  // CopyEx of the whole texture (rotated)
+  bool clipped = false;
+  TextureId texture = 0;
+  Color32 color{0, 0, 0, 0};
+  SDL_Rect src{};
+  SDL_FRect dst{};
+  float angle = 0;
+  SDL_FPoint centre{};
+  int flip = 0;
+  SDL_Rect rect{};  // a fill, in the view
+  int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  RectI view, clip;  // viewport (target pixels) and clip (view pixels)
+  RectI bounds;      // target pixels it may touch
+};
+
+RectI Intersect(const RectI& a, const RectI& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+bool Empty(const RectI& r) { return r.w <= 0 || r.h <= 0; }
 }  // namespace
 
 struct RenderDevice::Impl {
@@ -34,7 +90,36 @@ struct RenderDevice::Impl {
   std::vector<SDL_Vertex> scratch;
   RectI view;  // the area drawn into, in the current target
   TextureId target = 0;
+  bool clipped = false;
+  RectI clip;  // the caller's clip, in the view
   RenderStats stats;
+  bool exactClip = false;
+  bool flips = false;  // offscreen stand-in for a page-flipping screen
+  std::vector<std::uint8_t> otherPicture;
+
+  // What each texture holds, as a hash that changes with its pixels, and the kept frame that last
+  // read it.
+  std::vector<std::uint64_t> content{0};
+  std::vector<std::uint32_t> readIn{0};
+  std::uint64_t serial = 0;
+
+  // The kept frame.
+  bool keeping = false;
+  std::uint32_t frame = 1;
+  std::vector<Kept> kept;
+  std::vector<SDL_Vertex> keptVertices;
+  std::vector<int> keptIndices;
+  std::vector<ScreenPiece> pieces, lastPieces;
+  bool lastValid = false;
+  int lastW = 0, lastH = 0;
+  bool based = false;  // the first kept draw covers the whole screen opaquely
+  ScreenDiff diff;
+
+  std::uint64_t Fresh() {
+    Mix m;
+    m.Word(++serial);
+    return m.h;
+  }
 
   void Count(double pixels) {
     stats.pixels += pixels;
@@ -64,12 +149,272 @@ struct RenderDevice::Impl {
       TextureId id = freeIds.back();
       freeIds.pop_back();
       textures[id] = t;
+      content[id] = Fresh();
+      readIn[id] = 0;
       return id;
     }
     textures.push_back(t);
+    content.push_back(Fresh());
+    readIn.push_back(0);
     return static_cast<TextureId>(textures.size() - 1);
   }
+
+  // A kept draw reads this texture, which is about to change: the frame is drawn whole now.
+  void BeforeChange(TextureId id) {
+    if (keeping && id < readIn.size() && readIn[id] == frame) DrawKeptNow();
+  }
+  // The current target's pixels changed by a draw with this hash.
+  void Changed(std::uint64_t drawHash) {
+    if (target == 0) return;
+    Mix m;
+    m.Word(content[target]);
+    m.Word(drawHash);
+    content[target] = m.h;
+  }
+
+  void Submit(Kept& k, const SDL_Vertex* vertices, int n, const int* indices, int ni);
+  void Keep(Kept& k, const SDL_Vertex* vertices, int n, const int* indices, int ni);
+  std::uint64_t StateHash(const Kept& k) const;
+  RectI Bounds(const Kept& k, float x0, float y0, float x1, float y1) const;
+  void Emit(const Kept& k, const SDL_Vertex* vertices, const int* indices, bool replay, const RectI* within);
+  void Replay(const std::vector<RectI>* rects);
+  void DrawKeptNow();
 };
+
+
+std::uint64_t RenderDevice::Impl::StateHash(const Kept& k) const {
+  Mix m;
+  m.Word(k.kind | (std::uint64_t{static_cast<std::uint32_t>(k.blend)} << 8) | (std::uint64_t{k.clipped} << 40) |
+         (std::uint64_t{k.wholeSource} << 41) | (std::uint64_t(k.flip & 3) << 42));
+  if (k.texture) {
+    m.Word(k.texture);
+    m.Word(content[k.texture]);
+  }
+  m.Add(k.color);
+  m.Add(k.view);
+  if (k.clipped) m.Add(k.clip);
+  switch (k.kind) {
+    case Kept::Copy: m.Add(k.src); m.Add(k.dst); break;
+    case Kept::CopyEx:
+      m.Add(k.src);
+      m.Add(k.dst);
+      m.Add(k.angle);
+      m.Add(k.centre);
+      break;
+    case Kept::Fill: m.Add(k.rect); break;
+    case Kept::Geometry:
+    case Kept::Clear: break;
+  }
+  return m.h;
+}
+
+// The target pixels a draw covering [x0, x1) x [y0, y1) of the view may touch: a pixel more on
+// every side for rounding, inside the view and the clip.
+RectI RenderDevice::Impl::Bounds(const Kept& k, float x0, float y0, float x1, float y1) const {
+  const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  RectI r = Intersect({ix0, iy0, ix1 - ix0, iy1 - iy0}, {0, 0, k.view.w, k.view.h});
+  if (k.clipped) r = Intersect(r, k.clip);
+  r.x += k.view.x;
+  r.y += k.view.y;
+  return r;
+}
+
+void RenderDevice::Impl::Submit(Kept& k, const SDL_Vertex* v, int n, const int* idx, int ni) {
+  k.view = view;
+  k.clipped = clipped;
+  k.clip = clip;
+  if (keeping && target == 0) {
+    Keep(k, v, n, idx, ni);
+    return;
+  }
+  Emit(k, v, idx, false, nullptr);
+  if (target != 0) {
+    Mix m;
+    m.Word(StateHash(k));
+    if (k.kind == Kept::Geometry) {
+      m.Bytes(v, sizeof(SDL_Vertex) * static_cast<size_t>(n));
+      m.Bytes(idx, sizeof(int) * static_cast<size_t>(ni));
+    }
+    Changed(m.h);
+  }
+}
+
+void RenderDevice::Impl::Keep(Kept& k, const SDL_Vertex* v, int n, const int* idx, int ni) {
+  if (k.kind == Kept::Geometry) {
+    k.firstVertex = static_cast<int>(keptVertices.size());
+    k.firstIndex = static_cast<int>(keptIndices.size());
+    k.vertexCount = n;
+    k.indexCount = ni;
+    const std::uint64_t state = StateHash(k);
+    const size_t firstPiece = pieces.size();
+    RectI all{0, 0, 0, 0};
+    // Each triangle is a piece of its own: one word of a label changed is not the whole label.
+    for (int i = 0; i + 2 < ni; i += 3) {
+      if (std::min({idx[i], idx[i + 1], idx[i + 2]}) < 0 || std::max({idx[i], idx[i + 1], idx[i + 2]}) >= n) continue;
+      const SDL_Vertex* t[3] = {&v[idx[i]], &v[idx[i + 1]], &v[idx[i + 2]]};
+      float x0 = t[0]->position.x, x1 = x0, y0 = t[0]->position.y, y1 = y0;
+      Mix m;
+      m.Word(state);
+      for (const SDL_Vertex* p : t) {
+        x0 = std::min(x0, p->position.x);
+        x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y);
+        y1 = std::max(y1, p->position.y);
+        m.Bytes(p, sizeof(SDL_Vertex));
+      }
+      const RectI b = Bounds(k, x0, y0, x1, y1);
+      if (Empty(b)) continue;
+      pieces.push_back({b, m.h});
+      all = Empty(all) ? b : RectI{std::min(all.x, b.x), std::min(all.y, b.y),
+                                   std::max(all.x + all.w, b.x + b.w) - std::min(all.x, b.x),
+                                   std::max(all.y + all.h, b.y + b.h) - std::min(all.y, b.y)};
+    }
+    if (pieces.size() == firstPiece) return;  // nothing of it is seen
+    k.bounds = all;
+    keptVertices.insert(keptVertices.end(), v, v + n);
+    keptIndices.insert(keptIndices.end(), idx, idx + ni);
+  } else {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    switch (k.kind) {
+      case Kept::Clear: k.bounds = {0, 0, w, h}; break;
+      case Kept::Fill:
+        k.bounds = Bounds(k, static_cast<float>(k.rect.x), static_cast<float>(k.rect.y),
+                          static_cast<float>(k.rect.x + k.rect.w), static_cast<float>(k.rect.y + k.rect.h));
+        break;
+      case Kept::CopyEx:
+        if (k.angle != 0) {
+          // The rotated rectangle's corners about its centre.
+          const float a = -k.angle * 3.14159265358979f / 180.0f, c = std::cos(a), sn = std::sin(a);
+          const float ox = k.dst.x + k.centre.x, oy = k.dst.y + k.centre.y;
+          float x0 = ox, x1 = ox, y0 = oy, y1 = oy;
+          for (int i = 0; i < 4; ++i) {
+            const float px = (i & 1 ? k.dst.w : 0) - k.centre.x, py = (i & 2 ? k.dst.h : 0) - k.centre.y;
+            const float rx = ox + px * c + py * sn, ry = oy - px * sn + py * c;
+            x0 = std::min(x0, rx);
+            x1 = std::max(x1, rx);
+            y0 = std::min(y0, ry);
+            y1 = std::max(y1, ry);
+          }
+          k.bounds = Bounds(k, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+          break;
+        }
+        [[fallthrough]];
+      case Kept::Copy:
+        k.bounds = Bounds(k, k.dst.x, k.dst.y, k.dst.x + k.dst.w, k.dst.y + k.dst.h);
+        break;
+      case Kept::Geometry: break;
+    }
+    if (Empty(k.bounds)) return;
+    pieces.push_back({k.bounds, StateHash(k)});
+    if (kept.empty()) {
+      // A frame drawn in part must begin with something that sets every pixel of the screen.
+      const bool fullView = k.view.x == 0 && k.view.y == 0 && k.view.w == w && k.view.h == h && !k.clipped;
+      based = k.kind == Kept::Clear ||
+              (k.blend == SDL_BLENDMODE_NONE && fullView &&
+               ((k.kind == Kept::Fill && k.rect.x <= 0 && k.rect.y <= 0 && k.rect.x + k.rect.w >= w &&
+                 k.rect.y + k.rect.h >= h) ||
+                (k.kind == Kept::Copy && k.dst.x <= 0 && k.dst.y <= 0 && k.dst.x + k.dst.w >= w &&
+                 k.dst.y + k.dst.h >= h)));
+    }
+  }
+  if (k.texture) readIn[k.texture] = frame;
+  kept.push_back(k);
+}
+
+void RenderDevice::Impl::Emit(const Kept& k, const SDL_Vertex* v, const int* idx, bool replay, const RectI* within) {
+  if (replay) {
+    const SDL_Rect vp{k.view.x, k.view.y, k.view.w, k.view.h};
+    if (within && k.kind == Kept::Clear) {
+      // A clear ignores the clip: the rectangle is filled instead.
+      SDL_RenderSetViewport(renderer, nullptr);
+      const SDL_Rect r{within->x, within->y, within->w, within->h};
+      SDL_RenderSetClipRect(renderer, &r);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, k.color.r, k.color.g, k.color.b, k.color.a);
+      SDL_RenderFillRect(renderer, &r);
+      return;
+    }
+    SDL_RenderSetViewport(renderer, &vp);
+    if (within) {
+      RectI c{within->x - k.view.x, within->y - k.view.y, within->w, within->h};
+      if (k.clipped) c = Intersect(c, k.clip);
+      if (Empty(c)) return;
+      const SDL_Rect r{c.x, c.y, c.w, c.h};
+      SDL_RenderSetClipRect(renderer, &r);
+    } else if (k.clipped) {
+      const SDL_Rect r{k.clip.x, k.clip.y, k.clip.w, k.clip.h};
+      SDL_RenderSetClipRect(renderer, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+  }
+  SDL_Texture* t = Get(k.texture);
+  switch (k.kind) {
+    case Kept::Copy:
+    case Kept::CopyEx:
+      if (!t) return;
+      SDL_SetTextureColorMod(t, k.color.r, k.color.g, k.color.b);
+      SDL_SetTextureAlphaMod(t, k.color.a);
+      SDL_SetTextureBlendMode(t, k.blend);
+      if (k.kind == Kept::Copy)
+        SDL_RenderCopyF(renderer, t, &k.src, &k.dst);
+      else
+        SDL_RenderCopyExF(renderer, t, k.wholeSource ? nullptr : &k.src, &k.dst, k.angle, &k.centre,
+                          static_cast<SDL_RendererFlip>(k.flip));
+      break;
+    case Kept::Geometry:
+      if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, k.blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, k.blend);
+      }
+      SDL_RenderGeometry(renderer, t, v, k.vertexCount, idx, k.indexCount);
+      break;
+    case Kept::Fill:
+      SDL_SetRenderDrawBlendMode(renderer, k.blend);
+      SDL_SetRenderDrawColor(renderer, k.color.r, k.color.g, k.color.b, k.color.a);
+      SDL_RenderFillRect(renderer, &k.rect);
+      break;
+    case Kept::Clear:
+      SDL_SetRenderDrawColor(renderer, k.color.r, k.color.g, k.color.b, k.color.a);
+      SDL_RenderClear(renderer);
+      break;
+  }
+}
+
+void RenderDevice::Impl::Replay(const std::vector<RectI>* rects) {
+  SDL_SetRenderTarget(renderer, nullptr);
+  auto emit = [this](const Kept& k, const RectI* within) {
+    const SDL_Vertex* v = k.kind == Kept::Geometry ? keptVertices.data() + k.firstVertex : nullptr;
+    const int* idx = k.kind == Kept::Geometry ? keptIndices.data() + k.firstIndex : nullptr;
+    Emit(k, v, idx, true, within);
+  };
+  if (!rects) {
+    for (const Kept& k : kept) emit(k, nullptr);
+  } else {
+    for (const RectI& r : *rects)
+      for (const Kept& k : kept)
+        if (!Empty(Intersect(k.bounds, r))) emit(k, &r);
+  }
+  // Back to what the caller last chose.
+  SDL_SetRenderTarget(renderer, Get(target));
+  const SDL_Rect vp{view.x, view.y, view.w, view.h};
+  SDL_RenderSetViewport(renderer, &vp);
+  const SDL_Rect c{clip.x, clip.y, clip.w, clip.h};
+  SDL_RenderSetClipRect(renderer, clipped ? &c : nullptr);
+}
+
+void RenderDevice::Impl::DrawKeptNow() {
+  if (!keeping) return;
+  keeping = false;
+  Replay(nullptr);
+  lastValid = false;  // what it kept so far is not a whole frame to compare with
+  stats.wholeFrames++;
+}
 
 RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
 RenderDevice::~RenderDevice() { Close(); }
@@ -119,6 +464,9 @@ bool RenderDevice::Opened(const char* failure, std::string* error) {
     return false;
   }
   impl_->ResetView();
+  SDL_RendererInfo info;
+  impl_->exactClip = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name &&
+                     std::strcmp(info.name, "software") != 0;
   g_epoch++;
   return true;
 }
@@ -132,8 +480,15 @@ void RenderDevice::Close() {
       t = nullptr;
     }
   impl_->textures.assign(1, nullptr);
+  impl_->content.assign(1, 0);
+  impl_->readIn.assign(1, 0);
   impl_->freeIds.clear();
   impl_->target = 0;
+  impl_->clipped = false;
+  impl_->keeping = false;
+  impl_->lastValid = false;
+  impl_->flips = false;
+  impl_->otherPicture.clear();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -183,6 +538,8 @@ TextureId RenderDevice::CreateEmptyTexture(int width, int height) {
 bool RenderDevice::UploadRows(TextureId id, const Bitmap& rows, int y) {
   SDL_Texture* t = impl_->Get(id);
   if (!t || rows.empty()) return false;
+  impl_->BeforeChange(id);
+  impl_->content[id] = impl_->Fresh();
   SDL_Rect r{0, y, rows.width, rows.height};
   return SDL_UpdateTexture(t, &r, rows.pixels.data(), rows.width * 4) == 0;
 }
@@ -204,6 +561,7 @@ TextureId RenderDevice::CreateTarget(int width, int height) {
 void RenderDevice::DestroyTexture(TextureId id) {
   SDL_Texture* t = impl_->Get(id);
   if (!t) return;
+  impl_->BeforeChange(id);
   SDL_DestroyTexture(t);
   impl_->textures[id] = nullptr;
   impl_->freeIds.push_back(id);
@@ -219,10 +577,15 @@ size_t RenderDevice::TextureCount() const { return impl_->textures.size() - 1 - 
 
 void RenderDevice::SetTarget(TextureId target) {
   if (!impl_->renderer) return;
+  if (impl_->Get(target)) impl_->BeforeChange(target);
   SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
   impl_->target = impl_->Get(target) ? target : 0;
   impl_->stats.targets++;
   impl_->ResetView();
+  // SDL brings back the screen's own viewport and clip; the caller starts from none.
+  SDL_RenderSetViewport(impl_->renderer, nullptr);
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->clipped = false;
 }
 
 TextureId RenderDevice::CurrentTarget() const { return impl_->target; }
@@ -242,17 +605,21 @@ void RenderDevice::ResetViewport() {
 
 void RenderDevice::SetClipRect(const RectI* rect) {
   if (!impl_->renderer) return;
+  impl_->clipped = rect != nullptr;
   if (!rect) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     return;
   }
   SDL_Rect r{rect->x, rect->y, std::max(0, rect->w), std::max(0, rect->h)};
+  impl_->clip = {r.x, r.y, r.w, r.h};
   SDL_RenderSetClipRect(impl_->renderer, &r);
 }
 
 bool RenderDevice::UpdateTexture(TextureId id, const Bitmap& bitmap, const RectI& region) {
   SDL_Texture* t = impl_->Get(id);
   if (!t || bitmap.empty() || region.w <= 0 || region.h <= 0) return false;
+  impl_->BeforeChange(id);
+  impl_->content[id] = impl_->Fresh();
   SDL_Rect r{region.x, region.y, region.w, region.h};
   const std::uint8_t* at = bitmap.pixels.data() + (static_cast<size_t>(region.y) * bitmap.width + region.x) * 4;
   return SDL_UpdateTexture(t, &r, at, bitmap.width * 4) == 0;
@@ -260,18 +627,32 @@ bool RenderDevice::UpdateTexture(TextureId id, const Bitmap& bitmap, const RectI
 
 void RenderDevice::Clear(Color32 c) {
   if (!impl_->renderer) return;
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(impl_->renderer);
+  Kept k;
+  k.kind = Kept::Clear;
+  k.color = c;
+  const TextureId into = impl_->target;
+  impl_->Submit(k, nullptr, 0, nullptr, 0);
+  if (into != 0) {
+    // A cleared target holds the same pixels whatever it held before.
+    int w = 0, h = 0;
+    SDL_QueryTexture(impl_->Get(into), nullptr, nullptr, &w, &h);
+    Mix m;
+    m.Add(c);
+    m.Word((std::uint64_t(static_cast<std::uint32_t>(w)) << 32) | static_cast<std::uint32_t>(h));
+    impl_->content[into] = m.h;
+  }
   impl_->stats.clears++;
   impl_->Count(impl_->TargetArea());
 }
 
 void RenderDevice::FillRect(const RectI& rect, Color32 c, BlendMode blend) {
   if (!impl_->renderer) return;
-  SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
-  SDL_RenderFillRect(impl_->renderer, &r);
+  Kept k;
+  k.kind = Kept::Fill;
+  k.blend = ToSdl(blend);
+  k.color = c;
+  k.rect = {rect.x, rect.y, rect.w, rect.h};
+  impl_->Submit(k, nullptr, 0, nullptr, 0);
   impl_->stats.clears++;
   impl_->Count(static_cast<double>(std::max(0, rect.w)) * std::max(0, rect.h));
 }
@@ -323,14 +704,19 @@ bool CutToPart(int& s0, int& s1, float& d0, float& d1, bool flipped, int start, 
 void RenderDevice::Draw(const DrawQuad& q) {
   SDL_Texture* t = impl_->Get(q.texture);
   if (!t || !impl_->renderer || q.w <= 0 || q.h <= 0) return;
-  SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
-  SDL_SetTextureAlphaMod(t, q.tint.a);
-  SDL_SetTextureBlendMode(t, ToSdl(q.blend));
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+  Kept k;
+  k.texture = q.texture;
+  k.color = q.tint;
+  k.blend = ToSdl(q.blend);
+  k.flip = flip;
   if (q.angle != 0) {
-    SDL_FRect dst{q.x, q.y, q.w, q.h};
-    SDL_FPoint centre{q.cx, q.cy};
-    SDL_RenderCopyExF(impl_->renderer, t, nullptr, &dst, q.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    k.kind = Kept::CopyEx;
+    k.wholeSource = true;
+    k.dst = {q.x, q.y, q.w, q.h};
+    k.angle = q.angle;
+    k.centre = {q.cx, q.cy};
+    impl_->Submit(k, nullptr, 0, nullptr, 0);
     impl_->stats.draws++;
     impl_->Count(static_cast<double>(q.w) * q.h);
     return;
@@ -347,14 +733,14 @@ void RenderDevice::Draw(const DrawQuad& q) {
   if (part && (!CutToPart(sx0, sx1, dx0, dx1, q.flipX, q.partX, tw) ||
                !CutToPart(sy0, sy1, dy0, dy1, q.flipY, q.partY, th)))
     return;
-  SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-  SDL_FRect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
-  if (flip == 0)
-    SDL_RenderCopyF(impl_->renderer, t, &src, &dst);
-  else
-    SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  k.kind = flip == 0 ? Kept::Copy : Kept::CopyEx;
+  k.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+  k.dst = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+  // Flipped unrotated copies turn about the middle, as SDL does without a centre.
+  k.centre = {k.dst.w / 2, k.dst.h / 2};
+  impl_->Submit(k, nullptr, 0, nullptr, 0);
   impl_->stats.draws++;
-  impl_->Count(static_cast<double>(dst.w) * dst.h);
+  impl_->Count(static_cast<double>(k.dst.w) * k.dst.h);
 }
 
 void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, const int* idx, int ni,
@@ -364,15 +750,13 @@ void RenderDevice::DrawTriangles(TextureId texture, const DrawVertex* v, int n, 
   if (s.size() < static_cast<size_t>(n)) s.resize(static_cast<size_t>(n));  // grows once, then reused
   for (int i = 0; i < n; ++i)
     s[i] = SDL_Vertex{{v[i].x, v[i].y}, {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a}, {v[i].u, v[i].v}};
-  SDL_Texture* t = impl_->Get(texture);
-  if (t) {
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetTextureBlendMode(t, ToSdl(blend));
-  } else {
-    SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
-  }
-  SDL_RenderGeometry(impl_->renderer, t, s.data(), n, idx, ni);
+  Kept k;
+  k.kind = Kept::Geometry;
+  k.texture = impl_->Get(texture) ? texture : 0;
+  k.blend = ToSdl(blend);
+  k.vertexCount = n;
+  k.indexCount = ni;
+  impl_->Submit(k, s.data(), n, idx, ni);
   float x0 = s[0].position.x, x1 = x0, y0 = s[0].position.y, y1 = y0;
   for (int i = 1; i < n; ++i) {
     x0 = std::min(x0, s[i].position.x);
@@ -392,13 +776,91 @@ const RenderStats& RenderDevice::Stats() const { return impl_->stats; }
 void RenderDevice::ResetStats() { impl_->stats = {}; }
 
 void RenderDevice::Present() {
+  impl_->DrawKeptNow();
   impl_->stats.presents++;
   if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer);
-  if (impl_->renderer && impl_->surface) SDL_RenderFlush(impl_->renderer);
+  if (impl_->renderer && impl_->surface) {
+    SDL_RenderFlush(impl_->renderer);
+    if (impl_->flips) {
+      // The picture just shown goes to the front; the back holds the one shown before it.
+      SDL_Surface* s = impl_->surface;
+      const size_t bytes = static_cast<size_t>(s->pitch) * s->h;
+      auto* px = static_cast<std::uint8_t*>(s->pixels);
+      impl_->otherPicture.resize(bytes, 0);
+      std::swap_ranges(px, px + bytes, impl_->otherPicture.begin());
+    }
+  }
+}
+
+void RenderDevice::SetOffscreenFlips(bool flips) {
+  impl_->flips = flips && impl_->surface;
+  impl_->otherPicture.clear();
+}
+
+bool RenderDevice::ClipsExactly() const { return impl_->exactClip; }
+
+void RenderDevice::ForgetScreen() { impl_->lastValid = false; }
+
+void RenderDevice::RedrawKeptWhole() {
+  if (impl_->renderer && !impl_->keeping) impl_->Replay(nullptr);
+}
+
+void RenderDevice::BeginScreenFrame() {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  m.DrawKeptNow();
+  m.keeping = true;
+  m.frame++;
+  m.kept.clear();
+  m.keptVertices.clear();
+  m.keptIndices.clear();
+  m.pieces.clear();
+  m.based = false;
+}
+
+bool RenderDevice::EndScreenFrame(bool whole) {
+  Impl& m = *impl_;
+  if (!m.keeping) return true;  // drawn already
+  m.keeping = false;
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  bool partial = !whole && m.lastValid && m.based && w == m.lastW && h == m.lastH;
+  if (partial) partial = m.diff.Compare(m.lastPieces, m.pieces, w, h, kMaxDirtyRects, kMaxDirtyShare);
+  bool changed = true;
+  if (partial) {
+    changed = !m.diff.rects().empty();
+    if (changed) m.Replay(&m.diff.rects());
+    m.stats.partialFrames++;
+    m.stats.dirtyPixels += m.diff.area();
+  } else {
+    m.Replay(nullptr);
+    m.stats.wholeFrames++;
+  }
+  std::swap(m.lastPieces, m.pieces);
+  m.lastValid = true;
+  m.lastW = w;
+  m.lastH = h;
+  return changed;
+}
+
+bool RenderDevice::ReadPixel(int x, int y, Color32& out) {
+  if (!impl_->renderer) return false;
+  if (impl_->target == 0) impl_->DrawKeptNow();
+  SDL_RenderFlush(impl_->renderer);
+  const RectI view = impl_->view;
+  SDL_RenderSetViewport(impl_->renderer, nullptr);
+  SDL_Rect r{x, y, 1, 1};
+  std::uint8_t px[4] = {};
+  const bool ok = SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) == 0;
+  const SDL_Rect vp{view.x, view.y, view.w, view.h};
+  SDL_RenderSetViewport(impl_->renderer, &vp);
+  out = {px[0], px[1], px[2], px[3]};
+  return ok;
 }
 
 bool RenderDevice::ReadPixels(Bitmap& out) {
   if (!impl_->renderer) return false;
+  if (impl_->target == 0) impl_->DrawKeptNow();
   SDL_RenderFlush(impl_->renderer);
   int w = 0, h = 0;
   OutputSize(w, h);

@@ -48,6 +48,11 @@ struct RenderStats {
   std::uint64_t presents = 0;
   double pixels = 0;             // destination area of every draw, clear and fill
   double screenPixels = 0;       // the same, drawn straight into the screen
+  // Frames kept between BeginScreenFrame and EndScreenFrame: drawn in part, drawn whole, and the
+  // screen area the partial ones drew.
+  std::uint64_t partialFrames = 0;
+  std::uint64_t wholeFrames = 0;
+  double dirtyPixels = 0;
 };
 
 class RenderDevice {
@@ -97,6 +102,28 @@ class RenderDevice {
   void Present();
   // The current target's pixels (call after drawing, before Present for a window).
   bool ReadPixels(Bitmap& out);
+  // One pixel of the current target, in target pixels.
+  bool ReadPixel(int x, int y, Color32& out);
+
+  // Partial frames, for a screen that keeps its pixels from one present to the next. Between
+  // BeginScreenFrame and EndScreenFrame the draws into the screen are kept, not drawn (draws into
+  // other targets happen at once). EndScreenFrame compares them with the last frame's and draws
+  // only the rectangles where they differ, each clipped to its rectangle, or all of them when
+  // `whole`, the change is large, or the screen's pixels are unknown (ForgetScreen, a new size,
+  // no earlier frame). The pixels are those a whole frame gives. It returns false when no pixel
+  // changed (nothing to present). A kept draw that the frame would otherwise change under it
+  // (its texture drawn into, updated or destroyed, the screen read) makes the frame whole at once.
+  void BeginScreenFrame();
+  bool EndScreenFrame(bool whole);
+  // What the screen shows is unknown (exposed, resized, drawn outside kept frames).
+  void ForgetScreen();
+  // Diagnosis: draws the last kept frame again, whole (to compare with what its parts gave).
+  void RedrawKeptWhole();
+  // Whether clipping leaves every pixel inside the clip as an unclipped draw gives it. SDL's
+  // software renderer resamples a scaled picture from the clip's edge, so it does not.
+  bool ClipsExactly() const;
+  // Tests: an offscreen device whose Present swaps two pictures, as a page-flipping screen does.
+  void SetOffscreenFlips(bool flips);
 
   const RenderStats& Stats() const;
   void ResetStats();
