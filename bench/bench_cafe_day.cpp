@@ -224,7 +224,7 @@ void BM_CafeDay(benchmark::State& state) {
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (trace) zeve::bench::trace::PrintSites(stderr, 400);
+  if (trace) zeve::bench::trace::PrintSites(stderr, zeve::bench::trace::kSites);
   const double ratio = wall > 0 ? simulated / wall : 0;
   state.counters["seats"] = seats;
   state.counters["employees"] = staff;
