@@ -148,6 +148,7 @@ void CustomerManager::PrepareSpareCustomers() {
   activeCustomer.reserve(room);
   spareCustomers.reserve(static_cast<size_t>(std::max(0, wanted - made)) + spareCustomers.size());
   MakeCustomers(wanted - made, spareCustomers);
+  WorkManager::KeepRoomForCustomers(wanted);
 }
 
 // --- timers ---
@@ -185,7 +186,7 @@ void CustomerManager::OpenRestaurant(bool isOpen) {
   isActivateCustomerTiming = false;
   ReturnEnteringMembers();
   isActivatingCustomer = false;
-  customerGroup = std::make_shared<CustomerGroup>();
+  customerGroup = zeve::MakePooled<CustomerGroup>();
 }
 
 void CustomerManager::Update() {
@@ -246,7 +247,9 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
     return;
   }
 
-  auto group = std::make_shared<CustomerGroup>();
+  auto group = zeve::MakePooled<CustomerGroup>();
+  group->customerList.reserve(static_cast<size_t>(m));
+  group->allEatenFood.reserve(static_cast<size_t>(m));
   TwitchCommand* twitch = TwitchCommand::Instance;
   MenuManager* menus = MenuManager::Instance;
   for (int i = 0; i < m; ++i) {
@@ -369,7 +372,7 @@ void CustomerManager::ActivateCustomer() {
   }
   ++activateIndex;
   if (k == size - 1) {
-    customerGroup = std::make_shared<CustomerGroup>();
+    customerGroup = zeve::MakePooled<CustomerGroup>();
     isActivatingCustomer = false;
     SetTimerToSpawnCustomer();
   } else {

@@ -44,7 +44,7 @@ class CustomerManager : public Singleton<CustomerManager> {
   // order, and a busy day makes none while it runs.
   std::vector<zeve::Ref<CustomerBehavior>> spareCustomers;
   int availableSeatAmount = 0;
-  std::shared_ptr<CustomerGroup> customerGroup = std::make_shared<CustomerGroup>();  // the group entering
+  std::shared_ptr<CustomerGroup> customerGroup = zeve::MakePooled<CustomerGroup>();  // the group entering
   std::vector<zeve::Ref<CustomerBehavior>> activeCustomer;  // in the café, in order of entry
   int currentID = 0;
   int customerNameID = 0;
