@@ -5,6 +5,7 @@
 // Goal (Release): a 600 s day in under 2 s (at least 300x real time), no allocation in a steady
 // frame after the warm-up.
 //   bench_cafe_day [--cafe_seconds=S]   S: game seconds of open time to run (default: the whole day)
+//   bench_cafe_day --warm_up_seconds=W  W: open time before frames count as steady (default 20)
 //   bench_cafe_day --save_to=DIR        only sets the café up and saves it in DIR (slot 0), for
 //                                       bench/idle_window --busy to open in a window
 // With ZEVE_TRACE_ALLOCATIONS=N the busiest allocation sites of the steady frames that made at
@@ -54,7 +55,9 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kPricePowMult = 1.5f;  // the expansion window's multiplier
 constexpr int kSeatsWanted = 24;
 constexpr int kEmployees = 8;
-constexpr float kWarmUpSeconds = 20;  // open time before frames count as steady
+// Warm-up: the day's preparation (the pool, spares and kept blocks are made as it starts) and
+// this much open time, while the first groups fill the empty café.
+float g_warmUpSeconds = 20;
 
 float g_openSeconds = -1;  // < 0: the whole day
 std::string g_saveTo;      // set: save the set-up café there and stop
@@ -210,7 +213,7 @@ void BM_CafeDay(benchmark::State& state) {
         break;
       }
       peakCustomers = std::max(peakCustomers, static_cast<long>(customers->activeCustomer.size()));
-      if (open && openTime > kWarmUpSeconds) {
+      if (open && openTime > g_warmUpSeconds) {
         if (trace && steadyFrames == 0) zeve::bench::trace::Start();
         const long made = zeve::bench::g_allocations.load() - before;
         // The day's last frame, which does not count, is never kept.
@@ -224,7 +227,7 @@ void BM_CafeDay(benchmark::State& state) {
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (trace) zeve::bench::trace::PrintSites(stderr, 400);
+  if (trace) zeve::bench::trace::PrintSites(stderr, zeve::bench::trace::kSites);
   const double ratio = wall > 0 ? simulated / wall : 0;
   state.counters["seats"] = seats;
   state.counters["employees"] = staff;
@@ -236,11 +239,12 @@ void BM_CafeDay(benchmark::State& state) {
       static_cast<double>(steadyAllocations) / static_cast<double>(std::max(1L, steadyFrames));
   state.counters["peak_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
   std::printf("cafe day: %.0f s simulated in %.2f s wall = %.0fx real time (goal >= 300x in Release); "
-              "%d seats, %d employees, %ld customers at most at once; steady frames: worst %ld allocations "
-              "(%.1f s into the open time), %.2f a frame (goal 0); peak memory %.1f MB\n",
-              simulated, wall, ratio, seats, staff, peakCustomers, worstSteadyFrame, worstOpenTime,
+              "%d seats, %d employees, %ld customers at most at once; steady frames (after the preparation and "
+              "%.0f s of open time): worst %ld allocations (%.1f s into the open time), %.4f a frame, %ld in all "
+              "(goal 0); peak memory %.1f MB\n",
+              simulated, wall, ratio, seats, staff, peakCustomers, g_warmUpSeconds, worstSteadyFrame, worstOpenTime,
               static_cast<double>(steadyAllocations) / static_cast<double>(std::max(1L, steadyFrames)),
-              static_cast<double>(PeakKilobytes()) / 1024.0);
+              steadyAllocations, static_cast<double>(PeakKilobytes()) / 1024.0);
   if (seats < kSeatsWanted) state.SkipWithError("the widened diner holds fewer than 24 new seats");
   else if (peakCustomers < kSeatsWanted) state.SkipWithError("fewer than 24 customers were in the cafe at once");
   zeve::Runtime::Reset();
@@ -258,6 +262,10 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--cafe_seconds=", 15) == 0) {
       g_openSeconds = std::strtof(argv[i] + 15, nullptr);
       chosen = true;
+      continue;
+    }
+    if (std::strncmp(argv[i], "--warm_up_seconds=", 18) == 0) {
+      g_warmUpSeconds = std::strtof(argv[i] + 18, nullptr);
       continue;
     }
     if (std::strncmp(argv[i], "--save_to=", 10) == 0) {

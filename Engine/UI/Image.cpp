@@ -86,6 +86,8 @@ void Image::Rebuild(float pixelsPerUnit) {
 void Image::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
   if (x1 <= x0 || y1 <= y0) return;
   int base = static_cast<int>(vertices_.size());
+  vertices_.reserve(vertices_.size() + 4);
+  indices_.reserve(indices_.size() + 6);
   // Texture v runs down the picture; interface y runs up.
   vertices_.push_back({{x0, y0}, {}, u0, 1 - v0});
   vertices_.push_back({{x0, y1}, {}, u0, 1 - v1});
@@ -177,6 +179,10 @@ void Image::BuildFilled(const RectF& r) {
     return Vector2{c.x + dx * k, c.y + dy * k};
   };
   auto uv = [&](Vector2 p) { return Vector2{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0}; };
+  // Room for the widest fan (the centre, six rim points, five triangles) at once: a timer's fill
+  // grows every frame and would otherwise grow the mesh each time it passes a corner.
+  vertices_.reserve(7);
+  indices_.reserve(15);
   auto push = [&](Vector2 p) {
     Vector2 t = uv(p);
     vertices_.push_back({p, {}, t.x, 1 - t.y});

@@ -181,9 +181,13 @@ void Text::Parse() {
   runs_.clear();
   links_.clear();
   const std::string& s = shown_;
-  std::vector<Color> colors{color};
-  std::vector<float> sizes{1.0f};  // multiples of the font size
-  std::vector<int> linkStack;
+  // The tag stacks keep their room between parses: labels are rebuilt whenever their text changes.
+  static thread_local std::vector<Color> colors;
+  static thread_local std::vector<float> sizes;  // multiples of the font size
+  static thread_local std::vector<int> linkStack;
+  colors.assign(1, color);
+  sizes.assign(1, 1.0f);
+  linkStack.clear();
   int bold = bold_ ? 1 : 0, under = 0, strike = 0;
   size_t i = 0;
   while (i < s.size()) {

@@ -24,7 +24,7 @@ void CustomerImpression::SetMenuData(MenuData* menu) {
   menuData = menu;
   const CustomerType type = customerBehavior ? customerBehavior->type : CustomerType::Chilling;
   if (ImpressionRecordManager* record = ImpressionRecordManager::Instance)
-    waitFoodDurationList = record->GetWaitFoodDurationList(menu, type);
+    record->GetWaitFoodDurationList(menu, type, waitFoodDurationList);
   else
     waitFoodDurationList.clear();
   totalImpressionPoint = 0;

@@ -14,6 +14,8 @@ class CustomerQueueFood : public zeve::Behaviour {
   std::vector<zeve::Ref<CustomerBehavior>> chillingCustomerServeFoodList;
   bool isEveryChillingInServeFood = false;
 
+  // Room for a table's seats up front, so a table's first guests add nothing mid-day.
+  void Awake() override { chillingCustomerServeFoodList.reserve(4); }
   void AddCustomerToServeFoodList(CustomerBehavior* customer);
   void RemoveFromServeFoodList(CustomerBehavior* customer);
   void CheckIsEveryChillingCustomerInServeFoodList(CustomerBehavior* customer);

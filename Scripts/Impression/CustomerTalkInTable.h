@@ -15,6 +15,8 @@ class CustomerTalkInTable : public zeve::Behaviour {
   float talkingTimer = 0;  // seconds left
   bool isTalking = false;
 
+  // Room for a table's turns up front, so a table's first talk adds nothing mid-day.
+  void Awake() override { customerStartTalk.reserve(8); }
   void Update() override;
 
   void StartTalk(CustomerBehavior* customer, float talkTime);

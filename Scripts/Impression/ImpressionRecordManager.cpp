@@ -144,6 +144,13 @@ void ImpressionRecordManager::ResetTodayImpressionList() {
 // --- one customer's score ---
 
 std::vector<float> ImpressionRecordManager::GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType) {
+  std::vector<float> thresholds;
+  GetWaitFoodDurationList(menuData, customerType, thresholds);
+  return thresholds;
+}
+
+void ImpressionRecordManager::GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType,
+                                                      std::vector<float>& thresholds) {
   const ImpressionDataSO& data = ImpressionData();
   const float slack = zeve::Random::Range(0.0f, data.freeDuration);
   float cook = menuData ? menuData->cookDuration : 0.0f;
@@ -165,12 +172,11 @@ std::vector<float> ImpressionRecordManager::GetWaitFoodDurationList(const MenuDa
     }
     stages = kWaitStagesRead;
   }
-  std::vector<float> thresholds;
+  thresholds.clear();
   thresholds.reserve(static_cast<size_t>(stages));
   for (int i = 0; i < stages; ++i)
     thresholds.push_back(cook + (slack + (data.deliverFoodDuration + data.getFoodFromDeliverDuration + data.serveFoodDuration)) +
                          patience + data.stageNextDuration * static_cast<float>(i));
-  return thresholds;
 }
 
 float ImpressionRecordManager::GetWaitPoint(float waitDuration, const std::vector<float>& thresholds) {

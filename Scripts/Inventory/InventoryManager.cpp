@@ -136,14 +136,14 @@ bool InventoryManager::ChangeIngredientFromOutside(const std::string& soName, in
   return true;
 }
 
-int InventoryManager::GetPayBill(const std::vector<MenuData*>& menuList) {
+int InventoryManager::GetPayBill(std::span<MenuData* const> menuList) {
   payBillMoneyAmount = 0;
   for (const MenuData* dish : menuList)
     if (dish) Saturating::AddTo(payBillMoneyAmount, dish->GetCurrentPrice());
   return payBillMoneyAmount;
 }
 
-int InventoryManager::PayBill(const std::vector<MenuData*>& menuList) {
+int InventoryManager::PayBill(std::span<MenuData* const> menuList) {
   InventorySO* inventory = inventorySO.get();
   payBillMoneyAmount = 0;
   for (MenuData* dish : menuList) {

@@ -5,6 +5,7 @@
 // A dish entry takes its unit from the stock entry of its chain's root raw ingredient, for a
 // processed ingredient made from another processed one too: availability, reservation and the
 // amount shown all count against the same entry.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,10 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
   int StarPoint() const;
 
   // Bills and tips.
-  int GetPayBill(const std::vector<MenuData*>& menuList);
-  int PayBill(const std::vector<MenuData*>& menuList);
+  int GetPayBill(std::span<MenuData* const> menuList);
+  int GetPayBill(const std::vector<MenuData*>& menuList) { return GetPayBill(std::span<MenuData* const>(menuList)); }
+  int PayBill(std::span<MenuData* const> menuList);
+  int PayBill(const std::vector<MenuData*>& menuList) { return PayBill(std::span<MenuData* const>(menuList)); }
   void GetTipFood(int amount, bool withSound);
   void GetTipCustomer(int amount);
   void CollectTip();

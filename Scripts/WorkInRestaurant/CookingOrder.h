@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/PooledAllocator.h"
 #include "Scripts/WorkInRestaurant/DeliverIngredient.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
@@ -18,7 +19,7 @@ class CookingOrder {
   FoodOrderPtr foodOrder;
   // One per line of the dish, repeats included. Only raw and processed ingredients are fetched
   // from a fridge, so a line without one is left out: it could never arrive.
-  std::vector<DeliverIngredient> ingredientList;
+  zeve::PooledVector<DeliverIngredient> ingredientList;
   zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture> cookingCounterFurniture;
 
   CookingOrder(int cookingOrderId, FoodOrderPtr order, Furniture::MultiInteract::CookingCounterFurniture* counter);

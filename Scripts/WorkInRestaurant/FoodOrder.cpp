@@ -1,5 +1,7 @@
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
+#include "Engine/Core/PooledAllocator.h"
+
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
@@ -12,7 +14,7 @@ void FoodOrder::SetCustomer(CustomerBehavior* orderedBy) { customer = orderedBy;
 void FoodOrder::SetTable(Furniture::SingleInteract::TableFurniture* at) { table = at; }
 
 std::shared_ptr<FoodOrder> FoodOrder::Copy() const {
-  auto copy = std::make_shared<FoodOrder>();
+  auto copy = zeve::MakePooled<FoodOrder>();
   copy->id = id;
   copy->menu = menu;
   copy->customer = customer;

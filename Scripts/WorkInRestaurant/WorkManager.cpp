@@ -84,10 +84,24 @@ void WorkManager::AddFinishEatList(int groupId) {
 }
 
 int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table) {
-  newFoodOrder = std::make_shared<FoodOrder>(++foodOrderIndex, menu, customer, table);
+  newFoodOrder = zeve::MakePooled<FoodOrder>(++foodOrderIndex, menu, customer, table);
   orderFoodOrderList.push_back(newFoodOrder);
   AddCookingCookingOrderList();
   return newFoodOrder->id;
+}
+
+void WorkManager::KeepRoomForCustomers(int customers) {
+  const size_t n = static_cast<size_t>(std::max(customers, 0));
+  // An order is copied for its cooking and again for the cook, and every worker slot of a piece
+  // holds an empty one; a dish has a few ingredient lines.
+  zeve::KeepPooledRoom<FoodOrder>(4 * n);
+  zeve::KeepPooledRoom<CookingOrder>(n, 0, FoodOrderPtr{}, nullptr);
+  zeve::KeepPooledRoom<SendIngredient>(3 * n, nullptr, 0, false);
+  zeve::KeepPooledRoom<FarmWork>(n, nullptr, FarmPriority::None);
+  zeve::KeepPooledRoom<CustomerGroup>(n);
+  zeve::KeepPooledBufferRoom<DeliverIngredient>(n, 4);
+  zeve::KeepPooledBufferRoom<Customer>(n, 4);
+  zeve::KeepPooledBufferRoom<MenuData*>(n, 4);
 }
 
 // --- stage moves ---
@@ -116,7 +130,7 @@ void WorkManager::RemoveCollectDishList(const FoodOrderPtr& order) { EraseFirst(
 void WorkManager::BindOrder(size_t index, CookingCounterFurniture& counter) {
   FoodOrderPtr order = orderFoodOrderList[index];
   const int id = ++cookingCookingOrderIndex;
-  newCookingOrder = std::make_shared<CookingOrder>(id, order->Copy(), &counter);
+  newCookingOrder = zeve::MakePooled<CookingOrder>(id, order->Copy(), &counter);
   cookingCookingOrderList.push_back(newCookingOrder);
   counter.SetFreeCookingOrderIndexList(id);
   if (const MenuData* dish = order->menu.get())
@@ -124,7 +138,7 @@ void WorkManager::BindOrder(size_t index, CookingCounterFurniture& counter) {
       BaseIngredientData* ingredient = line.get();
       if (!CookingOrder::IsFetched(ingredient)) continue;
       const bool isNeedProcess = dynamic_cast<const ProcessedIngredientData*>(ingredient) != nullptr;
-      collectIngredientList.push_back(std::make_shared<SendIngredient>(ingredient, id, isNeedProcess));
+      collectIngredientList.push_back(zeve::MakePooled<SendIngredient>(ingredient, id, isNeedProcess));
     }
   orderFoodOrderList.erase(orderFoodOrderList.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -239,16 +253,16 @@ FarmPriority PriorityOf(const Furniture::SingleInteract::AnimalStableFurniture& 
 }  // namespace
 
 void WorkManager::AddWaterPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
-  if (plot) waterPlantList.push_back(std::make_shared<FarmWork>(plot, PriorityOf(*plot)));
+  if (plot) waterPlantList.push_back(zeve::MakePooled<FarmWork>(plot, PriorityOf(*plot)));
 }
 void WorkManager::AddCollectPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
-  if (plot) collectPlantList.push_back(std::make_shared<FarmWork>(plot, PriorityOf(*plot)));
+  if (plot) collectPlantList.push_back(zeve::MakePooled<FarmWork>(plot, PriorityOf(*plot)));
 }
 void WorkManager::AddFeedAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
-  if (stable) feedAnimalList.push_back(std::make_shared<FarmWork>(stable, PriorityOf(*stable)));
+  if (stable) feedAnimalList.push_back(zeve::MakePooled<FarmWork>(stable, PriorityOf(*stable)));
 }
 void WorkManager::AddCollectAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
-  if (stable) collectAnimalList.push_back(std::make_shared<FarmWork>(stable, PriorityOf(*stable)));
+  if (stable) collectAnimalList.push_back(zeve::MakePooled<FarmWork>(stable, PriorityOf(*stable)));
 }
 
 void WorkManager::RemoveFirst(FarmList& list, const FarmInteractFurniture* furniture) {

@@ -91,8 +91,12 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   void Load() override {}
 
   // --- customer groups and orders ---
+  // Before a day: the kept blocks get room for the records a café of this many customers has
+  // live at once (orders and their copies, cooking orders, fetches, farm jobs, groups), so the
+  // day's busiest moment takes nothing from the heap.
+  static void KeepRoomForCustomers(int customers);
   void AddReceiveList(const CustomerGroupPtr& group);
-  void AddReceiveList(const CustomerGroup& group) { AddReceiveList(std::make_shared<CustomerGroup>(group)); }
+  void AddReceiveList(const CustomerGroup& group) { AddReceiveList(zeve::MakePooled<CustomerGroup>(group)); }
   CustomerGroup* GetCustomerGroupFromID(int id);
   static CustomerGroup* GetCustomerGroupFromID(const std::vector<CustomerGroupPtr>& list, int id);
   void AddFinishEatList(int groupId);

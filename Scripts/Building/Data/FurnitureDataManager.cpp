@@ -462,12 +462,17 @@ FurnitureDataManager::DoorFurniture* FurnitureDataManager::NearestDoor(const zev
 }
 
 FurnitureDataManager::DoorFurniture* FurnitureDataManager::GetRandomDoor() const {
-  std::vector<DoorFurniture*> doors = Snapshot(doorList);
-  if (doors.empty()) {
+  // Counted and picked in place: a door is drawn for every group.
+  const auto live = [](const zeve::Ref<DoorFurniture>& d) { return static_cast<bool>(d); };
+  const int count = static_cast<int>(std::count_if(doorList.begin(), doorList.end(), live));
+  if (count == 0) {
     zeve::Log::Warning("[FurnitureDataManager]GetRandomDoor: no door stands");
     return nullptr;
   }
-  return doors[static_cast<size_t>(zeve::Random::Range(0, static_cast<int>(doors.size())))];
+  int pick = zeve::Random::Range(0, count);
+  for (const zeve::Ref<DoorFurniture>& door : doorList)
+    if (door && pick-- == 0) return door.get();
+  return nullptr;
 }
 
 bool FurnitureDataManager::IsFreeTable(const TableFurniture& table, const DoorFurniture& door) const {

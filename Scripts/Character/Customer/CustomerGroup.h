@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/PooledAllocator.h"
 
 class CharacterWorkBehavior;
 class CustomerBehavior;
@@ -21,8 +22,9 @@ struct Customer {
 
 struct CustomerGroup {
   int id = 0;
-  std::vector<Customer> customerList;
-  std::vector<MenuData*> allEatenFood;  // dishes of the members who ordered, in order of ordering
+  // Their buffers are kept blocks: groups come and go all day.
+  zeve::PooledVector<Customer> customerList;
+  zeve::PooledVector<MenuData*> allEatenFood;  // dishes of the members who ordered, in order of ordering
   zeve::Ref<CharacterWorkBehavior> employee;
   zeve::Ref<Furniture::SingleInteract::TableFurniture> table;
 

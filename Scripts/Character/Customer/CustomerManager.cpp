@@ -89,8 +89,20 @@ void CustomerManager::Start() {
 }
 
 void CustomerManager::SpawnCustomerPool(int n) {
-  const nlohmann::json* templ = n > 0 ? zeve::SceneManager::Template(customerTemplate) : nullptr;
-  if (n > 0 && !templ) {
+  size_t used = 0;
+  for (; n > 0 && used < spareCustomers.size(); ++used)
+    if (spareCustomers[used]) {
+      customerPooling.push_back(spareCustomers[used]);
+      --n;
+    }
+  spareCustomers.erase(spareCustomers.begin(), spareCustomers.begin() + static_cast<std::ptrdiff_t>(used));
+  MakeCustomers(n, customerPooling);
+}
+
+void CustomerManager::MakeCustomers(int n, std::vector<zeve::Ref<CustomerBehavior>>& into) {
+  if (n <= 0) return;
+  const nlohmann::json* templ = zeve::SceneManager::Template(customerTemplate);
+  if (!templ) {
     zeve::Log::Error("CustomerManager: no customer template \"" + customerTemplate + "\"; no customer can come");
     return;
   }
@@ -104,9 +116,39 @@ void CustomerManager::SpawnCustomerPool(int n) {
     go->SetName(go->name() + std::to_string(customerNameID));
     if (CharacterAnimation* animation = customer->characterAnimation.get()) animation->SetSortingOrderIndex(customerNameID);
     go->SetActive(false);
-    customerPooling.emplace_back(customer);
+    into.emplace_back(customer);
     ++customerNameID;
+    madeFromTemplate_ = true;
   }
+}
+
+int CustomerManager::CustomersWanted() const {
+  int seats = 0;
+  if (const Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
+    for (const auto& table : registry->tableList)
+      if (const TableFurniture* t = table.get()) seats += std::max(0, t->availableSeatAmount);
+  return seats + (seats + 3) / 4 + std::max(minCustomerPerGroup, maxCustomerPerGroup);
+}
+
+void CustomerManager::PrepareSpareCustomers() {
+  // A café whose pool never came from the template (a bare test café) has nothing to copy.
+  if (!madeFromTemplate_) return;
+  const auto live = [](const std::vector<zeve::Ref<CustomerBehavior>>& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const zeve::Ref<CustomerBehavior>& c) { return c; }));
+  };
+  std::erase_if(spareCustomers, [](const zeve::Ref<CustomerBehavior>& c) { return !c; });
+  int made = live(customerPooling) + live(activeCustomer) + static_cast<int>(spareCustomers.size());
+  if (isActivatingCustomer && customerGroup)
+    for (size_t i = static_cast<size_t>(std::max(activateIndex, 0)); i < customerGroup->customerList.size(); ++i)
+      if (customerGroup->customerList[i].customer) ++made;
+  const int wanted = CustomersWanted();
+  // Every customer passes through these lists; room for all of them keeps them from growing.
+  const size_t room = static_cast<size_t>(std::max(wanted, made));
+  customerPooling.reserve(room);
+  activeCustomer.reserve(room);
+  spareCustomers.reserve(static_cast<size_t>(std::max(0, wanted - made)) + spareCustomers.size());
+  MakeCustomers(wanted - made, spareCustomers);
+  WorkManager::KeepRoomForCustomers(wanted);
 }
 
 // --- timers ---
@@ -134,14 +176,17 @@ void CustomerManager::SetTimerToActivateCustomer() {
 
 void CustomerManager::OpenRestaurant(bool isOpen) {
   isOpenRestaurant = isOpen;
-  if (isOpen) return;
+  if (isOpen) {
+    PrepareSpareCustomers();
+    return;
+  }
   isSpawnTiming = false;
   spawnTimer = 1;
   activateCustomerTimer = 1;
   isActivateCustomerTiming = false;
   ReturnEnteringMembers();
   isActivatingCustomer = false;
-  customerGroup = std::make_shared<CustomerGroup>();
+  customerGroup = zeve::MakePooled<CustomerGroup>();
 }
 
 void CustomerManager::Update() {
@@ -202,7 +247,9 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
     return;
   }
 
-  auto group = std::make_shared<CustomerGroup>();
+  auto group = zeve::MakePooled<CustomerGroup>();
+  group->customerList.reserve(static_cast<size_t>(m));
+  group->allEatenFood.reserve(static_cast<size_t>(m));
   TwitchCommand* twitch = TwitchCommand::Instance;
   MenuManager* menus = MenuManager::Instance;
   for (int i = 0; i < m; ++i) {
@@ -325,7 +372,7 @@ void CustomerManager::ActivateCustomer() {
   }
   ++activateIndex;
   if (k == size - 1) {
-    customerGroup = std::make_shared<CustomerGroup>();
+    customerGroup = zeve::MakePooled<CustomerGroup>();
     isActivatingCustomer = false;
     SetTimerToSpawnCustomer();
   } else {

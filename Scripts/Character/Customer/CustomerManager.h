@@ -39,8 +39,12 @@ class CustomerManager : public Singleton<CustomerManager> {
               activateCustomerDuration, waitToRestLimitTimeList, talkTimeList)
 
   std::vector<zeve::Ref<CustomerBehavior>> customerPooling;
+  // Made at the day's start for a full café and kept apart from the pool: one joins the pool only
+  // where the pool would otherwise make a new customer, so the same customers come in the same
+  // order, and a busy day makes none while it runs.
+  std::vector<zeve::Ref<CustomerBehavior>> spareCustomers;
   int availableSeatAmount = 0;
-  std::shared_ptr<CustomerGroup> customerGroup = std::make_shared<CustomerGroup>();  // the group entering
+  std::shared_ptr<CustomerGroup> customerGroup = zeve::MakePooled<CustomerGroup>();  // the group entering
   std::vector<zeve::Ref<CustomerBehavior>> activeCustomer;  // in the café, in order of entry
   int currentID = 0;
   int customerNameID = 0;
@@ -77,14 +81,23 @@ class CustomerManager : public Singleton<CustomerManager> {
   void ResetCurrentID() { currentID = 0; }
   void ResetCustomerNameID() { customerNameID = 0; }
 
-  // Creates n pooled characters from the template.
+  // Adds n characters to the pool: spares first, in the order they were made, then new ones
+  // from the template.
   void SpawnCustomerPool(int n);
+  // At the day's start: makes spares until the customers there are cover the café's seats, a
+  // quarter more (leaving while others come in) and one more group, and keeps room for them all
+  // in the lists they pass through. Nothing before the pool first came from the template.
+  void PrepareSpareCustomers();
+  int CustomersWanted() const;
   // Forms a group and starts letting it in; nothing when no dish can be drawn or no table fits.
   void RandomCustomerToCustomerGroup();
   // Lets the next member of the entering group in.
   void ActivateCustomer();
 
  private:
+  // Creates n characters from the template into `into`.
+  void MakeCustomers(int n, std::vector<zeve::Ref<CustomerBehavior>>& into);
+  bool madeFromTemplate_ = false;
   class Cafe : public ViewerCafe {
    public:
     explicit Cafe(CustomerManager& owner) : owner_(owner) {}

@@ -178,7 +178,9 @@ CharacterWorkBehavior* EmployeeManager::Enter(const EmployeeData& record) {
 void EmployeeManager::ReturnEmployeeToPool() {
   isTiming = false;
   activeEmployee = 0;
-  const auto inCafe = activeEmployeesList;
+  // A copy, as a refill may change the list; kept between calls for its room (every bill refills).
+  static std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe;
+  inCafe.assign(activeEmployeesList.begin(), activeEmployeesList.end());
   for (const auto& ref : inCafe)
     if (CharacterWorkBehavior* employee = ref.get()) employee->ReturnToPool(false);
   activeEmployeesList.clear();
@@ -223,10 +225,16 @@ void EmployeeManager::SetActiveEmployeeNameTag(int id) {
 }
 
 void EmployeeManager::SetAllEmployeeToRefillTask() {
-  const auto inCafe = activeEmployeesList;
+  // A copy, as a refill may change the list; its room is kept for the next bill (a call made
+  // from inside a refill takes a fresh one).
+  static std::vector<zeve::Ref<CharacterWorkBehavior>> kept;
+  std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe = std::exchange(kept, {});
+  inCafe.assign(activeEmployeesList.begin(), activeEmployeesList.end());
   for (const auto& ref : inCafe)
     if (CharacterWorkBehavior* employee = ref.get())
       if (EmployeeStatus* status = employee->status.get()) status->RefillTaskAmountByGetMoney();
+  inCafe.clear();
+  kept = std::move(inCafe);
 }
 
 // ---------------------------------------------------------------- hiring

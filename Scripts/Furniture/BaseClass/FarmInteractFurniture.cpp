@@ -95,11 +95,11 @@ bool FarmInteractFurniture::HolderHasJob(CharacterWorkBehavior& employee, TaskTy
   return mine && mine == WorkManager::GetFarmWorkByEmployee(*list, &employee);
 }
 
-void FarmInteractFurniture::TraceStep(const std::string& step) const {
+void FarmInteractFurniture::TraceStep(std::string_view step) const {
   WorkManager* board = WorkManager::Instance;
   if (!board || !board->isShowDebug) return;
   CharacterWorkBehavior* holder = worker.characterWork.get();
-  zeve::Log::Info("\"----------" + step + " | " + (holder ? holder->gameObject().name() : std::string()));
+  zeve::Log::Info(std::string("\"----------").append(step).append(" | ") + (holder ? holder->gameObject().name() : std::string()));
 }
 
 void FarmInteractFurniture::ReleaseHolderAfterWork() {

@@ -4,6 +4,7 @@
 // drawing order. A step the player or the rain runs (isClicked) takes the piece from any
 // employee who had only reserved it; a running employee's step is never taken over.
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Data/AssetRef.h"
@@ -82,7 +83,7 @@ class FarmInteractFurniture : public SingleInteractFurniture {
   // for `second`.
   bool HolderHasJob(CharacterWorkBehavior& characterWorkBehavior, TaskType first, TaskType second) const;
   // The board's trace of one step: a quote, ten hyphens, the step, " | " and the holder's name.
-  void TraceStep(const std::string& step) const;
+  void TraceStep(std::string_view step) const;  // a view: no string is built unless it logs
   // The holder's work is over: it has no job and nobody holds the piece.
   void ReleaseHolderAfterWork();
   // The piece's world sounds play only while it is in view.

@@ -10,7 +10,7 @@ Worker::Worker(CharacterWorkBehavior* characterWorkBehavior) : characterWork(cha
 void Worker::ResetValue() {
   characterWork = nullptr;
   working = false;
-  reserveFood = std::make_shared<FoodOrder>();
+  reserveFood = zeve::MakePooled<FoodOrder>();
 }
 
 bool Worker::IsHeldBy(const CharacterWorkBehavior& characterWorkBehavior) const {

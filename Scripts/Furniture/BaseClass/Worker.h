@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/PooledAllocator.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
@@ -12,7 +13,7 @@ namespace Furniture::BaseClass {
 struct Worker {
   zeve::Ref<CharacterWorkBehavior> characterWork;
   bool working = false;
-  FoodOrderPtr reserveFood = std::make_shared<FoodOrder>();  // the very order of the board's lists
+  FoodOrderPtr reserveFood = zeve::MakePooled<FoodOrder>();  // the very order of the board's lists
 
   Worker() = default;
   explicit Worker(CharacterWorkBehavior* characterWorkBehavior);

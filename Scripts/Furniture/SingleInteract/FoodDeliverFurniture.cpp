@@ -225,36 +225,45 @@ void FoodDeliverFurniture::SetFoodSprite() {
 }
 
 FoodDeliverFurniture* FoodDeliverFurniture::GetFoodDeliveryNearTable(zeve::Vector2 tablePosition) const {
-  std::vector<FoodDeliverFurniture*> passes;
+  // Walked in place, without lists: a dish is routed many times a day.
+  FoodDeliverFurniture* first = nullptr;
+  size_t count = 0;
   for (const zeve::Ref<FoodDeliverFurniture>& p : foodDeliverList)
-    if (p) passes.push_back(p.get());
-  if (passes.empty()) return nullptr;
-  if (passes.size() == 1) return passes.front();
+    if (p) {
+      if (!first) first = p.get();
+      ++count;
+    }
+  if (count <= 1) return first;
   auto position = [](const FoodDeliverFurniture* p) { return p->transform().position().xy(); };
 
-  FoodDeliverFurniture* nearest = passes.front();
+  FoodDeliverFurniture* nearest = first;
   int best = PathNodes(position(nearest), tablePosition);
-  for (FoodDeliverFurniture* p : passes) {
+  for (const zeve::Ref<FoodDeliverFurniture>& ref : foodDeliverList) {
+    FoodDeliverFurniture* p = ref.get();
+    if (!p) continue;
     const int d = PathNodes(position(p), tablePosition);
     if (d < best) {
       best = d;
       nearest = p;
     }
   }
-  struct Candidate {
-    FoodDeliverFurniture* pass;
-    size_t waiting;
-    int toTable;
-  };
-  std::vector<Candidate> candidates;
-  for (FoodDeliverFurniture* p : passes)
-    if (PathNodes(position(nearest), position(p)) <= maxAcceptableDistance)
-      candidates.push_back({p, p->foodAtDestination.size(), PathNodes(position(p), tablePosition)});
-  if (candidates.empty()) return nearest;
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return a.waiting != b.waiting ? a.waiting < b.waiting : a.toTable < b.toTable;
-  });
-  return candidates.front().pass;
+  // Among the passes close to the nearest: the fewest dishes waiting, then the shortest way to
+  // the table, the earlier in the list on a tie.
+  FoodDeliverFurniture* chosen = nullptr;
+  size_t chosenWaiting = 0;
+  int chosenToTable = 0;
+  for (const zeve::Ref<FoodDeliverFurniture>& ref : foodDeliverList) {
+    FoodDeliverFurniture* p = ref.get();
+    if (!p || PathNodes(position(nearest), position(p)) > maxAcceptableDistance) continue;
+    const size_t waiting = p->foodAtDestination.size();
+    const int toTable = PathNodes(position(p), tablePosition);
+    if (!chosen || waiting < chosenWaiting || (waiting == chosenWaiting && toTable < chosenToTable)) {
+      chosen = p;
+      chosenWaiting = waiting;
+      chosenToTable = toTable;
+    }
+  }
+  return chosen ? chosen : nearest;
 }
 
 }  // namespace Furniture::SingleInteract

@@ -269,7 +269,8 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
     Grid::GridCellData* here = nullptr;
     if (!board || !grid || !e.CanCollectDish() || !grid->GetGridCellData(e.transform().position().xy(), here) || !here)
       return true;
-    std::vector<TableFurniture*> tables;
+    std::vector<TableFurniture*>& tables = tablesInZone;  // kept for its room: asked every tick
+    tables.clear();
     for (const FoodOrderPtr& order : board->readyCollectDishList) {
       TableFurniture* table = order ? order->table.get() : nullptr;
       if (!table || order->employee || !IsFreeSlot(*table)) continue;
@@ -305,6 +306,7 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
 
  private:
   std::vector<FoodOrderPtr> dishInZone;
+  std::vector<TableFurniture*> tablesInZone;
   FoodOrderPtr chosen;
 };
 

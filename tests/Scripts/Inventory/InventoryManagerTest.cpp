@@ -11,7 +11,7 @@ using Zone::ShopZone;
 
 TEST(InventoryManagerTest, BillsPayDishesAndRaiseEventsEvenWhenEmpty) {
   EconomyWorld w;
-  EXPECT_EQ(w.inventory->PayBill({}), 0);
+  EXPECT_EQ(w.inventory->PayBill(std::vector<MenuData*>{}), 0);
   EXPECT_EQ(w.currencyEvents, 1);
   EXPECT_EQ(w.gained, std::vector<int>{0});
   EXPECT_EQ(w.moneyAchievements, 1) << "each gain, even of 0, reaches the money achievement";

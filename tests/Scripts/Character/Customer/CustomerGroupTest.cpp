@@ -3,6 +3,7 @@
 // names and dishes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,45 @@ TEST(CustomerGroups, SittingPlacesOneOrderPerMemberAndTheBillPaysOnceWithItsTip)
   table.PayBill();
   EXPECT_EQ(w.inventory->Money(), money + bill);
   EXPECT_EQ(w.board->finishEatList.size(), 1u);
+}
+
+// The pool is first in, first out, and a customer back from the café waits behind the others.
+// Spares made at the day's start join it only where it would make new customers, so the same
+// customers come in the same order, and none is made while the day runs.
+TEST(CustomerGroups, SparesMadeAtTheDaysStartBringTheSameCustomersInTheSameOrder) {
+  zeve::test::TempDir root;
+  std::filesystem::create_directories(root / "Data/Templates/Test");
+  ASSERT_TRUE(zeve::WriteFileAtomic(root / "Data/Templates/Test/Customer.json", R"({"name": "Customer",
+      "children": [{"name": "Target"}, {"name": "OldGrid"}],
+      "components": [{"type": "MovementPoint", "fields": {"target": "./Target", "oldGrid": "./OldGrid"}},
+                     {"type": "AIMove", "fields": {"oldGridTransform": "./OldGrid"}},
+                     {"type": "CustomerImpression"}, {"type": "CustomerBehavior"}]})"));
+  zeve::Paths::SetResourceRoot(root.path());
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  for (int x : {4, 8, 12}) w.Table({x, 1});
+  w.Settle();
+  w.customers->customerTemplate = "Test/Customer";
+  w.customers->SpawnCustomerPool(1);
+  w.customers->OpenRestaurant(true);
+  // Six seats, a quarter more and a group of two: ten customers, nine of them spares.
+  EXPECT_EQ(w.customers->spareCustomers.size(), 9u);
+  EXPECT_EQ(w.customers->customerPooling.size(), 1u);
+  const int made = w.customers->customerNameID;
+
+  std::vector<std::string> names;
+  auto come = [&](int size) {
+    GroupSize(w, size);
+    for (const Customer& member : LetIn(w)->customerList) names.push_back(member.customer->gameObject().name());
+  };
+  come(1);
+  w.customers->ReturnCustomerToPool(w.customers->activeCustomer.front().get());
+  come(2);
+  come(2);
+  EXPECT_EQ(names, (std::vector<std::string>{"Customer0", "Customer0", "Customer1", "Customer2", "Customer3"}));
+  EXPECT_EQ(w.customers->customerNameID, made) << "no customer was made during the day";
+  EXPECT_EQ(w.customers->spareCustomers.size(), 6u);
+  for (const auto& spare : w.customers->spareCustomers) EXPECT_FALSE(spare->gameObject().activeSelf());
 }
 
 TEST(CustomerGroups, TheTipFollowsTheMeanImpressionInSinglePrecision) {
