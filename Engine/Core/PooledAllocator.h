@@ -13,6 +13,24 @@
 #include <utility>
 #include <vector>
 
+// Kept blocks are poisoned while free, past the link that chains them (which the leak checker
+// must still read), so the address sanitizer still reports a use after free.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEVE_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEVE_POOL_ASAN 1
+#endif
+#endif
+#ifdef ZEVE_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define ZEVE_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZEVE_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ZEVE_POOL_POISON(p, n) ((void)(p), (void)(n))
+#define ZEVE_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace zeve {
 
 namespace detail {
@@ -28,7 +46,10 @@ class SmallBlocks {
     const std::size_t c = Class(bytes);
     Lock();
     Node* node = heads_[c];
-    if (node) heads_[c] = node->next;
+    if (node) {
+      ZEVE_POOL_UNPOISON(node + 1, (c + 1) * kStep - sizeof(Node));
+      heads_[c] = node->next;
+    }
     Unlock();
     return node ? node : ::operator new((c + 1) * kStep);
   }
@@ -42,6 +63,7 @@ class SmallBlocks {
     Lock();
     node->next = heads_[c];
     heads_[c] = node;
+    ZEVE_POOL_POISON(node + 1, (c + 1) * kStep - sizeof(Node));
     Unlock();
   }
 

@@ -31,6 +31,7 @@ void ClipPlayer::Bind() {
     if (!go) Log::Warning("Clip '" + clip->name + "' on " + gameObject().Path() + " has no target '" + path + "'");
     return go;
   };
+  bindings_.reserve(clip->tracks.size());  // a pooled player's first clips then fill kept room
   for (const ClipTrack& t : clip->tracks) {
     GameObject* go = find(t.target);
     if (!go) continue;

@@ -55,3 +55,18 @@ TEST(PooledAllocator, KeptRoomAndLargeBuffersGoBackWhereTheyCameFrom) {
 }
 
 }  // namespace
+
+#ifdef ZEVE_POOL_ASAN
+// With the address sanitizer, a kept block is out of bounds until it is handed out again, so a
+// stale pointer into a freed order is still caught.
+TEST(PooledAllocator, AKeptBlockIsPoisonedUntilItIsTakenAgain) {
+  std::shared_ptr<Record> record = zeve::MakePooled<Record>();
+  Record* stale = record.get();
+  EXPECT_FALSE(__asan_address_is_poisoned(stale));
+  record.reset();
+  EXPECT_TRUE(__asan_address_is_poisoned(&stale->note));
+  std::shared_ptr<Record> again = zeve::MakePooled<Record>();
+  ASSERT_EQ(again.get(), stale);
+  EXPECT_FALSE(__asan_address_is_poisoned(&again->note));
+}
+#endif
