@@ -10,6 +10,8 @@
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
+#include "Scripts/Farm/AnimalManager.h"
+#include "Scripts/Farm/PlantManager.h"
 #include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Quest/QuestManager.h"
@@ -72,7 +74,19 @@ void DailyTotalSummaryManager::StartNewDay() {
   if (WorkManager* work = WorkManager::Instance) work->finishEatList.clear();
   circle->SetStartPreparationDuration();
   circle->nextDayTimeAction.Invoke();
+  KeepRoomForDay();
   if (CustomerManager* customers = CustomerManager::Instance) customers->OpenRestaurant(true);
+}
+
+void DailyTotalSummaryManager::KeepRoomForDay() {
+  // The layout and the menu stand still while the café is open: the day's lists get their room
+  // now, for a full café, so its busy hours take nothing from the heap.
+  const int customers = CustomerManager::Instance ? CustomerManager::Instance->CustomersWanted() : 0;
+  if (WorkManager* work = WorkManager::Instance) work->KeepListRoom(customers);
+  if (ImpressionRecordManager* impressions = ImpressionRecordManager::Instance) impressions->KeepRoomForDay(customers);
+  if (InventoryManager* inventory = InventoryManager::Instance) inventory->KeepRoomForDay();
+  if (PlantManager* plants = PlantManager::Instance) plants->KeepRoomForDay();
+  if (AnimalManager* animals = AnimalManager::Instance) animals->KeepRoomForDay();
 }
 
 void DailyTotalSummaryManager::CloseRestaurant(bool withTransition) {

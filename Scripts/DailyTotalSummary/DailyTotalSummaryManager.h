@@ -35,6 +35,8 @@ class DailyTotalSummaryManager : public Singleton<DailyTotalSummaryManager>, pub
 
  private:
   void CloseSteps();
+  // Room in the day's lists, sized from the café as the day starts.
+  void KeepRoomForDay();
 };
 
 }  // namespace DailyTotalSummary

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Time.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
 
 ZEVE_REGISTER_COMPONENT(AnimalManager);
 
@@ -21,6 +22,11 @@ void AnimalManager::Update() { Tick(zeve::Time::deltaTime); }
 void AnimalManager::Tick(float deltaTime) {
   Farm::TickGrowing(growingAnimalList, readyAnimalList, deltaTime, Furniture::SingleInteract::AnimalState::Growing,
                     [](Stable& stable) { stable.SetCanCollectAnimalProduct(); });
+}
+
+void AnimalManager::KeepRoomForDay() {
+  if (const Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
+    Farm::KeepRoom(registry->animalStableList.size(), {&hungryAnimalList, &growingAnimalList, &readyAnimalList});
 }
 
 void AnimalManager::NewGameInitData() {

@@ -24,6 +24,9 @@ class AnimalManager : public Singleton<AnimalManager>, public Save::ISaveAndLoad
   void Update() override;
   void Tick(float deltaTime);
 
+  // Before a day: room in every list for all the café's stables.
+  void KeepRoomForDay();
+
   void NewGameInitData() override;
   void Save(bool /*isAutoSave*/) override {}
   void Load() override {}

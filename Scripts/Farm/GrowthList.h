@@ -2,6 +2,8 @@
 // The list operations the plant and animal managers share. Lists hold handles, so a piece
 // destroyed without leaving them is skipped and dropped at the next frame.
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -14,6 +16,12 @@ using GrowthList = std::vector<zeve::Ref<Piece>>;
 template <class Piece>
 void Append(GrowthList<Piece>& list, Piece* piece) {
   if (piece) list.emplace_back(piece);
+}
+
+// A piece is in one list at a time: each gets room for every piece, so none grows while the day runs.
+template <class Piece>
+void KeepRoom(size_t pieces, std::initializer_list<GrowthList<Piece>*> lists) {
+  for (GrowthList<Piece>* list : lists) list->reserve(pieces);
 }
 
 // Removes the first entry of the piece; false when the list has none.

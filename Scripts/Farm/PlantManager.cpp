@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Time.h"
+#include "Scripts/Building/Data/FurnitureDataManager.h"
 
 ZEVE_REGISTER_COMPONENT(PlantManager);
 
@@ -21,6 +22,11 @@ void PlantManager::Update() { Tick(zeve::Time::deltaTime); }
 void PlantManager::Tick(float deltaTime) {
   Farm::TickGrowing(growingPlantList, readyPlantList, deltaTime, Furniture::SingleInteract::PlantState::Growing,
                     [](Plot& plot) { plot.SetCanCollectPlantProduct(); });
+}
+
+void PlantManager::KeepRoomForDay() {
+  if (const Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance)
+    Farm::KeepRoom(registry->plantPlotList.size(), {&waterPlantList, &growingPlantList, &readyPlantList});
 }
 
 void PlantManager::NewGameInitData() {

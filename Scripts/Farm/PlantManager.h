@@ -26,6 +26,9 @@ class PlantManager : public Singleton<PlantManager>, public Save::ISaveAndLoad {
   // One frame of growth for every growing plot.
   void Tick(float deltaTime);
 
+  // Before a day: room in every list for all the café's plots.
+  void KeepRoomForDay();
+
   void NewGameInitData() override;
   void Save(bool /*isAutoSave*/) override {}
   void Load() override {}

@@ -5,6 +5,7 @@
 // into reviews whose stars are paid to the player. Stream viewers' reviews are kept beside them
 // while the game runs. A saved section: "ImpressionRecordManager-totalImpressionRecord" and
 // "ImpressionRecordManager-reviewRecord". Main thread only.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -59,6 +60,8 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   // The day just recorded once the record has entries (the summary page shows it).
   float GetTodayTotalImpression();
   void ResetTodayImpressionList();
+  // Before a day: room for the impressions of a full café of this many customers.
+  void KeepRoomForDay(int customers) { todayImpressionList.reserve(static_cast<size_t>(std::max(customers, 0))); }
 
   // What one customer's score is made of.
   std::vector<float> GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType);

@@ -8,6 +8,7 @@
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
+#include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Quest/QuestManager.h"
 #include "Scripts/Save/LoadedNumber.h"
 #include "Scripts/Save/PlayLimits.h"
@@ -293,8 +294,15 @@ void InventoryManager::RecordMenu(MenuData* dish) {
     ++it->amount;
   else
     menuSoldTotalList.emplace_back(dish, 1);
-  std::stable_sort(menuSoldTotalList.begin(), menuSoldTotalList.end(),
-                   [](const MenuSoldTotal& a, const MenuSoldTotal& b) { return a.amount > b.amount; });
+  // Most sold first, equal counts in their order: a stable insertion sort, which needs no buffer
+  // and is one pass over a list that was already in order.
+  for (size_t i = 1; i < menuSoldTotalList.size(); ++i)
+    for (size_t j = i; j > 0 && menuSoldTotalList[j].amount > menuSoldTotalList[j - 1].amount; --j)
+      std::swap(menuSoldTotalList[j], menuSoldTotalList[j - 1]);
+}
+
+void InventoryManager::KeepRoomForDay() {
+  if (const MenuManager* menus = MenuManager::Instance) menuSoldTotalList.reserve(menus->allMenu.size());
 }
 
 int InventoryManager::GetProfit() const { return profitAmount.empty() ? 0 : profitAmount.back(); }

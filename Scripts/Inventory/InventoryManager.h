@@ -111,6 +111,8 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
 
   // Day tallies.
   void RecordMenu(MenuData* dish);
+  // Before a day: room in the day's sales for every dish on the menu.
+  void KeepRoomForDay();
   int GetProfit() const;
   void AddProfitToList();
   void ResetValuePerDay();

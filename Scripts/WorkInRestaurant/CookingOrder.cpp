@@ -14,9 +14,13 @@ CookingOrder::CookingOrder(int cookingOrderId, FoodOrderPtr order,
                            Furniture::MultiInteract::CookingCounterFurniture* counter)
     : id(cookingOrderId), foodOrder(std::move(order)), cookingCounterFurniture(counter) {
   if (!foodOrder) return;
-  if (const MenuData* dish = foodOrder->menu.get())
-    for (const auto& line : dish->ingredients)
-      if (IsFetched(line.get())) ingredientList.emplace_back(line.get());
+  const MenuData* dish = foodOrder->menu.get();
+  if (!dish) return;
+  // One buffer of the dish's length: the board keeps room for exactly those.
+  ingredientList.reserve(static_cast<size_t>(
+      std::count_if(dish->ingredients.begin(), dish->ingredients.end(), [](const auto& line) { return IsFetched(line.get()); })));
+  for (const auto& line : dish->ingredients)
+    if (IsFetched(line.get())) ingredientList.emplace_back(line.get());
 }
 
 void CookingOrder::SetCookingCounterFurniture(Furniture::MultiInteract::CookingCounterFurniture* counter) {

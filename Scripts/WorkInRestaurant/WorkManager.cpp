@@ -6,13 +6,16 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterFurniture.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
+#include "Scripts/Furniture/SingleInteract/FoodDeliverFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
@@ -90,18 +93,90 @@ int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Fu
   return newFoodOrder->id;
 }
 
+namespace {
+
+// The most fetched lines of one dish on the menu.
+size_t LongestDish() {
+  size_t longest = 0;
+  if (const MenuManager* menus = MenuManager::Instance)
+    for (const auto& ref : menus->allMenu)
+      if (const MenuData* dish = ref.get())
+        longest = std::max(longest, static_cast<size_t>(std::count_if(dish->ingredients.begin(), dish->ingredients.end(),
+                                                                      [](const auto& line) { return CookingOrder::IsFetched(line.get()); })));
+  return longest;
+}
+
+// Kept blocks of one size serve every kind of record of that size, so room kept for several
+// kinds adds up only while all of it is taken at once: everything is made first and dropped
+// together when this goes.
+class PoolRoom {
+ public:
+  template <class T, class... Args>
+  void Records(size_t count, const Args&... args) {
+    for (size_t i = 0; i < count; ++i) held_.push_back(zeve::MakePooled<T>(args...));
+  }
+  // `count` buffers of each length from 1 to `longest` (the lists are made at their length).
+  template <class T>
+  void Buffers(size_t count, size_t longest) {
+    for (size_t length = 1; length <= longest; ++length) {
+      auto buffers = std::make_shared<std::vector<zeve::PooledVector<T>>>(count);
+      for (zeve::PooledVector<T>& buffer : *buffers) buffer.reserve(length);
+      held_.push_back(std::move(buffers));
+    }
+  }
+
+ private:
+  std::vector<std::shared_ptr<void>> held_;
+};
+
+}  // namespace
+
 void WorkManager::KeepRoomForCustomers(int customers) {
   const size_t n = static_cast<size_t>(std::max(customers, 0));
+  const CustomerManager* manager = CustomerManager::Instance;
+  const size_t groupSize =
+      static_cast<size_t>(manager ? std::max({manager->minCustomerPerGroup, manager->maxCustomerPerGroup, 1}) : 1);
+  PoolRoom room;
   // An order is copied for its cooking and again for the cook, and every worker slot of a piece
-  // holds an empty one; a dish has a few ingredient lines.
-  zeve::KeepPooledRoom<FoodOrder>(4 * n);
-  zeve::KeepPooledRoom<CookingOrder>(n, 0, FoodOrderPtr{}, nullptr);
-  zeve::KeepPooledRoom<SendIngredient>(3 * n, nullptr, 0, false);
-  zeve::KeepPooledRoom<FarmWork>(n, nullptr, FarmPriority::None);
-  zeve::KeepPooledRoom<CustomerGroup>(n);
-  zeve::KeepPooledBufferRoom<DeliverIngredient>(n, 4);
-  zeve::KeepPooledBufferRoom<Customer>(n, 4);
-  zeve::KeepPooledBufferRoom<MenuData*>(n, 4);
+  // holds an empty one; a dish has a few ingredient lines to fetch.
+  room.Records<FoodOrder>(4 * n);
+  room.Records<CookingOrder>(n, 0, FoodOrderPtr{}, nullptr);
+  room.Records<SendIngredient>(3 * n, nullptr, 0, false);
+  room.Records<FarmWork>(n, nullptr, FarmPriority::None);
+  room.Records<CustomerGroup>(n);
+  // A cooking order's lines and a group's members and dishes are each one buffer of their length.
+  room.Buffers<DeliverIngredient>(n, LongestDish());
+  room.Buffers<Customer>(n, groupSize);
+  room.Buffers<MenuData*>(n, groupSize);
+}
+
+void WorkManager::KeepListRoom(int customers) {
+  const size_t n = static_cast<size_t>(std::max(customers, 0));
+  // Every customer has one order at most, in one stage at a time; the day's finished groups are
+  // room for one full café (a busier day grows the list).
+  for (FoodList* list : {&orderFoodOrderList, &goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
+                         &readyCollectDishList, &collectDishList})
+    list->reserve(n);
+  receiveList.reserve(n);
+  finishEatList.reserve(n);
+  const Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  if (!registry) return;
+  const size_t lines = LongestDish();
+  // A counter cooks one order at a time, each of its lines fetched by one cook.
+  const size_t counters = registry->cookingCounterList.size();
+  cookingCookingOrderList.reserve(counters);
+  collectIngredientList.reserve(counters * lines);
+  sendIngredientList.reserve(counters * lines);
+  for (const auto& ref : registry->cookingCounterList)
+    if (CookingCounterFurniture* counter = ref.get()) counter->sendIngredientEmployeeList.reserve(lines);
+  for (const auto& ref : registry->foodDeliverList)
+    if (Furniture::SingleInteract::FoodDeliverFurniture* pass = ref.get()) {
+      pass->foodAtDestination.reserve(n);
+      pass->foodWaitingForRoute.reserve(n);
+    }
+  // One job per farm piece in each list at most.
+  for (FarmList* list : {&waterPlantList, &collectPlantList}) list->reserve(registry->plantPlotList.size());
+  for (FarmList* list : {&feedAnimalList, &collectAnimalList}) list->reserve(registry->animalStableList.size());
 }
 
 // --- stage moves ---

@@ -95,6 +95,10 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   // live at once (orders and their copies, cooking orders, fetches, farm jobs, groups), so the
   // day's busiest moment takes nothing from the heap.
   static void KeepRoomForCustomers(int customers);
+  // Before a day: the board's lists (and the passes' and counters' own) get room for a café of
+  // this many customers at once, its counters, its menu's longest dish and its farm pieces.
+  // Lists are only ever cleared, so the room stays for the days after.
+  void KeepListRoom(int customers);
   void AddReceiveList(const CustomerGroupPtr& group);
   void AddReceiveList(const CustomerGroup& group) { AddReceiveList(zeve::MakePooled<CustomerGroup>(group)); }
   CustomerGroup* GetCustomerGroupFromID(int id);

@@ -98,6 +98,9 @@ void EmployeeManager::StartTimerSpawnEmployee() {
       if (record.taskAmount > 0) activeEmployeeDataList.push_back(record);
   }
   activeEmployee = static_cast<int>(activeEmployeeDataList.size());
+  // Every record of the day may walk in, and money comes in while they work.
+  refillList_.reserve(activeEmployeeDataList.size());
+  activeEmployeesList.reserve(activeEmployeeDataList.size());
   timer = DrawEntryTime();
   isTiming = true;
 }
@@ -227,14 +230,13 @@ void EmployeeManager::SetActiveEmployeeNameTag(int id) {
 void EmployeeManager::SetAllEmployeeToRefillTask() {
   // A copy, as a refill may change the list; its room is kept for the next bill (a call made
   // from inside a refill takes a fresh one).
-  static std::vector<zeve::Ref<CharacterWorkBehavior>> kept;
-  std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe = std::exchange(kept, {});
+  std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe = std::exchange(refillList_, {});
   inCafe.assign(activeEmployeesList.begin(), activeEmployeesList.end());
   for (const auto& ref : inCafe)
     if (CharacterWorkBehavior* employee = ref.get())
       if (EmployeeStatus* status = employee->status.get()) status->RefillTaskAmountByGetMoney();
   inCafe.clear();
-  kept = std::move(inCafe);
+  refillList_ = std::move(inCafe);
 }
 
 // ---------------------------------------------------------------- hiring

@@ -118,6 +118,8 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   CharacterWorkBehavior* FindInCafe(int id) const;
 
  private:
+  // The copy a refill walks, kept for its room (sized for the day's team when it enters).
+  std::vector<zeve::Ref<CharacterWorkBehavior>> refillList_;
   float DrawEntryTime() const;
   zeve::GameObject& PoolParent(zeve::Ref<zeve::GameObject>& slot, const char* name);
   CharacterWorkBehavior* Enter(const EmployeeData& record);

@@ -77,13 +77,16 @@ bool IsFreeSlot(const Piece& piece) {
   return !piece.worker.characterWork && !piece.worker.working;
 }
 
-// The nearest of the pieces by path from the employee; the earlier on equal counts.
-template <class Piece>
-Piece* Nearest(const CharacterWorkBehavior& employee, const std::vector<Piece*>& pieces) {
+// The nearest by path from the employee of the pieces `pieceOf` names for the entries of `list`
+// (null: not a candidate); the earlier on equal counts. Walked in place: asked every tick.
+template <class List, class PieceOf>
+auto NearestOf(const CharacterWorkBehavior& employee, const List& list, PieceOf pieceOf) {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
-  Piece* best = nullptr;
+  decltype(pieceOf(*list.begin())) best = nullptr;
   int bestCount = 0;
-  for (Piece* piece : pieces) {
+  for (const auto& entry : list) {
+    auto* piece = pieceOf(entry);
+    if (!piece) continue;
     const int count = grid ? grid->CheckDistance(employee.transform().position(), piece->transform().position()) : 0;
     if (!best || count < bestCount) {
       best = piece;
@@ -200,39 +203,34 @@ class SetPositionToAvailableDishDeliver : public EmployeeReserveAction {
  public:
   SetPositionToAvailableDishDeliver() : EmployeeReserveAction(kEmployeeBehaviour) {}
   bool Choose(CharacterWorkBehavior& e) override {
-    freeDishDeliverList.clear();
     if (Data::FurnitureDataManager* registry = Registry())
-      for (const auto& ref : registry->dishDeliverList)
-        if (DishDeliverFurniture* piece = ref.get(); piece && IsFreeSlot(*piece)) freeDishDeliverList.push_back(piece);
-    if (!freeDishDeliverList.empty()) e.reserveWork = Nearest(e, freeDishDeliverList);
+      if (DishDeliverFurniture* nearest = NearestOf(e, registry->dishDeliverList, [](const zeve::Ref<DishDeliverFurniture>& ref) {
+            DishDeliverFurniture* piece = ref.get();
+            return piece && IsFreeSlot(*piece) ? piece : nullptr;
+          }))
+        e.reserveWork = nearest;
     return true;
   }
   Status Reserve(CharacterWorkBehavior& e) override {
     return ReservePattern(e, ReserveBy::Position, kNoInteractGrid, LogWhen::SaveDebug);
   }
-
- private:
-  std::vector<DishDeliverFurniture*> freeDishDeliverList;
 };
 
 class SetPositionToAvailableSendFoodDelivery : public EmployeeReserveAction {
  public:
   SetPositionToAvailableSendFoodDelivery() : EmployeeReserveAction(kEmployeeBehaviour) {}
   bool Choose(CharacterWorkBehavior& e) override {
-    freeSendFoodDeliveryList.clear();
     if (Data::FurnitureDataManager* registry = Registry())
-      for (const auto& ref : registry->foodDeliverList)
-        if (FoodDeliverFurniture* piece = ref.get(); piece && !piece->foodDeliverList.empty() && IsFreeSlot(*piece))
-          freeSendFoodDeliveryList.push_back(piece);
-    if (!freeSendFoodDeliveryList.empty()) e.reserveWork = Nearest(e, freeSendFoodDeliveryList);
+      if (FoodDeliverFurniture* nearest = NearestOf(e, registry->foodDeliverList, [](const zeve::Ref<FoodDeliverFurniture>& ref) {
+            FoodDeliverFurniture* piece = ref.get();
+            return piece && !piece->foodDeliverList.empty() && IsFreeSlot(*piece) ? piece : nullptr;
+          }))
+        e.reserveWork = nearest;
     return true;
   }
   Status Reserve(CharacterWorkBehavior& e) override {
     return ReservePattern(e, ReserveBy::Position, kNoInteractGrid, LogWhen::SaveDebug);
   }
-
- private:
-  std::vector<FoodDeliverFurniture*> freeSendFoodDeliveryList;
 };
 
 class SetPositionToAvailablePreparationCounter : public EmployeeReserveAction {
@@ -263,25 +261,22 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
   SetPositionToDishOnTable() : EmployeeReserveAction(kEmployeeBehaviour) {}
   bool Choose(CharacterWorkBehavior& e) override {
     chosen.reset();
-    dishInZone.clear();
     WorkManager* board = WorkManager::Instance;
     Grid::GridSystem* grid = Grid::GridSystem::Instance;
     Grid::GridCellData* here = nullptr;
     if (!board || !grid || !e.CanCollectDish() || !grid->GetGridCellData(e.transform().position().xy(), here) || !here)
       return true;
-    std::vector<TableFurniture*>& tables = tablesInZone;  // kept for its room: asked every tick
-    tables.clear();
-    for (const FoodOrderPtr& order : board->readyCollectDishList) {
+    // A dish nobody clears yet, at a free table of the employee's zone.
+    const auto tableOf = [here](const FoodOrderPtr& order) -> TableFurniture* {
       TableFurniture* table = order ? order->table.get() : nullptr;
-      if (!table || order->employee || !IsFreeSlot(*table)) continue;
+      if (!table || order->employee || !IsFreeSlot(*table)) return nullptr;
       const Grid::GridCellData* cell = table->GetCurrentGridCellData();
-      if (!cell || !(cell->zoneID == here->zoneID)) continue;
-      dishInZone.push_back(order);
-      tables.push_back(table);
-    }
-    if (TableFurniture* table = Nearest(e, tables)) {
-      for (const FoodOrderPtr& order : dishInZone)
-        if (order->table.get() == table) {
+      return cell && cell->zoneID == here->zoneID ? table : nullptr;
+    };
+    if (TableFurniture* table = NearestOf(e, board->readyCollectDishList, tableOf)) {
+      // The table's first such dish.
+      for (const FoodOrderPtr& order : board->readyCollectDishList)
+        if (tableOf(order) == table) {
           chosen = order;
           break;
         }
@@ -305,8 +300,6 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
   }
 
  private:
-  std::vector<FoodOrderPtr> dishInZone;
-  std::vector<TableFurniture*> tablesInZone;
   FoodOrderPtr chosen;
 };
 

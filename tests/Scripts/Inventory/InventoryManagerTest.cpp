@@ -2,6 +2,9 @@
 // schemes.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Engine/Core/Log.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "tests/Scripts/Inventory/EconomyWorld.h"
@@ -118,6 +121,19 @@ TEST(InventoryManagerTest, SoldDishesStayInStableOrder) {
   EXPECT_EQ(w.inventory->menuSoldTotalList[0].menuData, egg);
   w.inventory->RecordMenu(omelette);
   EXPECT_EQ(w.inventory->menuSoldTotalList[0].menuData, omelette);
+
+  // A dish sold last climbs past every dish it now outsells, and no further.
+  MenuData* tea = w.Dish("Tea");
+  auto order = [&] {
+    std::vector<std::pair<MenuData*, int>> out;
+    for (const MenuSoldTotal& sold : w.inventory->menuSoldTotalList) out.emplace_back(sold.menuData, sold.amount);
+    return out;
+  };
+  w.inventory->RecordMenu(egg);
+  for (int i = 0; i < 4; ++i) w.inventory->RecordMenu(tea);
+  EXPECT_EQ(order(), (std::vector<std::pair<MenuData*, int>>{{omelette, 4}, {egg, 4}, {tea, 4}}));
+  w.inventory->RecordMenu(tea);
+  EXPECT_EQ(order(), (std::vector<std::pair<MenuData*, int>>{{tea, 5}, {omelette, 4}, {egg, 4}}));
 }
 
 TEST(InventoryManagerTest, ProfitHistoryKeepsSevenDays) {

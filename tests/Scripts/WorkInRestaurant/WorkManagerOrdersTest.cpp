@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
 
@@ -215,6 +216,42 @@ TEST(WorkManagerReset, ANewGameClearsTheBoardAndTheCloseKeepsTheFarmJobs) {
     // The next order starts the numbering again.
     EXPECT_EQ(b.AddOrderFoodList(A<MenuData>("Bread"), nullptr, nullptr), 1);
   }
+}
+
+// The day's room comes from the café (customers, counters, the menu's longest dish, farm
+// pieces), and neither the close nor a new game gives it back.
+TEST(WorkManagerReset, TheDaysRoomIsSizedFromTheCafeAndOutlastsTheResets) {
+  WorkBoardWorld w;
+  auto& stove = w.Counter("Stove", "Stove", 1);
+  w.Counter("Oven", "Oven", 2);
+  w.Plot("Plot1", "Wheat", 3);
+  w.Plot("Plot2", "Wheat", 4);
+  w.Stable("Cow", "Cow", 5);
+  auto& menus = w.world.Create("Menu").AddComponent<MenuManager>();
+  menus.allMenu = {A<MenuData>("FriedEgg"), A<MenuData>("Omelette")};  // the omelette fetches three lines
+  w.board->KeepListRoom(10);
+  WorkManager& b = *w.board;
+  auto roomKept = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const auto* list : {&b.orderFoodOrderList, &b.goToCookList, &b.cookList, &b.foodAtDeliverList, &b.serveFoodList,
+                             &b.onTableList, &b.readyCollectDishList, &b.collectDishList})
+      EXPECT_GE(list->capacity(), 10u);
+    EXPECT_GE(b.receiveList.capacity(), 10u);
+    EXPECT_GE(b.finishEatList.capacity(), 10u);
+    EXPECT_GE(b.cookingCookingOrderList.capacity(), 2u);
+    EXPECT_GE(b.collectIngredientList.capacity(), 6u);
+    EXPECT_GE(b.sendIngredientList.capacity(), 6u);
+    EXPECT_GE(stove.sendIngredientEmployeeList.capacity(), 3u);
+    EXPECT_GE(b.waterPlantList.capacity(), 2u);
+    EXPECT_GE(b.collectPlantList.capacity(), 2u);
+    EXPECT_GE(b.feedAnimalList.capacity(), 1u);
+    EXPECT_GE(b.collectAnimalList.capacity(), 1u);
+  };
+  roomKept("the day's start");
+  b.ResetWorkListExceptFarm();
+  roomKept("the café closes");
+  b.NewGameInitData();
+  roomKept("a new game");
 }
 
 TEST(WorkManagerReset, ASaveSystemNewGameReachesTheBoardThroughItsResetList) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/AI/MovementPoint.h"
 #include "Scripts/Character/Employee/InteractTimer.h"
@@ -189,6 +192,54 @@ TEST(EmployeeZoneFilterTest, ADishIsClearedOnlyInTheWaitersOwnZone) {
     TaskRun("SetPositionToDishOnTable", a, "characterWorkBehaviour").Execute();
     Furniture::BaseClass::InteractFurnitureBase* expected = c.chosenX == 2 ? diner : c.chosenX == 11 ? kitchen : nullptr;
     EXPECT_EQ(a.reserveWork.get(), expected) << c.name;
+  }
+}
+
+// The dish to clear: the nearest table among the dishes nobody clears yet, the earlier listed on
+// equal distance; the order reserved is that table's first such dish.
+TEST(EmployeeDishOnTableTest, TheNearestTableFirstOnTiesAndItsFirstFreeDish) {
+  using Furniture::SingleInteract::TableFurniture;
+  struct Dish {
+    int tableX;
+    bool held;  // already being cleared by another waiter
+  };
+  struct Case {
+    const char* name;
+    int waiterX;
+    std::vector<Dish> dishes;  // readyCollectDishList, in order
+    int chosenX;
+    size_t chosenDish;
+  } cases[] = {{"equal distance: the table listed first", 5, {{8, false}, {2, false}}, 8, 0},
+               {"equal distance, listed the other way", 5, {{2, false}, {8, false}}, 2, 0},
+               {"a dish being cleared is passed over", 5, {{2, true}, {8, false}, {2, false}}, 8, 1},
+               {"the nearer table's first dish, not the list's", 3, {{8, false}, {2, false}, {2, false}}, 2, 1}};
+  for (const Case& c : cases) {
+    EmployeeWorld e;
+    CharacterWorkBehavior& a = e.Enter(Record(0));
+    CharacterWorkBehavior& other = e.Enter(Record(1));
+    e.Place(a, c.waiterX, 1);
+    e.Place(other, 5, 2);
+    std::map<int, TableFurniture*> tables;
+    for (int x : {2, 8}) tables[x] = dynamic_cast<TableFurniture*>(e.w.Spawn("Table", "101_Table_Test", x, 1));
+    ASSERT_TRUE(tables[2] && tables[8]);
+    e.w.path->Scan();
+    for (auto& [x, table] : tables) {
+      table->UpdateInteractGrid();  // reachable from the door now
+      table->leftFoodOnTable.menu = kitchenchain::A<MenuData>("Toast");  // eaten up, waiting to be cleared
+    }
+    a.taskIndex = TaskType::CollectDish;
+    std::vector<FoodOrderPtr> orders;
+    for (const Dish& d : c.dishes) {
+      orders.push_back(std::make_shared<FoodOrder>(static_cast<int>(orders.size()) + 1, nullptr, nullptr, tables[d.tableX]));
+      if (d.held) orders.back()->SetEmployee(&other);
+      e.board->readyCollectDishList.push_back(orders.back());
+    }
+    TaskRun("SetPositionToDishOnTable", a, "characterWorkBehaviour").Execute();
+    EXPECT_EQ(a.reserveWork.get(), tables[c.chosenX]) << c.name;
+    for (size_t i = 0; i < orders.size(); ++i) {
+      if (c.dishes[i].held) continue;
+      EXPECT_EQ(orders[i]->employee.get() == &a, i == c.chosenDish) << c.name << ", dish " << i;
+    }
   }
 }
 
