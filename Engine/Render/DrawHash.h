@@ -1,8 +1,10 @@
 #pragma once
 // DrawHash: a running 64-bit hash of what a frame draws. Renderers, lights and cameras add the
-// state that decides their pixels; two frames with the same hash look the same.
+// state that decides their pixels; two frames with the same hash look the same. It takes eight
+// bytes a step, since the screen's kept draws run every interface triangle through it each frame.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -10,12 +12,21 @@ namespace zeve {
 
 class DrawHash {
  public:
+  void AddWord(std::uint64_t v) {
+    h_ = (h_ ^ v) * 0xff51afd7ed558ccdull;
+    h_ ^= h_ >> 29;
+  }
   void AddBytes(const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-      h_ ^= p[i];
-      h_ *= 0x100000001b3ull;
+    for (; size >= 8; size -= 8, p += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      AddWord(v);
     }
+    // The tail carries its length, so "ab" then "c" differs from "a" then "bc".
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, size);
+    AddWord(v ^ (std::uint64_t{size} << 56));
   }
   // Plain values only (numbers, enums, pointers, structs of floats without padding).
   template <class T>

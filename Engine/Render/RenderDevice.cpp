@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/ScreenDiff.h"
 
 namespace zeve {
@@ -28,30 +29,6 @@ SDL_BlendMode ToSdl(BlendMode b) {
 // Partial frames: at most this many rectangles, and a whole frame past this share of the screen.
 constexpr size_t kMaxDirtyRects = 12;
 constexpr double kMaxDirtyShare = 0.55;
-
-// A quick 64-bit hash of plain bytes (what a kept draw reads).
-struct Mix {
-  std::uint64_t h = 0x84222325cbf29ce4ull;
-  void Word(std::uint64_t v) {
-    h = (h ^ v) * 0xff51afd7ed558ccdull;
-    h ^= h >> 29;
-  }
-  void Bytes(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; n >= 8; n -= 8, p += 8) {
-      std::uint64_t v;
-      std::memcpy(&v, p, 8);
-      Word(v);
-    }
-    std::uint64_t v = n;
-    std::memcpy(&v, p, n);
-    Word(v ^ (std::uint64_t{n} << 56));
-  }
-  template <class T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof(T));
-  }
-};
 
 // One draw into the screen, resolved to SDL's terms and kept until the frame ends.
 struct Kept {
@@ -116,9 +93,9 @@ struct RenderDevice::Impl {
   ScreenDiff diff;
 
   std::uint64_t Fresh() {
-    Mix m;
-    m.Word(++serial);
-    return m.h;
+    DrawHash m;
+    m.AddWord(++serial);
+    return m.value();
   }
 
   void Count(double pixels) {
@@ -166,10 +143,10 @@ struct RenderDevice::Impl {
   // The current target's pixels changed by a draw with this hash.
   void Changed(std::uint64_t drawHash) {
     if (target == 0) return;
-    Mix m;
-    m.Word(content[target]);
-    m.Word(drawHash);
-    content[target] = m.h;
+    DrawHash m;
+    m.AddWord(content[target]);
+    m.AddWord(drawHash);
+    content[target] = m.value();
   }
 
   void Submit(Kept& k, const SDL_Vertex* vertices, int n, const int* indices, int ni);
@@ -183,12 +160,12 @@ struct RenderDevice::Impl {
 
 
 std::uint64_t RenderDevice::Impl::StateHash(const Kept& k) const {
-  Mix m;
-  m.Word(k.kind | (std::uint64_t{static_cast<std::uint32_t>(k.blend)} << 8) | (std::uint64_t{k.clipped} << 40) |
+  DrawHash m;
+  m.AddWord(k.kind | (std::uint64_t{static_cast<std::uint32_t>(k.blend)} << 8) | (std::uint64_t{k.clipped} << 40) |
          (std::uint64_t{k.wholeSource} << 41) | (std::uint64_t(k.flip & 3) << 42));
   if (k.texture) {
-    m.Word(k.texture);
-    m.Word(content[k.texture]);
+    m.AddWord(k.texture);
+    m.AddWord(content[k.texture]);
   }
   m.Add(k.color);
   m.Add(k.view);
@@ -205,7 +182,7 @@ std::uint64_t RenderDevice::Impl::StateHash(const Kept& k) const {
     case Kept::Geometry:
     case Kept::Clear: break;
   }
-  return m.h;
+  return m.value();
 }
 
 // The target pixels a draw covering [x0, x1) x [y0, y1) of the view may touch: a pixel more on
@@ -230,13 +207,13 @@ void RenderDevice::Impl::Submit(Kept& k, const SDL_Vertex* v, int n, const int* 
   }
   Emit(k, v, idx, false, nullptr);
   if (target != 0) {
-    Mix m;
-    m.Word(StateHash(k));
+    DrawHash m;
+    m.AddWord(StateHash(k));
     if (k.kind == Kept::Geometry) {
-      m.Bytes(v, sizeof(SDL_Vertex) * static_cast<size_t>(n));
-      m.Bytes(idx, sizeof(int) * static_cast<size_t>(ni));
+      m.AddBytes(v, sizeof(SDL_Vertex) * static_cast<size_t>(n));
+      m.AddBytes(idx, sizeof(int) * static_cast<size_t>(ni));
     }
-    Changed(m.h);
+    Changed(m.value());
   }
 }
 
@@ -254,18 +231,18 @@ void RenderDevice::Impl::Keep(Kept& k, const SDL_Vertex* v, int n, const int* id
       if (std::min({idx[i], idx[i + 1], idx[i + 2]}) < 0 || std::max({idx[i], idx[i + 1], idx[i + 2]}) >= n) continue;
       const SDL_Vertex* t[3] = {&v[idx[i]], &v[idx[i + 1]], &v[idx[i + 2]]};
       float x0 = t[0]->position.x, x1 = x0, y0 = t[0]->position.y, y1 = y0;
-      Mix m;
-      m.Word(state);
+      DrawHash m;
+      m.AddWord(state);
       for (const SDL_Vertex* p : t) {
         x0 = std::min(x0, p->position.x);
         x1 = std::max(x1, p->position.x);
         y0 = std::min(y0, p->position.y);
         y1 = std::max(y1, p->position.y);
-        m.Bytes(p, sizeof(SDL_Vertex));
+        m.AddBytes(p, sizeof(SDL_Vertex));
       }
       const RectI b = Bounds(k, x0, y0, x1, y1);
       if (Empty(b)) continue;
-      pieces.push_back({b, m.h});
+      pieces.push_back({b, m.value()});
       all = Empty(all) ? b : RectI{std::min(all.x, b.x), std::min(all.y, b.y),
                                    std::max(all.x + all.w, b.x + b.w) - std::min(all.x, b.x),
                                    std::max(all.y + all.h, b.y + b.h) - std::min(all.y, b.y)};
@@ -636,10 +613,10 @@ void RenderDevice::Clear(Color32 c) {
     // A cleared target holds the same pixels whatever it held before.
     int w = 0, h = 0;
     SDL_QueryTexture(impl_->Get(into), nullptr, nullptr, &w, &h);
-    Mix m;
+    DrawHash m;
     m.Add(c);
-    m.Word((std::uint64_t(static_cast<std::uint32_t>(w)) << 32) | static_cast<std::uint32_t>(h));
-    impl_->content[into] = m.h;
+    m.AddWord((std::uint64_t(static_cast<std::uint32_t>(w)) << 32) | static_cast<std::uint32_t>(h));
+    impl_->content[into] = m.value();
   }
   impl_->stats.clears++;
   impl_->Count(impl_->TargetArea());
