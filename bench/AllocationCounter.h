@@ -24,11 +24,13 @@ void* operator new[](std::size_t n) { return operator new(n); }
 // (the sanitizers check that they match).
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
   zeve::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (zeve::bench::g_onAllocation) zeve::bench::g_onAllocation();
   return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
 void* operator new(std::size_t n, std::align_val_t a) {
   zeve::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (zeve::bench::g_onAllocation) zeve::bench::g_onAllocation();
   const std::size_t align = static_cast<std::size_t>(a);
   if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
   throw std::bad_alloc();
