@@ -180,9 +180,12 @@ void CustomerManager::KeepLooksLoaded(int wanted) {
   const LocationManager* location = LocationManager::Instance;
   const LocationDataSO* place = location ? location->currentLocation.get() : nullptr;
   if (const CustomerSetSO* set = place ? place->customerSetSO.get() : nullptr)
-    for (const CustomerRate& entry : set->customerList)
-      if (CharacterDataSO* look = entry.characterData.get(); look && std::find(looks.begin(), looks.end(), look) == looks.end())
+    for (const CustomerRate& entry : set->customerList) {
+      CharacterDataSO* look = entry.characterData.get();
+      // A look that names no library has nothing to keep (its wearers say so themselves).
+      if (look && !look->spriteSetAssetReference.empty() && std::find(looks.begin(), looks.end(), look) == looks.end())
         looks.emplace_back(look);
+    }
   for (const zeve::AssetRef<CharacterDataSO>& kept : keptLooks_)
     if (CharacterDataSO* look = kept.get(); look && std::find(looks.begin(), looks.end(), look) == looks.end())
       look->UnloadAssetReference(this, nullptr);
