@@ -47,6 +47,8 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // Room for n children: objects moved in and out below that count take no memory.
+  void ReserveChildren(size_t n) { children_.reserve(n); }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Scene* scene() const { return scene_; }
 

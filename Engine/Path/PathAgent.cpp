@@ -10,6 +10,10 @@ namespace zeve::Path {
 
 float PathAgent::Time() { return zeve::Time::deltaTime; }
 
+void PathAgent::KeepRoomForPath() {
+  if (const Pathfinder* pf = Pathfinder::active) path_.reserve(static_cast<size_t>(pf->graph().nodeCount()));
+}
+
 void PathAgent::SetTarget(GameObject* target) {
   target_ = target;
   if (target) SetDestination(target->transform().position());

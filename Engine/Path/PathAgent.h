@@ -41,6 +41,9 @@ class PathAgent : public Behaviour {
   Vector3 velocity() const { return velocity_; }
   // The remaining corners of the path, next first.
   size_t remainingCorners() const { return path_.size() - next_; }
+  // Room for the longest path on the active graph, so the first walk takes no memory (a walker
+  // made ahead of its first walk is given it then).
+  void KeepRoomForPath();
 
   void Update() override { Step(Time()); }
   void Step(float dt);

@@ -10,7 +10,7 @@
 //   class CharacterLook : public zeve::DataAsset, public IAssetryLoad {
 //     zeve::AssetReference spriteSetAssetReference;   // designer data
 //     OnDemandAsset<SpriteLibrary> spriteSet;
-//     void LoadAssetReference(zeve::Object* user, std::function<void(bool)> cb) override {
+//     void LoadAssetReference(zeve::Object* user, AssetLoadCallback cb) override {
 //       spriteSet.Load(spriteSetAssetReference, user, std::move(cb));
 //     }
 //     ...
@@ -24,6 +24,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/Assetry/AssetryManager.h"
+#include "Scripts/Assetry/IAssetryLoad.h"
 
 template <class T>
 class OnDemandAsset {
@@ -42,8 +43,10 @@ class OnDemandAsset {
   bool IsLoading() const { return state_->loading; }
   std::vector<zeve::Ref<zeve::Object>>& users() { return state_->users; }
   void SetUsers(std::vector<zeve::Ref<zeve::Object>> users) { state_->users = std::move(users); }
+  // Room for n users at once: users coming and going below that take no memory.
+  void KeepRoomForUsers(size_t n) { state_->users.reserve(n); }
 
-  void Load(const zeve::AssetReference& reference, zeve::Object* user, std::function<void(bool)> callback) {
+  void Load(const zeve::AssetReference& reference, zeve::Object* user, AssetLoadCallback callback) {
     State& s = *state_;
     if (!user) {
       zeve::Log::Error("Asset '" + reference.key() + "' needs a user object to load for");
@@ -79,7 +82,7 @@ class OnDemandAsset {
   }
 
   // With no user left the asset is released and callback(true) runs; otherwise nothing is said.
-  void Unload(zeve::Object* user, std::function<void(bool)> callback) {
+  void Unload(zeve::Object* user, AssetLoadCallback callback) {
     State& s = *state_;
     if (s.loading) {
       std::vector<Waiter> withdrawn;
@@ -100,7 +103,7 @@ class OnDemandAsset {
  private:
   struct Waiter {
     zeve::Ref<zeve::Object> user;
-    std::function<void(bool)> callback;
+    AssetLoadCallback callback;
   };
   struct State {
     T* asset = nullptr;
@@ -135,7 +138,7 @@ class OnDemandAsset {
     Notify(std::move(waiting), success && s.asset);
   }
 
-  void Release(const std::function<void(bool)>& callback) {
+  void Release(const AssetLoadCallback& callback) {
     State& s = *state_;
     s.asset = nullptr;
     s.loading = false;

@@ -30,6 +30,11 @@ void CustomerImpression::SetMenuData(MenuData* menu) {
   totalImpressionPoint = 0;
 }
 
+void CustomerImpression::KeepRoomForWaits() {
+  if (const ImpressionRecordManager* record = ImpressionRecordManager::Instance)
+    waitFoodDurationList.reserve(record->WaitStageCount());
+}
+
 void CustomerImpression::StartWaitFoodTime() {
   waitFoodTime = 0;
   isTiming = true;

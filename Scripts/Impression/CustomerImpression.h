@@ -27,6 +27,8 @@ class CustomerImpression : public zeve::Behaviour {
 
   // The customer's dish: its thresholds are taken for the customer's temper.
   void SetMenuData(MenuData* menu);
+  // Room for a dish's thresholds, taken before the customer first comes in.
+  void KeepRoomForWaits();
   void StartWaitFoodTime();
   // Stops the clock and scores the wait: 2, 1.5, 1, 0.5 or 0 by the thresholds it stayed within
   // (a wait equal to a threshold still counts as within it).

@@ -149,6 +149,10 @@ std::vector<float> ImpressionRecordManager::GetWaitFoodDurationList(const MenuDa
   return thresholds;
 }
 
+size_t ImpressionRecordManager::WaitStageCount() const {
+  return static_cast<size_t>(std::max(ImpressionData().stageAmount, kWaitStagesRead));
+}
+
 void ImpressionRecordManager::GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType,
                                                       std::vector<float>& thresholds) {
   const ImpressionDataSO& data = ImpressionData();

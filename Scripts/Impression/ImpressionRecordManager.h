@@ -67,6 +67,8 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   std::vector<float> GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType);
   // The same into `thresholds`, which keeps its room (a customer's list is refilled each visit).
   void GetWaitFoodDurationList(const MenuData* menuData, CustomerType customerType, std::vector<float>& thresholds);
+  // How many thresholds such a list holds.
+  size_t WaitStageCount() const;
   std::vector<float> GetFoodLevelList(const MenuData*) const { return {}; }
   // 2, 1.5, 1, 0.5 or 0 points by the first threshold the wait stays within.
   static float GetWaitPoint(float waitDuration, const std::vector<float>& thresholds);

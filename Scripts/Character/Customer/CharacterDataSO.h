@@ -29,14 +29,14 @@ class CharacterDataSO : public zeve::DataAsset, public IAssetryLoad {
 
   std::vector<zeve::Ref<zeve::Object>>& ObjectUseAsset() override { return spriteSet_.users(); }
   void SetObjectUseAsset(std::vector<zeve::Ref<zeve::Object>> users) override { spriteSet_.SetUsers(std::move(users)); }
-  void LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+  void LoadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) override {
     if (fixedSpriteSet_) {
       if (callback) callback(true);
       return;
     }
     spriteSet_.Load(spriteSetAssetReference, objToUse, std::move(callback));
   }
-  void UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override {
+  void UnloadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) override {
     if (fixedSpriteSet_) {
       if (callback) callback(true);
       return;
@@ -44,9 +44,11 @@ class CharacterDataSO : public zeve::DataAsset, public IAssetryLoad {
     spriteSet_.Unload(objToUse, std::move(callback));
   }
   // Not a way to load a look: always answers false (logged).
-  void TestLoadAsset(int number, zeve::Object* objToUse, std::function<void(bool)> callback) override;
+  void TestLoadAsset(int number, zeve::Object* objToUse, AssetLoadCallback callback) override;
   void Checking() override {}
   bool CheckAssetReference() const { return fixedSpriteSet_ || spriteSet_.IsLoaded(); }
+  // Room for n wearers at once (the café's customers and whoever keeps the look loaded).
+  void KeepRoomForWearers(size_t n) { spriteSet_.KeepRoomForUsers(n); }
 
  private:
   OnDemandAsset<zeve::SpriteLibrary> spriteSet_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
@@ -16,7 +17,9 @@
 #include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/Character/Customer/CharacterDataSO.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/Character/Customer/CustomerSetSO.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
@@ -78,6 +81,7 @@ void CustomerManager::Awake() {
 }
 
 void CustomerManager::OnDestroy() {
+  ReleaseKeptLooks();
   ViewerCafe::Unregister(&cafe_);
   Singleton<CustomerManager>::OnDestroy();
 }
@@ -151,6 +155,54 @@ void CustomerManager::PrepareSpareCustomers() {
   WorkManager::KeepRoomForCustomers(wanted);
 }
 
+void CustomerManager::KeepRoomForVisits(int wanted) {
+  const size_t room = static_cast<size_t>(std::max(wanted, 0));
+  // Customers come in under the pool's parent; their markers wait in the two marker pools.
+  const zeve::GameObject* pool = customerPoolTransform.Get(*this);
+  for (zeve::GameObject* home : {pool ? pool->parent() : nullptr, targetCustomerPoolTransform.Get(*this),
+                                 oldGridCustomerPoolTransform.Get(*this)})
+    if (home) home->ReserveChildren(home->children().size() + room);
+  const auto prepare = [](CustomerBehavior* c) {
+    if (!c) return;
+    if (AIMove* move = c->aiMove.get()) move->KeepRoomForPath();
+    if (CustomerImpression* impression = c->impression.get()) impression->KeepRoomForWaits();
+    // The next member of a group parks its target under this one's old-grid marker.
+    if (zeve::GameObject* oldGrid = MarkerOf(*c, false)) oldGrid->ReserveChildren(oldGrid->children().size() + 1);
+  };
+  for (const auto* list : {&customerPooling, &spareCustomers, &activeCustomer})
+    for (const zeve::Ref<CustomerBehavior>& c : *list) prepare(c.get());
+  if (customerGroup)
+    for (const auto& member : customerGroup->customerList) prepare(member.customer.get());
+}
+
+void CustomerManager::KeepLooksLoaded(int wanted) {
+  std::vector<zeve::AssetRef<CharacterDataSO>> looks;
+  const LocationManager* location = LocationManager::Instance;
+  const LocationDataSO* place = location ? location->currentLocation.get() : nullptr;
+  if (const CustomerSetSO* set = place ? place->customerSetSO.get() : nullptr)
+    for (const CustomerRate& entry : set->customerList) {
+      CharacterDataSO* look = entry.characterData.get();
+      // A look that names no library has nothing to keep (its wearers say so themselves).
+      if (look && !look->spriteSetAssetReference.empty() && std::find(looks.begin(), looks.end(), look) == looks.end())
+        looks.emplace_back(look);
+    }
+  for (const zeve::AssetRef<CharacterDataSO>& kept : keptLooks_)
+    if (CharacterDataSO* look = kept.get(); look && std::find(looks.begin(), looks.end(), look) == looks.end())
+      look->UnloadAssetReference(this, nullptr);
+  for (const zeve::AssetRef<CharacterDataSO>& ref : looks) {
+    CharacterDataSO* look = ref.get();
+    // Every customer may wear the same look at once, beside this manager.
+    look->KeepRoomForWearers(static_cast<size_t>(std::max(wanted, 0)) + 1);
+    look->LoadAssetReference(this, nullptr);  // asked each day, still counted once
+  }
+  keptLooks_ = std::move(looks);
+}
+
+void CustomerManager::ReleaseKeptLooks() {
+  for (const zeve::AssetRef<CharacterDataSO>& kept : std::exchange(keptLooks_, {}))
+    if (CharacterDataSO* look = kept.get()) look->UnloadAssetReference(this, nullptr);
+}
+
 // --- timers ---
 
 void CustomerManager::SetTimerToSpawnCustomer() {
@@ -178,8 +230,12 @@ void CustomerManager::OpenRestaurant(bool isOpen) {
   isOpenRestaurant = isOpen;
   if (isOpen) {
     PrepareSpareCustomers();
+    const int wanted = CustomersWanted();
+    KeepRoomForVisits(wanted);
+    KeepLooksLoaded(wanted);
     return;
   }
+  ReleaseKeptLooks();
   isSpawnTiming = false;
   spawnTimer = 1;
   activateCustomerTimer = 1;

@@ -12,10 +12,12 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
+#include "Engine/Data/AssetRef.h"
 #include "Scripts/Character/Customer/CustomerGroup.h"
 #include "Scripts/Twitch/ViewerCafe.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
+class CharacterDataSO;
 class CustomerBehavior;
 namespace Furniture::NotInteract {
 class DoorFurniture;
@@ -97,7 +99,15 @@ class CustomerManager : public Singleton<CustomerManager> {
  private:
   // Creates n characters from the template into `into`.
   void MakeCustomers(int n, std::vector<zeve::Ref<CustomerBehavior>>& into);
+  // Room in each customer's path, wait thresholds and markers, and in the objects customers and
+  // their markers move under, for `wanted` customers at once.
+  void KeepRoomForVisits(int wanted);
+  // Holds the location's looks for the day (this manager is one more wearer of each), so a look
+  // whose last wearer left is still there for the next one; looks no longer drawn are let go.
+  void KeepLooksLoaded(int wanted);
+  void ReleaseKeptLooks();
   bool madeFromTemplate_ = false;
+  std::vector<zeve::AssetRef<CharacterDataSO>> keptLooks_;
   class Cafe : public ViewerCafe {
    public:
     explicit Cafe(CustomerManager& owner) : owner_(owner) {}

@@ -21,16 +21,16 @@ void EmployeeAnimationPartData::SetValueFromLoad(const EmployeeAnimationPartData
   isCanUnlock = canUnlock;
 }
 
-void EmployeeAnimationPartData::LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) {
+void EmployeeAnimationPartData::LoadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) {
   partSprites_.Load(partSpritesReference, objToUse, std::move(callback));
 }
 
-void EmployeeAnimationPartData::UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) {
+void EmployeeAnimationPartData::UnloadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) {
   partSprites_.Unload(objToUse, std::move(callback));
 }
 
 void EmployeeAnimationPartData::TestLoadAsset(int /*number*/, zeve::Object* objToUse,
-                                              std::function<void(bool)> callback) {
+                                              AssetLoadCallback callback) {
   LoadAssetReference(objToUse, std::move(callback));
 }
 

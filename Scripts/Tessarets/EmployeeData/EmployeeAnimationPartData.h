@@ -52,11 +52,11 @@ class EmployeeAnimationPartData : public zeve::DataAsset, public IReward, public
     partSprites_.SetUsers(std::move(users));
   }
   // callback(false) when the library cannot be loaded; the users are then unchanged.
-  void LoadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override;
+  void LoadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) override;
   // Nothing happens (no callback) while other users remain; the last one releases the library
   // and hears true. A user that lets go during the load hears false for its load instead.
-  void UnloadAssetReference(zeve::Object* objToUse, std::function<void(bool)> callback) override;
-  void TestLoadAsset(int number, zeve::Object* objToUse, std::function<void(bool)> callback) override;
+  void UnloadAssetReference(zeve::Object* objToUse, AssetLoadCallback callback) override;
+  void TestLoadAsset(int number, zeve::Object* objToUse, AssetLoadCallback callback) override;
   void Checking() override {}
   bool CheckAssetReference() const { return partSprites_.IsLoaded(); }
 

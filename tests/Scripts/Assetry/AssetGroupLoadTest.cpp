@@ -16,9 +16,9 @@ class Look : public IAssetryLoad {
 
   std::vector<Ref<Object>>& ObjectUseAsset() override { return text.users(); }
   void SetObjectUseAsset(std::vector<Ref<Object>> users) override { text.SetUsers(std::move(users)); }
-  void LoadAssetReference(Object* user, std::function<void(bool)> cb) override { text.Load(reference, user, std::move(cb)); }
-  void UnloadAssetReference(Object* user, std::function<void(bool)> cb) override { text.Unload(user, std::move(cb)); }
-  void TestLoadAsset(int, Object* user, std::function<void(bool)> cb) override { text.Load(reference, user, std::move(cb)); }
+  void LoadAssetReference(Object* user, AssetLoadCallback cb) override { text.Load(reference, user, std::move(cb)); }
+  void UnloadAssetReference(Object* user, AssetLoadCallback cb) override { text.Unload(user, std::move(cb)); }
+  void TestLoadAsset(int, Object* user, AssetLoadCallback cb) override { text.Load(reference, user, std::move(cb)); }
   void Checking() override {}
 };
 
@@ -28,11 +28,11 @@ class ScriptedItem : public IAssetryLoad {
   explicit ScriptedItem(std::vector<bool> answers) : answers_(std::move(answers)) {}
   std::vector<Ref<Object>>& ObjectUseAsset() override { return users_; }
   void SetObjectUseAsset(std::vector<Ref<Object>> users) override { users_ = std::move(users); }
-  void LoadAssetReference(Object*, std::function<void(bool)> cb) override {
+  void LoadAssetReference(Object*, AssetLoadCallback cb) override {
     for (bool a : answers_) cb(a);
   }
-  void UnloadAssetReference(Object*, std::function<void(bool)>) override {}
-  void TestLoadAsset(int, Object*, std::function<void(bool)>) override {}
+  void UnloadAssetReference(Object*, AssetLoadCallback) override {}
+  void TestLoadAsset(int, Object*, AssetLoadCallback) override {}
   void Checking() override {}
 
  private:
