@@ -146,18 +146,18 @@ TEST_F(ClipPlayerTest, APreparedPlayerPlaysAsAnUnpreparedOne) {
     p.onEvent.Add([&events](const std::string& e) { events += e + " "; });
     if (prepared) {
       p.Prepare(other);
-      p.Prepare(clip);
       p.Prepare(nullptr);
+      p.Prepare(clip);
       EXPECT_FALSE(p.isPlaying());
       EXPECT_EQ(r.label(), "");
     }
-    p.Play(other);
-    EXPECT_FLOAT_EQ(holder.transform().localScale.x, 3);
     p.Play(clip);
     world.Step(3);  // 0.75 s
     EXPECT_FLOAT_EQ(t.transform().localPosition.y, 1.5f);
     EXPECT_EQ(r.label(), "2");
     EXPECT_EQ(events, "half ");
+    p.Play(other);
+    EXPECT_FLOAT_EQ(holder.transform().localScale.x, 3);
   }
 }
 
