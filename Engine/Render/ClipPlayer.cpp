@@ -13,6 +13,21 @@
 
 namespace zeve {
 
+void ClipPlayer::FindResolvers() {
+  if (resolversFound_) return;
+  resolversFound_ = true;
+  std::vector<SpriteResolver*> found;
+  gameObject().GetComponentsInChildren(found, true);
+  resolvers_.reserve(found.size());
+  for (SpriteResolver* r : found) resolvers_.emplace_back(r);
+}
+
+void ClipPlayer::Prepare(const Clip* c) {
+  if (!c) return;
+  if (!c->labels.empty()) FindResolvers();
+  if (bindings_.capacity() < c->tracks.size()) bindings_.reserve(c->tracks.size());
+}
+
 void ClipPlayer::Bind() {
   if (bound_ == clip) return;
   bound_ = clip;
@@ -20,12 +35,7 @@ void ClipPlayer::Bind() {
   frameTarget_.reset();
   if (!clip) return;
   // The layers of a figure stay put: they are looked up once, not at every change of clip.
-  if (!clip->labels.empty() && !resolversFound_) {
-    resolversFound_ = true;
-    std::vector<SpriteResolver*> found;
-    gameObject().GetComponentsInChildren(found, true);
-    for (SpriteResolver* r : found) resolvers_.emplace_back(r);
-  }
+  if (!clip->labels.empty()) FindResolvers();
   auto find = [&](const std::string& path) -> GameObject* {
     GameObject* go = path.empty() ? &gameObject() : gameObject().FindChild(path);
     if (!go) Log::Warning("Clip '" + clip->name + "' on " + gameObject().Path() + " has no target '" + path + "'");

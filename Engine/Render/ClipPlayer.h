@@ -8,7 +8,7 @@
 // position, and alpha and color go to its canvas group (alpha) or its image or text.
 //
 // Listeners may restart, stop or hide the player from inside an event; the rest of that frame's
-// events are then dropped. Playing allocates only the first time a clip is bound.
+// events are then dropped. Playing allocates only the first time a clip is bound, unless Prepare took its room.
 #include <string>
 #include <vector>
 
@@ -48,6 +48,10 @@ class ClipPlayer : public Behaviour {
   float time() const { return time_; }
   // Poses the targets as the clip has them at a time; raises nothing.
   void Sample(float t);
+  // Takes the room playing `c` will need (its bindings; for a clip with labels, the list of the
+  // figure's layers) without playing or binding it. Owners call it when they are made, so a
+  // player first shown mid-day (a pooled effect, a counter at work) allocates nothing.
+  void Prepare(const Clip* c);
 
   void OnEnable() override;
   void Update() override;
@@ -63,6 +67,7 @@ class ClipPlayer : public Behaviour {
     Ref<CanvasGroup> group;
   };
   void Bind();
+  void FindResolvers();
   // Raises events with from < time <= to; false when a listener restarted or stopped playback.
   bool Raise(float from, float to);
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/FlatTable.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -49,10 +49,14 @@ struct State {
   std::vector<Face> faces;
   std::vector<Entry> chain;
   std::map<std::pair<int, int>, TTF_Font*> fonts;
-  std::unordered_map<std::uint64_t, int> faceFor;        // (cp, bold) → face
-  std::unordered_map<std::uint64_t, GlyphMetrics> metrics;  // (face, size, cp)
-  std::unordered_map<std::uint64_t, bool> hasGlyph;
+  FlatTable<int> faceFor;              // (cp, bold) → face
+  FlatTable<GlyphMetrics> metrics;     // (face, size, cp)
+  FlatTable<bool> hasGlyph;            // (face, cp)
 };
+
+// Room taken when the chain is set up, so the first frames that show a new letter or size take
+// none: an interface screen in any language uses a few hundred letters at a handful of sizes.
+constexpr size_t kLettersRoom = 512, kGlyphSizesRoom = 2048;
 
 State& S() { return EngineState::Of<State>(); }
 
@@ -149,7 +153,7 @@ int ResolveFace(const std::string& family, const std::vector<std::string>& files
 
 void ResolveChain() {
   State& s = S();
-  s.faceFor.clear();
+  s.faceFor.Clear();
   s.ok = false;
   for (Entry& e : s.chain) {
     auto it = e.byLanguage.find(s.language);
@@ -227,11 +231,10 @@ std::uint64_t Key(int face, int size, char32_t cp) {
 bool FaceHas(int face, char32_t cp) {
   State& s = S();
   std::uint64_t k = Key(face, 0, cp);
-  auto it = s.hasGlyph.find(k);
-  if (it != s.hasGlyph.end()) return it->second;
+  if (const bool* known = s.hasGlyph.Find(k)) return *known;
   TTF_Font* f = FontChain::Font(face, 16);
   bool has = f && TTF_GlyphIsProvided32(f, cp);
-  s.hasGlyph[k] = has;
+  s.hasGlyph.Set(k, has);
   return has;
 }
 
@@ -255,6 +258,9 @@ bool FontChain::LoadFrom(const std::string& settingsPath) {
     DefaultChain();
   }
   ResolveChain();
+  s.faceFor.Reserve(2 * kLettersRoom);  // regular and bold
+  s.hasGlyph.Reserve(s.chain.size() * kLettersRoom);
+  s.metrics.Reserve(kGlyphSizesRoom);
   if (!s.ok) Log::Error("Fonts: no face of the chain could be found; install the fonts with tools/install-deps.sh");
   return s.ok;
 }
@@ -272,8 +278,7 @@ int FontChain::FaceFor(char32_t cp, bool bold) {
   Load();
   State& s = S();
   std::uint64_t k = (static_cast<std::uint64_t>(cp) << 1) | (bold ? 1 : 0);
-  auto it = s.faceFor.find(k);
-  if (it != s.faceFor.end()) return it->second;
+  if (const int* known = s.faceFor.Find(k)) return *known;
   int chosen = -1, first = -1;
   for (const Entry& e : s.chain) {
     int face = bold ? e.bold : e.regular;
@@ -285,7 +290,7 @@ int FontChain::FaceFor(char32_t cp, bool bold) {
     }
   }
   if (chosen < 0) chosen = first;
-  s.faceFor[k] = chosen;
+  s.faceFor.Set(k, chosen);
   return chosen;
 }
 
@@ -317,15 +322,15 @@ TTF_Font* FontChain::Font(int face, int pixelSize) {
 bool FontChain::Metrics(int face, int pixelSize, char32_t cp, GlyphMetrics& out) {
   State& s = S();
   std::uint64_t k = Key(face, pixelSize, cp);
-  if (auto it = s.metrics.find(k); it != s.metrics.end()) {
-    out = it->second;
+  if (const GlyphMetrics* known = s.metrics.Find(k)) {
+    out = *known;
     return true;
   }
   TTF_Font* f = Font(face, pixelSize);
   if (!f) return false;
   GlyphMetrics m;
   if (TTF_GlyphMetrics32(f, cp, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0) return false;
-  s.metrics[k] = m;
+  s.metrics.Set(k, m);
   out = m;
   return true;
 }
@@ -360,9 +365,9 @@ void FontChain::Close() {
   for (auto& [key, f] : s.fonts)
     if (f) TTF_CloseFont(f);
   s.fonts.clear();
-  s.metrics.clear();
-  s.hasGlyph.clear();
-  s.faceFor.clear();
+  s.metrics.Clear();
+  s.hasGlyph.Clear();
+  s.faceFor.Clear();
   s.faces.clear();
   for (Entry& e : s.chain) e.regular = e.bold = -1;
   s.loaded = false;

@@ -6,8 +6,9 @@
 // listed paths. A bold variant is a face of its own when the chain names one, else the regular
 // face made bold by the font library.
 //
-// Sizes are whole pixels (the em). Metrics and coverage answers are cached, so laying out text
-// that was laid out before allocates nothing. Works without a window. Main thread only.
+// Sizes are whole pixels (the em). Metrics and coverage answers are cached in room taken when the
+// chain loads, so laying out text allocates nothing once its sizes are open. Works without a
+// window. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>

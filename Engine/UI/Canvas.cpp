@@ -1,5 +1,7 @@
 #include "Engine/UI/Canvas.h"
 
+#include <algorithm>
+
 #include "Engine/Core/EngineState.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
@@ -9,14 +11,27 @@ namespace zeve {
 namespace {
 struct Canvases {
   std::vector<Canvas*> enabled;
+  size_t made = 0;  // canvases alive
 };
-std::vector<Canvas*>& List() { return EngineState::Of<Canvases>().enabled; }
+Canvases& State() { return EngineState::Of<Canvases>(); }
+std::vector<Canvas*>& List() { return State().enabled; }
 std::uint64_t g_sequence = 0;
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() { return List(); }
 
+// A canvas takes its room when made (loading, filling a pool), not when first shown mid-day: its
+// draw list's, and a place in the lists of enabled and root canvases.
+Canvas::Canvas() {
+  drawList_.reserve(64);
+  Canvases& s = State();
+  ++s.made;
+  if (s.enabled.capacity() < s.made) s.enabled.reserve(std::max(s.made, s.enabled.capacity() * 2));
+  UISystem::ReserveCanvases(s.made);
+}
+
 Canvas::~Canvas() {
+  if (State().made > 0) State().made--;
   if (listIndex_ < 0) return;
   auto& list = List();
   Canvas* last = list.back();
@@ -32,7 +47,6 @@ void Canvas::OnEnable() {
     listIndex_ = static_cast<int>(List().size());
     List().push_back(this);
   }
-  drawList_.reserve(64);
   UISystem::Hook();
   EventSystem::Attach();
   UISystem::MarkDirty();

@@ -38,6 +38,7 @@ class Canvas : public UIBehaviour {
   float worldUnitsPerUnit = 0.01f;  // world canvases
   ZEVE_FIELDS(renderMode, sortingOrder, overrideSorting, matchWidthOrHeight, useInterfaceScale, worldUnitsPerUnit)
 
+  Canvas();
   ~Canvas() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -34,6 +34,15 @@ void Image::Deserialize(const nlohmann::json& f) {
   fillAmount_ = Clamp01(fillAmount_);
   if (!(pixelsPerUnitMultiplier_ > 0)) pixelsPerUnitMultiplier_ = 1;
   dirty_ = true;
+  ReserveMesh();
+}
+
+void Image::ReserveMesh() {
+  // Sliced: nine quads; radial fill: the centre, six rim points, five triangles; else one quad.
+  const bool radial = type_ == ImageType::Filled && fillMethod_ == FillMethod::Radial360;
+  const size_t quads = type_ == ImageType::Sliced ? 9 : 1;
+  vertices_.reserve(radial ? 7 : quads * 4);
+  indices_.reserve(radial ? 15 : quads * 6);
 }
 
 void Image::Changed() {
@@ -48,7 +57,10 @@ void Image::SetSprite(const Sprite* s) {
   UISystem::MarkLayoutDirty();
 }
 void Image::SetType(ImageType t) {
-  if (t != type_) type_ = t, Changed();
+  if (t == type_) return;
+  type_ = t;
+  ReserveMesh();
+  Changed();
 }
 void Image::SetFillAmount(float a) {
   a = Clamp01(a);
@@ -58,6 +70,7 @@ void Image::SetFillMethod(FillMethod m, int origin, bool clockwise) {
   fillMethod_ = m;
   fillOrigin_ = origin;
   fillClockwise_ = clockwise;
+  ReserveMesh();
   Changed();
 }
 void Image::SetBorder(Border b, float mult) {
@@ -179,10 +192,8 @@ void Image::BuildFilled(const RectF& r) {
     return Vector2{c.x + dx * k, c.y + dy * k};
   };
   auto uv = [&](Vector2 p) { return Vector2{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0}; };
-  // Room for the widest fan (the centre, six rim points, five triangles) at once: a timer's fill
-  // grows every frame and would otherwise grow the mesh each time it passes a corner.
-  vertices_.reserve(7);
-  indices_.reserve(15);
+  // The widest fan's room is kept (ReserveMesh): a timer's fill grows every frame and would
+  // otherwise grow the mesh each time it passes a corner.
   auto push = [&](Vector2 p) {
     Vector2 t = uv(p);
     vertices_.push_back({p, {}, t.x, 1 - t.y});

@@ -8,7 +8,7 @@
 //   Filled    a part of the picture by fillAmount: Horizontal (origin 0 left, 1 right),
 //             Vertical (0 bottom, 1 top) or Radial360 (origin 0 bottom, 1 right, 2 top, 3 left;
 //             clockwise or not)
-// Geometry is rebuilt only when the rectangle or a field changed.
+// Geometry is rebuilt only when the rectangle or a field changed, in room kept from the image's making.
 #include <vector>
 
 #include "Engine/Core/Fields.h"
@@ -30,6 +30,7 @@ void from_json(const nlohmann::json& j, Border& b);  // [l, b, r, t]
 
 class Image : public Graphic {
  public:
+  Image() { ReserveMesh(); }
   void Deserialize(const nlohmann::json& f) override;
 
   const Sprite* sprite() const { return sprite_; }
@@ -56,6 +57,9 @@ class Image : public Graphic {
 
  private:
   void Changed();
+  // Room for the largest mesh of the current type, taken when the image is made or its type
+  // changes, so an image first shown (or a fill that moves every frame) builds in kept room.
+  void ReserveMesh();
   void BuildSimple(const RectF& r);
   void BuildSliced(const RectF& r);
   void BuildFilled(const RectF& r);

@@ -43,9 +43,15 @@ struct State {
   size_t lastDrawCalls = 0, lastTriangles = 0;
   std::uint64_t drawnSignature = 0;
   bool signaturePending = false;  // an update ran since the draw signature was last taken
-  State() {
-    roots.reserve(16);
-    overlayOrder.reserve(16);
+  State() { Room(16); }
+  void Room(size_t canvases) {
+    auto grow = [canvases](auto& list) {
+      if (list.capacity() < canvases) list.reserve(std::max(canvases, list.capacity() * 2));
+    };
+    grow(roots);
+    grow(overlayOrder);
+    grow(shownRoots);
+    grow(shownOverlays);
   }
   // Forgets the scale and screen settings; stays hooked into the frame.
   void Reset() {
@@ -163,6 +169,8 @@ void UISystem::Hook() {
   FrameRenderer::SetOverlay([](RenderDevice& device, int w, int h) { DrawOverlay(device, w, h); });
   FrameChanges::SetBeforeTake([] { CheckDrawSignature(); });
 }
+
+void UISystem::ReserveCanvases(size_t canvases) { S().Room(canvases); }
 
 void UISystem::Update() {
   State& s = S();

@@ -59,6 +59,9 @@ class UISystem {
 
   // Joins the frame loop (late hook) and the frame renderer's overlay; the first canvas does it.
   static void Hook();
+  // Room in the update's canvas lists for `canvases` at once; each canvas made asks for it, so a
+  // canvas first shown mid-day (a worker's timer) finds its place kept.
+  static void ReserveCanvases(size_t canvases);
 
  private:
   // Hashes what the shown graphics draw with and invalidates the frame when it changed since the

@@ -2,6 +2,14 @@
 
 #include "Engine/Core/ComponentFactory.h"
 
+void AnimationPoolingObject::PrepareInPool() {
+  zeve::ClipPlayer* player = clipPlayer.Get(*this);
+  ReturnOnClipEvent(player);
+  if (!player) return;
+  player->Prepare(player->clip);
+  player->Prepare(animation);
+}
+
 void AnimationPoolingObject::OnEnable() {
   zeve::ClipPlayer* player = clipPlayer.Get(*this);
   ReturnOnClipEvent(player);

@@ -10,5 +10,6 @@ class AnimationPoolingObject : public EffectPoolingObject {
   const zeve::Clip* animation = nullptr;
   ZEVE_FIELDS_WITH_BASE(EffectPoolingObject, clipPlayer, animation)
 
+  void PrepareInPool() override;
   void OnEnable() override;
 };

@@ -19,6 +19,14 @@ void AnimationTextPoolingObject::ReturnToPool() {
   EffectPoolingObject::ReturnToPool();
 }
 
+void AnimationTextPoolingObject::PrepareInPool() {
+  zeve::ClipPlayer* player = clipPlayer.Get(*this);
+  ReturnOnClipEvent(player);
+  if (!player) return;
+  player->Prepare(player->clip);
+  player->Prepare(fadeAnimation);
+}
+
 void AnimationTextPoolingObject::OnEnable() {
   if (zeve::Transform* hold = holdRandom.Get(*this)) {
     hold->localPosition.x = zeve::Random::Range(-randomPosition.x, randomPosition.x);

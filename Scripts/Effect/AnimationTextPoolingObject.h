@@ -24,5 +24,6 @@ class AnimationTextPoolingObject : public EffectPoolingObject {
   // The text shown now ("" without a text renderer).
   const std::string& GetText();
   void ReturnToPool() override;
+  void PrepareInPool() override;
   void OnEnable() override;
 };

@@ -53,7 +53,9 @@ EffectPoolingObject* EffectPoolingManager::MakeEffect(const std::string& keyName
     Log::Error("[EffectPoolingManager] pool '" + keyName + "' skipped: template '" + setting.templateName +
                "' has no EffectPoolingObject on its root");
     zeve::Object::Destroy(go);
+    return nullptr;
   }
+  effect->PrepareInPool();
   return effect;
 }
 

@@ -14,6 +14,9 @@ class EffectPoolingObject : public zeve::Behaviour {
   ZEVE_FIELDS(key)
 
   virtual void ReturnToPool();
+  // The pool calls it once as it makes the effect (asleep), so the work of the effect's first
+  // showing is done while the scene loads.
+  virtual void PrepareInPool() {}
   void OnDestroy() override;
 
  protected:

@@ -6,6 +6,10 @@
 
 ZEVE_REGISTER_COMPONENT(CookingCounterSprite);
 
+void CookingCounterSprite::Awake() {
+  if (zeve::ClipPlayer* player = clipPlayer.Get(*this)) player->Prepare(interactAnimation);
+}
+
 void CookingCounterSprite::OnEnable() {
   if (look_) ShowRest();
 }

@@ -24,6 +24,8 @@ class CookingCounterSprite : public zeve::Behaviour {
   const zeve::Clip* interactAnimation = nullptr;  // the working counter
   ZEVE_FIELDS(furnitureSprite, shadowSprite, clipPlayer, spriteResolver, interactAnimation)
 
+  // Takes its player's room for the work clip, so a counter's first work allocates nothing.
+  void Awake() override;
   // Shown again: the resting picture of the look, when there is one.
   void OnEnable() override;
   // Takes the look; the resting picture shows at once unless the work clip is running (it then

@@ -4,6 +4,11 @@
 
 ZEVE_REGISTER_COMPONENT(InteractCounterEffect);
 
+void InteractCounterEffect::Awake() {
+  if (zeve::ClipPlayer* player = clipPlayer.Get(*this))
+    for (const zeve::Clip* clip : {jumpEffect, startEffect, idleEffect, finishEffect}) player->Prepare(clip);
+}
+
 void InteractCounterEffect::Play(const zeve::Clip* clip) {
   if (zeve::ClipPlayer* player = clipPlayer.Get(*this)) player->Play(clip);
 }

@@ -18,6 +18,8 @@ class InteractCounterEffect : public zeve::Behaviour {
   const zeve::Clip* finishEffect = nullptr;
   ZEVE_FIELDS(clipPlayer, spriteRenderer, jumpEffect, startEffect, idleEffect, finishEffect)
 
+  // Takes its player's room for the four clips, so the first work of the day allocates nothing.
+  void Awake() override;
   void PlayJumpAnimation() { Play(jumpEffect); }
   void PlayStartAnimation() { Play(startEffect); }
   void PlayIdleAnimation() { Play(idleEffect); }

@@ -128,6 +128,39 @@ TEST_F(ClipPlayerTest, InterfaceObjectsMoveByAnchoredPositionAndFadeByGroupOrGra
   EXPECT_FLOAT_EQ(group.alpha, 0);
 }
 
+// Taking a clip's room early changes nothing on screen: the prepared player poses nothing until
+// it plays, then plays (tracks, labels, events) exactly as one that was never prepared.
+TEST_F(ClipPlayerTest, APreparedPlayerPlaysAsAnUnpreparedOne) {
+  const Clip* other = MakeClip("prep-other", R"({"tracks": [{"target": "Holder", "property": "scale", "keys": [[0, 3]]}]})");
+  const Clip* clip = MakeClip("prep-work", R"({"length": 1, "labels": {"fps": 4, "frames": ["0", "1", "2"]},
+      "events": [{"time": 0.5, "name": "half"}],
+      "tracks": [{"target": "Holder/Text", "property": "position.y", "keys": [[0, 0], [1, 2]]}]})");
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared" : "unprepared");
+    GameObject& figure = world.Create(prepared ? "Prepared" : "Plain");
+    GameObject& holder = world.Create("Holder", &figure);
+    TextRenderer& t = world.Create("Text", &holder).AddComponent<TextRenderer>();
+    SpriteResolver& r = world.Create("Layer", &figure).AddComponent<SpriteResolver>();
+    ClipPlayer& p = figure.AddComponent<ClipPlayer>();
+    std::string events;
+    p.onEvent.Add([&events](const std::string& e) { events += e + " "; });
+    if (prepared) {
+      p.Prepare(other);
+      p.Prepare(nullptr);
+      p.Prepare(clip);
+      EXPECT_FALSE(p.isPlaying());
+      EXPECT_EQ(r.label(), "");
+    }
+    p.Play(clip);
+    world.Step(3);  // 0.75 s
+    EXPECT_FLOAT_EQ(t.transform().localPosition.y, 1.5f);
+    EXPECT_EQ(r.label(), "2");
+    EXPECT_EQ(events, "half ");
+    p.Play(other);
+    EXPECT_FLOAT_EQ(holder.transform().localScale.x, 3);
+  }
+}
+
 TEST(ClipParse, RejectsMalformedClipsWithAReason) {
   const char* bad[] = {
       "[]",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/Localization.h"
@@ -36,6 +38,38 @@ TEST(FontChainTest, CoversEveryScriptOfTheFiveLanguages) {
   EXPECT_EQ(FontChain::FaceFor(U'。', false), FontChain::FaceFor(U'あ', false));
   EXPECT_EQ(FontChain::FaceFor(U'！', false), FontChain::FaceFor(U'あ', false));
   EXPECT_NE(FontChain::FaceFor(U'A', true), FontChain::FaceFor(U'A', false)) << "bold is a face of its own";
+}
+
+// The caches keep their answers while far more letters are asked for than they keep room for.
+TEST(FontChainTest, AnswersStayTheSameAfterTheCachesGrow) {
+  FontChain::Close();
+  const char32_t letters[] = {U'A', U'g', U'é', U'Ж', U'あ', U'漢', U'。', U'♥'};
+  struct Answer {
+    int face;
+    GlyphMetrics m;
+  };
+  std::vector<Answer> first;
+  for (bool bold : {false, true})
+    for (char32_t cp : letters) {
+      Answer a{FontChain::FaceFor(cp, bold), {}};
+      EXPECT_TRUE(FontChain::Metrics(a.face, 24, cp, a.m)) << static_cast<unsigned>(cp);
+      first.push_back(a);
+    }
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 2600; ++cp) {
+    GlyphMetrics m;
+    FontChain::Metrics(FontChain::FaceFor(cp, false), 24, cp, m);
+  }
+  size_t i = 0;
+  for (bool bold : {false, true})
+    for (char32_t cp : letters) {
+      const Answer& a = first[i++];
+      GlyphMetrics m;
+      EXPECT_EQ(FontChain::FaceFor(cp, bold), a.face) << static_cast<unsigned>(cp);
+      ASSERT_TRUE(FontChain::Metrics(a.face, 24, cp, m));
+      EXPECT_EQ(std::tie(m.minX, m.maxX, m.minY, m.maxY, m.advance),
+                std::tie(a.m.minX, a.m.maxX, a.m.minY, a.m.maxY, a.m.advance))
+          << static_cast<unsigned>(cp);
+    }
 }
 
 TEST(FontChainTest, BrokenSettingsFallBackToOneFace) {

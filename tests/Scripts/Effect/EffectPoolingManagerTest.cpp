@@ -127,6 +127,27 @@ TEST_F(EffectPoolTest, EveryShippedEffectGoesBackWhenItsClipEnds) {
   }
 }
 
+// Pooled effects listen to their clip from the pool's making; being shown again and again must
+// not add listeners (each would give the effect back once more).
+TEST_F(EffectPoolTest, AnEffectListensToItsClipOnceHoweverOftenItIsShown) {
+  EffectPoolingManager& m = Make(ShippedPools(1));
+  for (const char* key : {"GetMoney", "GetHeart"}) {
+    EffectPool* pool = m.effectPooling.Find(key);
+    ASSERT_TRUE(pool && !pool->effects.empty()) << key;
+    ClipPlayer* player = pool->effects.front()->gameObject().GetComponent<ClipPlayer>();
+    ASSERT_NE(player, nullptr) << key;
+    EXPECT_EQ(player->onEvent.Count(), 1u) << key << ": made asleep, already listening";
+    for (int round = 0; round < 3; ++round) {
+      EffectPoolingObject* e = m.GetEffectFromPool(key, Vector2{0, 0}, "+5");
+      ASSERT_NE(e, nullptr) << key;
+      EXPECT_EQ(e->gameObject().GetComponent<ClipPlayer>(), player) << key << ": the one effect comes round again";
+      world.StepSeconds(2.0f);
+      EXPECT_EQ(Free(key), 1u) << key << " round " << round;
+    }
+    EXPECT_EQ(player->onEvent.Count(), 1u) << key;
+  }
+}
+
 TEST_F(EffectPoolTest, UnknownKeysAreLoggedAndChangeNothing) {
   EffectPoolingManager& m = Make(ShippedPools(1));
   LogCapture log;
