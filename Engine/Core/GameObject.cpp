@@ -121,12 +121,6 @@ void GameObject::SetParent(GameObject* newParent) {
   }
 }
 
-void GameObject::ReserveSiblings(size_t more) {
-  if (!parent_ && !scene_) return;
-  auto& list = parent_ ? parent_->children_ : scene_->roots_;
-  list.reserve(list.size() + more);
-}
-
 GameObject* GameObject::FindChild(std::string_view path) const {
   std::string_view head = path, rest;
   if (auto slash = path.find('/'); slash != std::string_view::npos) {

@@ -61,9 +61,6 @@ class GameObject : public Object {
 
   // Moves this object under a new parent (null: a root of its scene). Keeps its local values.
   void SetParent(GameObject* newParent);
-  // Room for `more` objects beside this one (its parent's children, or its scene's roots), for a
-  // pool whose objects leave it for its parent's list: they then move in without it growing.
-  void ReserveSiblings(size_t more);
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

@@ -151,8 +151,6 @@ void CustomerManager::PrepareSpareCustomers() {
   customerPooling.reserve(room);
   activeCustomer.reserve(room);
   spareCustomers.reserve(static_cast<size_t>(std::max(0, wanted - made)) + spareCustomers.size());
-  // A customer who comes in leaves the pool for the pool's parent.
-  if (zeve::GameObject* pool = customerPoolTransform.Get(*this)) pool->ReserveSiblings(room);
   MakeCustomers(wanted - made, spareCustomers);
   WorkManager::KeepRoomForCustomers(wanted);
 }
