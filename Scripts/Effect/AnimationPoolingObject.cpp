@@ -3,11 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 
 void AnimationPoolingObject::PrepareInPool() {
-  zeve::ClipPlayer* player = clipPlayer.Get(*this);
-  ReturnOnClipEvent(player);
-  if (!player) return;
-  player->Prepare(player->clip);
-  player->Prepare(animation);
+  PrepareToShow(clipPlayer.Get(*this), animation);
 }
 
 void AnimationPoolingObject::OnEnable() {

@@ -20,11 +20,7 @@ void AnimationTextPoolingObject::ReturnToPool() {
 }
 
 void AnimationTextPoolingObject::PrepareInPool() {
-  zeve::ClipPlayer* player = clipPlayer.Get(*this);
-  ReturnOnClipEvent(player);
-  if (!player) return;
-  player->Prepare(player->clip);
-  player->Prepare(fadeAnimation);
+  PrepareToShow(clipPlayer.Get(*this), fadeAnimation);
 }
 
 void AnimationTextPoolingObject::OnEnable() {

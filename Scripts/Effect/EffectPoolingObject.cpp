@@ -24,6 +24,13 @@ void EffectPoolingObject::ReturnOnClipEvent(zeve::ClipPlayer* player) {
   });
 }
 
+void EffectPoolingObject::PrepareToShow(zeve::ClipPlayer* player, const zeve::Clip* shown) {
+  ReturnOnClipEvent(player);
+  if (!player) return;
+  player->Prepare(player->clip);
+  player->Prepare(shown);
+}
+
 void EffectPoolingObject::OnDestroy() {
   if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
   listening_.reset();

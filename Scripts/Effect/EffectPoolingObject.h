@@ -22,6 +22,8 @@ class EffectPoolingObject : public zeve::Behaviour {
  protected:
   // Gives the effect back when the player raises the clip event "ReturnToPool".
   void ReturnOnClipEvent(zeve::ClipPlayer* player);
+  // For PrepareInPool: listens for the return and readies the player's own clip and `shown`.
+  void PrepareToShow(zeve::ClipPlayer* player, const zeve::Clip* shown);
 
  private:
   zeve::Ref<zeve::ClipPlayer> listening_;
