@@ -1,5 +1,6 @@
 // Recolouring outfit frames: the CPU pass that runs once per raster of a part in a colour,
 // and the twin lookup that world figures make every frame.
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "Engine/Core/Paths.h"
 
 #include <fcntl.h>

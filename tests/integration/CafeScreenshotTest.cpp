@@ -4,6 +4,7 @@
 //    is taken twice, with and without the backdrop's pictures, and that region must not change);
 //  - the sky holds one sun or moon, also while two times of day cross-fade.
 // Set ZEVE_SHOT_DIR to keep the pictures.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // ingredient, station counter look, furniture variant, plant stage and animal frame with its name in one language, so art and names can be
 // looked at together. DIR is the Data/ folder (default: the source tree's); art comes from the
 // Assets/ folder beside it.
+#include "BuildPaths.h"
 #include <CLI/CLI.hpp>
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 //
 // Flags, comma-separated: "sub" (a subscriber), "leave" (the viewer's customer leaves the café
 // before the line is read; rejoin rules apply). Empty lines and lines starting with '#' are skipped.
+#include "BuildPaths.h"
 #include <CLI/CLI.hpp>
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 // states, in each language, to DIR/ui_gallery_<lang>_x<scale>.png (offscreen, no window).
 // The page is laid out at the reference size (1920×1080 units) and drawn at S pixels per unit,
 // the density the interface scale S gives.
+#include "BuildPaths.h"
 #include <CLI/CLI.hpp>
 
 #include <cstdio>

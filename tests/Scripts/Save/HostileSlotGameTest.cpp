@@ -1,5 +1,6 @@
 // The real game continued from slots a hostile friend or a damaged disk could hand it: each run
 // must exit cleanly through two day ends and keep the café's money and day counter.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // The game started twice through its start-up scene: a full save in the first run is the slot
 // loaded at the start of the second, and zsvdump reads that file back.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

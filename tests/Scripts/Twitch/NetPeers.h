@@ -3,6 +3,7 @@
 // websockets), an IRC server from the system (ngircd) with the small configuration beside this
 // file, a plain IRC user that talks to it, and a scripted IRC server for what the real one never
 // sends (message tags, notices).
+#include "BuildPaths.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>

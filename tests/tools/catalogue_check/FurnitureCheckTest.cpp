@@ -1,4 +1,5 @@
 // catalogue_check on the shipped data, and on a copy with furniture and farm faults planted.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // The shipped look catalogue: enough parts, every frame on disk, colours that really recolour
 // their parts, and every text in all five languages.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

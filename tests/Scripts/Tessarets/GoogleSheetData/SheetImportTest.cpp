@@ -1,5 +1,6 @@
 // The spreadsheet import: the service's wrapped answer and CSV exports reshaped into rows, the
 // loopback download treated as outside input, and sheets imported into a copy of the catalogue.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>

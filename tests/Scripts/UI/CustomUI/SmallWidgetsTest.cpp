@@ -1,5 +1,6 @@
 // The phone's small widgets: the held button's repeats, the swipe pager and the label of many
 // terms.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include "Engine/Localization/Localization.h"
