@@ -6,6 +6,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/TimeScale.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
@@ -194,5 +195,5 @@ void TimeCircleManager::SetTimeScale(float time) {
                      std::to_string(zeve::Time::timeScale));
     return;
   }
-  zeve::Time::timeScale = time;
+  zeve::TimeScale::Request(kTimeScaleRequest, time);
 }

@@ -57,8 +57,10 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void CloseRestaurant();
   // New game: closed, nothing stored; the streak keeps its value.
   void SetTimeCircleNewGame();
-  // Global time scale; a negative value is refused with an error.
+  // The day's request on the global time scale (0 pauses the day, and no tool's speed-up
+  // undoes that; 1 lets the request go); a negative value is refused with an error.
   void SetTimeScale(float time);
+  static constexpr const char* kTimeScaleRequest = "day";
 
  private:
   zeve::Routine StartNewDayDelay();
