@@ -68,6 +68,5 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void PickTimeOfDay();
   bool restartChecksDone_ = false;  // the restart routine has made both of its checks
   // The transition whose covered screen restarts a late close; listened to once, not per close.
-  zeve::Ref<TransitionUI> lateCloseTransition_;
-  zeve::Action<>::Token lateCloseToken_ = 0;
+  zeve::Subscription lateClose_;
 };
