@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Core/EnabledRegistry.h"
+
 namespace zeve {
 namespace {
 
-std::vector<BoxCollider2D*>& Colliders() {
-  static std::vector<BoxCollider2D*> all;
-  return all;
-}
+using Enabled = EnabledRegistry<BoxCollider2D, RegistryOrder::InOrder>;
+const std::vector<BoxCollider2D*>& Colliders() { return Enabled::Shared().items(); }
 
 bool InMask(const BoxCollider2D* c, LayerMask mask) { return mask.Contains(c->layer()); }
 
@@ -35,9 +35,9 @@ float SegmentEntry(Vector2 origin, Vector2 dir, float length, const Bounds2D& b)
 
 }  // namespace
 
-void Physics2D::Add(BoxCollider2D* c) { Colliders().push_back(c); }
+void Physics2D::Add(BoxCollider2D* c) { Enabled::Shared().Add(c); }
 
-void Physics2D::Remove(BoxCollider2D* c) { std::erase(Colliders(), c); }
+void Physics2D::Remove(BoxCollider2D* c) { Enabled::Shared().Remove(c); }
 
 size_t Physics2D::ColliderCount() { return Colliders().size(); }
 

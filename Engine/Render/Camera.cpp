@@ -4,17 +4,20 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Graphics.h"
 
 namespace zeve {
 namespace {
-std::vector<Camera*>& List() {
-  static std::vector<Camera*> list;
-  return list;
-}
+using Cameras = EnabledRegistry<Camera, RegistryOrder::InOrder>;
 std::uint64_t g_sequence = 0;
 }  // namespace
+
+// By depth, then the order cameras were first enabled.
+bool Camera::DrawsBefore(const Camera* a, const Camera* b) {
+  return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
+}
 
 void from_json(const nlohmann::json& j, ViewportRect& r) {
   if (j.is_array() && j.size() == 4) {
@@ -32,28 +35,16 @@ Camera::~Camera() { Camera::OnDisable(); }
 
 void Camera::OnEnable() {
   if (sequence_ == 0) sequence_ = ++g_sequence;
-  auto& list = List();
-  if (std::find(list.begin(), list.end(), this) != list.end()) return;
-  auto at = std::upper_bound(list.begin(), list.end(), this, [](const Camera* a, const Camera* b) {
-    return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
-  });
-  list.insert(at, this);
+  Cameras::Shared().AddSorted(this, &Camera::DrawsBefore);
 }
 
-void Camera::OnDisable() { std::erase(List(), this); }
+void Camera::OnDisable() { Cameras::Shared().Remove(this); }
 
 const std::vector<Camera*>& Camera::allCameras() {
   // Depth may change after enabling; keep the order right without allocating.
-  auto& list = List();
-  for (size_t i = 1; i < list.size(); ++i)
-    for (size_t k = i; k > 0; --k) {
-      Camera* a = list[k - 1];
-      Camera* b = list[k];
-      bool inOrder = a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
-      if (inOrder) break;
-      std::swap(list[k - 1], list[k]);
-    }
-  return list;
+  Cameras& cameras = Cameras::Shared();
+  cameras.KeepSorted(&Camera::DrawsBefore);
+  return cameras.items();
 }
 
 Camera* Camera::main() {

@@ -59,6 +59,7 @@ class Camera : public Behaviour {
   void OnDisable() override;
 
  private:
+  static bool DrawsBefore(const Camera* a, const Camera* b);
   std::uint64_t sequence_ = 0;
 };
 

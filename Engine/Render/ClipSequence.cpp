@@ -36,11 +36,11 @@ const Clip* DirectionalClipSet::For(Vector2 facing) const {
 void SequencePlayer::Attach(ClipPlayer* player) {
   Detach();
   player_ = player;
-  if (player) token_ = player->onEnd.Add([this] { OnClipEnd(); });
+  if (player) onEnd_ = player->onEnd.Subscribe([this] { OnClipEnd(); });
 }
 
 void SequencePlayer::Detach() {
-  if (ClipPlayer* p = player_.get()) p->onEnd.Remove(token_);
+  onEnd_.Reset();
   player_.reset();
   current_ = nullptr;
 }

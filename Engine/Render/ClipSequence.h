@@ -55,19 +55,12 @@ class SequenceHooks {
   ~SequenceHooks() { Clear(); }
   bool empty() const { return hooks_.empty(); }
   void Add(ClipSequence& sequence, std::function<void()> onEnd) {
-    hooks_.push_back({&sequence, sequence.onEnd.Add(std::move(onEnd))});
+    hooks_.push_back(sequence.onEnd.Subscribe(std::move(onEnd)));
   }
-  void Clear() {
-    for (const Hook& h : hooks_) h.sequence->onEnd.Remove(h.token);
-    hooks_.clear();
-  }
+  void Clear() { hooks_.clear(); }
 
  private:
-  struct Hook {
-    ClipSequence* sequence;
-    Action<>::Token token;
-  };
-  std::vector<Hook> hooks_;
+  std::vector<Subscription> hooks_;
 };
 
 class SequencePlayer {
@@ -89,7 +82,7 @@ class SequencePlayer {
  private:
   void OnClipEnd();
   Ref<ClipPlayer> player_;
-  Action<>::Token token_{};
+  Subscription onEnd_;
   ClipSequence* current_ = nullptr;
   size_t index_ = 0;
 };

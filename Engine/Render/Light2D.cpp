@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/DrawHash.h"
@@ -9,22 +10,17 @@
 
 namespace zeve {
 namespace {
-std::vector<Light2D*>& List() {
-  static std::vector<Light2D*> list;
-  return list;
-}
+// In the order they were enabled: the light pass adds them up in that order.
+using Lights = EnabledRegistry<Light2D, RegistryOrder::InOrder>;
 }  // namespace
 
-const std::vector<Light2D*>& Light2D::All() { return List(); }
+const std::vector<Light2D*>& Light2D::All() { return Lights::Shared().items(); }
 
 Light2D::~Light2D() { Light2D::OnDisable(); }
 
-void Light2D::OnEnable() {
-  auto& list = List();
-  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-}
+void Light2D::OnEnable() { Lights::Shared().Add(this); }
 
-void Light2D::OnDisable() { std::erase(List(), this); }
+void Light2D::OnDisable() { Lights::Shared().Remove(this); }
 
 const Light2D::FreeformMesh& Light2D::freeformMesh() {
   if (meshPath_ == shapePath && meshFalloff_ == shapeLightFalloffSize) return mesh_;

@@ -8,14 +8,11 @@
 
 namespace zeve {
 namespace {
-std::vector<Renderer*>& List() {
-  static std::vector<Renderer*> list;
-  return list;
-}
+using Renderers = EnabledRegistry<Renderer, RegistryOrder::Unordered>;
 std::uint64_t g_sequence = 0;
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::All() { return List(); }
+const std::vector<Renderer*>& Renderer::All() { return Renderers::Shared().items(); }
 
 Renderer::~Renderer() { Renderer::OnDisable(); }
 
@@ -59,19 +56,9 @@ void Renderer::HashDrawState(DrawHash& h) const {
 void Renderer::OnEnable() {
   if (sortingLayerIndex_ < 0) sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
   if (sequence_ == 0) sequence_ = ++g_sequence;
-  if (listIndex_ >= 0) return;
-  listIndex_ = static_cast<int>(List().size());
-  List().push_back(this);
+  Renderers::Shared().Add(this, listed_);
 }
 
-void Renderer::OnDisable() {
-  if (listIndex_ < 0) return;
-  auto& list = List();
-  Renderer* last = list.back();
-  list[listIndex_] = last;
-  last->listIndex_ = listIndex_;
-  list.pop_back();
-  listIndex_ = -1;
-}
+void Renderer::OnDisable() { Renderers::Shared().Remove(listed_); }
 
 }  // namespace zeve

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Render/RenderView.h"
 #include "Engine/Render/SpriteMask.h"
@@ -63,7 +64,7 @@ class Renderer : public Behaviour {
   std::string sortingLayerName_ = "Default";
   int sortingLayerIndex_ = -1;  // resolved on first enable
   std::uint64_t sequence_ = 0;
-  int listIndex_ = -1;
+  RegistrySlot listed_;
   std::uint64_t drawHash_ = 0;
   std::uint32_t unchangedFrames_ = 0;
 };

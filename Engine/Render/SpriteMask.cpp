@@ -3,30 +3,15 @@
 namespace zeve {
 
 namespace {
-std::vector<SpriteMask*>& List() {
-  static std::vector<SpriteMask*> list;
-  return list;
-}
+using Masks = EnabledRegistry<SpriteMask, RegistryOrder::Unordered>;
 }  // namespace
 
-const std::vector<SpriteMask*>& SpriteMask::All() { return List(); }
+const std::vector<SpriteMask*>& SpriteMask::All() { return Masks::Shared().items(); }
 
 SpriteMask::~SpriteMask() { SpriteMask::OnDisable(); }
 
-void SpriteMask::OnEnable() {
-  if (listIndex_ >= 0) return;
-  listIndex_ = static_cast<int>(List().size());
-  List().push_back(this);
-}
+void SpriteMask::OnEnable() { Masks::Shared().Add(this, listed_); }
 
-void SpriteMask::OnDisable() {
-  if (listIndex_ < 0) return;
-  auto& list = List();
-  SpriteMask* last = list.back();
-  list[static_cast<size_t>(listIndex_)] = last;
-  last->listIndex_ = listIndex_;
-  list.pop_back();
-  listIndex_ = -1;
-}
+void SpriteMask::OnDisable() { Masks::Shared().Remove(listed_); }
 
 }  // namespace zeve

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Render/Sprite.h"
 
@@ -30,7 +31,7 @@ class SpriteMask : public Behaviour {
   static const std::vector<SpriteMask*>& All();
 
  private:
-  int listIndex_ = -1;
+  RegistrySlot listed_;
 };
 
 }  // namespace zeve

@@ -10,15 +10,14 @@
 namespace zeve {
 namespace {
 struct Canvases {
-  std::vector<Canvas*> enabled;
+  EnabledRegistry<Canvas, RegistryOrder::Unordered> enabled;
   size_t made = 0;  // canvases alive
 };
 Canvases& State() { return EngineState::Of<Canvases>(); }
-std::vector<Canvas*>& List() { return State().enabled; }
 std::uint64_t g_sequence = 0;
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return List(); }
+const std::vector<Canvas*>& Canvas::All() { return State().enabled.items(); }
 
 // A canvas takes its room when made (loading, filling a pool), not when first shown mid-day: its
 // draw list's, and a place in the lists of enabled and root canvases.
@@ -26,41 +25,26 @@ Canvas::Canvas() {
   drawList_.reserve(64);
   Canvases& s = State();
   ++s.made;
-  if (s.enabled.capacity() < s.made) s.enabled.reserve(std::max(s.made, s.enabled.capacity() * 2));
+  if (s.enabled.capacity() < s.made) s.enabled.Reserve(std::max(s.made, s.enabled.capacity() * 2));
   UISystem::ReserveCanvases(s.made);
 }
 
 Canvas::~Canvas() {
   if (State().made > 0) State().made--;
-  if (listIndex_ < 0) return;
-  auto& list = List();
-  Canvas* last = list.back();
-  list[listIndex_] = last;
-  last->listIndex_ = listIndex_;
-  list.pop_back();
+  State().enabled.Remove(listed_);
 }
 
 void Canvas::OnEnable() {
   UIBehaviour::OnEnable();
   if (sequence_ == 0) sequence_ = ++g_sequence;
-  if (listIndex_ < 0) {
-    listIndex_ = static_cast<int>(List().size());
-    List().push_back(this);
-  }
+  State().enabled.Add(this, listed_);
   UISystem::Hook();
   EventSystem::Attach();
   UISystem::MarkDirty();
 }
 
 void Canvas::OnDisable() {
-  if (listIndex_ >= 0) {
-    auto& list = List();
-    Canvas* last = list.back();
-    list[listIndex_] = last;
-    last->listIndex_ = listIndex_;
-    list.pop_back();
-    listIndex_ = -1;
-  }
+  State().enabled.Remove(listed_);
   drawList_.clear();
   if (rectTransformIfAny()) UIBehaviour::OnDisable();
   UISystem::MarkLayoutDirty();  // the canvas lists of the last update name it

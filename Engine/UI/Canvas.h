@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/UIBehaviour.h"
@@ -71,7 +72,7 @@ class Canvas : public UIBehaviour {
   Affine2 toScreen_, fromScreen_;
   std::vector<Ref<RectTransform>> drawList_;
   std::uint64_t sequence_ = 0;
-  int listIndex_ = -1;
+  RegistrySlot listed_;
 };
 
 }  // namespace zeve

@@ -44,10 +44,7 @@ GameObject* ResolveUIPath(GameObject& from, const std::string& path) {
 }
 
 namespace {
-struct Selectables {
-  std::vector<Selectable*> enabled;
-};
-std::vector<Selectable*>& List() { return EngineState::Of<Selectables>().enabled; }
+using Selectables = EnabledRegistry<Selectable, RegistryOrder::Unordered>;
 template <class T>
 T* ComponentAt(GameObject& from, const std::string& path) {
   GameObject* go = ResolveUIPath(from, path);
@@ -55,16 +52,9 @@ T* ComponentAt(GameObject& from, const std::string& path) {
 }
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::All() { return List(); }
+const std::vector<Selectable*>& Selectable::All() { return Selectables::Shared().items(); }
 
-Selectable::~Selectable() {
-  if (listIndex_ >= 0) {
-    auto& l = List();
-    l[static_cast<size_t>(listIndex_)] = l.back();
-    l[static_cast<size_t>(listIndex_)]->listIndex_ = listIndex_;
-    l.pop_back();
-  }
-}
+Selectable::~Selectable() { Selectables::Shared().Remove(listed_); }
 
 void Selectable::ReadSelectableFields(const nlohmann::json& f) {
   ReadField(f, "interactable", interactable_);
@@ -83,21 +73,12 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
   UIBehaviour::OnEnable();
-  if (listIndex_ < 0) {
-    listIndex_ = static_cast<int>(List().size());
-    List().push_back(this);
-  }
+  Selectables::Shared().Add(this, listed_);
   ApplyState(true);
 }
 
 void Selectable::OnDisable() {
-  if (listIndex_ >= 0) {
-    auto& l = List();
-    l[static_cast<size_t>(listIndex_)] = l.back();
-    l[static_cast<size_t>(listIndex_)]->listIndex_ = listIndex_;
-    l.pop_back();
-    listIndex_ = -1;
-  }
+  Selectables::Shared().Remove(listed_);
   hovered_ = pressed_ = false;
   if (EventSystem::selected() == rectTransformIfAny()) EventSystem::SetSelected(nullptr);
   ApplyState(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/MathJson.h"
@@ -92,7 +93,7 @@ class Selectable : public UIBehaviour {
   const Sprite* normalSprite_ = nullptr;
   Color fromTint_ = Color::White(), toTint_ = Color::White();
   float fadeT_ = 1;
-  int listIndex_ = -1;
+  RegistrySlot listed_;
   SelectionState shown_ = SelectionState::Normal;
   bool lastInteractable_ = true;
 };

@@ -16,7 +16,7 @@ namespace zeve {
 namespace {
 
 struct Registry {
-  std::vector<Text*> texts;
+  EnabledRegistry<Text, RegistryOrder::Unordered> texts;
   std::uint64_t languageVersion = 1;
   std::uint64_t layouts = 0;
   bool listening = false;
@@ -57,7 +57,7 @@ bool ParseColor(const std::string& v, Color& out) {
 }  // namespace
 
 Text::~Text() {
-  if (listIndex_ >= 0) OnDisable();
+  if (listed_.listed()) OnDisable();
 }
 
 void Text::Deserialize(const nlohmann::json& f) {
@@ -94,21 +94,12 @@ void Text::OnEnable() {
       UISystem::MarkLayoutDirty();
     });
   }
-  if (listIndex_ < 0) {
-    listIndex_ = static_cast<int>(r.texts.size());
-    r.texts.push_back(this);
-  }
+  r.texts.Add(this, listed_);
 }
 
 void Text::OnDisable() {
   Registry& r = R();
-  if (listIndex_ >= 0) {
-    Text* last = r.texts.back();
-    r.texts[static_cast<size_t>(listIndex_)] = last;
-    last->listIndex_ = listIndex_;
-    r.texts.pop_back();
-    listIndex_ = -1;
-  }
+  r.texts.Remove(listed_);
   if (rectTransformIfAny()) Graphic::OnDisable();
 }
 
@@ -527,10 +518,10 @@ bool Text::PrepareAll() {
   if (lang != r.fontLanguage) {
     r.fontLanguage = lang;
     FontChain::SetLanguage(lang);
-    for (Text* t : r.texts) t->Changed(true);
+    for (Text* t : r.texts.items()) t->Changed(true);
     changed = true;
   }
-  for (Text* t : r.texts) {
+  for (Text* t : r.texts.items()) {
     if (t->term_.empty() || t->languageSeen_ == r.languageVersion) continue;
     t->languageSeen_ = r.languageVersion;
     std::string now = Localization::Get(t->term_);

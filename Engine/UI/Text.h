@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -132,7 +133,7 @@ class Text : public Graphic {
   int lineCount_ = 0;
   Vector2 textSize_;
   std::uint64_t languageSeen_ = 0;
-  int listIndex_ = -1;
+  RegistrySlot listed_;
 };
 
 }  // namespace zeve

@@ -7,9 +7,8 @@
 zeve::ClipPlayer* BackgroundAnimationManager::Player() {
   zeve::ClipPlayer* player = clipPlayer.Get(*this);
   if (player && listening_.get() != player) {
-    if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
     listening_ = player;
-    token_ = player->onEvent.Add([](const std::string& name) {
+    onEvent_ = player->onEvent.Subscribe([](const std::string& name) {
       if (name == "ChangeBackgroundSprite" && BackgroundManager::Instance)
         BackgroundManager::Instance->ChangeBackgroundSprite();
     });
@@ -20,7 +19,7 @@ zeve::ClipPlayer* BackgroundAnimationManager::Player() {
 void BackgroundAnimationManager::Awake() { Player(); }
 
 void BackgroundAnimationManager::OnDestroy() {
-  if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
+  onEvent_.Reset();
   listening_.reset();
 }
 

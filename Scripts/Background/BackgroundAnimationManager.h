@@ -21,5 +21,5 @@ class BackgroundAnimationManager : public zeve::Behaviour {
  private:
   zeve::ClipPlayer* Player();
   zeve::Ref<zeve::ClipPlayer> listening_;
-  zeve::Action<const std::string&>::Token token_ = 0;
+  zeve::Subscription onEvent_;
 };

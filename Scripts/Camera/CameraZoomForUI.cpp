@@ -43,7 +43,7 @@ void CameraZoomForUI::Update() {
 void CameraZoomForUI::OnEnable() {
   if (listening_) return;
   listening_ = true;
-  ownToken_ = OnUIScaleChange.Add([this] { UpdateUIScale(); });
+  ownScaleChanged_ = OnUIScaleChange.Subscribe([this] { UpdateUIScale(); });
   ListenToWindow();
 }
 
@@ -52,18 +52,15 @@ void CameraZoomForUI::ListenToWindow() {
   if (!wc || hasListenedWindow_) return;
   listenedWindow_ = wc;
   hasListenedWindow_ = true;
-  zoomToken_ = wc->OnZoom.Add([this] { UpdateUIScale(); });
-  taskbarToken_ = wc->updateTaskbar.Add([this] { UpdateUIScale(); });
+  zoomed_ = wc->OnZoom.Subscribe([this] { UpdateUIScale(); });
+  taskbarChanged_ = wc->updateTaskbar.Subscribe([this] { UpdateUIScale(); });
 }
 
 void CameraZoomForUI::StopListening() {
   if (!listening_) return;
-  OnUIScaleChange.Remove(ownToken_);
-  // A destroyed controller took its lists with it.
-  if (WindowController* wc = listenedWindow_.get()) {
-    wc->OnZoom.Remove(zoomToken_);
-    wc->updateTaskbar.Remove(taskbarToken_);
-  }
+  ownScaleChanged_.Reset();
+  zoomed_.Reset();
+  taskbarChanged_.Reset();
   listenedWindow_.reset();
   hasListenedWindow_ = false;
   listening_ = false;

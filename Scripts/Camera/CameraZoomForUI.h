@@ -85,6 +85,6 @@ class CameraZoomForUI : public Singleton<CameraZoomForUI> {
   void StopListening();
   zeve::Ref<WindowController> listenedWindow_;
   bool hasListenedWindow_ = false;
-  zeve::Action<>::Token zoomToken_ = 0, taskbarToken_ = 0, ownToken_ = 0;
+  zeve::Subscription zoomed_, taskbarChanged_, ownScaleChanged_;
   bool listening_ = false;
 };

@@ -6,6 +6,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/TimeScale.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Character/Customer/CustomerManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
@@ -39,7 +40,7 @@ void TimeCircleManager::Awake() {
 
 void TimeCircleManager::OnDestroy() {
   Singleton::OnDestroy();
-  if (TransitionUI* t = lateCloseTransition_.get()) t->onTransitionInEnd.Remove(lateCloseToken_);
+  lateClose_.Reset();
 }
 
 void TimeCircleManager::Start() {
@@ -136,10 +137,8 @@ void TimeCircleManager::FinishOpenTime() {
     // Runs right after the close steps, once the screen is covered: a close that comes after
     // both checks of the restart routine restarts the day from here.
     // One pending listener per manager, however many closes come before the screen is covered.
-    if (TransitionUI* earlier = lateCloseTransition_.get()) earlier->onTransitionInEnd.Remove(lateCloseToken_);
     zeve::Ref<TimeCircleManager> self(this);
-    lateCloseTransition_ = TransitionUI::Instance;
-    lateCloseToken_ = TransitionUI::Instance->onTransitionInEnd.Add([self] {
+    lateClose_ = TransitionUI::Instance->onTransitionInEnd.Subscribe([self] {
       if (self) self->RestartAfterLateClose();
     });
   }
@@ -194,5 +193,5 @@ void TimeCircleManager::SetTimeScale(float time) {
                      std::to_string(zeve::Time::timeScale));
     return;
   }
-  zeve::Time::timeScale = time;
+  zeve::TimeScale::Request(kTimeScaleRequest, time);
 }

@@ -57,8 +57,10 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void CloseRestaurant();
   // New game: closed, nothing stored; the streak keeps its value.
   void SetTimeCircleNewGame();
-  // Global time scale; a negative value is refused with an error.
+  // The day's request on the global time scale (0 pauses the day, and no tool's speed-up
+  // undoes that; 1 lets the request go); a negative value is refused with an error.
   void SetTimeScale(float time);
+  static constexpr const char* kTimeScaleRequest = "day";
 
  private:
   zeve::Routine StartNewDayDelay();
@@ -66,6 +68,5 @@ class TimeCircleManager : public Singleton<TimeCircleManager> {
   void PickTimeOfDay();
   bool restartChecksDone_ = false;  // the restart routine has made both of its checks
   // The transition whose covered screen restarts a late close; listened to once, not per close.
-  zeve::Ref<TransitionUI> lateCloseTransition_;
-  zeve::Action<>::Token lateCloseToken_ = 0;
+  zeve::Subscription lateClose_;
 };

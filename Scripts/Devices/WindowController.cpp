@@ -120,15 +120,13 @@ void WindowController::OnEnable() { ListenToReset(); }
 void WindowController::ListenToReset() {
   Controller::PlayerInputManager* hub = Controller::PlayerInputManager::Instance;
   if (resetListening_ || !hub) return;
-  resetToken_ = hub->resetAction.Add([this] { ResetToDefault(); });
+  resetAsked_ = hub->resetAction.Subscribe([this] { ResetToDefault(); });
   resetHub_ = hub;
   resetListening_ = true;
 }
 
 void WindowController::OnDisable() {
-  // A destroyed hub took its listeners with it.
-  if (resetListening_)
-    if (auto* hub = static_cast<Controller::PlayerInputManager*>(resetHub_.get())) hub->resetAction.Remove(resetToken_);
+  resetAsked_.Reset();
   resetHub_.reset();
   resetListening_ = false;
 }

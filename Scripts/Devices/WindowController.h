@@ -121,6 +121,6 @@ class WindowController : public Singleton<WindowController> {
   void ListenToReset();
   // The input hub may wake after this controller; it is listened to once it exists.
   zeve::Ref<zeve::Behaviour> resetHub_;
-  zeve::Action<>::Token resetToken_ = 0;
+  zeve::Subscription resetAsked_;
   bool resetListening_ = false;
 };

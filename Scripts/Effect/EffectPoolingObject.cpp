@@ -17,9 +17,8 @@ void EffectPoolingObject::ReturnToPool() {
 
 void EffectPoolingObject::ReturnOnClipEvent(zeve::ClipPlayer* player) {
   if (!player || listening_.get() == player) return;
-  if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
   listening_ = player;
-  token_ = player->onEvent.Add([this](const std::string& name) {
+  onEvent_ = player->onEvent.Subscribe([this](const std::string& name) {
     if (name == "ReturnToPool") ReturnToPool();
   });
 }
@@ -32,7 +31,7 @@ void EffectPoolingObject::PrepareToShow(zeve::ClipPlayer* player, const zeve::Cl
 }
 
 void EffectPoolingObject::OnDestroy() {
-  if (zeve::ClipPlayer* old = listening_.get()) old->onEvent.Remove(token_);
+  onEvent_.Reset();
   listening_.reset();
 }
 

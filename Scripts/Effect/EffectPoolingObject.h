@@ -27,5 +27,5 @@ class EffectPoolingObject : public zeve::Behaviour {
 
  private:
   zeve::Ref<zeve::ClipPlayer> listening_;
-  zeve::Action<const std::string&>::Token token_ = 0;
+  zeve::Subscription onEvent_;
 };

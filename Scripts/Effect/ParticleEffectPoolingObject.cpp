@@ -11,13 +11,12 @@ void ParticleEffectPoolingObject::Awake() {
                      " has no ParticleSystem; it will never go back to its pool");
     return;
   }
-  particles_ = ps;
-  token_ = ps->onStopped.Add([this] { ReturnToPool(); });
+  stopped_ = ps->onStopped.Subscribe([this] { ReturnToPool(); });
 }
 
 void ParticleEffectPoolingObject::OnDestroy() {
   EffectPoolingObject::OnDestroy();
-  if (zeve::ParticleSystem* ps = particles_.get()) ps->onStopped.Remove(token_);
+  stopped_.Reset();
 }
 
 ZEVE_REGISTER_COMPONENT(ParticleEffectPoolingObject);

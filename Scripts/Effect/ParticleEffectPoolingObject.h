@@ -10,6 +10,5 @@ class ParticleEffectPoolingObject : public EffectPoolingObject {
   void OnDestroy() override;
 
  private:
-  zeve::Ref<zeve::ParticleSystem> particles_;
-  zeve::Action<>::Token token_ = 0;
+  zeve::Subscription stopped_;
 };

@@ -38,9 +38,8 @@ void FeedAnimalPanel::OnDestroy() { Listen(false); }
 
 void FeedAnimalPanel::Listen(bool on) {
   InventoryManager* stock = InventoryManager::Instance;
-  if (token_ && stock) stock->updateAvailableMenu.Remove(token_);
-  token_ = 0;
-  if (on && stock) token_ = stock->updateAvailableMenu.Add([this] { SetIngredientTextColor(); });
+  stockChanged_.Reset();
+  if (on && stock) stockChanged_ = stock->updateAvailableMenu.Subscribe([this] { SetIngredientTextColor(); });
 }
 
 void FeedAnimalPanel::SetSortingOrder(int order) {

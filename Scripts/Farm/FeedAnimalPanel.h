@@ -34,5 +34,5 @@ class FeedAnimalPanel : public zeve::Behaviour {
 
  private:
   void Listen(bool on);
-  zeve::Action<>::Token token_ = 0;
+  zeve::Subscription stockChanged_;
 };

@@ -70,18 +70,15 @@ void ClickInteractManager::Start() {
   }
   leftClick = hub->playerInput->FindAction(Controller::ToString(Controller::InputName::LeftClick), true);
   if (!leftClick) return;
-  startedToken_ = leftClick->started.Add([this](const zeve::InputActionContext&) { OnLeftClickStarted(); });
-  canceledToken_ = leftClick->canceled.Add([this](const zeve::InputActionContext&) { OnLeftClickCanceled(); });
+  started_ = leftClick->started.Subscribe([this](const zeve::InputActionContext&) { OnLeftClickStarted(); });
+  canceled_ = leftClick->canceled.Subscribe([this](const zeve::InputActionContext&) { OnLeftClickCanceled(); });
 }
 
 void ClickInteractManager::OnDestroy() {
   Singleton::OnDestroy();
   isHolding = false;
-  // The action belongs to the hub's copy; it is gone when the hub is.
-  if (leftClick && playerInputManager) {
-    leftClick->started.Remove(startedToken_);
-    leftClick->canceled.Remove(canceledToken_);
-  }
+  started_.Reset();
+  canceled_.Reset();
   leftClick = nullptr;
 }
 

@@ -65,7 +65,7 @@ class ClickInteractManager : public Singleton<ClickInteractManager> {
   void FarmHover();
   FurniturePopupManager* Popups() const;
 
-  zeve::Action<const zeve::InputActionContext&>::Token startedToken_ = 0, canceledToken_ = 0;
+  zeve::Subscription started_, canceled_;
   zeve::RoutineHandle holdRoutine_ = 0;
   std::vector<zeve::RaycastHit2D> hits_;  // reused by every cast
 };

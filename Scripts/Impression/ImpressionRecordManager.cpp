@@ -87,16 +87,13 @@ const ImpressionDataSO& ImpressionRecordManager::ImpressionData() const {
 
 void ImpressionRecordManager::Start() {
   // After all sections are read, the layout stands as saved (the zones rebuild it while loading).
-  if (Save::SaveSystem* save = Save::SaveSystem::Instance) {
-    loadsFrom_ = save;
-    loadToken_ = save->OnLoadSucess.Add([this] { SetCurrentStylePoint(); });
-  }
+  if (Save::SaveSystem* save = Save::SaveSystem::Instance)
+    loaded_ = save->OnLoadSucess.Subscribe([this] { SetCurrentStylePoint(); });
   SetCurrentStylePoint();
 }
 
 void ImpressionRecordManager::OnDestroy() {
-  if (Save::SaveSystem* save = loadsFrom_.get()) save->OnLoadSucess.Remove(loadToken_);
-  loadsFrom_ = nullptr;
+  loaded_.Reset();
   Singleton::OnDestroy();
 }
 

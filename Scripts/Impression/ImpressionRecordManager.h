@@ -108,6 +108,5 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   void SanitizeLoaded();
   // The player slot the viewer reviews were given in: another slot's café does not show them.
   int viewerReviewSlot_ = -1;
-  zeve::Ref<Save::SaveSystem> loadsFrom_;
-  zeve::Action<>::Token loadToken_ = 0;
+  zeve::Subscription loaded_;
 };

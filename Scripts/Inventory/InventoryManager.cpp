@@ -40,15 +40,14 @@ void Warn(WarningText text) {
 }  // namespace
 
 void InventoryManager::OnEnable() {
-  moneyAchievementToken_ = getMoney.Add([](int) {
+  moneyAchievement_ = getMoney.Subscribe([](int) {
     if (AchievementManager* achievements = AchievementManager::Instance)
       achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Money, {});
   });
 }
 
 void InventoryManager::OnDisable() {
-  getMoney.Remove(moneyAchievementToken_);
-  moneyAchievementToken_ = 0;
+  moneyAchievement_.Reset();
 }
 
 int InventoryManager::Money() const { return inventorySO ? inventorySO->money : 0; }

@@ -140,5 +140,5 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
 
  private:
   void RaiseMoneyGained(int amount);
-  zeve::Action<int>::Token moneyAchievementToken_ = 0;
+  zeve::Subscription moneyAchievement_;
 };

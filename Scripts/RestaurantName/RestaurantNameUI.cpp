@@ -12,18 +12,16 @@ void RestaurantNameUI::Start() {
   if (!field) return;
   const int limit = static_cast<int>(RestaurantNameManager::kMaxNameLength);
   if (field->characterLimit <= 0 || field->characterLimit > limit) field->characterLimit = limit;
-  focusToken_ = field->onFocus.Add([this] { SetControlPlayerInput(false); });
-  endEditToken_ = field->onEndEdit.Add([this](const std::string&) {
+  focused_ = field->onFocus.Subscribe([this] { SetControlPlayerInput(false); });
+  endEdited_ = field->onEndEdit.Subscribe([this](const std::string&) {
     SetControlPlayerInput(true);
     SaveRestaurantName();
   });
 }
 
 void RestaurantNameUI::OnDestroy() {
-  if (zeve::InputField* field = nameInputField.Get(*this)) {
-    field->onFocus.Remove(focusToken_);
-    field->onEndEdit.Remove(endEditToken_);
-  }
+  focused_.Reset();
+  endEdited_.Reset();
 }
 
 std::string RestaurantNameUI::Filtered(const std::string& input) {

@@ -36,6 +36,5 @@ class RestaurantNameUI : public zeve::Behaviour {
   static std::string Filtered(const std::string& input);
 
  private:
-  zeve::Action<>::Token focusToken_ = 0;
-  zeve::Action<const std::string&>::Token endEditToken_ = 0;
+  zeve::Subscription focused_, endEdited_;
 };

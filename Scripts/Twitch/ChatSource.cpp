@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EnabledRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 
-ChatSource::ChatSource(std::string name) : name_(std::move(name)) { live_.push_back(this); }
+namespace {
+using Live = zeve::EnabledRegistry<ChatSource, zeve::RegistryOrder::InOrder>;
+}
 
-ChatSource::~ChatSource() { std::erase(live_, this); }
+ChatSource::ChatSource(std::string name) : name_(std::move(name)) { Live::Shared().Add(this); }
+
+ChatSource::~ChatSource() { Live::Shared().Remove(this); }
 
 bool ChatSource::Deliver(const ChatRecord& record) const {
   if (!record) return false;
@@ -24,5 +29,6 @@ bool ChatSource::Deliver(const ChatRecord& record) const {
 }
 
 bool ChatSource::AnyConnected() {
-  return std::any_of(live_.begin(), live_.end(), [](const ChatSource* s) { return s->connected_; });
+  const auto& live = Live::Shared().items();
+  return std::any_of(live.begin(), live.end(), [](const ChatSource* s) { return s->connected_; });
 }

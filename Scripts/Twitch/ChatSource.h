@@ -32,5 +32,4 @@ class ChatSource {
  private:
   std::string name_;
   bool connected_ = false;
-  static inline std::vector<const ChatSource*> live_;
 };

@@ -28,7 +28,7 @@ void TwitchClientForVantor::Awake() {
 
 void TwitchClientForVantor::OnDestroy() {
   Disconnect();
-  if (loginHandler_) TwitchLogin::OnLogin.Remove(*loginHandler_);
+  loginHandler_.Reset();
   Singleton::OnDestroy();
 }
 
@@ -58,7 +58,7 @@ void TwitchClientForVantor::StartConnect(const TwitchClientData& data, StreamSta
   onCheckConnected = std::move(callback);
   if (isExtenstion) {
     if (!loginHandler_) {
-      loginHandler_ = TwitchLogin::OnLogin.Add([this] {
+      loginHandler_ = TwitchLogin::OnLogin.Subscribe([this] {
         SetConnecting(true);
         Report(StreamStatus::Connected);
       });

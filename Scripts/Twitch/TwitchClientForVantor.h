@@ -71,7 +71,7 @@ class TwitchClientForVantor : public Singleton<TwitchClientForVantor> {
   zeve::IrcClient irc_;
   std::string joinedChannel_;  // "#name" of the channel-chat connect, while open
   bool welcomed_ = false;  // the chat server has accepted the login
-  std::optional<zeve::Action<>::Token> loginHandler_;  // added to TwitchLogin::OnLogin once
+  zeve::Subscription loginHandler_;  // on TwitchLogin::OnLogin, once
   ConnectionCheck check_;
   static inline std::atomic<bool> readingTwitch_{false};
 };

@@ -18,11 +18,11 @@ void ExpansionSign::Listen() {
   CustomButton* target = button.Get(*this);
   if (!target || listened_.get() == target) return;
   listened_ = target;
-  token_ = target->onClick.Add([this] { OnClick(); });
+  clicked_ = target->onClick.Subscribe([this] { OnClick(); });
 }
 
 void ExpansionSign::OnDisable() {
-  if (CustomButton* target = listened_.get()) target->onClick.Remove(token_);
+  clicked_.Reset();
   listened_.reset();
 }
 

@@ -25,5 +25,5 @@ class ExpansionSign : public zeve::Behaviour {
  private:
   void Listen();
   zeve::Ref<CustomButton> listened_;
-  zeve::Action<>::Token token_ = 0;
+  zeve::Subscription clicked_;
 };

@@ -1,8 +1,9 @@
 #include "Scripts/Utilities/SetTimeScale.h"
 
 #include "Engine/Core/ComponentFactory.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/TimeScale.h"
+#include "Scripts/Utilities/Tool/SetTime.h"
 
 ZEVE_REGISTER_COMPONENT(SetTimeScale);
 
-void SetTimeScale::SetTimeScaleSpeed(float value) { zeve::Time::timeScale = value; }
+void SetTimeScale::SetTimeScaleSpeed(float value) { zeve::TimeScale::Request(Utilities::Tool::kToolSpeedRequest, value); }

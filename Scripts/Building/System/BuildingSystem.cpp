@@ -127,9 +127,7 @@ void BuildingSystem::Start() {
   auto listen = [this](zeve::InputAction* action, zeve::Action<const zeve::InputActionContext&> zeve::InputAction::*phase,
                        void (BuildingSystem::*handler)(const zeve::InputActionContext&)) {
     if (!action) return;
-    inputTokens_.push_back(
-        {action, (action->*phase).Add([this, handler](const zeve::InputActionContext& c) { (this->*handler)(c); })});
-    phaseOf_.push_back(phase);
+    clicks_.push_back((action->*phase).Subscribe([this, handler](const zeve::InputActionContext& c) { (this->*handler)(c); }));
   };
   listen(leftClick, &zeve::InputAction::started, &BuildingSystem::LeftClickOnPerformed);
   listen(leftClick, &zeve::InputAction::canceled, &BuildingSystem::LeftClickOnPerformed);
@@ -143,11 +141,7 @@ void BuildingSystem::Update() {
 }
 
 void BuildingSystem::OnDestroy() {
-  // The hub's copies outlive us only when the hub is still there.
-  if (Controller::PlayerInputManager::Instance)
-    for (size_t i = 0; i < inputTokens_.size(); ++i) (inputTokens_[i].first->*phaseOf_[i]).Remove(inputTokens_[i].second);
-  inputTokens_.clear();
-  phaseOf_.clear();
+  clicks_.clear();
   Singleton::OnDestroy();
 }
 

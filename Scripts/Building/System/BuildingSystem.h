@@ -149,8 +149,7 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   // Points the graph at the grid and sizes it to the grid's columns.
   void FitPathGraph();
 
-  std::vector<std::pair<zeve::InputAction*, zeve::Action<const zeve::InputActionContext&>::Token>> inputTokens_;
-  std::vector<zeve::Action<const zeve::InputActionContext&> zeve::InputAction::*> phaseOf_;
+  std::vector<zeve::Subscription> clicks_;
   zeve::RoutineHandle scanRoutine_ = 0;
   zeve::Ref<zeve::GameObject> templateHolder_;
   std::map<std::string, zeve::Ref<FurnitureBase>> templates_;

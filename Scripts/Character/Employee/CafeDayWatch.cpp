@@ -78,19 +78,16 @@ CafeDayWatch::~CafeDayWatch() { Detach(); }
 void CafeDayWatch::Attach(InventoryManager& economy) {
   Detach();
   economy_ = &economy;
-  gainToken_ = economy.getMoney.Add([this](int gained) { OnMoneyEvent(gained); });
-  currencyToken_ = economy.updateCurrency.Add([this] { OnMoneyEvent(0); });
-  tipToken_ = economy.getTip.Add([this](bool) { OnMoneyEvent(0); });
+  gained_ = economy.getMoney.Subscribe([this](int gained) { OnMoneyEvent(gained); });
+  currencyChanged_ = economy.updateCurrency.Subscribe([this] { OnMoneyEvent(0); });
+  tipped_ = economy.getTip.Subscribe([this](bool) { OnMoneyEvent(0); });
   Resync();
 }
 
 void CafeDayWatch::Detach() {
-  // A manager that is gone took its listeners with it.
-  if (economy_ && InventoryManager::Instance == economy_) {
-    economy_->getMoney.Remove(gainToken_);
-    economy_->updateCurrency.Remove(currencyToken_);
-    economy_->getTip.Remove(tipToken_);
-  }
+  gained_.Reset();
+  currencyChanged_.Reset();
+  tipped_.Reset();
   economy_ = nullptr;
   synced_ = false;
 }

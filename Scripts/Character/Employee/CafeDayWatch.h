@@ -44,9 +44,7 @@ class CafeDayWatch {
   void TakeTally();
 
   InventoryManager* economy_ = nullptr;
-  zeve::Action<int>::Token gainToken_ = 0;
-  zeve::Action<>::Token currencyToken_ = 0;
-  zeve::Action<bool>::Token tipToken_ = 0;
+  zeve::Subscription gained_, currencyChanged_, tipped_;
   bool synced_ = false;
   long long expectedMoney_ = 0;
   int lastCosts_ = 0;

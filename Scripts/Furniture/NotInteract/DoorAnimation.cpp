@@ -30,16 +30,15 @@ std::unique_ptr<zeve::Clip> WithFrames(const zeve::Clip& designer, std::vector<c
 void DoorAnimation::Start() { Listen(); }
 
 void DoorAnimation::OnDestroy() {
-  if (zeve::ClipPlayer* player = listened_.get()) player->onEvent.Remove(token_);
+  onEvent_.Reset();
   listened_.reset();
 }
 
 void DoorAnimation::Listen() {
   zeve::ClipPlayer* player = clipPlayer.Get(*this);
   if (!player || listened_.get() == player) return;
-  if (zeve::ClipPlayer* old = listened_.get()) old->onEvent.Remove(token_);
   listened_ = player;
-  token_ = player->onEvent.Add([this](const std::string& event) {
+  onEvent_ = player->onEvent.Subscribe([this](const std::string& event) {
     DoorFurniture* door = gameObject().GetComponent<DoorFurniture>();
     if (!door) return;
     if (event == "Open") door->SetIsOpen(true);

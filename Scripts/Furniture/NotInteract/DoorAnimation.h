@@ -37,7 +37,7 @@ class DoorAnimation : public zeve::Behaviour {
 
   std::unique_ptr<zeve::Clip> openColoured_, closeColoured_;
   zeve::Ref<zeve::ClipPlayer> listened_;
-  zeve::Action<const std::string&>::Token token_ = 0;
+  zeve::Subscription onEvent_;
 };
 
 }  // namespace Furniture::NotInteract

@@ -36,12 +36,11 @@ std::vector<AchievementDataSO*> AchievementManager::AllAchievements() const {
 }
 
 void AchievementManager::OnEnable() {
-  token_ = updateAchievement.Add([this](AchievementType type, AchievementObject data) { UpdateAchievement(type, data); });
+  updating_ = updateAchievement.Subscribe([this](AchievementType type, AchievementObject data) { UpdateAchievement(type, data); });
 }
 
 void AchievementManager::OnDisable() {
-  updateAchievement.Remove(token_);
-  token_ = 0;
+  updating_.Reset();
 }
 
 void AchievementManager::UpdateAchievement(AchievementType achievementType, const AchievementObject& data) {

@@ -57,7 +57,7 @@ class AchievementManager : public Singleton<AchievementManager>, public Save::IS
   void Load() override;
 
  private:
-  zeve::Action<AchievementType, AchievementObject>::Token token_ = 0;
+  zeve::Subscription updating_;
 };
 
 NLOHMANN_JSON_SERIALIZE_ENUM(AchievementManager::AchievementType,

@@ -13,13 +13,12 @@ void from_json(const nlohmann::json& j, TermKeyValue& t) {
 }
 
 void MultiTermInOneLocalize::OnEnable() {
-  if (!languageToken_) languageToken_ = zeve::Localization::onLanguageChanged.Add([this] { Refresh(); });
+  if (!languageChanged_) languageChanged_ = zeve::Localization::onLanguageChanged.Subscribe([this] { Refresh(); });
   Refresh();
 }
 
 void MultiTermInOneLocalize::OnDisable() {
-  if (languageToken_) zeve::Localization::onLanguageChanged.Remove(languageToken_);
-  languageToken_ = 0;
+  languageChanged_.Reset();
 }
 
 std::string MultiTermInOneLocalize::Compose() const {

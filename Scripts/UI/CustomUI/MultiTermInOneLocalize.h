@@ -30,5 +30,5 @@ class MultiTermInOneLocalize : public zeve::Behaviour {
   void Refresh();
 
  private:
-  zeve::Action<>::Token languageToken_ = 0;
+  zeve::Subscription languageChanged_;
 };

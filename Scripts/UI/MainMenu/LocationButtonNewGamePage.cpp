@@ -10,13 +10,13 @@ constexpr size_t kSummer = 2;
 }
 
 void LocationButtonNewGamePage::OnDestroy() {
-  if (CustomButton* b = customButton.get()) b->onClick.Remove(clickToken_);
+  clicked_.Reset();
 }
 
 void LocationButtonNewGamePage::SetButton(NewGamePageInMainMenu* page, LocationDataSO* location) {
   newGamePage = page;
   locationData = location;
-  if (CustomButton* b = customButton.Get(*this); b && !clickToken_) clickToken_ = b->onClick.Add([this] { ClickLocation(); });
+  if (CustomButton* b = customButton.Get(*this); b && !clicked_) clicked_ = b->onClick.Subscribe([this] { ClickLocation(); });
   const BackgroundSprite* backdrop =
       location && location->dayBackgrounds.size() > kSummer ? &location->dayBackgrounds[kSummer] : nullptr;
   if (zeve::Image* front = frontLocationImage.Get(*this)) front->SetSprite(backdrop ? backdrop->frontSprite : nullptr);

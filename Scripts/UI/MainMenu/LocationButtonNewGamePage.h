@@ -25,5 +25,5 @@ class LocationButtonNewGamePage : public zeve::Behaviour {
   void SetInteractButton(bool value);
 
  private:
-  zeve::Action<>::Token clickToken_ = 0;
+  zeve::Subscription clicked_;
 };

@@ -42,7 +42,7 @@ void MainMenuUI::Awake() {
   if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
     zeve::Log::Error("[MainMenuUI]The title screen's template " + panelTemplate + " is missing: the title has no pages");
   auto bind = [this](zeve::SceneRef<CustomButton>& ref, std::function<void()> fn) {
-    if (CustomButton* b = ref.Get(*this)) bound_.emplace_back(b, b->onClick.Add(std::move(fn)));
+    if (CustomButton* b = ref.Get(*this)) bound_.push_back(b->onClick.Subscribe(std::move(fn)));
   };
   bind(newGameButton, [this] { OpenContinuePage(); });
   bind(exitButton, [this] { ExitGame(); });
@@ -52,8 +52,6 @@ void MainMenuUI::Awake() {
 }
 
 void MainMenuUI::OnDestroy() {
-  for (auto& [button, token] : bound_)
-    if (CustomButton* b = button.get()) b->onClick.Remove(token);
   bound_.clear();
   Singleton<MainMenuUI>::OnDestroy();
 }

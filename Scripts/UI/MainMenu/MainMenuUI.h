@@ -81,5 +81,5 @@ class MainMenuUI : public Singleton<MainMenuUI> {
  private:
   void Show(zeve::SceneRef<zeve::GameObject>& ref, bool shown);
   void SetWorldControl(bool playing);
-  std::vector<std::pair<zeve::Ref<CustomButton>, zeve::Action<>::Token>> bound_;
+  std::vector<zeve::Subscription> bound_;
 };

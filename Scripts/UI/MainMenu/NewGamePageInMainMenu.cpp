@@ -27,13 +27,7 @@ std::string PositionText(const zeve::GameObject& go) {
 void NewGamePageInMainMenu::Start() { BuildOnce(); }
 
 void NewGamePageInMainMenu::OnDestroy() {
-  if (CustomButton* b = startButton.get()) b->onClick.Remove(startToken_);
-  if (CustomButton* b = backButton.get()) b->onClick.Remove(backToken_);
-  if (zeve::InputField* field = nameInputField.get()) {
-    field->onFocus.Remove(focusToken_);
-    field->onEndEdit.Remove(endEditToken_);
-  }
-  if (zeve::Toggle* toggle = skipTutorialToggle.get()) toggle->onValueChanged.Remove(toggleToken_);
+  for (zeve::Subscription* s : {&startClicked_, &backClicked_, &focused_, &endEdited_, &toggled_}) s->Reset();
 }
 
 // The page's first showing: its controls bound, the location buttons, the first location
@@ -41,20 +35,20 @@ void NewGamePageInMainMenu::OnDestroy() {
 void NewGamePageInMainMenu::BuildOnce() {
   if (built_) return;
   built_ = true;
-  if (CustomButton* b = startButton.Get(*this)) startToken_ = b->onClick.Add([this] { ClickStart(); });
+  if (CustomButton* b = startButton.Get(*this)) startClicked_ = b->onClick.Subscribe([this] { ClickStart(); });
   if (CustomButton* b = backButton.Get(*this))
-    backToken_ = b->onClick.Add([this] {
+    backClicked_ = b->onClick.Subscribe([this] {
       ClosePage();
       if (MainMenuUI* menu = MainMenuUI::Instance) menu->OpenContinuePage();
     });
   if (zeve::InputField* field = nameInputField.Get(*this)) {
     const int limit = static_cast<int>(RestaurantNameManager::kMaxNameLength);
     if (field->characterLimit <= 0 || field->characterLimit > limit) field->characterLimit = limit;
-    focusToken_ = field->onFocus.Add([this] { SetControlPlayerInput(false); });
-    endEditToken_ = field->onEndEdit.Add([this](const std::string&) { SetControlPlayerInput(true); });
+    focused_ = field->onFocus.Subscribe([this] { SetControlPlayerInput(false); });
+    endEdited_ = field->onEndEdit.Subscribe([this](const std::string&) { SetControlPlayerInput(true); });
   }
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this))
-    toggleToken_ = toggle->onValueChanged.Add([this](bool) { ToggleSkipTutorial(); });
+    toggled_ = toggle->onValueChanged.Subscribe([this](bool) { ToggleSkipTutorial(); });
   for (size_t i = 0; i < locationButtonList.size(); ++i)
     if (LocationButtonNewGamePage* button = locationButtonList[i].Get(*this))
       button->SetButton(this, i < locationList.size() ? locationList[i].get() : nullptr);

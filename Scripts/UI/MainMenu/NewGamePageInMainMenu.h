@@ -58,7 +58,5 @@ class NewGamePageInMainMenu : public zeve::Behaviour {
  private:
   void BuildOnce();
   bool built_ = false;
-  zeve::Action<>::Token startToken_ = 0, backToken_ = 0, focusToken_ = 0;
-  zeve::Action<bool>::Token toggleToken_ = 0;
-  zeve::Action<const std::string&>::Token endEditToken_ = 0;
+  zeve::Subscription startClicked_, backClicked_, focused_, toggled_, endEdited_;
 };

@@ -13,14 +13,11 @@ void OpenLinkText::OnEnable() {
     zeve::Log::Warning("[OpenLinkText]" + gameObject().name() + " has no text to hold links");
     return;
   }
-  label_ = label;
-  token_ = label->onLinkClick.Add([this](const std::string& link) { OnClickLink(link); });
+  linkClicked_ = label->onLinkClick.Subscribe([this](const std::string& link) { OnClickLink(link); });
 }
 
 void OpenLinkText::OnDisable() {
-  if (zeve::Text* label = label_.get()) label->onLinkClick.Remove(token_);
-  label_ = nullptr;
-  token_ = 0;
+  linkClicked_.Reset();
 }
 
 void OpenLinkText::OnClickLink(const std::string& link) {

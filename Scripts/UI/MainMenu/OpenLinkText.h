@@ -17,6 +17,5 @@ class OpenLinkText : public zeve::Behaviour {
   void OnClickLink(const std::string& link);
 
  private:
-  zeve::Ref<zeve::Text> label_;
-  zeve::Action<const std::string&>::Token token_ = 0;
+  zeve::Subscription linkClicked_;
 };

@@ -34,13 +34,13 @@ void SetPicture(zeve::SceneRef<zeve::Image>& ref, const zeve::Component& owner, 
 }  // namespace
 
 void SaveSlot::Start() {
-  if (CustomButton* b = saveSlotButton.Get(*this)) clickToken_ = b->onClick.Add([this] { ClickSlot(); });
-  if (CustomButton* b = deleteSaveSlotButton.Get(*this)) deleteToken_ = b->onClick.Add([this] { DeleteSave(); });
+  if (CustomButton* b = saveSlotButton.Get(*this)) clicked_ = b->onClick.Subscribe([this] { ClickSlot(); });
+  if (CustomButton* b = deleteSaveSlotButton.Get(*this)) deleteClicked_ = b->onClick.Subscribe([this] { DeleteSave(); });
 }
 
 void SaveSlot::OnDestroy() {
-  if (CustomButton* b = saveSlotButton.get()) b->onClick.Remove(clickToken_);
-  if (CustomButton* b = deleteSaveSlotButton.get()) b->onClick.Remove(deleteToken_);
+  clicked_.Reset();
+  deleteClicked_.Reset();
 }
 
 void SaveSlot::SetHasSave(int index, bool value, bool newerGame) {

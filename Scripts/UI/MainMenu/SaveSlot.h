@@ -49,5 +49,5 @@ class SaveSlot : public zeve::Behaviour {
   static std::string ShortDate(const zeve::DateTime& date, const std::string& format);
 
  private:
-  zeve::Action<>::Token clickToken_ = 0, deleteToken_ = 0;
+  zeve::Subscription clicked_, deleteClicked_;
 };

@@ -60,7 +60,6 @@ void ConfirmWindowUI::AddListenerToOnClickConfirmButton(std::function<void()> ac
   CustomButton* confirm = Get(confirmButton, *this);
   if (!confirm) return;
   confirm->onClick.Clear();
-  closeToken_ = 0;
   if (action) confirm->onClick.Add(std::move(action));
 }
 
@@ -79,8 +78,7 @@ void ConfirmWindowUI::OpenWindow() {
     state_ = State::Open;
     if (CustomButton* confirm = Get(confirmButton, *this)) {
       // One close, after the caller's action, however often the window opens.
-      confirm->onClick.Remove(closeToken_);
-      closeToken_ = confirm->onClick.Add([this] { CloseWindow(); });
+      close_ = confirm->onClick.Subscribe([this] { CloseWindow(); });
     }
     SetButtons(true);
   });

@@ -56,7 +56,7 @@ class ConfirmWindowUI : public zeve::Behaviour {
 
   State state_ = State::Closed;
   zeve::TweenHandle tween_;
-  zeve::Action<>::Token closeToken_ = 0;  // the one close added after the caller's action
+  zeve::Subscription close_;  // the one close added after the caller's action
   bool bound_ = false;
   // What arrived while closing, for the next opening.
   std::optional<std::string> pendingText_;

@@ -11,15 +11,12 @@ ZEVE_REGISTER_COMPONENT(UIButtonScaleController);
 
 void UIButtonScaleController::OnEnable() {
   WindowController* window = WindowController::Instance;
-  if (!window || zoomToken_) return;
-  window_ = window;
-  zoomToken_ = window->OnZoom.Add([this] { UpdateButtonScale(); });
+  if (!window || zoomed_) return;
+  zoomed_ = window->OnZoom.Subscribe([this] { UpdateButtonScale(); });
 }
 
 void UIButtonScaleController::OnDisable() {
-  if (WindowController* window = window_.get()) window->OnZoom.Remove(zoomToken_);
-  window_ = nullptr;
-  zoomToken_ = 0;
+  zoomed_.Reset();
 }
 
 void UIButtonScaleController::UpdateButtonScale() {

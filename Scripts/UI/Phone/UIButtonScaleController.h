@@ -22,8 +22,7 @@ class UIButtonScaleController : public zeve::Behaviour {
   void UpdateButtonScale();
 
  private:
-  zeve::Ref<WindowController> window_;
-  zeve::Action<>::Token zoomToken_ = 0;
+  zeve::Subscription zoomed_;
 };
 
 }  // namespace UI

@@ -181,15 +181,12 @@ void UIPhone::ListenToInput() {
   StopListeningToInput();
   inputHub_ = hub;
   // The cancel key is not the phone's: it neither closes an app nor the phone.
-  openMenuToken_ = hub->openMenuAction.Add([this] { OpenAndCloseMenu(); });
+  openMenu_ = hub->openMenuAction.Subscribe([this] { OpenAndCloseMenu(); });
 }
 
 void UIPhone::StopListeningToInput() {
-  if (auto* hub = static_cast<Controller::PlayerInputManager*>(inputHub_.get())) {
-    hub->openMenuAction.Remove(openMenuToken_);
-  }
+  openMenu_.Reset();
   inputHub_ = nullptr;
-  openMenuToken_ = 0;
 }
 
 void UIPhone::Update() {

@@ -286,7 +286,7 @@ class UIPhone : public Singleton<UIPhone> {
 
   zeve::TweenHandle slide_, mainFade_, optionalFade_, referenceTween_;
   zeve::Ref<zeve::Behaviour> inputHub_;
-  zeve::Action<>::Token openMenuToken_ = 0;
-  zeve::Action<>::Token fullscreenCloseToken_ = 0, fullscreenOpenToken_ = 0;
+  zeve::Subscription openMenu_;
+  zeve::Subscription fullscreenClose_, fullscreenOpen_;
   bool buttonsBound_ = false;
 };

@@ -115,10 +115,10 @@ void UIPhone::EnableFullScreenMode() {
   }
 
   // Beside their usual handlers, once however often the mode is entered.
-  if (CustomButton* b = Get(closeButton, *this); b && !fullscreenCloseToken_)
-    fullscreenCloseToken_ = b->onClick.Add([this] { MinimizeUIPhone(); });
-  if (CustomButton* b = Get(openButton, *this); b && !fullscreenOpenToken_)
-    fullscreenOpenToken_ = b->onClick.Add([this] { MaximizeUIPhone(); });
+  if (CustomButton* b = Get(closeButton, *this); b && !fullscreenClose_)
+    fullscreenClose_ = b->onClick.Subscribe([this] { MinimizeUIPhone(); });
+  if (CustomButton* b = Get(openButton, *this); b && !fullscreenOpen_)
+    fullscreenOpen_ = b->onClick.Subscribe([this] { MaximizeUIPhone(); });
 
   MaximizeUIPhone();
   if (IsTitleOpen())
@@ -190,9 +190,8 @@ void UIPhone::DisableFullScreenMode() {
   ChangeButtonSprite(Get(openButton, *this), openButtonSprite, openButtonSprite_Selected);
   ChangeButtonSprite(Get(closeButton, *this), closeButtonSprite, closeButtonSprite_Selected);
 
-  if (CustomButton* b = Get(closeButton, *this)) b->onClick.Remove(fullscreenCloseToken_);
-  if (CustomButton* b = Get(openButton, *this)) b->onClick.Remove(fullscreenOpenToken_);
-  fullscreenCloseToken_ = fullscreenOpenToken_ = 0;
+  fullscreenClose_.Reset();
+  fullscreenOpen_.Reset();
 
   const bool title = IsTitleOpen();
   if (!title) OpenUI(true);

@@ -11,19 +11,16 @@ ZEVE_REGISTER_COMPONENT(UIScaleToGameplay);
 
 void UIScaleToGameplay::OnEnable() {
   WindowController* window = WindowController::Instance;
-  if (!window || zoomToken_) return;
+  if (!window || zoomed_) return;
   window_ = window;
-  zoomToken_ = window->OnZoom.Add([this] { UpdateSelfScale(); });
-  taskbarToken_ = window->updateTaskbar.Add([this] { UpdateSelfScale(); });
+  zoomed_ = window->OnZoom.Subscribe([this] { UpdateSelfScale(); });
+  taskbarChanged_ = window->updateTaskbar.Subscribe([this] { UpdateSelfScale(); });
 }
 
 void UIScaleToGameplay::OnDisable() {
-  if (WindowController* window = window_.get()) {
-    window->OnZoom.Remove(zoomToken_);
-    window->updateTaskbar.Remove(taskbarToken_);
-  }
+  zoomed_.Reset();
+  taskbarChanged_.Reset();
   window_ = nullptr;
-  zoomToken_ = taskbarToken_ = 0;
 }
 
 void UIScaleToGameplay::UpdateSelfScale() {

@@ -26,7 +26,7 @@ class UIScaleToGameplay : public zeve::Behaviour {
 
  private:
   zeve::Ref<WindowController> window_;
-  zeve::Action<>::Token zoomToken_ = 0, taskbarToken_ = 0;
+  zeve::Subscription zoomed_, taskbarChanged_;
 };
 
 }  // namespace UI

@@ -22,6 +22,5 @@ class CurrencyUI : public zeve::Behaviour {
   void UpdateCurrency() {}
 
  private:
-  zeve::Ref<zeve::Behaviour> manager_;
-  zeve::Action<>::Token updateToken_ = 0;
+  zeve::Subscription currencyChanged_;
 };

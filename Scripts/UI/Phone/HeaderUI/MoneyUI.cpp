@@ -12,17 +12,13 @@ void MoneyUI::OnEnable() {
   UpdateCurrency();
   InventoryManager* inventory = InventoryManager::Instance;
   if (!inventory) return;
-  manager_ = inventory;
-  updateToken_ = inventory->updateCurrency.Add([this] { UpdateCurrency(); });
-  gainToken_ = inventory->getMoney.Add([this](int amount) { UseEffect(amount); });
+  currencyChanged_ = inventory->updateCurrency.Subscribe([this] { UpdateCurrency(); });
+  gained_ = inventory->getMoney.Subscribe([this](int amount) { UseEffect(amount); });
 }
 
 void MoneyUI::OnDisable() {
-  if (auto* inventory = static_cast<InventoryManager*>(manager_.get())) {
-    inventory->updateCurrency.Remove(updateToken_);
-    inventory->getMoney.Remove(gainToken_);
-  }
-  manager_ = nullptr;
+  currencyChanged_.Reset();
+  gained_.Reset();
 }
 
 void MoneyUI::UpdateCurrency() {

@@ -25,7 +25,5 @@ class MoneyUI : public zeve::Behaviour {
   void UseEffect(int money);
 
  private:
-  zeve::Ref<zeve::Behaviour> manager_;
-  zeve::Action<>::Token updateToken_ = 0;
-  zeve::Action<int>::Token gainToken_ = 0;
+  zeve::Subscription currencyChanged_, gained_;
 };

@@ -25,7 +25,5 @@ class StarPointUI : public zeve::Behaviour {
   void UseEffect(int star);
 
  private:
-  zeve::Ref<zeve::Behaviour> manager_;
-  zeve::Action<>::Token updateToken_ = 0;
-  zeve::Action<int>::Token gainToken_ = 0;
+  zeve::Subscription currencyChanged_, gained_;
 };

@@ -26,16 +26,13 @@ void TipJarUI::Awake() {
 }
 
 void TipJarUI::OnEnable() {
-  if (InventoryManager* inventory = InventoryManager::Instance) {
-    manager_ = inventory;
-    tipToken_ = inventory->getTip.Add([this](bool withSound) { SetButton(withSound); });
-  }
+  if (InventoryManager* inventory = InventoryManager::Instance)
+    tipped_ = inventory->getTip.Subscribe([this](bool withSound) { SetButton(withSound); });
   SetButton(true);
 }
 
 void TipJarUI::OnDisable() {
-  if (auto* inventory = static_cast<InventoryManager*>(manager_.get())) inventory->getTip.Remove(tipToken_);
-  manager_ = nullptr;
+  tipped_.Reset();
 }
 
 void TipJarUI::ShowStill(int stage) {

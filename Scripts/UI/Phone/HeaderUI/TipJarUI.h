@@ -38,8 +38,7 @@ class TipJarUI : public zeve::Behaviour {
 
  private:
   void ShowStill(int stage);
-  zeve::Ref<zeve::Behaviour> manager_;
-  zeve::Action<bool>::Token tipToken_ = 0;
+  zeve::Subscription tipped_;
   bool bound_ = false;
   int stage_ = 0;
 };
