@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "App/GameOptions.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/CommandLine.h"
@@ -62,7 +63,7 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 }
 
 struct RunState {
-  const CommandLine& cl;
+  const GameOptions& cl;
   bool continued = false;
   bool reportedOverrides = false;
   bool watchingDays = false;
@@ -156,7 +157,7 @@ void AfterFrame(RunState& run) {
 }
 
 bool LimitReached(const RunState& run) {
-  const CommandLine& cl = run.cl;
+  const GameOptions& cl = run.cl;
   if (cl.frames && Time::frameCount >= *cl.frames) return true;
   if (cl.seconds && Time::time >= *cl.seconds) return true;
   if (cl.days && run.daysEnded >= *cl.days) return true;
@@ -238,21 +239,24 @@ int main(int argc, char** argv) {
   // Pictures, renders and songs are large and short-lived: give them their own mappings, so what
   // is freed goes back to the system at once instead of staying in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  CommandLine cl;
+  GameOptions cl;
   CLI::App app;
-  CommandLine::Describe(app, cl);
+  GameOptions::Describe(app, cl);
   if (std::optional<int> rc = HandleCommandLine(app, argc, argv)) return *rc;
   if (cl.version) {
     std::printf("zeve %s\n", ZEVE_VERSION);
     return 0;
   }
 
-  Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  const std::filesystem::path exe = ExecutablePath(argv[0]);
+  Paths::SetExecutablePath(exe);
   if (Paths::ResourceRoot().empty()) {
+    const std::filesystem::path expected = (exe.parent_path() / ".." / kInstalledData).lexically_normal();
     std::fprintf(stderr,
-                 "zeve: cannot find the game's Data/ and Assets/ folders beside %s or in a folder above it;\n"
-                 "install the game with cmake --install, keep those folders next to bin/, or set ZEVE_ROOT\n",
-                 ExecutablePath(argv[0]).string().c_str());
+                 "zeve: cannot find the game's Data/ and Assets/ folders in %s;\n"
+                 "install the game with cmake --install --prefix P and start P/bin/zeve, or set ZEVE_ROOT to "
+                 "the folder that holds them\n",
+                 expected.string().c_str());
     return 1;
   }
   if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));

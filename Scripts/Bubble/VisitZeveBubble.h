@@ -1,5 +1,5 @@
 #pragma once
-// A reward bubble in a visited friend's café: the click that pops it.
+// Empty: a click on it does nothing.
 #include "Engine/Core/Component.h"
 
 class VisitZeveBubble : public zeve::Behaviour {

@@ -19,7 +19,7 @@ class DailyTotalSummaryUI : public zeve::Behaviour {
   ZEVE_FIELDS(dayText, revenue, cost, tip, profit, customerInDayAmount, todayImpression, totalImpression,
               impressionGraphImage, menuSoldContainer, ingredientUsedContainer, redColor)
 
-  // The end of a day.
+  // Empty: only logs.
   void ShowSummary();
   // A new game: day 0, every amount 0, impressions 0% (red, the bar empty), no rows.
   void ShowSummaryNewGame();

@@ -1,9 +1,8 @@
 #pragma once
-// The visit-reward panel: world clicks hide it.
+// Empty: hiding the reward panel does nothing.
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class VisitZeveUI : public Singleton<VisitZeveUI> {
  public:
-  // Outside a visit, collects the bubble rewards and hides the reward panel.
   void HideRewardPanelUI() {}
 };

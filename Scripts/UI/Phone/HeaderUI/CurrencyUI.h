@@ -1,7 +1,5 @@
 #pragma once
-// The HUD's ingredient-group panel: four labels that follow the inventory's currency changes
-// while shown. What the groups show is not decided yet, so a refresh leaves the labels as the
-// designers wrote them.
+// Empty: its refresh on the inventory's currency changes does nothing.
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"

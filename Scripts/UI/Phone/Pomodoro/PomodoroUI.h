@@ -46,7 +46,7 @@ class PomodoroUI : public zeve::Behaviour {
   // Redraws the stage label ("Focus#1", "Rest#2", "Long rest") here and on the outside panel.
   void SetCurrentPomodoroStatus();
   void OpenSetTimePanel();
-  // Closes the set-time panel when it is shown; it never is until that panel exists.
+  // Empty.
   void ForceCloseSetTimePanel() {}
   void CalculateRewardStar(float time);
 
