@@ -76,6 +76,8 @@ void SaveSystem::Awake() {
 
 void SaveSystem::OnDestroy() {
   zeve::Application::RemoveWantsToQuit(quitToken_);
+  if (BuildingSystem* building = buildingMode_.get()) building->OnBuildingModeClosed.Remove(buildingClosedToken_);
+  buildingMode_ = nullptr;
   Singleton::OnDestroy();
 }
 
@@ -106,6 +108,10 @@ void SaveSystem::OrderRegistry() {
 
 // The start-up load, on the first frame.
 void SaveSystem::Start() {
+  if (BuildingSystem* building = BuildingSystem::Instance) {
+    buildingMode_ = building;
+    buildingClosedToken_ = building->OnBuildingModeClosed.Add([this] { SaveFurniture(); });
+  }
   if (!IsLoad) return;
   isSaveSameVersion = true;
   PointAtCurrentSlot();
