@@ -86,16 +86,21 @@ const ImpressionDataSO& ImpressionRecordManager::ImpressionData() const {
 }
 
 void ImpressionRecordManager::Start() {
-  // After all sections are read, the layout stands as saved (the zones rebuild it while loading).
+  // After all sections are read, the layout stands as saved (the zones rebuild it while loading);
+  // a new café skipping the tutorial stands once its starter furniture is placed.
   if (Save::SaveSystem* save = Save::SaveSystem::Instance) {
     loadsFrom_ = save;
     loadToken_ = save->OnLoadSucess.Add([this] { SetCurrentStylePoint(); });
+    furnishedToken_ = save->OnSkipTutorialFurniturePlaced.Add([this] { SetCurrentStylePoint(); });
   }
   SetCurrentStylePoint();
 }
 
 void ImpressionRecordManager::OnDestroy() {
-  if (Save::SaveSystem* save = loadsFrom_.get()) save->OnLoadSucess.Remove(loadToken_);
+  if (Save::SaveSystem* save = loadsFrom_.get()) {
+    save->OnLoadSucess.Remove(loadToken_);
+    save->OnSkipTutorialFurniturePlaced.Remove(furnishedToken_);
+  }
   loadsFrom_ = nullptr;
   Singleton::OnDestroy();
 }

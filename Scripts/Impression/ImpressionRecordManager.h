@@ -110,4 +110,5 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   int viewerReviewSlot_ = -1;
   zeve::Ref<Save::SaveSystem> loadsFrom_;
   zeve::Action<>::Token loadToken_ = 0;
+  zeve::Action<>::Token furnishedToken_ = 0;
 };

@@ -17,7 +17,6 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Camera/CameraZoomForUI.h"
 #include "Scripts/Controller/GameState.h"
-#include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/Save/SaveFurnitureSystem.h"
 #include "Scripts/Save/SaveKeys.h"
@@ -294,7 +293,7 @@ void SaveSystem::NewGame() {
 void SaveSystem::SetSkipTutorialFurniture() {
   for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
   if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->NewGameSkipData();
-  if (ImpressionRecordManager::Instance) ImpressionRecordManager::Instance->SetCurrentStylePoint();
+  OnSkipTutorialFurniturePlaced.Invoke();
 }
 
 void SaveSystem::TestRestoreBackUp() {

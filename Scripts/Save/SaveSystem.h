@@ -55,6 +55,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   SaveFurnitureSystem* saveFurnitureSystem() const;
   std::vector<std::string> saveFileNameList;
   zeve::Action<> OnSaveSucess, OnLoadSucess, OnDeleteSaveSlot;
+  // Raised once a new café skipping the tutorial stands furnished (SetSkipTutorialFurniture).
+  zeve::Action<> OnSkipTutorialFurniturePlaced;
   bool enableCloudSave = true;
   std::string encryptionPassword = kDefaultEncryptionPassword;  // never logged
   bool isCloudSaving = false, isCoolDown = false;
