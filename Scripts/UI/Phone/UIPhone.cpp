@@ -164,7 +164,10 @@ void UIPhone::RecordOriginals() {
     if (zeve::RectTransform* r = zeve::RectTransform::Of(clock->gameObject())) originalClockPosition = r->anchoredPosition();
 }
 
-void UIPhone::Start() { ListenToInput(); }
+void UIPhone::Start() {
+  ListenToInput();
+  ListenToNames();
+}
 
 void UIPhone::OnEnable() { ListenToInput(); }
 
@@ -172,6 +175,7 @@ void UIPhone::OnDisable() { StopListeningToInput(); }
 
 void UIPhone::OnDestroy() {
   StopListeningToInput();
+  StopListeningToNames();
   Singleton::OnDestroy();
 }
 
@@ -192,9 +196,24 @@ void UIPhone::StopListeningToInput() {
   openMenuToken_ = 0;
 }
 
+void UIPhone::ListenToNames() {
+  RestaurantNameManager* names = RestaurantNameManager::Instance;
+  if (!names || (names_ && names_.get() == names)) return;
+  StopListeningToNames();
+  names_ = names;
+  nameToken_ = names->OnRestaurantNameChanged.Add([this] { UpdateSetRestaurantNameText(); });
+}
+
+void UIPhone::StopListeningToNames() {
+  if (auto* names = static_cast<RestaurantNameManager*>(names_.get())) names->OnRestaurantNameChanged.Remove(nameToken_);
+  names_ = nullptr;
+  nameToken_ = 0;
+}
+
 void UIPhone::Update() {
-  // The input hub may wake after the phone (another scene); listen once it exists.
+  // The input hub and the name keeper may wake after the phone (another scene); listen once they exist.
   if (!inputHub_) ListenToInput();
+  if (!names_) ListenToNames();
   if (PomodoroUI* timer = pomodoroUI.get()) timer->UpdateTimer();
 }
 

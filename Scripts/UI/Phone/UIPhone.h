@@ -273,6 +273,9 @@ class UIPhone : public Singleton<UIPhone> {
   void RecordOriginals();
   void ListenToInput();
   void StopListeningToInput();
+  // The café's name in the header follows every rename; the name keeper may wake after us.
+  void ListenToNames();
+  void StopListeningToNames();
   void OpenFromCafe(std::function<void()> openTarget);
   void Slide(zeve::RectTransform* to, std::function<void()> onDone);
   void FadeMain(float from, float to);
@@ -287,6 +290,8 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::TweenHandle slide_, mainFade_, optionalFade_, referenceTween_;
   zeve::Ref<zeve::Behaviour> inputHub_;
   zeve::Action<>::Token openMenuToken_ = 0;
+  zeve::Ref<zeve::Behaviour> names_;
+  zeve::Action<>::Token nameToken_ = 0;
   zeve::Action<>::Token fullscreenCloseToken_ = 0, fullscreenOpenToken_ = 0;
   bool buttonsBound_ = false;
 };
