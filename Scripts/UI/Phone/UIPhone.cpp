@@ -80,6 +80,7 @@ constexpr char kStageKey[] = "closeBackgroundStage";
 
 void UIPhone::Awake() {
   Singleton::Awake();
+  UI::AppHost::current = this;
   if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
@@ -176,6 +177,7 @@ void UIPhone::OnDisable() { StopListeningToInput(); }
 void UIPhone::OnDestroy() {
   StopListeningToInput();
   StopListeningToNames();
+  if (UI::AppHost::current == this) UI::AppHost::current = nullptr;
   Singleton::OnDestroy();
 }
 

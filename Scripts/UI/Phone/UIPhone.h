@@ -22,6 +22,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/UI/Base/AppHost.h"
 #include "Scripts/UI/Phone/WarningText.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
@@ -61,7 +62,7 @@ namespace Zone::UI {
 class UIZone;
 }
 
-class UIPhone : public Singleton<UIPhone> {
+class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
  public:
   // ---- panels and motion ----
   zeve::SceneRef<zeve::RectTransform> panel;  // the body that slides between the two markers
@@ -181,6 +182,7 @@ class UIPhone : public Singleton<UIPhone> {
 
   void Awake() override;
   void Start() override;
+  float AppFadeTime() const override { return fadeTime; }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
