@@ -187,7 +187,30 @@ void BackgroundManager::ShowSeasonOnLand() {
   if (TileMapData::TileMapManager* tiles = TileMapData::TileMapManager::Current()) tiles->RedrawFarmGround();
 }
 
+void BackgroundManager::Awake() {
+  Singleton::Awake();
+  ListenToLocation();
+}
+
+void BackgroundManager::ListenToLocation() {
+  LocationManager* locations = LocationManager::Instance;
+  if (!locations || locations_) return;
+  locations_ = locations;
+  movedToken_ = locations->OnLocationChanged.Add([this] { PlayChangeBackground(); });
+  landToken_ = locations->OnLocationLandReady.Add([this](const LocationDataSO* l) { SetLocationMoreLand(l); });
+}
+
+void BackgroundManager::OnDestroy() {
+  if (LocationManager* locations = locations_.get()) {
+    locations->OnLocationChanged.Remove(movedToken_);
+    locations->OnLocationLandReady.Remove(landToken_);
+  }
+  locations_ = nullptr;
+  Singleton::OnDestroy();
+}
+
 void BackgroundManager::Start() {
+  ListenToLocation();
   // Show the designer state from the first frame: pictures, weather and light, without a fade.
   if (const BackgroundSprite* pair = PairFor(currentSeason, currentTimePeriod)) {
     backgroundSprite = *pair;

@@ -14,6 +14,7 @@
 // of day at once, so `--set BackgroundManager.currentTimePeriod=Night` picks what a run shows.
 #include <vector>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Background/BackgroundAnimationManager.h"
@@ -23,6 +24,8 @@
 #include "Scripts/Tessarets/Location/LocationDataSO.h"
 #include "Scripts/UI/ExpansionSign.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+class LocationManager;
 
 class BackgroundManager : public Singleton<BackgroundManager> {
  public:
@@ -68,9 +71,14 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   // for the next season change).
   void SetLocationMoreLand(const LocationDataSO* locationDataSo);
 
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // Follows the café's moves. The start-up load moves it before our first frame, so we listen
+  // from waking when the location keeper is already awake.
+  void ListenToLocation();
   // The current location's pair; null (logged) when there is none.
   const BackgroundSprite* PairFor(Season season, TimePeriod timePeriod);
   bool BothLayersShown();
@@ -84,4 +92,7 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   void ShowSeasonOnLand();
 
   const LocationDataSO* landLocation_ = nullptr;  // a data asset, alive for the whole run
+  zeve::Ref<LocationManager> locations_;
+  zeve::Action<>::Token movedToken_ = 0;
+  zeve::Action<const LocationDataSO*>::Token landToken_ = 0;
 };

@@ -25,9 +25,19 @@ void CameraController::Start() {
   dragDir = playerInput->PlayerActionMaps.DragDir;
   playerInput->Enable();
   if (Controller::PlayerInputManager::Instance) moveDir = Controller::PlayerInputManager::Instance->moveDir;
+  ListenToGrid();
+}
+
+void CameraController::ListenToGrid() {
+  Grid::GridSystem* grid = Grid::GridSystem::Instance;
+  if (!grid || grid_) return;
+  grid_ = grid;
+  rangeToken_ = grid->OnPanRangeChanged.Add([this](zeve::Vector2 range) { SetCameraLimitXPosition(range); });
 }
 
 void CameraController::OnDestroy() {
+  if (Grid::GridSystem* grid = grid_.get()) grid->OnPanRangeChanged.Remove(rangeToken_);
+  grid_ = nullptr;
   if (playerInput) playerInput->Disable();
   Singleton::OnDestroy();
 }

@@ -14,6 +14,10 @@
 #include "Scripts/Input/PlayerInput.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
+namespace Grid {
+class GridSystem;
+}
+
 class CameraController : public Singleton<CameraController> {
  public:
   zeve::Ref<zeve::Camera> cam;  // the world camera; unset: the camera on this object, else the main one
@@ -40,7 +44,7 @@ class CameraController : public Singleton<CameraController> {
   void SetMiddlePosition();
   // Moves x by amount cells to the left (a zone expansion), clamped to the limits.
   void SetCurrentPosition(int amount);
-  // The grid's camera range; until it is first set, panning is not clamped.
+  // The grid's camera range (raised by the grid); until it is first set, panning is not clamped.
   void SetCameraLimitXPosition(zeve::Vector2 limitX);
   bool hasLimits() const { return hasLimits_; }
   // The camera to convert through, or null when the scene has none.
@@ -48,5 +52,9 @@ class CameraController : public Singleton<CameraController> {
 
  private:
   float ClampX(float x) const;
+  // The grid hands the pan range whenever it changes; it wakes after us, so we listen from Start.
+  void ListenToGrid();
   bool hasLimits_ = false;
+  zeve::Ref<Grid::GridSystem> grid_;
+  zeve::Action<zeve::Vector2>::Token rangeToken_ = 0;
 };

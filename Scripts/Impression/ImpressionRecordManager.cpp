@@ -86,14 +86,18 @@ const ImpressionDataSO& ImpressionRecordManager::ImpressionData() const {
 }
 
 void ImpressionRecordManager::Start() {
-  // After all sections are read, the layout stands as saved (the zones rebuild it while loading).
-  if (Save::SaveSystem* save = Save::SaveSystem::Instance)
+  // After all sections are read, the layout stands as saved (the zones rebuild it while loading);
+  // a new café skipping the tutorial stands once its starter furniture is placed.
+  if (Save::SaveSystem* save = Save::SaveSystem::Instance) {
     loaded_ = save->OnLoadSucess.Subscribe([this] { SetCurrentStylePoint(); });
+    furnished_ = save->OnSkipTutorialFurniturePlaced.Subscribe([this] { SetCurrentStylePoint(); });
+  }
   SetCurrentStylePoint();
 }
 
 void ImpressionRecordManager::OnDestroy() {
   loaded_.Reset();
+  furnished_.Reset();
   Singleton::OnDestroy();
 }
 

@@ -108,5 +108,5 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   void SanitizeLoaded();
   // The player slot the viewer reviews were given in: another slot's café does not show them.
   int viewerReviewSlot_ = -1;
-  zeve::Subscription loaded_;
+  zeve::Subscription loaded_, furnished_;
 };

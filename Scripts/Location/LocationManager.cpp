@@ -3,7 +3,6 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
@@ -110,10 +109,10 @@ void LocationManager::SetCurrentLocation(LocationDataSO* locationDataSo) {
     return;
   }
   currentLocation = locationDataSo;
-  if (BackgroundManager* backdrop = BackgroundManager::Instance) backdrop->PlayChangeBackground();
+  OnLocationChanged.Invoke();
   zeve::AssetRef<LocationDataSO> moved = currentLocation;
-  auto showLand = [moved] {
-    if (BackgroundManager* backdrop = BackgroundManager::Instance) backdrop->SetLocationMoreLand(moved.get());
+  auto showLand = [self = zeve::Ref<LocationManager>(this), moved] {
+    if (LocationManager* locations = self.get()) locations->OnLocationLandReady.Invoke(moved.get());
   };
   if (TransitionUI* transition = TransitionUI::Instance)
     transition->StartTransition(showLand);
@@ -124,20 +123,16 @@ void LocationManager::SetCurrentLocation(LocationDataSO* locationDataSo) {
 void LocationManager::SetCurrentLocationNoTransition(LocationDataSO* locationDataSo) {
   if (!locationDataSo) return;
   currentLocation = locationDataSo;
-  if (BackgroundManager* backdrop = BackgroundManager::Instance) {
-    backdrop->PlayChangeBackground();
-    backdrop->SetLocationMoreLand(currentLocation.get());
-  }
+  OnLocationChanged.Invoke();
+  OnLocationLandReady.Invoke(currentLocation.get());
 }
 
 void LocationManager::ResetCurrentLocation() {
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
   if (!saves || !saves->HaveSaveFileAndSameVersion()) return;
   Load();
-  if (BackgroundManager* backdrop = BackgroundManager::Instance) {
-    backdrop->PlayChangeBackground();
-    backdrop->SetLocationMoreLand(currentLocation.get());
-  }
+  OnLocationChanged.Invoke();
+  OnLocationLandReady.Invoke(currentLocation.get());
 }
 
 void LocationManager::Save(bool /*isAutoSave*/) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Background/Season.h"
 #include "Scripts/Background/TimePeriod.h"
@@ -19,6 +20,12 @@ class LocationManager : public Singleton<LocationManager>, public Save::ISaveAnd
   // The designer value is the starting location; a load or a move changes it.
   zeve::AssetRef<LocationDataSO> currentLocation;
   ZEVE_FIELDS(allLocationDataSo, currentLocation)
+
+  // Raised when the café has moved: the backdrop re-applies its season and time of day.
+  zeve::Action<> OnLocationChanged;
+  // Raised when the moved café's extra land may show: once a screen transition covers the
+  // world, or at once without one.
+  zeve::Action<const LocationDataSO*> OnLocationLandReady;
 
   float totalWeight = 0;   // working values of the last draw
   float resultWeight = 0;

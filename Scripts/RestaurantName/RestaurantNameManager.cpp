@@ -36,7 +36,7 @@ std::string RestaurantNameManager::CheckedName(std::string_view input, const Pro
 
 void RestaurantNameManager::SetRestaurantName(const std::string& value) {
   restaurantName = value;
-  if (UIPhone* phone = UIPhone::Instance) phone->UpdateSetRestaurantNameText();
+  OnRestaurantNameChanged.Invoke();
   const UI::UITutorial* tutorial = UIPhone::Instance ? UIPhone::Instance->tutorialUI() : nullptr;
   Save::SaveSystem* saves = Save::SaveSystem::Instance;
   if (saves && !(tutorial && tutorial->IsTutorial)) saves->Save(Save::SaveName::RestaurantNameManager, false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Action.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
@@ -16,6 +17,8 @@ class RestaurantNameManager : public Singleton<RestaurantNameManager>, public Sa
   static constexpr std::size_t kMaxNameLength = 24;
 
   std::string restaurantName;
+  // Raised when SetRestaurantName gave the café a name, before it is saved.
+  zeve::Action<> OnRestaurantNameChanged;
 
   // The name the input commits: cut to kMaxNameLength characters; the default when empty or
   // when the filter finds profanity (refused tells the caller to show its warning).

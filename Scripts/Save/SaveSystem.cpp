@@ -17,7 +17,6 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Camera/CameraZoomForUI.h"
 #include "Scripts/Controller/GameState.h"
-#include "Scripts/Impression/ImpressionRecordManager.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/Save/SaveFurnitureSystem.h"
 #include "Scripts/Save/SaveKeys.h"
@@ -76,6 +75,8 @@ void SaveSystem::Awake() {
 
 void SaveSystem::OnDestroy() {
   zeve::Application::RemoveWantsToQuit(quitToken_);
+  if (BuildingSystem* building = buildingMode_.get()) building->OnBuildingModeClosed.Remove(buildingClosedToken_);
+  buildingMode_ = nullptr;
   Singleton::OnDestroy();
 }
 
@@ -106,6 +107,10 @@ void SaveSystem::OrderRegistry() {
 
 // The start-up load, on the first frame.
 void SaveSystem::Start() {
+  if (BuildingSystem* building = BuildingSystem::Instance) {
+    buildingMode_ = building;
+    buildingClosedToken_ = building->OnBuildingModeClosed.Add([this] { SaveFurniture(); });
+  }
   if (!IsLoad) return;
   isSaveSameVersion = true;
   PointAtCurrentSlot();
@@ -288,7 +293,7 @@ void SaveSystem::NewGame() {
 void SaveSystem::SetSkipTutorialFurniture() {
   for (ISaveAndLoad* r : ResetList()) r->NewGameInitData();
   if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->NewGameSkipData();
-  if (ImpressionRecordManager::Instance) ImpressionRecordManager::Instance->SetCurrentStylePoint();
+  OnSkipTutorialFurniturePlaced.Invoke();
 }
 
 void SaveSystem::TestRestoreBackUp() {

@@ -24,6 +24,8 @@
 #include "Scripts/UI/MainMenu/SaveSlotData.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
+class BuildingSystem;
+
 namespace Save {
 
 class SaveFurnitureSystem;
@@ -53,6 +55,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   SaveFurnitureSystem* saveFurnitureSystem() const;
   std::vector<std::string> saveFileNameList;
   zeve::Action<> OnSaveSucess, OnLoadSucess, OnDeleteSaveSlot;
+  // Raised once a new café skipping the tutorial stands furnished (SetSkipTutorialFurniture).
+  zeve::Action<> OnSkipTutorialFurniturePlaced;
   bool enableCloudSave = true;
   std::string encryptionPassword = kDefaultEncryptionPassword;  // never logged
   bool isCloudSaving = false, isCoolDown = false;
@@ -62,7 +66,7 @@ class SaveSystem : public Singleton<SaveSystem> {
 
   void Deserialize(const nlohmann::json& fields) override;
   void Awake() override;
-  void Start() override;  // the start-up load
+  void Start() override;  // listens for building mode closing, then the start-up load
   void OnDestroy() override;
   void OnApplicationQuit() override;
   void OnApplicationPause(bool paused) override;
@@ -76,7 +80,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   void SaveWithCloud(const std::vector<SaveName>& saveNames, bool isAutoSave);
   void SaveWithCondition();       // on quit, pause and focus loss
   void CloudSaveWithCondition();  // the conditional save with upload
-  void SaveFurniture();           // layout and zones, when building mode closes
+  void SaveFurniture();           // layout and zones; run when building mode closes
   void BeforeApplicationQuit();
 
   // --- loading ---
@@ -190,6 +194,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   long fullSaves_ = 0;  // full saves that wrote their file, for the quit's report
   int unloadedSlot_ = -1;  // a slot whose load failed while the world shows a partial café
   zeve::Action<>::Token quitToken_ = 0;
+  zeve::Ref<BuildingSystem> buildingMode_;  // whose closing saves the layout
+  zeve::Action<>::Token buildingClosedToken_ = 0;
   mutable std::vector<std::string> warnedMissing_;
 };
 

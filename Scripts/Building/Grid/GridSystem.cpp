@@ -13,7 +13,6 @@
 #include "Scripts/Building/Grid/GridDebug.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
-#include "Scripts/Camera/CameraController.h"
 
 namespace Grid {
 
@@ -137,7 +136,7 @@ bool GridSystem::GetLeftLimitPositionX(float& x) const {
 void GridSystem::SetCameraLimitXPosition() {
   float left = 0, right = 0;
   if (!GetLeftLimitPositionX(left) || !GetRightLimitPositionX(right)) return;
-  if (CameraController::Instance) CameraController::Instance->SetCameraLimitXPosition({left, right});
+  OnPanRangeChanged.Invoke({left, right});
 }
 
 // --- building ---

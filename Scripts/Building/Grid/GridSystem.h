@@ -67,7 +67,7 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
   // holds one; with true by UpdateFurniture.
   zeve::Action<FurnitureType, bool> onUpdateBuilding;
 
-  // Builds the grid when nobody has by the first frame, fits the path graph to it, then sets
+  // Builds the grid when nobody has by the first frame, fits the path graph to it, then raises
   // the camera's pan range.
   void Awake() override;
   void Start() override;
@@ -96,8 +96,10 @@ class GridSystem : public Singleton<GridSystem>, public zeve::Path::WalkabilityS
   // minus half a cell. False while the zones are not built.
   bool GetRightLimitPositionX(float& x) const;
   bool GetLeftLimitPositionX(float& x) const;
-  // Hands (left, right) to the camera controller; sets nothing while no zone is built.
+  // Raises OnPanRangeChanged with (left, right); nothing while no zone is built.
   void SetCameraLimitXPosition();
+  // The camera's pan range (x: left, y: right), raised when the grid is started, widened or loaded.
+  zeve::Action<zeve::Vector2> OnPanRangeChanged;
 
   // --- building ---
   void CreateGrid();

@@ -263,7 +263,7 @@ void BuildingSystem::CloseCurrentModule() {
 void BuildingSystem::CloseBuildingMode() {
   if (currentModule) currentModule->SetEnabled(false);
   isOpen = false;
-  if (Save::SaveSystem* save = Save::SaveSystem::Instance) save->SaveFurniture();
+  OnBuildingModeClosed.Invoke();
 }
 
 void BuildingSystem::CloseBuildingModeNoScan() { CloseBuildingMode(); }

@@ -61,6 +61,8 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   zeve::Action<> updateKitchenStationButton;
   zeve::Action<> updateFarmAmountButton;
   zeve::Action<FurnitureBaseSO*> updateKitchenStationForTutorial;
+  // Raised when building mode has closed; the save system keeps the layout then.
+  zeve::Action<> OnBuildingModeClosed;
 
   System::BuildingModule::BuildingModuleBase* currentModule = nullptr;
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
@@ -97,7 +99,7 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   // Disables the tool (deselect sound when one was active), game state Play, raises the three
   // close events. Building mode stays open.
   void CloseCurrentModule();
-  // Leaves building mode and saves the layout.
+  // Leaves building mode and raises OnBuildingModeClosed.
   void CloseBuildingMode();
   void CloseBuildingModeNoScan();
   void UpdateColorFurniture();

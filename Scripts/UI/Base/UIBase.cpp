@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UISystem.h"
-#include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/Base/AppHost.h"
 
 namespace UI {
 
@@ -21,7 +21,7 @@ void UIApp::LoadAssets(std::function<void(bool)> onLoadComplete) {
   if (onLoadComplete) onLoadComplete(true);
 }
 
-float UIApp::FadeTime() { return UIPhone::Instance ? UIPhone::Instance->fadeTime : 0.25f; }
+float UIApp::FadeTime() { return AppHost::current ? AppHost::current->AppFadeTime() : AppHost::kDefaultFadeTime; }
 
 void UIApp::OpenApp() {
   zeve::CanvasGroup* group = canvasGroup.Get(*this);

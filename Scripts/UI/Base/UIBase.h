@@ -72,7 +72,7 @@ class UIApp : public UIBase {
   // Runs the follow-up, then forgets it (an app that closes after a rescan calls it at the end).
   void RunActionToCloseAfterNavixScan();
 
-  // The fade's seconds: the phone's fadeTime, 0.25 without a phone.
+  // The fade's seconds: the host's (the phone's fadeTime), 0.25 without a host.
   static float FadeTime();
 
  private:

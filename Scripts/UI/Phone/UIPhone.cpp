@@ -80,6 +80,7 @@ constexpr char kStageKey[] = "closeBackgroundStage";
 
 void UIPhone::Awake() {
   Singleton::Awake();
+  UI::AppHost::current = this;
   if (!dayCircleUI) dayCircleUI = gameObject().GetComponentInChildren<DayCircleUI>(true);
   if (!dailyTotalSummaryUI) dailyTotalSummaryUI = gameObject().GetComponentInChildren<DailyTotalSummaryUI>(true);
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
@@ -164,7 +165,10 @@ void UIPhone::RecordOriginals() {
     if (zeve::RectTransform* r = zeve::RectTransform::Of(clock->gameObject())) originalClockPosition = r->anchoredPosition();
 }
 
-void UIPhone::Start() { ListenToInput(); }
+void UIPhone::Start() {
+  ListenToInput();
+  ListenToNames();
+}
 
 void UIPhone::OnEnable() { ListenToInput(); }
 
@@ -172,6 +176,8 @@ void UIPhone::OnDisable() { StopListeningToInput(); }
 
 void UIPhone::OnDestroy() {
   StopListeningToInput();
+  StopListeningToNames();
+  if (UI::AppHost::current == this) UI::AppHost::current = nullptr;
   Singleton::OnDestroy();
 }
 
@@ -189,9 +195,23 @@ void UIPhone::StopListeningToInput() {
   inputHub_ = nullptr;
 }
 
+void UIPhone::ListenToNames() {
+  RestaurantNameManager* names = RestaurantNameManager::Instance;
+  if (!names || (names_ && names_.get() == names)) return;
+  StopListeningToNames();
+  names_ = names;
+  nameChanged_ = names->OnRestaurantNameChanged.Subscribe([this] { UpdateSetRestaurantNameText(); });
+}
+
+void UIPhone::StopListeningToNames() {
+  nameChanged_.Reset();
+  names_ = nullptr;
+}
+
 void UIPhone::Update() {
-  // The input hub may wake after the phone (another scene); listen once it exists.
+  // The input hub and the name keeper may wake after the phone (another scene); listen once they exist.
   if (!inputHub_) ListenToInput();
+  if (!names_) ListenToNames();
   if (PomodoroUI* timer = pomodoroUI.get()) timer->UpdateTimer();
 }
 

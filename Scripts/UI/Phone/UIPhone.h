@@ -22,6 +22,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/UI/Base/AppHost.h"
 #include "Scripts/UI/Phone/WarningText.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
@@ -61,7 +62,7 @@ namespace Zone::UI {
 class UIZone;
 }
 
-class UIPhone : public Singleton<UIPhone> {
+class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
  public:
   // ---- panels and motion ----
   zeve::SceneRef<zeve::RectTransform> panel;  // the body that slides between the two markers
@@ -181,6 +182,7 @@ class UIPhone : public Singleton<UIPhone> {
 
   void Awake() override;
   void Start() override;
+  float AppFadeTime() const override { return fadeTime; }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -273,6 +275,9 @@ class UIPhone : public Singleton<UIPhone> {
   void RecordOriginals();
   void ListenToInput();
   void StopListeningToInput();
+  // The café's name in the header follows every rename; the name keeper may wake after us.
+  void ListenToNames();
+  void StopListeningToNames();
   void OpenFromCafe(std::function<void()> openTarget);
   void Slide(zeve::RectTransform* to, std::function<void()> onDone);
   void FadeMain(float from, float to);
@@ -288,5 +293,7 @@ class UIPhone : public Singleton<UIPhone> {
   zeve::Ref<zeve::Behaviour> inputHub_;
   zeve::Subscription openMenu_;
   zeve::Subscription fullscreenClose_, fullscreenOpen_;
+  zeve::Ref<zeve::Behaviour> names_;
+  zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
 };

@@ -146,3 +146,13 @@ TEST(ImpressionSaveTest, ALoadRecomputesTheDecorationFromTheLoadedCafe) {
   EXPECT_FLOAT_EQ(run.impressions->decorationInZoneImpression, 0.5f);
   EXPECT_EQ(run.impressions->clickCustomerTip, 4);
 }
+
+TEST(ImpressionSaveTest, ANewCafeSkippingTheTutorialRecomputesTheDecorationOnceFurnished) {
+  SaveWorld w;
+  GameRun run = StartRun(w);
+  run.impressions->currentStylePoint = 35;  // what the starter layout holds (no grid here)
+  run.impressions->currentDinnerGridAmount = 70;
+  w.saves->SetSkipTutorialFurniture();
+  EXPECT_FLOAT_EQ(run.impressions->decorationInZoneImpression, 0.5f);
+  EXPECT_EQ(run.impressions->clickCustomerTip, 4);
+}

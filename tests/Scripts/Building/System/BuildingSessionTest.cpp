@@ -99,3 +99,21 @@ TEST(BuildingSessionTest, AFurnishedCafeIsChargedAsPricedAndComesBackFromItsSlot
 }
 
 }  // namespace
+
+// The save system hears building mode close and keeps the layout; once it is gone, closing
+// building mode writes nothing.
+TEST(BuildingSessionTest, ClosingBuildingModeSavesTheLayoutWhileTheSaveSystemListens) {
+  buildingtest::BuildingSaveWorld w;
+  ASSERT_TRUE(w.Place("Table", "101_Table_Test", 5, 1));
+  ASSERT_FALSE(std::filesystem::exists(w.SlotFile()));
+  w.building->CloseBuildingMode();
+  EXPECT_FALSE(w.building->isOpen);
+  ASSERT_TRUE(std::filesystem::is_regular_file(w.SlotFile())) << "closing building mode saves the layout";
+
+  std::filesystem::remove(w.SlotFile());
+  zeve::Object::Destroy(&w.saves->gameObject());
+  w.world.Step();
+  w.building->isOpen = true;
+  w.building->CloseBuildingMode();
+  EXPECT_FALSE(std::filesystem::exists(w.SlotFile()));
+}

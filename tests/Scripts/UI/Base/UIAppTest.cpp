@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UIFixture.h"
+#include "Scripts/UI/Base/AppHost.h"
 #include "Scripts/UI/Phone/TestApps.h"
 
 namespace zeve::test {
@@ -77,6 +78,24 @@ TEST_F(UIAppTest, TheAppFadesInOverAQuarterSecondEachTimeItOpens) {
   app.OpenUI();  // already open: the whole opening again
   EXPECT_FLOAT_EQ(group->alpha, 0);
   EXPECT_EQ(app.openEvents, 2);
+}
+
+// Any host, not only the phone, sets how long apps fade in; without one it is a quarter second.
+TEST_F(UIAppTest, TheAppFadesInOverItsHostsFadeTime) {
+  struct SlowHost : UI::AppHost {
+    float AppFadeTime() const override { return 1.0f; }
+  } host;
+  UI::AppHost::current = &host;
+  TestApp& app = MakeApp();
+  app.OpenUI();
+  world.StepSeconds(0.5f);
+  EXPECT_GT(group->alpha, 0.2f);
+  EXPECT_LT(group->alpha, 0.95f) << "half way through the host's second";
+  world.StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+
+  UI::AppHost::current = nullptr;
+  EXPECT_FLOAT_EQ(UI::UIApp::FadeTime(), UI::AppHost::kDefaultFadeTime);
 }
 
 TEST_F(UIAppTest, AFailedLoadIsReportedAndTheAppStillOpens) {
