@@ -47,7 +47,10 @@ await() {  # pattern what [n]: until the log holds n lines (1 unless told) with 
   done
 }
 start() {
-  "$zeve" --set InitializationLoader.isDebug=true --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 &
+  # Emptied here, not by the game's own redirection: the last run's lines would otherwise still be
+  # there when the first wait reads the file, before the new game has even opened it.
+  : >"$tmp/run.log"
+  "$zeve" --set InitializationLoader.isDebug=true --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
   game=$!
   await "Complete loading main scene" "the game did not start"
 }
