@@ -38,7 +38,6 @@ void ChatRelayReader::Start() {
   };
   events.onRefused = [name](std::string what) { zeve::Log::Warning("⚠️ " + name + " refused a connection: " + what); };
   server_ = std::make_unique<zeve::WebSocketServer>(std::move(options), std::move(events));
-  zeve::Log::Info("✅ " + source_.name() + " serves ws://127.0.0.1:" + std::to_string(port) + kPath);
   if (listenAtStart) StartSever(nullptr, isOnlySubscribed);
 }
 
@@ -63,6 +62,8 @@ void ChatRelayReader::StartSever(StreamStatusCallback callback, bool onlySubscri
     Report(StreamStatus::Error);
     return;
   }
+  // Said once the socket listens: a tool may connect as soon as it reads this.
+  zeve::Log::Info("✅ " + source_.name() + " serves ws://127.0.0.1:" + std::to_string(ListeningPort()) + kPath);
   Report(StreamStatus::Waiting);
   check_.Begin(handshakeTimeout);
   check_.Tick(isConnecting);

@@ -31,12 +31,17 @@ game=$!
 frames=('{"username":"Server For QuilloryZeve","message":"Connected"}')
 names=(Ann Bo Cy Dee Eli Fay Gus Hana Ivo Jun Kai Lou Mio Ned Oda Pia Quin Rui さくら Борис)
 for n in "${names[@]}"; do frames+=("{\"username\":\"$n\",\"message\":\"!join\",\"platform\":\"streamlabs\"}"); done
-"$python" "$client" "$port" --retry 60 --hold 120 "${frames[@]}" >"$tmp/client.out" 2>&1 &
+# The client waits for the port itself to listen, however long a busy machine takes to start
+# the game; a wait that ends on the state costs nothing when the machine is idle.
+cap=240
+"$python" "$client" "$port" --wait "$cap" --hold "$cap" "${frames[@]}" >"$tmp/client.out" 2>&1 &
 tool=$!
 
-for _ in $(seq 600); do
-  [ "$(grep -c 'joined the viewer queue' "$tmp/game.log" || true)" -ge 20 ] && break
+deadline=$((SECONDS + cap))
+until [ "$(grep -c 'joined the viewer queue' "$tmp/game.log" || true)" -ge 20 ]; do
   kill -0 "$game" 2>/dev/null || fail "the game ended early"
+  kill -0 "$tool" 2>/dev/null || fail "the client ended before every viewer joined"
+  [ "$SECONDS" -lt "$deadline" ] || break  # the checks below say who is missing
   sleep 0.1
 done
 kill -TERM "$game"

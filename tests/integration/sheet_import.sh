@@ -63,7 +63,12 @@ PY
 python3 "$tmp/serve.py" "$src/tests/Scripts/Tessarets/GoogleSheetData/sheets" >"$tmp/port" &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 50); do [ -s "$tmp/port" ] && break; sleep 0.1; done
+deadline=$((SECONDS + 120))  # a loaded machine may be slow to start it; the wait ends on the port
+until [ -s "$tmp/port" ]; do
+  kill -0 $server 2>/dev/null || fail "the sheet server ended before it listened"
+  [ "$SECONDS" -lt "$deadline" ] || fail "the sheet server did not say its port"
+  sleep 0.1
+done
 port=$(cat "$tmp/port")
 cp -r "$src/Data" "$tmp/Data2"
 python3 - "$tmp/Data2/Assets/GoogleSheetData/GoogleSheetSaveData.json" "$port" <<'PY'

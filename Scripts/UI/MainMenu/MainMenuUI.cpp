@@ -48,7 +48,10 @@ void MainMenuUI::Awake() {
   bind(exitButton, [this] { ExitGame(); });
   bind(manualButton, [this] { OpenManualLink(); });
   bind(settingButton, [this] { Setting(); });
-  bind(continueBackButton, [this] { OpenMainPage(); });
+  bind(continueBackButton, [this] {
+    OpenMainPage();
+    zeve::Log::Info("[MainMenuUI]Back on the title's main page");
+  });
 }
 
 void MainMenuUI::OnDestroy() {

@@ -61,6 +61,13 @@ void NewGamePageInMainMenu::BuildOnce() {
 void NewGamePageInMainMenu::OpenPage() {
   gameObject().SetActive(true);
   BuildOnce();
+  // The first location's move wipes the screen, and a start pressed while it covers is ignored:
+  // the page counts as ready once the screen shows again.
+  const std::string ready = "[MainMenuUI]The new-game page is ready for slot " + std::to_string(Save::SaveSystem::Slot);
+  if (TransitionUI* transition = TransitionUI::Instance; transition && transition->IsRunning())
+    transition->onTransitionOutEnd.Add([ready] { zeve::Log::Info(ready); });
+  else
+    zeve::Log::Info(ready);
 }
 
 void NewGamePageInMainMenu::ClosePage() {

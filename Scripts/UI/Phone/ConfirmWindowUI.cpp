@@ -1,6 +1,7 @@
 #include "Scripts/UI/Phone/ConfirmWindowUI.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/PopupMotion.h"
@@ -34,6 +35,11 @@ void ConfirmWindowUI::OnDisable() {
     state_ = State::Closed;
     pendingOpen_ = false;
   }
+}
+
+std::string ConfirmWindowUI::Question() {
+  zeve::Text* label = Get(confirmText, *this);
+  return label ? label->text() : std::string();
 }
 
 zeve::GameObject* ConfirmWindowUI::Panel() { return panel.empty() ? &gameObject() : panel.Get(*this); }
@@ -76,6 +82,7 @@ void ConfirmWindowUI::OpenWindow() {
   if (zeve::RectTransform* rt = zeve::RectTransform::Of(*p); rt && !panel.empty()) PopupMotion::Centre(*rt);
   tween_ = PopupMotion::ScaleTo(*p, 1, PopupMotion::kPopSeconds, zeve::Ease::InCubic, [this] {
     state_ = State::Open;
+    zeve::Log::Info("[ConfirmWindowUI]Open: " + Question());
     if (CustomButton* confirm = Get(confirmButton, *this)) {
       // One close, after the caller's action, however often the window opens.
       close_ = confirm->onClick.Subscribe([this] { CloseWindow(); });
@@ -100,6 +107,7 @@ void ConfirmWindowUI::CloseWindow() {
 void ConfirmWindowUI::Finished() {
   state_ = State::Closed;  // before hiding: hiding its own object must not drop what waits
   ShowParts(false);
+  zeve::Log::Info("[ConfirmWindowUI]Closed: " + Question());
   if (pendingText_) SetConfirmText(*pendingText_);
   if (pendingAction_) AddListenerToOnClickConfirmButton(*pendingAction_);
   pendingText_.reset();

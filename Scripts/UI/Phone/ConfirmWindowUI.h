@@ -49,6 +49,7 @@ class ConfirmWindowUI : public zeve::Behaviour {
  private:
   enum class State { Closed, Opening, Open, Closing };
   zeve::GameObject* Panel();
+  std::string Question();  // for the log lines that say when the buttons answer and when it is gone
   void SetButtons(bool interactable);
   void ShowParts(bool shown);
   void Bind();

@@ -41,6 +41,7 @@ class RelayTest : public ::testing::Test {
     return client.output();
   }
 
+  zeve::LogCapture startLog;  // from before the relay's Start
   ChatWorld chat;
   StreamlabChatReader* relay = nullptr;
   std::vector<StreamStatus> statuses;
@@ -66,6 +67,15 @@ TEST_F(RelayTest, HandshakeConnectsLinesJoinAndTheRelayLeavingIsReported) {
   EXPECT_FALSE(relay->isConnecting);
   EXPECT_FALSE(relay->source().IsConnected());
   EXPECT_EQ(statuses.size(), 2u);
+}
+
+// A tool connects as soon as it reads where the relay serves, so the line comes once the socket
+// listens, with the port it listens on.
+TEST_F(RelayTest, ItSaysWhereItServesOnceItListens) {
+  EXPECT_FALSE(startLog.Contains(" serves ws://"));  // Start made the server, not the socket
+  Listen();
+  EXPECT_EQ(startLog.Count("✅ Streamlabs relay serves ws://127.0.0.1:" + port + "/chat"), 1);
+  EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
 }
 
 TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsReportedAndMayComeBack) {
