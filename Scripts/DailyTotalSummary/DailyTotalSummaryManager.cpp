@@ -82,7 +82,7 @@ void DailyTotalSummaryManager::KeepRoomForDay() {
   // The layout and the menu stand still while the café is open: the day's lists get their room
   // now, for a full café, so its busy hours take nothing from the heap.
   const int customers = CustomerManager::Instance ? CustomerManager::Instance->CustomersWanted() : 0;
-  if (WorkManager* work = WorkManager::Instance) work->KeepListRoom(customers);
+  if (WorkManager* work = WorkManager::Instance) work->KeepRoomForCustomers(customers);
   if (ImpressionRecordManager* impressions = ImpressionRecordManager::Instance) impressions->KeepRoomForDay(customers);
   if (InventoryManager* inventory = InventoryManager::Instance) inventory->KeepRoomForDay();
   if (PlantManager* plants = PlantManager::Instance) plants->KeepRoomForDay();

@@ -31,8 +31,8 @@ zeve::Graphs::Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy b
                                     LogWhen when);
 
 // The employee's fetch entry (among the carried ingredients) and serving order, or none.
-SendIngredientPtr FetchEntryOf(const CharacterWorkBehavior& employee);
-FoodOrderPtr ServingOrderOf(const CharacterWorkBehavior& employee);
+SendIngredientRef FetchEntryOf(const CharacterWorkBehavior& employee);
+FoodOrderRef ServingOrderOf(const CharacterWorkBehavior& employee);
 
 class EmployeeCondition : public zeve::Graphs::ConditionTask {
  public:

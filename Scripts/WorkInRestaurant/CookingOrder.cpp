@@ -10,15 +10,14 @@ bool CookingOrder::IsFetched(const BaseIngredientData* ingredient) {
   return dynamic_cast<const IngredientData*>(ingredient) || dynamic_cast<const ProcessedIngredientData*>(ingredient);
 }
 
-CookingOrder::CookingOrder(int cookingOrderId, FoodOrderPtr order,
-                           Furniture::MultiInteract::CookingCounterFurniture* counter)
-    : id(cookingOrderId), foodOrder(std::move(order)), cookingCounterFurniture(counter) {
-  if (!foodOrder) return;
-  const MenuData* dish = foodOrder->menu.get();
+void CookingOrder::Start(int cookingOrderId, FoodOrderRef order, Furniture::MultiInteract::CookingCounterFurniture* counter) {
+  id = cookingOrderId;
+  foodOrder = order;
+  cookingCounterFurniture = counter;
+  ingredientList.clear();
+  const FoodOrder* food = foodOrder.get();
+  const MenuData* dish = food ? food->menu.get() : nullptr;
   if (!dish) return;
-  // One buffer of the dish's length: the board keeps room for exactly those.
-  ingredientList.reserve(static_cast<size_t>(
-      std::count_if(dish->ingredients.begin(), dish->ingredients.end(), [](const auto& line) { return IsFetched(line.get()); })));
   for (const auto& line : dish->ingredients)
     if (IsFetched(line.get())) ingredientList.emplace_back(line.get());
 }

@@ -1,11 +1,11 @@
 #pragma once
 // CookingOrder: a food order bound to one cooking counter, with the delivery state of each of
-// the dish's ingredient lines.
-#include <memory>
+// the dish's ingredient lines. Kept in the work board's store; its food order is the board's
+// own copy, freed with it.
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Core/PooledAllocator.h"
+#include "Engine/Core/SlotMap.h"
 #include "Scripts/WorkInRestaurant/DeliverIngredient.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
@@ -16,13 +16,15 @@ class CookingCounterFurniture;
 class CookingOrder {
  public:
   int id = 0;
-  FoodOrderPtr foodOrder;
+  FoodOrderRef foodOrder;
   // One per line of the dish, repeats included. Only raw and processed ingredients are fetched
   // from a fridge, so a line without one is left out: it could never arrive.
-  zeve::PooledVector<DeliverIngredient> ingredientList;
+  std::vector<DeliverIngredient> ingredientList;
   zeve::Ref<Furniture::MultiInteract::CookingCounterFurniture> cookingCounterFurniture;
 
-  CookingOrder(int cookingOrderId, FoodOrderPtr order, Furniture::MultiInteract::CookingCounterFurniture* counter);
+  CookingOrder() = default;
+  // Writes over every field; the line list keeps its room (the store reuses records).
+  void Start(int cookingOrderId, FoodOrderRef order, Furniture::MultiInteract::CookingCounterFurniture* counter);
 
   void SetCookingCounterFurniture(Furniture::MultiInteract::CookingCounterFurniture* counter);
   // Marks the first undelivered line of that ingredient; an ingredient not missing changes nothing.
@@ -33,4 +35,6 @@ class CookingOrder {
   bool CheckIsSentAllIngredient() const;
 };
 
-using CookingOrderPtr = std::shared_ptr<CookingOrder>;
+// The work board's store of cooking orders; none while there is no board.
+zeve::SlotMap<CookingOrder>* CookingOrderStore();
+using CookingOrderRef = zeve::SlotRef<CookingOrder, &CookingOrderStore>;

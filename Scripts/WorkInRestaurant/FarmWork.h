@@ -1,8 +1,8 @@
 #pragma once
-// A farm job: a plot to water or harvest, a stable to feed or collect from.
-#include <memory>
-
+// A farm job: a plot to water or harvest, a stable to feed or collect from. Kept in the work
+// board's store while the job is listed.
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SlotMap.h"
 #include "Scripts/Character/Employee/FarmPriority.h"
 
 class CharacterWorkBehavior;
@@ -16,8 +16,11 @@ class FarmWork {
   zeve::Ref<CharacterWorkBehavior> employee;
   FarmPriority farmPriority = FarmPriority::None;
 
+  FarmWork() = default;
   FarmWork(Furniture::BaseClass::FarmInteractFurniture* furniture, FarmPriority priority);
   void SetEmployee(CharacterWorkBehavior* holder);
 };
 
-using FarmWorkPtr = std::shared_ptr<FarmWork>;
+// The work board's store of farm jobs; none while there is no board.
+zeve::SlotMap<FarmWork>* FarmWorkStore();
+using FarmWorkRef = zeve::SlotRef<FarmWork, &FarmWorkStore>;

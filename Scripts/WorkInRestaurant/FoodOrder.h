@@ -1,10 +1,10 @@
 #pragma once
 // FoodOrder: one seated customer's dish on its way through the work board's stage lists. The
-// board owns orders through shared handles and compares them by identity; `employee` names
-// whoever holds the current stage.
-#include <memory>
-
+// board keeps every order in its store and frees it when the order ends; everyone else holds
+// a FoodOrderRef, which reads empty from then on. `employee` names whoever holds the current
+// stage.
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SlotMap.h"
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 
@@ -29,9 +29,8 @@ class FoodOrder {
   void SetEmployee(CharacterWorkBehavior* holder);
   void SetCustomer(CustomerBehavior* orderedBy);
   void SetTable(Furniture::SingleInteract::TableFurniture* at);
-
-  // A new order with the same id, dish, customer and table, held by nobody.
-  std::shared_ptr<FoodOrder> Copy() const;
 };
 
-using FoodOrderPtr = std::shared_ptr<FoodOrder>;
+// The work board's store of orders; none while there is no board.
+zeve::SlotMap<FoodOrder>* FoodOrderStore();
+using FoodOrderRef = zeve::SlotRef<FoodOrder, &FoodOrderStore>;

@@ -83,7 +83,7 @@ void WorkManager::AddWorkToEmployee() {
 
 bool WorkManager::TryServeFood() {
   auto order = std::find_if(foodAtDeliverList.begin(), foodAtDeliverList.end(),
-                            [](const FoodOrderPtr& o) { return o && !o->employee; });
+                            [](const FoodOrderRef& o) { return o && !o->employee; });
   Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
   if (order == foodAtDeliverList.end() || !registry) return false;
   Furniture::SingleInteract::FoodDeliverFurniture* pass = nullptr;
@@ -102,7 +102,7 @@ bool WorkManager::TryServeFood() {
 }
 
 bool WorkManager::TryCollectDish() {
-  auto order = std::find_if(readyCollectDishList.begin(), readyCollectDishList.end(), [](const FoodOrderPtr& o) {
+  auto order = std::find_if(readyCollectDishList.begin(), readyCollectDishList.end(), [](const FoodOrderRef& o) {
     const auto* table = o ? o->table.get() : nullptr;
     return table && !o->employee && !IsSlotBusy(*table);
   });
@@ -116,11 +116,11 @@ bool WorkManager::TryCollectDish() {
 }
 
 bool WorkManager::TryCookFood() {
-  auto order = std::find_if(goToCookList.begin(), goToCookList.end(), [](const FoodOrderPtr& o) { return o && !o->employee; });
+  auto order = std::find_if(goToCookList.begin(), goToCookList.end(), [](const FoodOrderRef& o) { return o && !o->employee; });
   if (order == goToCookList.end()) return false;
   // The cooking order made from the same food order (same id) names the counter.
   Furniture::MultiInteract::CookingCounterFurniture* counter = nullptr;
-  for (const CookingOrderPtr& cooking : cookingCookingOrderList) {
+  for (const CookingOrderRef& cooking : cookingCookingOrderList) {
     auto* candidate = cooking && cooking->foodOrder ? cooking->cookingCounterFurniture.get() : nullptr;
     if (candidate && cooking->foodOrder->id == (*order)->id && !IsSlotBusy(*candidate)) counter = candidate;
   }
@@ -156,7 +156,7 @@ FridgeFurniture* WorkManager::PickFridge() {
 
 bool WorkManager::TryPrepareIngredient() {
   auto entry = std::find_if(collectIngredientList.begin(), collectIngredientList.end(),
-                            [](const SendIngredientPtr& s) { return s && !s->employee; });
+                            [](const SendIngredientRef& s) { return s && !s->employee; });
   if (entry == collectIngredientList.end()) return false;
   FridgeFurniture* fridge = PickFridge();
   CharacterWorkBehavior* employee = nullptr;
@@ -193,10 +193,10 @@ bool WorkManager::IsOpen(const FarmWork& work) const {
   return furniture && !work.employee && !furniture->IsWork() && !furniture->isClicked;
 }
 
-FarmWorkPtr WorkManager::GetFarmWorkFromTask(const FarmList& list) const {
+FarmWorkRef WorkManager::GetFarmWorkFromTask(const FarmList& list) const {
   const FarmPriority leading = GetLeadingFarmPriority();
-  FarmWorkPtr firstOpen;
-  for (const FarmWorkPtr& w : list) {
+  FarmWorkRef firstOpen;
+  for (const FarmWorkRef& w : list) {
     if (!w || !IsOpen(*w)) continue;
     if (leading == FarmPriority::None || w->farmPriority == leading) return w;
     if (!firstOpen) firstOpen = w;
@@ -205,7 +205,7 @@ FarmWorkPtr WorkManager::GetFarmWorkFromTask(const FarmList& list) const {
 }
 
 bool WorkManager::TryFarmJob(FarmList& list, TaskType task, const char* prefix) {
-  FarmWorkPtr job = GetFarmWorkFromTask(list);
+  FarmWorkRef job = GetFarmWorkFromTask(list);
   if (!job) return false;
   Furniture::BaseClass::FarmInteractFurniture* furniture = job->farmFurniture.get();
   CharacterWorkBehavior* employee = nullptr;
@@ -224,7 +224,7 @@ bool WorkManager::TryFarmStep(FarmList& firstList, TaskType firstTask, const cha
   if (currentFarmPriority != FarmPriority::None) {
     auto matches = [this](const FarmList& list) {
       return std::any_of(list.begin(), list.end(),
-                         [this](const FarmWorkPtr& w) { return w && IsOpen(*w) && w->farmPriority == currentFarmPriority; });
+                         [this](const FarmWorkRef& w) { return w && IsOpen(*w) && w->farmPriority == currentFarmPriority; });
     };
     isSkipWork = !matches(firstList) && matches(secondList);
   }

@@ -22,6 +22,15 @@
 
 ZEVE_REGISTER_COMPONENT(WorkManager);
 
+zeve::SlotMap<FoodOrder>* FoodOrderStore() { return WorkManager::Instance ? &WorkManager::Instance->foodOrders : nullptr; }
+zeve::SlotMap<CookingOrder>* CookingOrderStore() {
+  return WorkManager::Instance ? &WorkManager::Instance->cookingOrders : nullptr;
+}
+zeve::SlotMap<SendIngredient>* SendIngredientStore() {
+  return WorkManager::Instance ? &WorkManager::Instance->sendIngredients : nullptr;
+}
+zeve::SlotMap<FarmWork>* FarmWorkStore() { return WorkManager::Instance ? &WorkManager::Instance->farmWorks : nullptr; }
+
 using Furniture::BaseClass::FarmInteractFurniture;
 using Furniture::MultiInteract::CookingCounterFurniture;
 
@@ -34,16 +43,16 @@ void EraseFirst(List& list, const Item& item) {
 }
 
 // The first work item of the list that passes `keep`, or none.
-template <class Item, class Keep>
-std::shared_ptr<Item> FirstWhere(const std::vector<std::shared_ptr<Item>>& list, Keep keep) {
-  for (const auto& item : list)
-    if (item && keep(*item)) return item;
+template <class ItemRef, class Keep>
+ItemRef FirstWhere(const std::vector<ItemRef>& list, Keep keep) {
+  for (const ItemRef& item : list)
+    if (const auto* record = item.get(); record && keep(*record)) return item;
   return nullptr;
 }
 
 // Appends to `to`, and takes the same order out of `from` when it is there. By value: the
 // caller's handle may be the very entry of `from` that is erased.
-void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, FoodOrderPtr order) {
+void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, FoodOrderRef order) {
   if (!order) return;
   EraseFirst(from, order);
   to.push_back(std::move(order));
@@ -51,7 +60,7 @@ void Move(WorkManager::FoodList& from, WorkManager::FoodList& to, FoodOrderPtr o
 
 WorkManager::FarmList::iterator FindFarmWork(WorkManager::FarmList& list, const FarmInteractFurniture* furniture) {
   return std::find_if(list.begin(), list.end(),
-                      [furniture](const FarmWorkPtr& w) { return w && w->farmFurniture.get() == furniture; });
+                      [furniture](const FarmWorkRef& w) { return w && w->farmFurniture.get() == furniture; });
 }
 
 }  // namespace
@@ -87,10 +96,16 @@ void WorkManager::AddFinishEatList(int groupId) {
 }
 
 int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table) {
-  newFoodOrder = zeve::MakePooled<FoodOrder>(++foodOrderIndex, menu, customer, table);
+  const int id = ++foodOrderIndex;
+  newFoodOrder = FoodOrderRef(foodOrders.Emplace(id, menu, customer, table));
   orderFoodOrderList.push_back(newFoodOrder);
-  AddCookingCookingOrderList();
-  return newFoodOrder->id;
+  AddCookingCookingOrderList();  // may bind it at once, and free it
+  return id;
+}
+
+FoodOrderRef WorkManager::CopyOrder(const FoodOrder& order) {
+  FoodOrder copy(order.id, order.menu.get(), order.customer.get(), order.table.get());
+  return FoodOrderRef(foodOrders.Emplace(std::move(copy)));
 }
 
 namespace {
@@ -106,54 +121,18 @@ size_t LongestDish() {
   return longest;
 }
 
-// Kept blocks of one size serve every kind of record of that size, so room kept for several
-// kinds adds up only while all of it is taken at once: everything is made first and dropped
-// together when this goes.
-class PoolRoom {
- public:
-  template <class T, class... Args>
-  void Records(size_t count, const Args&... args) {
-    for (size_t i = 0; i < count; ++i) held_.push_back(zeve::MakePooled<T>(args...));
-  }
-  // `count` buffers of each length from 1 to `longest` (the lists are made at their length).
-  template <class T>
-  void Buffers(size_t count, size_t longest) {
-    for (size_t length = 1; length <= longest; ++length) {
-      auto buffers = std::make_shared<std::vector<zeve::PooledVector<T>>>(count);
-      for (zeve::PooledVector<T>& buffer : *buffers) buffer.reserve(length);
-      held_.push_back(std::move(buffers));
-    }
-  }
-
- private:
-  std::vector<std::shared_ptr<void>> held_;
-};
-
 }  // namespace
 
 void WorkManager::KeepRoomForCustomers(int customers) {
   const size_t n = static_cast<size_t>(std::max(customers, 0));
-  const CustomerManager* manager = CustomerManager::Instance;
-  const size_t groupSize =
-      static_cast<size_t>(manager ? std::max({manager->minCustomerPerGroup, manager->maxCustomerPerGroup, 1}) : 1);
-  PoolRoom room;
-  // An order is copied for its cooking and again for the cook, and every worker slot of a piece
-  // holds an empty one; a dish has a few ingredient lines to fetch.
-  room.Records<FoodOrder>(4 * n);
-  room.Records<CookingOrder>(n, 0, FoodOrderPtr{}, nullptr);
-  room.Records<SendIngredient>(3 * n, nullptr, 0, false);
-  room.Records<FarmWork>(n, nullptr, FarmPriority::None);
-  room.Records<CustomerGroup>(n);
-  // A cooking order's lines and a group's members and dishes are each one buffer of their length.
-  room.Buffers<DeliverIngredient>(n, LongestDish());
-  room.Buffers<Customer>(n, groupSize);
-  room.Buffers<MenuData*>(n, groupSize);
-}
-
-void WorkManager::KeepListRoom(int customers) {
-  const size_t n = static_cast<size_t>(std::max(customers, 0));
-  // Every customer has one order at most, in one stage at a time; the day's finished groups are
-  // room for one full café (a busier day grows the list).
+  const size_t lines = LongestDish();
+  // Every customer has one order at most; it is copied for its cooking and again for the cook.
+  foodOrders.Reserve(3 * n);
+  cookingOrders.Reserve(n);
+  cookingOrders.ForEachSlot([lines](CookingOrder& c) { c.ingredientList.reserve(lines); });
+  sendIngredients.Reserve(n * std::max<size_t>(lines, 1));
+  // An order is in one stage at a time; the day's finished groups are room for one full café
+  // (a busier day grows the list).
   for (FoodList* list : {&orderFoodOrderList, &goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
                          &readyCollectDishList, &collectDishList})
     list->reserve(n);
@@ -161,7 +140,6 @@ void WorkManager::KeepListRoom(int customers) {
   finishEatList.reserve(n);
   const Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
   if (!registry) return;
-  const size_t lines = LongestDish();
   // A counter cooks one order at a time, each of its lines fetched by one cook.
   const size_t counters = registry->cookingCounterList.size();
   cookingCookingOrderList.reserve(counters);
@@ -175,37 +153,51 @@ void WorkManager::KeepListRoom(int customers) {
       pass->foodWaitingForRoute.reserve(n);
     }
   // One job per farm piece in each list at most.
-  for (FarmList* list : {&waterPlantList, &collectPlantList}) list->reserve(registry->plantPlotList.size());
-  for (FarmList* list : {&feedAnimalList, &collectAnimalList}) list->reserve(registry->animalStableList.size());
+  const size_t plots = registry->plantPlotList.size(), stables = registry->animalStableList.size();
+  farmWorks.Reserve(2 * (plots + stables));
+  for (FarmList* list : {&waterPlantList, &collectPlantList}) list->reserve(plots);
+  for (FarmList* list : {&feedAnimalList, &collectAnimalList}) list->reserve(stables);
 }
 
 // --- stage moves ---
 
-void WorkManager::AddSendIngredientList(const SendIngredientPtr& entry) {
-  SendIngredientPtr moved = entry;  // entry may be the list element erased below
+void WorkManager::AddSendIngredientList(const SendIngredientRef& entry) {
+  SendIngredientRef moved = entry;  // entry may be the list element erased below
   if (!moved) return;
   EraseFirst(collectIngredientList, moved);
   sendIngredientList.push_back(std::move(moved));
 }
 
-void WorkManager::AddGoToCookList(const FoodOrder& order) { goToCookList.push_back(order.Copy()); }
-void WorkManager::AddCookList(const FoodOrderPtr& order) { Move(goToCookList, cookList, order); }
-void WorkManager::AddFoodAtDeliverList(const FoodOrderPtr& order) { Move(cookList, foodAtDeliverList, order); }
-void WorkManager::AddServeFoodList(const FoodOrderPtr& order) { Move(foodAtDeliverList, serveFoodList, order); }
-void WorkManager::AddOnTableList(const FoodOrderPtr& order) {
+void WorkManager::AddGoToCookList(const FoodOrder& order) { goToCookList.push_back(CopyOrder(order)); }
+void WorkManager::AddCookList(const FoodOrderRef& order) { Move(goToCookList, cookList, order); }
+void WorkManager::AddFoodAtDeliverList(const FoodOrderRef& order) { Move(cookList, foodAtDeliverList, order); }
+void WorkManager::AddServeFoodList(const FoodOrderRef& order) { Move(foodAtDeliverList, serveFoodList, order); }
+void WorkManager::AddOnTableList(const FoodOrderRef& order) {
   if (order) order->SetEmployee(nullptr);
   Move(serveFoodList, onTableList, order);
 }
-void WorkManager::AddReadyCollectDishList(const FoodOrderPtr& order) { Move(onTableList, readyCollectDishList, order); }
-void WorkManager::AddCollectDishList(const FoodOrderPtr& order) { Move(readyCollectDishList, collectDishList, order); }
-void WorkManager::RemoveCollectDishList(const FoodOrderPtr& order) { EraseFirst(collectDishList, order); }
+void WorkManager::AddReadyCollectDishList(const FoodOrderRef& order) { Move(onTableList, readyCollectDishList, order); }
+void WorkManager::AddCollectDishList(const FoodOrderRef& order) { Move(readyCollectDishList, collectDishList, order); }
+// An order not in the list is not the list's to end: it changes nothing.
+void WorkManager::RemoveCollectDishList(const FoodOrderRef& order) {
+  const FoodOrderRef ended = order;  // order may be the list element erased below
+  auto it = std::find(collectDishList.begin(), collectDishList.end(), ended);
+  if (it == collectDishList.end()) return;
+  collectDishList.erase(it);
+  foodOrders.Erase(ended.handle());
+}
+void WorkManager::RemoveReadyCollectDishList(const FoodOrderRef& order) {
+  const FoodOrderRef ended = order;
+  if (std::erase(readyCollectDishList, ended) > 0) foodOrders.Erase(ended.handle());
+}
 
 // --- cooking and fetching ---
 
 void WorkManager::BindOrder(size_t index, CookingCounterFurniture& counter) {
-  FoodOrderPtr order = orderFoodOrderList[index];
+  const FoodOrderRef order = orderFoodOrderList[index];
   const int id = ++cookingCookingOrderIndex;
-  newCookingOrder = zeve::MakePooled<CookingOrder>(id, order->Copy(), &counter);
+  const FoodOrderRef copy = CopyOrder(*order);
+  newCookingOrder = CookingOrderRef(cookingOrders.Recycle([&](CookingOrder& c) { c.Start(id, copy, &counter); }));
   cookingCookingOrderList.push_back(newCookingOrder);
   counter.SetFreeCookingOrderIndexList(id);
   if (const MenuData* dish = order->menu.get())
@@ -213,9 +205,11 @@ void WorkManager::BindOrder(size_t index, CookingCounterFurniture& counter) {
       BaseIngredientData* ingredient = line.get();
       if (!CookingOrder::IsFetched(ingredient)) continue;
       const bool isNeedProcess = dynamic_cast<const ProcessedIngredientData*>(ingredient) != nullptr;
-      collectIngredientList.push_back(zeve::MakePooled<SendIngredient>(ingredient, id, isNeedProcess));
+      collectIngredientList.emplace_back(sendIngredients.Emplace(ingredient, id, isNeedProcess));
     }
+  // The placed order ends here: the cooking order's copy carries it on.
   orderFoodOrderList.erase(orderFoodOrderList.begin() + static_cast<std::ptrdiff_t>(index));
+  foodOrders.Erase(order.handle());
 }
 
 namespace {
@@ -269,39 +263,52 @@ void WorkManager::CheckIsCanCook(int cookingOrderId) {
 }
 
 CookingOrder* WorkManager::GetCookingOrderById(int id) const {
-  for (const CookingOrderPtr& c : cookingCookingOrderList)
-    if (c && c->id == id) return c.get();
+  for (const CookingOrderRef& ref : cookingCookingOrderList)
+    if (CookingOrder* c = ref.get(); c && c->id == id) return c;
   return nullptr;
 }
 
 void WorkManager::RemoveCookingCookingOrderList(int id) {
-  std::erase_if(cookingCookingOrderList, [id](const CookingOrderPtr& c) { return !c || c->id == id; });
+  std::erase_if(cookingCookingOrderList, [this, id](const CookingOrderRef& ref) {
+    CookingOrder* c = ref.get();
+    if (c && c->id != id) return false;
+    if (c) {
+      foodOrders.Erase(c->foodOrder.handle());  // its copy of the order goes with it
+      cookingOrders.Erase(ref.handle());
+    }
+    return true;
+  });
 }
 
-SendIngredientPtr WorkManager::GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
+void WorkManager::RemoveSendIngredient(const SendIngredientRef& entry) {
+  const SendIngredientRef ended = entry;  // entry may be the list element erased below
+  if (std::erase(sendIngredientList, ended) > 0) sendIngredients.Erase(ended.handle());
+}
+
+SendIngredientRef WorkManager::GetSendIngredientByEmployee(const std::vector<SendIngredientRef>& list,
                                                            const CharacterWorkBehavior* employee) {
   return FirstWhere(list, [employee](const SendIngredient& s) { return employee && s.employee.get() == employee; });
 }
 
 // --- lookups ---
 
-FoodOrderPtr WorkManager::GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer) {
+FoodOrderRef WorkManager::GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer) {
   return FirstWhere(list, [customer](const FoodOrder& o) { return customer && o.customer.get() == customer; });
 }
 
-FoodOrderPtr WorkManager::GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee) {
+FoodOrderRef WorkManager::GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee) {
   return FirstWhere(list, [employee](const FoodOrder& o) { return employee && o.employee.get() == employee; });
 }
 
-FoodOrderPtr WorkManager::GetFoodOrderById(const FoodList& list, int id) {
+FoodOrderRef WorkManager::GetFoodOrderById(const FoodList& list, int id) {
   return FirstWhere(list, [id](const FoodOrder& o) { return o.id == id; });
 }
 
-FarmWorkPtr WorkManager::GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee) {
+FarmWorkRef WorkManager::GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee) {
   return FirstWhere(list, [employee](const FarmWork& w) { return employee && w.employee.get() == employee; });
 }
 
-FarmWorkPtr WorkManager::GetFarmWorkByFurniture(const FarmList& list, const FarmInteractFurniture* furniture) {
+FarmWorkRef WorkManager::GetFarmWorkByFurniture(const FarmList& list, const FarmInteractFurniture* furniture) {
   return FirstWhere(list, [furniture](const FarmWork& w) { return furniture && w.farmFurniture.get() == furniture; });
 }
 
@@ -327,30 +334,36 @@ FarmPriority PriorityOf(const Furniture::SingleInteract::AnimalStableFurniture& 
 }
 }  // namespace
 
+FarmWorkRef WorkManager::MakeFarmWork(FarmInteractFurniture& furniture, FarmPriority priority) {
+  return FarmWorkRef(farmWorks.Emplace(&furniture, priority));
+}
+
 void WorkManager::AddWaterPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
-  if (plot) waterPlantList.push_back(zeve::MakePooled<FarmWork>(plot, PriorityOf(*plot)));
+  if (plot) waterPlantList.push_back(MakeFarmWork(*plot, PriorityOf(*plot)));
 }
 void WorkManager::AddCollectPlantList(Furniture::SingleInteract::PlantPlotFurniture* plot) {
-  if (plot) collectPlantList.push_back(zeve::MakePooled<FarmWork>(plot, PriorityOf(*plot)));
+  if (plot) collectPlantList.push_back(MakeFarmWork(*plot, PriorityOf(*plot)));
 }
 void WorkManager::AddFeedAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
-  if (stable) feedAnimalList.push_back(zeve::MakePooled<FarmWork>(stable, PriorityOf(*stable)));
+  if (stable) feedAnimalList.push_back(MakeFarmWork(*stable, PriorityOf(*stable)));
 }
 void WorkManager::AddCollectAnimalList(Furniture::SingleInteract::AnimalStableFurniture* stable) {
-  if (stable) collectAnimalList.push_back(zeve::MakePooled<FarmWork>(stable, PriorityOf(*stable)));
+  if (stable) collectAnimalList.push_back(MakeFarmWork(*stable, PriorityOf(*stable)));
 }
 
 void WorkManager::RemoveFirst(FarmList& list, const FarmInteractFurniture* furniture) {
   auto it = FindFarmWork(list, furniture);
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  farmWorks.Erase(it->handle());
+  list.erase(it);
 }
 
 namespace {
 void MoveFarmWork(WorkManager::FarmList& from, WorkManager::FarmList& to, const FarmInteractFurniture* furniture) {
   auto it = FindFarmWork(from, furniture);
   if (it == from.end()) return;
-  FarmWorkPtr work = *it;
-  work->SetEmployee(nullptr);
+  FarmWorkRef work = *it;
+  if (work) work->SetEmployee(nullptr);
   to.push_back(work);
   from.erase(it);
 }
@@ -383,7 +396,7 @@ void WorkManager::RemoveEmployeeFromFarmWorkByFurniture(const FarmInteractFurnit
   for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList}) {
     auto it = FindFarmWork(*list, furniture);
     if (it == list->end()) continue;
-    (*it)->SetEmployee(nullptr);
+    if (*it) (*it)->SetEmployee(nullptr);
     return;
   }
 }
@@ -405,13 +418,13 @@ void WorkManager::RemoveEmployeeFromList(CharacterWorkBehavior* employee) {
 
   for (FoodList* list : {&orderFoodOrderList, &goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
                          &readyCollectDishList, &collectDishList})
-    for (const FoodOrderPtr& o : *list)
+    for (const FoodOrderRef& o : *list)
       if (o && o->employee.get() == employee) o->SetEmployee(nullptr);
-  for (const SendIngredientPtr& s : collectIngredientList)
-    if (s->employee.get() == employee) s->SetEmployee(nullptr);
+  for (const SendIngredientRef& s : collectIngredientList)
+    if (s && s->employee.get() == employee) s->SetEmployee(nullptr);
   // An ingredient it carried goes back to the fridge to be fetched again: its counter waits for it.
   for (auto it = sendIngredientList.begin(); it != sendIngredientList.end();) {
-    if ((*it)->employee.get() != employee) {
+    if (!*it || (*it)->employee.get() != employee) {
       ++it;
       continue;
     }
@@ -420,8 +433,8 @@ void WorkManager::RemoveEmployeeFromList(CharacterWorkBehavior* employee) {
     it = sendIngredientList.erase(it);
   }
   for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList})
-    for (const FarmWorkPtr& w : *list)
-      if (w->employee.get() == employee) w->SetEmployee(nullptr);
+    for (const FarmWorkRef& w : *list)
+      if (w && w->employee.get() == employee) w->SetEmployee(nullptr);
 
   if (Furniture::BaseClass::InteractFurnitureBase* furniture = employee->reserveWork.get()) {
     // Only the slot it holds: a table's seated group and a counter's deliveries stay.
@@ -443,6 +456,9 @@ void WorkManager::ClearRestaurantLists() {
   newCookingOrder.reset();
   collectIngredientList.clear();
   sendIngredientList.clear();
+  foodOrders.Clear();
+  cookingOrders.Clear();
+  sendIngredients.Clear();
   for (FoodList* list : {&goToCookList, &cookList, &foodAtDeliverList, &serveFoodList, &onTableList,
                          &readyCollectDishList, &collectDishList})
     list->clear();
@@ -456,6 +472,7 @@ void WorkManager::ClearRestaurantLists() {
 void WorkManager::ResetWorkList() {
   ClearRestaurantLists();
   for (FarmList* list : {&waterPlantList, &collectPlantList, &feedAnimalList, &collectAnimalList}) list->clear();
+  farmWorks.Clear();
 }
 
 void WorkManager::ResetWorkListExceptFarm() {
@@ -465,6 +482,6 @@ void WorkManager::ResetWorkListExceptFarm() {
 }
 
 void WorkManager::RemoveEmployeeFromFarmList(FarmList& list) {
-  for (const FarmWorkPtr& w : list)
+  for (const FarmWorkRef& w : list)
     if (w) w->SetEmployee(nullptr);
 }

@@ -6,6 +6,20 @@
 // AddWorkToEmployee hands out at most one job of each kind to the nearest free employee of the
 // right job. The board also keeps the live customer groups by id.
 //
+// The board owns its records: every order, cooking order, fetch entry and farm job lives in one
+// of its stores (room kept once, for a café of a day's customers) and is freed where it leaves
+// the board; lists, passes, tables and workers hold handles that read empty from then on.
+//
+// One dish, order to bill: a seated customer orders at the table (TableFurniture::
+// AddFoodOrderToWorkManager notes the dish in its group's allEatenFood and calls
+// AddOrderFoodList); BindOrder gives a free counter a cooking order (with the board's copy of the
+// order) and one fetch entry per line; the fridge, preparation and cooking counters report each
+// line (AddSendIngredientList, RemoveSendIngredient, CheckIsCanCook); the cook's copy then moves
+// goToCook → cook (CookingCounterFurniture) → foodAtDeliver (FoodDeliverFurniture, the passes) →
+// serveFood → onTable → readyCollectDish (TableFurniture) → collectDish, and
+// RemoveCollectDishList (DishDeliverFurniture) frees it. The group's last member pays the bill
+// made from allEatenFood (TableFurniture::PayBill, InventoryManager::PayBill).
+//
 // Nothing of it is saved: a new game (and every slot load) empties it, the café's close drops
 // the restaurant's jobs and keeps the farm's. Main thread only.
 #include <climits>
@@ -47,19 +61,25 @@ class TableFurniture;
 class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
  public:
   using Employee = zeve::Ref<CharacterWorkBehavior>;
-  using FarmList = std::vector<FarmWorkPtr>;
-  using FoodList = std::vector<FoodOrderPtr>;
+  using FarmList = std::vector<FarmWorkRef>;
+  using FoodList = std::vector<FoodOrderRef>;
 
   bool isShowDebug = false;  // designer: the board's trace lines (with SaveSystem.IsShowDebug, the furniture's)
 
+  // The records themselves; everything else holds handles into these.
+  zeve::SlotMap<FoodOrder> foodOrders;
+  zeve::SlotMap<CookingOrder> cookingOrders;
+  zeve::SlotMap<SendIngredient> sendIngredients;
+  zeve::SlotMap<FarmWork> farmWorks;
+
   FoodList orderFoodOrderList;  // placed, not yet bound to a counter; oldest first
-  FoodOrderPtr newFoodOrder;
+  FoodOrderRef newFoodOrder;  // the last order placed (empty once it is bound)
   int foodOrderIndex = 0;  // the last food-order id handed out
-  std::vector<CookingOrderPtr> cookingCookingOrderList;
-  CookingOrderPtr newCookingOrder;
+  std::vector<CookingOrderRef> cookingCookingOrderList;
+  CookingOrderRef newCookingOrder;
   int cookingCookingOrderIndex = 0;  // the last cooking-order id handed out
-  std::vector<SendIngredientPtr> collectIngredientList;  // still in the fridge
-  std::vector<SendIngredientPtr> sendIngredientList;     // carried by a cook
+  std::vector<SendIngredientRef> collectIngredientList;  // still in the fridge
+  std::vector<SendIngredientRef> sendIngredientList;     // carried by a cook
   FoodList goToCookList;          // every ingredient at the counter, waiting for a cook
   FoodList cookList;              // cooked, carried to the kitchen-side pass
   FoodList foodAtDeliverList;     // on a pass, waiting for a waiter
@@ -91,14 +111,12 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   void Load() override {}
 
   // --- customer groups and orders ---
-  // Before a day: the kept blocks get room for the records a café of this many customers has
-  // live at once (orders and their copies, cooking orders, fetches, farm jobs, groups), so the
-  // day's busiest moment takes nothing from the heap.
-  static void KeepRoomForCustomers(int customers);
-  // Before a day: the board's lists (and the passes' and counters' own) get room for a café of
-  // this many customers at once, its counters, its menu's longest dish and its farm pieces.
-  // Lists are only ever cleared, so the room stays for the days after.
-  void KeepListRoom(int customers);
+  // Before a day: the stores get room for the records a café of this many customers has live at
+  // once (orders and their copies, cooking orders with the menu's longest dish, fetches, farm
+  // jobs), and the board's lists (and the passes' and counters' own) for as many handles, so
+  // the day's busiest moment takes nothing from the heap. Stores and lists keep their room for
+  // the days after.
+  void KeepRoomForCustomers(int customers);
   void AddReceiveList(const CustomerGroupPtr& group);
   void AddReceiveList(const CustomerGroup& group) { AddReceiveList(zeve::MakePooled<CustomerGroup>(group)); }
   CustomerGroup* GetCustomerGroupFromID(int id);
@@ -109,16 +127,20 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   int AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table);
 
   // --- stage moves: append to the named list, take the same object out of the one before ---
-  void AddSendIngredientList(const SendIngredientPtr& entry);
-  void AddGoToCookList(const FoodOrder& order);  // appends a copy held by nobody
-  void AddCookList(const FoodOrderPtr& order);
-  void AddFoodAtDeliverList(const FoodOrderPtr& order);
-  void AddServeFoodList(const FoodOrderPtr& order);
-  void AddOnTableList(const FoodOrderPtr& order);  // the order's employee is cleared first
-  void AddReadyCollectDishList(const FoodOrderPtr& order);
-  void AddCollectDishList(const FoodOrderPtr& order);
+  void AddSendIngredientList(const SendIngredientRef& entry);
+  void AddGoToCookList(const FoodOrder& order);  // appends a new copy held by nobody
+  void AddCookList(const FoodOrderRef& order);
+  void AddFoodAtDeliverList(const FoodOrderRef& order);
+  void AddServeFoodList(const FoodOrderRef& order);
+  void AddOnTableList(const FoodOrderRef& order);  // the order's employee is cleared first
+  void AddReadyCollectDishList(const FoodOrderRef& order);
+  void AddCollectDishList(const FoodOrderRef& order);
   // The dishes were handed in at a dish return: the order ends.
-  void RemoveCollectDishList(const FoodOrderPtr& order);
+  void RemoveCollectDishList(const FoodOrderRef& order);
+  // A dish left on the table was cleared without a waiter (or was not there): the order ends.
+  void RemoveReadyCollectDishList(const FoodOrderRef& order);
+  // A new order with the same id, dish, customer and table, held by nobody.
+  FoodOrderRef CopyOrder(const FoodOrder& order);
 
   // --- cooking and fetching ---
   // Binds waiting orders, oldest first, each to the first free counter of its station.
@@ -131,18 +153,20 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   CookingOrder* GetCookingOrderById(int id) const;
   // The dish is cooked: its cooking order leaves the board.
   void RemoveCookingCookingOrderList(int id);
-  static SendIngredientPtr GetSendIngredientByEmployee(const std::vector<SendIngredientPtr>& list,
+  // The fetched ingredient reached its counter: the entry ends.
+  void RemoveSendIngredient(const SendIngredientRef& entry);
+  static SendIngredientRef GetSendIngredientByEmployee(const std::vector<SendIngredientRef>& list,
                                                        const CharacterWorkBehavior* employee);
 
   // --- lookups: the first match in list order, or none ---
-  static FoodOrderPtr GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer);
-  static FoodOrderPtr GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee);
-  static FoodOrderPtr GetReserveOrder(const FoodList& list, const CharacterWorkBehavior* employee) {
+  static FoodOrderRef GetFoodOrderByCustomer(const FoodList& list, const CustomerBehavior* customer);
+  static FoodOrderRef GetFoodOrderByEmployee(const FoodList& list, const CharacterWorkBehavior* employee);
+  static FoodOrderRef GetReserveOrder(const FoodList& list, const CharacterWorkBehavior* employee) {
     return GetFoodOrderByEmployee(list, employee);
   }
-  static FoodOrderPtr GetFoodOrderById(const FoodList& list, int id);
-  static FarmWorkPtr GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee);
-  static FarmWorkPtr GetFarmWorkByFurniture(const FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  static FoodOrderRef GetFoodOrderById(const FoodList& list, int id);
+  static FarmWorkRef GetFarmWorkByEmployee(const FarmList& list, const CharacterWorkBehavior* employee);
+  static FarmWorkRef GetFarmWorkByFurniture(const FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
   std::vector<Employee>& GetFreeEmployeeList() { return freeEmployeeList; }
 
   // --- farm lists ---
@@ -184,7 +208,7 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   // The first free employee's farm priority that is not None (any job); None when there is none.
   FarmPriority GetLeadingFarmPriority() const;
   // The job of a farm list to hand out next, or none.
-  FarmWorkPtr GetFarmWorkFromTask(const FarmList& list) const;
+  FarmWorkRef GetFarmWorkFromTask(const FarmList& list) const;
 
   // --- closing and resetting ---
   void ResetWorkList();
@@ -193,7 +217,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   static void RemoveEmployeeFromFarmList(FarmList& list);
 
  private:
-  static void RemoveFirst(FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  void RemoveFirst(FarmList& list, const Furniture::BaseClass::FarmInteractFurniture* furniture);
+  FarmWorkRef MakeFarmWork(Furniture::BaseClass::FarmInteractFurniture& furniture, FarmPriority priority);
   void BindOrder(size_t index, Furniture::MultiInteract::CookingCounterFurniture& counter);
   void ClearRestaurantLists();
   void Trace(std::string_view line) const;

@@ -152,7 +152,25 @@ void CustomerManager::PrepareSpareCustomers() {
   activeCustomer.reserve(room);
   spareCustomers.reserve(static_cast<size_t>(std::max(0, wanted - made)) + spareCustomers.size());
   MakeCustomers(wanted - made, spareCustomers);
-  WorkManager::KeepRoomForCustomers(wanted);
+  KeepGroupRoom(wanted);
+}
+
+void CustomerManager::KeepGroupRoom(int wanted) const {
+  const size_t n = static_cast<size_t>(std::max(wanted, 0));
+  const size_t groupSize = static_cast<size_t>(std::max({minCustomerPerGroup, maxCustomerPerGroup, 1}));
+  // Made together, then dropped together: the kept blocks then hold a full café's groups, and
+  // their lists in every length a group is made at.
+  std::vector<std::shared_ptr<CustomerGroup>> groups;
+  groups.reserve(n);
+  for (size_t i = 0; i < n; ++i) groups.push_back(zeve::MakePooled<CustomerGroup>());
+  std::vector<std::vector<zeve::PooledVector<Customer>>> members(groupSize);
+  std::vector<std::vector<zeve::PooledVector<MenuData*>>> dishes(groupSize);
+  for (size_t length = 1; length <= groupSize; ++length) {
+    members[length - 1].resize(n);
+    dishes[length - 1].resize(n);
+    for (auto& list : members[length - 1]) list.reserve(length);
+    for (auto& list : dishes[length - 1]) list.reserve(length);
+  }
 }
 
 void CustomerManager::KeepRoomForVisits(int wanted) {

@@ -102,6 +102,8 @@ class CustomerManager : public Singleton<CustomerManager> {
   // Room in each customer's path, wait thresholds and markers, and in the objects customers and
   // their markers move under, for `wanted` customers at once.
   void KeepRoomForVisits(int wanted);
+  // Room in the kept blocks for the groups (and their lists) of `wanted` customers.
+  void KeepGroupRoom(int wanted) const;
   // Holds the location's looks for the day (this manager is one more wearer of each), so a look
   // whose last wearer left is still there for the next one; looks no longer drawn are let go.
   void KeepLooksLoaded(int wanted);

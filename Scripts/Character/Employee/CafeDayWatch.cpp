@@ -133,8 +133,10 @@ std::vector<std::string> CafeDayWatch::Check() {
     for (const WorkManager::FoodList* list :
          {&board->goToCookList, &board->cookList, &board->foodAtDeliverList, &board->serveFoodList, &board->onTableList,
           &board->readyCollectDishList, &board->collectDishList})
-      for (const FoodOrderPtr& order : *list)
-        if (order && ++stages[order->id] == 2) out.push_back("stage: order " + std::to_string(order->id) + " in two stages");
+      for (const FoodOrderRef& order : *list) {
+        if (!order) out.push_back("stage: a listed order was freed");
+        else if (++stages[order->id] == 2) out.push_back("stage: order " + std::to_string(order->id) + " in two stages");
+      }
   }
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) {
     for (const auto& ref : registry->allFurniture) {
@@ -180,7 +182,7 @@ void CafeDayWatch::Frame() {
   TakeTally();
   WorkManager* board = WorkManager::Instance;
   if (!board) return;
-  for (const FoodOrderPtr& order : board->cookList)
+  for (const FoodOrderRef& order : board->cookList)
     if (order) cooked_.insert(order->id);
   groupsLive_.clear();
   for (const auto& group : board->receiveList) {
@@ -193,7 +195,7 @@ void CafeDayWatch::Frame() {
   // A farm piece that leaves the collect lists gave its product.
   std::set<const void*> collecting;
   for (const WorkManager::FarmList* list : {&board->collectPlantList, &board->collectAnimalList})
-    for (const FarmWorkPtr& work : *list)
+    for (const FarmWorkRef& work : *list)
       if (work) collecting.insert(work->farmFurniture.get());
   for (const void* piece : collectingFarm_)
     if (!collecting.count(piece)) ++farmProducts_;

@@ -91,7 +91,7 @@ bool FarmInteractFurniture::HolderHasJob(CharacterWorkBehavior& employee, TaskTy
   else if (employee.taskIndex == second)
     list = second == TaskType::CollectPlant ? &board->collectPlantList : &board->collectAnimalList;
   if (!list) return false;
-  FarmWorkPtr mine = WorkManager::GetFarmWorkByFurniture(*list, this);
+  FarmWorkRef mine = WorkManager::GetFarmWorkByFurniture(*list, this);
   return mine && mine == WorkManager::GetFarmWorkByEmployee(*list, &employee);
 }
 

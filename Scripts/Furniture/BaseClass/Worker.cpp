@@ -10,7 +10,7 @@ Worker::Worker(CharacterWorkBehavior* characterWorkBehavior) : characterWork(cha
 void Worker::ResetValue() {
   characterWork = nullptr;
   working = false;
-  reserveFood = zeve::MakePooled<FoodOrder>();
+  reserveFood = nullptr;
 }
 
 bool Worker::IsHeldBy(const CharacterWorkBehavior& characterWorkBehavior) const {

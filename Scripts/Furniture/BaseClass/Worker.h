@@ -1,10 +1,7 @@
 #pragma once
 // A worker slot of a piece: the employee holding it (none = free), whether the holder is inside
-// its work time, and the order it handles (an empty order when none).
-#include <memory>
-
+// its work time, and the order it handles (none, or one of the board's orders).
 #include "Engine/Core/Object.h"
-#include "Engine/Core/PooledAllocator.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 
@@ -13,7 +10,7 @@ namespace Furniture::BaseClass {
 struct Worker {
   zeve::Ref<CharacterWorkBehavior> characterWork;
   bool working = false;
-  FoodOrderPtr reserveFood = zeve::MakePooled<FoodOrder>();  // the very order of the board's lists
+  FoodOrderRef reserveFood;  // the very order of the board's lists
 
   Worker() = default;
   explicit Worker(CharacterWorkBehavior* characterWorkBehavior);

@@ -106,7 +106,7 @@ bool CookingCounterFurniture::CarriesNeededIngredient(const CharacterWorkBehavio
   const WorkManager* board = WorkManager::Instance;
   const CookingOrder* order = BoundOrder();
   if (!order || !employee.foodInHand) return false;
-  SendIngredientPtr entry = WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, &employee);
+  SendIngredientRef entry = WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, &employee);
   if (!entry || entry->cookingCookingOrderId != cookingOrderIndex) return false;
   const BaseIngredientData* ingredient = entry->ingredientData;
   auto missing = std::count_if(order->ingredientList.begin(), order->ingredientList.end(),
@@ -114,7 +114,7 @@ bool CookingCounterFurniture::CarriesNeededIngredient(const CharacterWorkBehavio
   // Lines of that ingredient other cooks are handing in right now are taken.
   for (const zeve::Ref<CharacterWorkBehavior>& other : sendIngredientEmployeeList) {
     if (!other || other.get() == &employee) continue;
-    SendIngredientPtr theirs = WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, other.get());
+    SendIngredientRef theirs = WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, other.get());
     if (theirs && theirs->ingredientData == ingredient) --missing;
   }
   return missing > 0;
@@ -124,7 +124,7 @@ bool CookingCounterFurniture::HasBoundDishToCook(const CharacterWorkBehavior& em
   const WorkManager* board = WorkManager::Instance;
   const CookingOrder* order = BoundOrder();
   if (!order || !order->foodOrder || employee.foodInHand) return false;
-  FoodOrderPtr dish = WorkManager::GetReserveOrder(board->goToCookList, &employee);
+  FoodOrderRef dish = WorkManager::GetReserveOrder(board->goToCookList, &employee);
   return dish && dish->menu.get() == order->foodOrder->menu.get() &&
          dish->customer.get() == order->foodOrder->customer.get();
 }
@@ -197,11 +197,11 @@ void CookingCounterFurniture::FinishSendIngredient(CharacterWorkBehavior& charac
   if (sendIngredientEmployeeList.empty()) worker.working = false;
 
   WorkManager* board = WorkManager::Instance;
-  SendIngredientPtr entry =
+  SendIngredientRef entry =
       board ? WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, &characterWorkBehavior) : nullptr;
   if (CookingOrder* order = BoundOrder(); order && entry) {
     order->SendIngredient(entry->ingredientData);
-    std::erase(board->sendIngredientList, entry);
+    board->RemoveSendIngredient(entry);
     board->CheckIsCanCook(cookingOrderIndex);
   }
   characterWorkBehavior.SendPreparationFood();
@@ -213,7 +213,7 @@ void CookingCounterFurniture::FinishSendIngredient(CharacterWorkBehavior& charac
 void CookingCounterFurniture::CookFood(CharacterWorkBehavior& characterWorkBehavior) {
   if (!worker.IsHeldBy(characterWorkBehavior) || worker.working) return;
   const WorkManager* board = WorkManager::Instance;
-  FoodOrderPtr dish = board ? WorkManager::GetReserveOrder(board->goToCookList, &characterWorkBehavior) : nullptr;
+  FoodOrderRef dish = board ? WorkManager::GetReserveOrder(board->goToCookList, &characterWorkBehavior) : nullptr;
   const MenuData* menu = dish ? dish->menu.get() : nullptr;
   if (!menu) {
     zeve::Log::Warning("[CookingCounterFurniture]" + characterWorkBehavior.gameObject().name() + " has no dish to cook at " +
@@ -242,13 +242,13 @@ void CookingCounterFurniture::FinishCookFood(CharacterWorkBehavior& characterWor
   if (CookingCounterSprite* sprite = cookingCounterSprite.Get(*this)) sprite->FinishInteractAnimation();
 
   WorkManager* board = WorkManager::Instance;
-  FoodOrderPtr dish = worker.reserveFood;
+  FoodOrderRef dish = worker.reserveFood;
   if (board) {
     board->AddCookList(dish);
     board->RemoveCookingCookingOrderList(cookingOrderIndex);
   }
   cookingOrderIndex = 0;
-  characterWorkBehavior.CollectCookFood(*dish);
+  if (dish) characterWorkBehavior.CollectCookFood(*dish);  // none when the board was emptied meanwhile
   ReleaseHolder(&characterWorkBehavior);
   worker.ResetValue();
   if (FurniturePopupManager* popups = FurniturePopupManager::Instance) popups->CheckToCloseCookingCounterPopup(this);

@@ -61,7 +61,7 @@ void FridgeFurniture::FinishInteract(CharacterWorkBehavior& characterWorkBehavio
   slot->working = false;
 
   WorkManager* board = WorkManager::Instance;
-  SendIngredientPtr entry =
+  SendIngredientRef entry =
       board ? WorkManager::GetSendIngredientByEmployee(board->collectIngredientList, &characterWorkBehavior) : nullptr;
   const CookingOrder* order = entry ? board->GetCookingOrderById(entry->cookingCookingOrderId) : nullptr;
   if (!entry || !order || !order->foodOrder) {

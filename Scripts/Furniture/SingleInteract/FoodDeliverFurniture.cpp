@@ -130,7 +130,7 @@ void FoodDeliverFurniture::Release(CharacterWorkBehavior& employee) {
 void FoodDeliverFurniture::SendFoodToFoodDeliver(CharacterWorkBehavior& characterWorkBehavior) {
   if (!worker.IsHeldBy(characterWorkBehavior) || worker.working) return;
   const WorkManager* board = WorkManager::Instance;
-  FoodOrderPtr dish = board ? WorkManager::GetReserveOrder(board->cookList, &characterWorkBehavior) : nullptr;
+  FoodOrderRef dish = board ? WorkManager::GetReserveOrder(board->cookList, &characterWorkBehavior) : nullptr;
   if (!dish) {
     zeve::Log::Warning("[FoodDeliverFurniture]" + characterWorkBehavior.gameObject().name() + " has no dish to hand in at " +
                        gameObject().name());
@@ -150,16 +150,19 @@ void FoodDeliverFurniture::FinishSendFoodToFoodDeliver(CharacterWorkBehavior& ch
   TraceWorkStep("FinishSendFoodToFoodDeliver", characterWorkBehavior, true);
   PlayOnScreen(SoundKitchen::FoodDeliverFinishSendFoodToFoodDeliver);
   worker.working = false;
-  FoodOrderPtr dish = worker.reserveFood;
+  FoodOrderRef dish = worker.reserveFood;
   if (WorkManager* board = WorkManager::Instance) board->AddFoodAtDeliverList(dish);
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();
-  dish->SetEmployee(nullptr);
-  if (!RouteFood(dish)) foodWaitingForRoute.push_back(dish);
+  if (dish) {  // none when the board was emptied meanwhile
+    dish->SetEmployee(nullptr);
+    if (!RouteFood(dish)) foodWaitingForRoute.push_back(dish);
+  }
   characterWorkBehavior.SendFoodToFoodDeliver();
   Release(characterWorkBehavior);
 }
 
-bool FoodDeliverFurniture::RouteFood(const FoodOrderPtr& food) {
+bool FoodDeliverFurniture::RouteFood(const FoodOrderRef& food) {
+  if (!food) return true;  // its order ended: nothing left to send
   zeve::Vector2 point = transform().position().xy();
   TablePoint(*food, point);
   FoodDeliverFurniture* destination = GetFoodDeliveryNearTable(point);
@@ -197,10 +200,10 @@ void FoodDeliverFurniture::FinishCollectFoodFromFoodDeliver(CharacterWorkBehavio
   TraceWorkStep("FinishCollectFoodFromFoodDeliver", characterWorkBehavior, true);
   PlayOnScreen(SoundDiner::FinishCollectFoodFromFoodDeliver);
   worker.working = false;
-  FoodOrderPtr dish = worker.reserveFood;
+  FoodOrderRef dish = worker.reserveFood;
   if (WorkManager* board = WorkManager::Instance) board->AddServeFoodList(dish);
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();
-  characterWorkBehavior.CollectFoodFromFoodDeliver(*dish);
+  if (dish) characterWorkBehavior.CollectFoodFromFoodDeliver(*dish);
   // The very dish taken out leaves the queue, so the queue and the board stay in step.
   if (auto it = std::find(foodAtDestination.begin(), foodAtDestination.end(), dish); it != foodAtDestination.end())
     foodAtDestination.erase(it);
@@ -209,7 +212,7 @@ void FoodDeliverFurniture::FinishCollectFoodFromFoodDeliver(CharacterWorkBehavio
   if (!foodAtDestination.empty()) worker.reserveFood = foodAtDestination.front();
 }
 
-void FoodDeliverFurniture::ReceiveFood(const FoodOrderPtr& food) {
+void FoodDeliverFurniture::ReceiveFood(const FoodOrderRef& food) {
   if (!food) return;
   if (foodAtDestination.empty())
     if (InteractCounterEffect* effect = interactCounterEffect.Get(*this)) effect->PlayFinishAnimation();

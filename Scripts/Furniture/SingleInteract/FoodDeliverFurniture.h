@@ -26,8 +26,8 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
   ZEVE_FIELDS_WITH_BASE(SingleInteractFurniture, shadowSpriteRender, interactCounterEffect, foodSpriteRenderer,
                         maxAcceptableDistance)
   std::vector<zeve::Ref<FoodDeliverFurniture>> foodDeliverList;  // diner-side passes (kitchen side only)
-  std::vector<FoodOrderPtr> foodAtDestination;                    // dishes waiting at a diner-side pass, oldest first
-  std::vector<FoodOrderPtr> foodWaitingForRoute;                  // handed in at a kitchen pass, no pass to go to yet
+  std::vector<FoodOrderRef> foodAtDestination;                    // dishes waiting at a diner-side pass, oldest first
+  std::vector<FoodOrderRef> foodWaitingForRoute;                  // handed in at a kitchen pass, no pass to go to yet
 
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
     StoreAsset<Tessarets::FurnitureData::FoodDeliverSO>(furnitureBaseSo, false);
@@ -61,7 +61,7 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
   void FinishCollectFoodFromFoodDeliver(CharacterWorkBehavior& characterWorkBehavior);
 
   // A dish arrives at this diner-side pass (nothing happens for none).
-  void ReceiveFood(const FoodOrderPtr& food);
+  void ReceiveFood(const FoodOrderRef& food);
   // The picture of the first waiting dish, or none.
   void SetFoodSprite();
   // The diner-side pass a dish for the table goes to: the only one; else among those within
@@ -74,7 +74,7 @@ class FoodDeliverFurniture : public BaseClass::SingleInteractFurniture {
 
  private:
   // Sends the dish to the pass chosen for its table; false (it stays) when there is none.
-  bool RouteFood(const FoodOrderPtr& food);
+  bool RouteFood(const FoodOrderRef& food);
   bool IsHolderServable(CharacterWorkBehavior& employee);
   void Release(CharacterWorkBehavior& employee);
 };

@@ -107,7 +107,7 @@ bool PreparationCounterFurniture::IsCanInteract(CharacterWorkBehavior& character
 void PreparationCounterFurniture::PrepareFood(CharacterWorkBehavior& characterWorkBehavior) {
   if (!worker.IsHeldBy(characterWorkBehavior) || worker.working) return;
   const WorkManager* board = WorkManager::Instance;
-  SendIngredientPtr entry =
+  SendIngredientRef entry =
       board ? WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, &characterWorkBehavior) : nullptr;
   const auto* processed = entry ? dynamic_cast<const ProcessedIngredientData*>(entry->ingredientData) : nullptr;
   if (!processed) {

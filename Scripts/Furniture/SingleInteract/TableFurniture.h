@@ -17,12 +17,12 @@
 #include "Scripts/Furniture/BaseClass/InteractFurnitureBase.h"
 #include "Scripts/Furniture/BaseClass/WorkerWithCustomer.h"
 #include "Scripts/Furniture/SingleInteract/FoodOnTable.h"
+#include "Scripts/WorkInRestaurant/FoodOrder.h"
 
 class CustomerBehavior;
 struct CustomerGroup;
 class CustomerQueueFood;
 class CustomerTalkInTable;
-class FoodOrder;
 
 namespace Furniture::NotInteract {
 class ChairFurniture;
@@ -83,12 +83,12 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   void Interact(CharacterWorkBehavior& characterWorkBehavior) override;
   void FinishInteract(CharacterWorkBehavior& characterWorkBehavior) override;
   // The employee's reserved order in the list is one of the seated group's members'.
-  bool IsCustomerHaveFoodInEmployee(const std::vector<std::shared_ptr<FoodOrder>>& orderList,
+  bool IsCustomerHaveFoodInEmployee(const std::vector<FoodOrderRef>& orderList,
                                     const CharacterWorkBehavior& character);
   // A seat free for the dish in the employee's hands, when a member waits for that dish.
   FoodOnTable* GetFoodOnTableToServeFood(const CharacterWorkBehavior& character);
   // The player's click took the seat's dish holding that order away.
-  void CollectDishByClick(const std::shared_ptr<FoodOrder>& collectDishMenu);
+  void CollectDishByClick(const FoodOrderRef& collectDishMenu);
   // The chair is removed: its seat (by its facing) loses it.
   void RemoveChair(NotInteract::ChairFurniture* chair);
   // The manager recomputes the largest group (when this table seats someone).

@@ -44,7 +44,7 @@ WorkManager::FoodList* List(WorkManager::FoodList WorkManager::*list) {
   return board ? &(board->*list) : nullptr;
 }
 
-FoodOrderPtr ReservedOrder(WorkManager::FoodList WorkManager::*list, const CharacterWorkBehavior* waiter) {
+FoodOrderRef ReservedOrder(WorkManager::FoodList WorkManager::*list, const CharacterWorkBehavior* waiter) {
   const WorkManager::FoodList* orders = List(list);
   return orders ? WorkManager::GetFoodOrderByEmployee(*orders, waiter) : nullptr;
 }
@@ -167,7 +167,7 @@ FoodOnTable* TableFurniture::SeatOfOrder(int foodOrderId) {
 bool TableFurniture::IsCustomerHaveFoodInEmployee(const WorkManager::FoodList& orderList, const CharacterWorkBehavior& character) {
   const CustomerGroup* group = SeatedGroup();
   if (!group) return false;
-  const FoodOrderPtr order = WorkManager::GetFoodOrderByEmployee(orderList, &character);
+  const FoodOrderRef order = WorkManager::GetFoodOrderByEmployee(orderList, &character);
   if (!order || !order->customer) return false;
   for (const Customer& member : group->customerList)
     if (member.customer == order->customer) return true;
@@ -222,7 +222,7 @@ void TableFurniture::Interact(CharacterWorkBehavior& waiter) {
     PlayOnScreen(SoundDiner::TableCollectDish);
     slot.working = true;
     waiter.isWorking = true;
-    if (const FoodOrderPtr order = ReservedOrder(&WorkManager::readyCollectDishList, &waiter))
+    if (const FoodOrderRef order = ReservedOrder(&WorkManager::readyCollectDishList, &waiter))
       if (FoodOnTable* seat = Host().SeatOfOrder(order->id))
         if (DishOnTable* dish = seat->dishOnTable.get()) dish->SetCollider(false);
     waiter.SetInteractTime(EmployeeStatusData::Get(&EmployeeStatusData::collectDishDuration));
@@ -252,7 +252,7 @@ void TableFurniture::ReleaseWaiter(CharacterWorkBehavior& waiter) {
 
 void TableFurniture::ServeFood(CharacterWorkBehavior& waiter) {
   TableFurniture& host = Host();
-  const FoodOrderPtr order = ReservedOrder(&WorkManager::serveFoodList, &waiter);
+  const FoodOrderRef order = ReservedOrder(&WorkManager::serveFoodList, &waiter);
   CustomerBehavior* customer = order ? order->customer.get() : nullptr;
   FoodOnTable* seat = customer ? host.GetFoodOnTableByCustomer(customer) : nullptr;
   MenuData* dish = const_cast<MenuData*>(waiter.foodInHand);
@@ -284,7 +284,7 @@ void TableFurniture::CollectDish(CharacterWorkBehavior& waiter) {
   TableFurniture& host = Host();
   const bool wasCarrying = waiter.isCollectDish;
   waiter.isCollectDish = true;
-  const FoodOrderPtr order = ReservedOrder(&WorkManager::readyCollectDishList, &waiter);
+  const FoodOrderRef order = ReservedOrder(&WorkManager::readyCollectDishList, &waiter);
   FoodOnTable* seat = order ? host.SeatOfOrder(order->id) : nullptr;
   if (seat) {
     TakeDish(waiter, seat->menu);
@@ -295,8 +295,7 @@ void TableFurniture::CollectDish(CharacterWorkBehavior& waiter) {
   } else {
     // Nothing was picked up: no order may wait for a dish that is not there.
     waiter.isCollectDish = wasCarrying;
-    if (WorkManager::FoodList* ready = List(&WorkManager::readyCollectDishList); ready && order)
-      std::erase(*ready, order);
+    if (WorkManager* board = WorkManager::Instance; board && order) board->RemoveReadyCollectDishList(order);
     zeve::Log::Warning("TableFurniture: " + waiter.gameObject().name() + " found no dish to collect at " +
                        gameObject().name());
   }
@@ -317,7 +316,7 @@ void TableFurniture::CancelReserve(int dishIndex) {
   }
   const FoodOnTable& seat = dishIndex == 1 ? rightFoodOnTable : leftFoodOnTable;
   const WorkManager::FoodList* ready = List(&WorkManager::readyCollectDishList);
-  const FoodOrderPtr clicked = ready ? WorkManager::GetFoodOrderById(*ready, seat.foodOrderId) : nullptr;
+  const FoodOrderRef clicked = ready ? WorkManager::GetFoodOrderById(*ready, seat.foodOrderId) : nullptr;
   if (clicked && seat.foodOrderId != 0 && clicked == WorkManager::GetFoodOrderByEmployee(*ready, holder)) {
     holder->reserveWork = nullptr;
     holder->isWorking = false;
@@ -338,7 +337,7 @@ void TableFurniture::ClickCollectDish(int dishIndex) {
   PlayOnScreen(SoundDiner::TableFinishCollectDish);
   const FoodOnTable& seat = Seat(dishIndex);
   const WorkManager::FoodList* ready = List(&WorkManager::readyCollectDishList);
-  const FoodOrderPtr order = ready && seat.foodOrderId != 0 ? WorkManager::GetFoodOrderById(*ready, seat.foodOrderId) : nullptr;
+  const FoodOrderRef order = ready && seat.foodOrderId != 0 ? WorkManager::GetFoodOrderById(*ready, seat.foodOrderId) : nullptr;
   if (!order) {
     zeve::Log::Warning("TableFurniture: the dish clicked at " + gameObject().name() + " has no order waiting to be cleared");
     return;
@@ -350,13 +349,13 @@ void TableFurniture::ClickCollectDish(int dishIndex) {
     achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Click, {GetFurnitureBaseSo()});
 }
 
-void TableFurniture::CollectDishByClick(const FoodOrderPtr& collectDishMenu) {
-  const FoodOrderPtr order = collectDishMenu;  // the caller's handle may be the erased entry
+void TableFurniture::CollectDishByClick(const FoodOrderRef& collectDishMenu) {
+  const FoodOrderRef order = collectDishMenu;  // the caller's handle may be the erased entry
   if (!order) return;
   FoodOnTable* seat = SeatOfOrder(order->id);
   if (!seat) return;
   if (zeve::GameObject* effect = seat->interactEffect.get()) effect->SetActive(true);
-  if (WorkManager::FoodList* ready = List(&WorkManager::readyCollectDishList)) std::erase(*ready, order);
+  if (WorkManager* board = WorkManager::Instance) board->RemoveReadyCollectDishList(order);
   seat->menu = nullptr;
   seat->foodOrderId = 0;
   if (DishOnTable* picture = seat->dishOnTable.get()) picture->CollectDish();

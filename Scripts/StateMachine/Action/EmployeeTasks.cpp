@@ -58,12 +58,12 @@ Status ReservePattern(CharacterWorkBehavior& employee, ReserveBy by, std::string
   return Status::Success;
 }
 
-SendIngredientPtr FetchEntryOf(const CharacterWorkBehavior& employee) {
+SendIngredientRef FetchEntryOf(const CharacterWorkBehavior& employee) {
   WorkManager* board = WorkManager::Instance;
   return board ? WorkManager::GetSendIngredientByEmployee(board->sendIngredientList, &employee) : nullptr;
 }
 
-FoodOrderPtr ServingOrderOf(const CharacterWorkBehavior& employee) {
+FoodOrderRef ServingOrderOf(const CharacterWorkBehavior& employee) {
   WorkManager* board = WorkManager::Instance;
   return board ? WorkManager::GetReserveOrder(board->serveFoodList, &employee) : nullptr;
 }
@@ -98,7 +98,7 @@ auto NearestOf(const CharacterWorkBehavior& employee, const List& list, PieceOf 
 
 // The processed ingredient of the employee's fetch entry, or none.
 const ProcessedIngredientData* ProcessedOf(const CharacterWorkBehavior& employee) {
-  SendIngredientPtr entry = FetchEntryOf(employee);
+  SendIngredientRef entry = FetchEntryOf(employee);
   return entry ? dynamic_cast<const ProcessedIngredientData*>(entry->ingredientData) : nullptr;
 }
 
@@ -162,7 +162,7 @@ class SetPositionToServeFoodTable : public EmployeeReserveAction {
  public:
   SetPositionToServeFoodTable() : EmployeeReserveAction(kEmployeeBehaviour) {}
   bool Choose(CharacterWorkBehavior& e) override {
-    FoodOrderPtr order = ServingOrderOf(e);
+    FoodOrderRef order = ServingOrderOf(e);
     if (!order || !order->table) return false;
     e.reserveWork = order->table.get();
     return true;
@@ -176,7 +176,7 @@ class SetPositionToCookingCounterPrepareIngredient : public EmployeeReserveActio
  public:
   SetPositionToCookingCounterPrepareIngredient() : EmployeeReserveAction(kEmployeeBehaviour) {}
   bool Choose(CharacterWorkBehavior& e) override {
-    SendIngredientPtr entry = FetchEntryOf(e);
+    SendIngredientRef entry = FetchEntryOf(e);
     WorkManager* board = WorkManager::Instance;
     CookingOrder* order = entry && board ? board->GetCookingOrderById(entry->cookingCookingOrderId) : nullptr;
     if (!order || !order->cookingCounterFurniture) return false;
@@ -267,7 +267,7 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
     if (!board || !grid || !e.CanCollectDish() || !grid->GetGridCellData(e.transform().position().xy(), here) || !here)
       return true;
     // A dish nobody clears yet, at a free table of the employee's zone.
-    const auto tableOf = [here](const FoodOrderPtr& order) -> TableFurniture* {
+    const auto tableOf = [here](const FoodOrderRef& order) -> TableFurniture* {
       TableFurniture* table = order ? order->table.get() : nullptr;
       if (!table || order->employee || !IsFreeSlot(*table)) return nullptr;
       const Grid::GridCellData* cell = table->GetCurrentGridCellData();
@@ -275,7 +275,7 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
     };
     if (TableFurniture* table = NearestOf(e, board->readyCollectDishList, tableOf)) {
       // The table's first such dish.
-      for (const FoodOrderPtr& order : board->readyCollectDishList)
+      for (const FoodOrderRef& order : board->readyCollectDishList)
         if (tableOf(order) == table) {
           chosen = order;
           break;
@@ -300,7 +300,7 @@ class SetPositionToDishOnTable : public EmployeeReserveAction {
   }
 
  private:
-  FoodOrderPtr chosen;
+  FoodOrderRef chosen;
 };
 
 // ------------------------------------------------------------------ walking

@@ -32,7 +32,7 @@ bool IsFreeSlot(const Piece& piece) {
 bool HasDishToClear(const Zone::ZoneID* zone) {
   WorkManager* board = WorkManager::Instance;
   if (!board) return false;
-  for (const FoodOrderPtr& order : board->readyCollectDishList) {
+  for (const FoodOrderRef& order : board->readyCollectDishList) {
     const auto* table = order ? order->table.get() : nullptr;
     if (!table || order->employee || !IsFreeSlot(*table)) continue;
     if (!zone) return true;
@@ -84,7 +84,7 @@ class IsFreelanceEmployee : public EmployeeCondition {
 class IsIngredientNeedToProcess : public EmployeeCondition {
  public:
   bool Check(CharacterWorkBehavior& e) override {
-    SendIngredientPtr entry = FetchEntryOf(e);
+    SendIngredientRef entry = FetchEntryOf(e);
     return entry && entry->isNeedProcess;
   }
 };
@@ -92,7 +92,7 @@ class IsIngredientNeedToProcess : public EmployeeCondition {
 class IsHaveAvailablePreparationCounter : public EmployeeCondition {
  public:
   bool Check(CharacterWorkBehavior& e) override {
-    SendIngredientPtr entry = FetchEntryOf(e);
+    SendIngredientRef entry = FetchEntryOf(e);
     processedIngredientData = entry ? dynamic_cast<const ProcessedIngredientData*>(entry->ingredientData) : nullptr;
     Data::FurnitureDataManager* registry = Registry();
     if (!processedIngredientData || !registry) return false;
@@ -110,7 +110,7 @@ class IsHaveAvailablePreparationCounter : public EmployeeCondition {
 class IsHaveCanGoCookingCounter : public EmployeeCondition {
  public:
   bool Check(CharacterWorkBehavior& e) override {
-    SendIngredientPtr entry = FetchEntryOf(e);
+    SendIngredientRef entry = FetchEntryOf(e);
     WorkManager* board = WorkManager::Instance;
     cookingOrder = entry && board ? board->GetCookingOrderById(entry->cookingCookingOrderId) : nullptr;
     const auto* counter = cookingOrder ? cookingOrder->cookingCounterFurniture.get() : nullptr;
@@ -146,7 +146,7 @@ class IsHaveServeFoodTable : public EmployeeCondition {
   }
 
  private:
-  FoodOrderPtr foodOrder;
+  FoodOrderRef foodOrder;
 };
 
 class IsHaveAvailableDishDeliver : public zeve::Graphs::ConditionTask {

@@ -108,7 +108,7 @@ class FarmWorld {
                    WorkManager::FarmList& list) {
     e.taskIndex = task;
     e.reserveWork = &piece;
-    if (FarmWorkPtr job = WorkManager::GetFarmWorkByFurniture(list, &piece)) job->SetEmployee(&e);
+    if (FarmWorkRef job = WorkManager::GetFarmWorkByFurniture(list, &piece)) job->SetEmployee(&e);
     ASSERT_TRUE(piece.IsCanReserve(e));
     piece.ReserveCounter(e);
   }

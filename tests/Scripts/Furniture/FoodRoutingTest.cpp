@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using Furniture::SingleInteract::FoodDeliverFurniture;
@@ -36,7 +37,7 @@ TEST(FoodRouting, TheOnlyPassElseFewestWaitingNearTheNearestThenNearerThenEarlie
     auto& kitchen = w.Place<FoodDeliverFurniture>("Kitchen", 30);
     for (const Pass& p : c.passes) {
       auto& pass = w.Place<FoodDeliverFurniture>(p.name, p.cell);
-      for (int i = 0; i < p.waiting; ++i) pass.foodAtDestination.push_back(std::make_shared<FoodOrder>());
+      for (int i = 0; i < p.waiting; ++i) pass.foodAtDestination.push_back(worktest::NewFoodOrder());
       kitchen.foodDeliverList.emplace_back(&pass);
     }
     FoodDeliverFurniture* chosen = kitchen.GetFoodDeliveryNearTable(worktest::WorkBoardWorld::At(20).xy());

@@ -11,6 +11,7 @@
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using Furniture::BaseClass::InteractFurnitureBase;
@@ -33,7 +34,7 @@ class InteractionProtocolTest : public ::testing::Test {
     go.transform().SetPosition(Grid::GridSystem::GetWorldPosition({x, y}));
     CharacterWorkBehavior& employee = go.AddComponent<CharacterWorkBehavior>();
     employee.isCollectDish = true;
-    auto entry = std::make_shared<SendIngredient>(nullptr, 0, false);
+    auto entry = worktest::NewSendIngredient(nullptr, 0, false);
     entry->SetEmployee(&employee);
     board->collectIngredientList.push_back(entry);
     return employee;

@@ -17,6 +17,7 @@
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "tests/Scripts/Furniture/KitchenChainWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using namespace kitchenchain;
@@ -28,7 +29,7 @@ class KitchenChainTest : public ::testing::Test, public KitchenChainWorld {
   CharacterWorkBehavior& FetchJob(const std::string& name, FridgeFurniture& fridge, const std::string& ingredient,
                                   int cookingOrderId = 0) {
     CharacterWorkBehavior& e = Hire(name, EmployeeJob::Cook, 14, 1);
-    auto entry = std::find_if(board->collectIngredientList.begin(), board->collectIngredientList.end(), [&](const SendIngredientPtr& s) {
+    auto entry = std::find_if(board->collectIngredientList.begin(), board->collectIngredientList.end(), [&](const SendIngredientRef& s) {
       return !s->employee && s->ingredientData->name() == ingredient &&
              (cookingOrderId == 0 || s->cookingCookingOrderId == cookingOrderId);
     });
@@ -296,7 +297,7 @@ TEST_F(KitchenChainTest, ADeliveryTheOrderDoesNotNeedIsRefusedAndKeptInHand) {
   for (Case c : {Case{"a line already in", "Egg"}, Case{"not listed", "Milk"}}) {
     SCOPED_TRACE(c.name);
     CharacterWorkBehavior& cook = Hire(c.ingredient, EmployeeJob::Cook, 14, 1);
-    auto entry = std::make_shared<SendIngredient>(A<BaseIngredientData>(c.ingredient), stove.cookingOrderIndex, false);
+    auto entry = worktest::NewSendIngredient(A<BaseIngredientData>(c.ingredient), stove.cookingOrderIndex, false);
     entry->SetEmployee(&cook);
     board->sendIngredientList.push_back(entry);
     cook.taskIndex = TaskType::PrepareIngredient;
@@ -474,7 +475,7 @@ TEST_F(KitchenChainTest, OneOrderTravelsFromTheFridgeToTheDishReturnWithEveryLis
   CharacterWorkBehavior& ann = Hire("Ann", EmployeeJob::Cook, 14, 1);
   CharacterWorkBehavior& bob = Hire("Bob", EmployeeJob::Cook, 15, 1);
   CharacterWorkBehavior& wes = Hire("Wes", EmployeeJob::Waiter, 5, 1);
-  FoodOrderPtr dish;  // the order's copy that goes through the stage lists
+  FoodOrderRef dish;  // the order's copy that goes through the stage lists
   // The stand-in for the graphs: back to the free list after each job.
   auto done = [this](CharacterWorkBehavior& e) { board->AddFreeEmployee(&e); };
 
@@ -602,7 +603,7 @@ TEST_F(KitchenChainTest, ADishWithNoDinerPassToGoToWaitsOnTheKitchenPassAndIsSen
   FoodDeliverFurniture& kitchenPass = Pass(14, 3);
   FoodDeliverFurniture& dinerPass = Pass(6, 3);
   CharacterWorkBehavior& cook = Hire("Ann", EmployeeJob::Cook, 14, 1);
-  auto order = std::make_shared<FoodOrder>(7, A<MenuData>("Toast"), nullptr, nullptr);
+  auto order = worktest::NewFoodOrder(7, A<MenuData>("Toast"), nullptr, nullptr);
   order->SetEmployee(&cook);
   board->cookList.push_back(order);
   cook.foodInHand = A<MenuData>("Toast");
@@ -626,9 +627,9 @@ TEST_F(KitchenChainTest, WaitersTakeDishesOutOldestFirstAndThePassShowsTheNextOn
   FoodDeliverFurniture& pass = Pass(6, 3);
   zeve::GameObject& picture = w.world.Create("Food", &pass.gameObject());
   pass.foodSpriteRenderer = &picture.AddComponent<zeve::SpriteRenderer>();
-  std::vector<FoodOrderPtr> dishes;
+  std::vector<FoodOrderRef> dishes;
   for (const char* name : {"Toast", "Scramble"}) {
-    dishes.push_back(std::make_shared<FoodOrder>(static_cast<int>(dishes.size()) + 1, A<MenuData>(name), nullptr, nullptr));
+    dishes.push_back(worktest::NewFoodOrder(static_cast<int>(dishes.size()) + 1, A<MenuData>(name), nullptr, nullptr));
     board->foodAtDeliverList.push_back(dishes.back());
     pass.ReceiveFood(dishes.back());
   }

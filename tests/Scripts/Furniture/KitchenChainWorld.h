@@ -142,19 +142,19 @@ class KitchenChainWorld {
 
   static std::string Ids(const WorkManager::FoodList& list) {
     std::string s;
-    for (const FoodOrderPtr& o : list) s += (s.empty() ? "" : " ") + std::to_string(o ? o->id : -1);
+    for (const FoodOrderRef& o : list) s += (s.empty() ? "" : " ") + std::to_string(o ? o->id : -1);
     return s;
   }
-  static std::string Ingredients(const std::vector<SendIngredientPtr>& list) {
+  static std::string Ingredients(const std::vector<SendIngredientRef>& list) {
     std::string s;
-    for (const SendIngredientPtr& e : list) s += (s.empty() ? "" : " ") + (e && e->ingredientData ? e->ingredientData->name() : "?");
+    for (const SendIngredientRef& e : list) s += (s.empty() ? "" : " ") + (e && e->ingredientData ? e->ingredientData->name() : "?");
     return s;
   }
   // Where every work item of the board and every dish of the passes is now.
   std::string Lists() const {
     std::string s = "fetch[" + Ingredients(board->collectIngredientList) + "] carry[" + Ingredients(board->sendIngredientList) +
                     "] cooking[";
-    for (const CookingOrderPtr& c : board->cookingCookingOrderList) s += std::to_string(c->id);
+    for (const CookingOrderRef& c : board->cookingCookingOrderList) s += std::to_string(c->id);
     s += "] toCook[" + Ids(board->goToCookList) + "] cooked[" + Ids(board->cookList) + "] atPass[" +
          Ids(board->foodAtDeliverList) + "] serve[" + Ids(board->serveFoodList) + "] onTable[" + Ids(board->onTableList) +
          "] ready[" + Ids(board->readyCollectDishList) + "] clearing[" + Ids(board->collectDishList) + "]";
@@ -170,15 +170,15 @@ class KitchenChainWorld {
     for (const WorkManager::FoodList* list :
          {&board->goToCookList, &board->cookList, &board->foodAtDeliverList, &board->serveFoodList, &board->onTableList,
           &board->readyCollectDishList, &board->collectDishList})
-      for (const FoodOrderPtr& o : *list) staged.push_back(o->id);
+      for (const FoodOrderRef& o : *list) staged.push_back(o->id);
     std::sort(staged.begin(), staged.end());
     EXPECT_EQ(std::adjacent_find(staged.begin(), staged.end()), staged.end()) << Lists();
     std::vector<const FoodOrder*> atPasses, onBoard;
     for (const auto& ref : w.registry->foodDeliverList)
       if (const FoodDeliverFurniture* pass = dynamic_cast<const FoodDeliverFurniture*>(ref.get()))
         for (const auto* queue : {&pass->foodAtDestination, &pass->foodWaitingForRoute})
-          for (const FoodOrderPtr& o : *queue) atPasses.push_back(o.get());
-    for (const FoodOrderPtr& o : board->foodAtDeliverList) onBoard.push_back(o.get());
+          for (const FoodOrderRef& o : *queue) atPasses.push_back(o.get());
+    for (const FoodOrderRef& o : board->foodAtDeliverList) onBoard.push_back(o.get());
     std::sort(atPasses.begin(), atPasses.end());
     std::sort(onBoard.begin(), onBoard.end());
     EXPECT_EQ(atPasses, onBoard) << Lists();

@@ -1,32 +1,27 @@
-// A worker slot's empty order: every reserve and reset makes a new one in a reused block.
+// A worker slot names the board's order it handles; a reset lets go of it and leaves it whole.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/PooledAllocator.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Furniture/BaseClass/Worker.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
+#include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
 
 namespace {
 
-TEST(WorkerSlot, AResetOrderStartsCleanInAReusedBlockAndAHeldOneIsUntouched) {
+TEST(WorkerSlot, AResetSlotHoldsNoOrderAndTheBoardsOrderIsUntouched) {
+  worktest::WorkBoardWorld w;
   Furniture::BaseClass::Worker slot;
-  slot.reserveFood = zeve::MakePooled<FoodOrder>(5, nullptr, nullptr, nullptr);
-  const FoodOrder* full = slot.reserveFood.get();
-  slot.ResetValue();  // the full order's block goes back...
-  slot.ResetValue();  // ...and is taken again by this empty one
-  ASSERT_EQ(slot.reserveFood.get(), full);
-  EXPECT_EQ(slot.reserveFood->id, 0);
-  EXPECT_FALSE(slot.reserveFood->menu || slot.reserveFood->employee || slot.reserveFood->customer ||
-               slot.reserveFood->table);
-
-  // A board list still holding the slot's order keeps it whole; the slot moves on to a new one.
-  slot.reserveFood->id = 9;
-  FoodOrderPtr onTheBoard = slot.reserveFood;
+  EXPECT_FALSE(slot.reserveFood) << "a new slot handles no order";
+  const FoodOrderRef onTheBoard = worktest::NewFoodOrder(9, nullptr, nullptr, nullptr);
+  slot.reserveFood = onTheBoard;
+  ASSERT_EQ(slot.reserveFood, onTheBoard);
   slot.ResetValue();
   slot.ResetValue();
+  EXPECT_FALSE(slot.reserveFood);
   EXPECT_NE(slot.reserveFood, onTheBoard);
+  ASSERT_TRUE(onTheBoard);
   EXPECT_EQ(onTheBoard->id, 9);
-  EXPECT_EQ(slot.reserveFood->id, 0);
+  EXPECT_FALSE(onTheBoard->menu || onTheBoard->employee || onTheBoard->customer || onTheBoard->table);
 }
 
 }  // namespace

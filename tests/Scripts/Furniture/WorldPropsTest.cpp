@@ -25,6 +25,7 @@
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using Furniture::SingleInteract::CustomerEatTimer;
@@ -48,8 +49,8 @@ class WorldPropsTest : public ::testing::Test {
   }
   DishOnTable& Dish(int seat) { return *table->Seat(seat).dishOnTable.get(); }
   // The seat's customer finished: its empty dish waits on the table and on the board.
-  FoodOrderPtr EatenDish(int seat) {
-    auto order = std::make_shared<FoodOrder>(++orders, &leftover, nullptr, table);
+  FoodOrderRef EatenDish(int seat) {
+    auto order = worktest::NewFoodOrder(++orders, &leftover, nullptr, table);
     table->Seat(seat).menu = &leftover;
     table->Seat(seat).foodOrderId = order->id;
     board->readyCollectDishList.push_back(order);
@@ -146,8 +147,8 @@ TEST_F(WorldPropsTest, AWaiterLosesItsJobOnlyWhenThePlayerCollectsTheDishItWasSe
     waiter.reserveWork = table;
     waiter.taskIndex = TaskType::CollectDish;
     table->worker.characterWork = &waiter;
-    FoodOrderPtr other = EatenDish(1);
-    FoodOrderPtr clicked = EatenDish(0);
+    FoodOrderRef other = EatenDish(1);
+    FoodOrderRef clicked = EatenDish(0);
     (sentForIt ? clicked : other)->SetEmployee(&waiter);
     DishOnTable& dish = Dish(0);
     const int before = clicks;
@@ -158,7 +159,7 @@ TEST_F(WorldPropsTest, AWaiterLosesItsJobOnlyWhenThePlayerCollectsTheDishItWasSe
     EXPECT_EQ(table->worker.characterWork.get(), sentForIt ? nullptr : &waiter);
     EXPECT_FALSE(dish.gameObject().activeSelf());
     EXPECT_FALSE(table->Seat(0).menu);
-    EXPECT_EQ(board->readyCollectDishList, std::vector<FoodOrderPtr>{other});
+    EXPECT_EQ(board->readyCollectDishList, std::vector<FoodOrderRef>{other});
     EXPECT_EQ(clicks, before + 1);
     board->readyCollectDishList.clear();
     table->Seat(1).menu = nullptr;

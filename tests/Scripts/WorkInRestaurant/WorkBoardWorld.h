@@ -24,6 +24,7 @@
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/TestWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace worktest {
 
@@ -124,8 +125,8 @@ class WorkBoardWorld {
   }
 
   // A dish that went through the kitchen and waits at the pass for a waiter.
-  FoodOrderPtr DishAtPass(Furniture::SingleInteract::FoodDeliverFurniture& pass, const std::string& dish) {
-    auto order = std::make_shared<FoodOrder>(++dishes, A<MenuData>(dish), nullptr, nullptr);
+  FoodOrderRef DishAtPass(Furniture::SingleInteract::FoodDeliverFurniture& pass, const std::string& dish) {
+    auto order = worktest::NewFoodOrder(++dishes, A<MenuData>(dish), nullptr, nullptr);
     board->foodAtDeliverList.push_back(order);
     pass.foodAtDestination.push_back(order);
     return order;

@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using Furniture::MultiInteract::FridgeFurniture;
@@ -30,8 +31,8 @@ std::vector<std::string> HandOuts(WorkBoardWorld& w) {
 using Lines = std::vector<std::string>;
 
 // A fetch entry for a cooking order that is not bound anywhere.
-SendIngredientPtr Fetch(WorkBoardWorld& w, const char* ingredient) {
-  auto entry = std::make_shared<SendIngredient>(A<IngredientData>(ingredient), 1, false);
+SendIngredientRef Fetch(WorkBoardWorld& w, const char* ingredient) {
+  auto entry = worktest::NewSendIngredient(A<IngredientData>(ingredient), 1, false);
   w.board->collectIngredientList.push_back(entry);
   return entry;
 }
@@ -50,7 +51,7 @@ TEST(WorkManagerAssign, OneJobOfEachKindPerRunAndTheFirstOpenEntryBlocksItsKind)
          w.DishAtPass(pass, "FriedEgg");
          w.DishAtPass(pass, "FriedEgg");
          auto& table = w.Place<TableFurniture>("Table", 6);
-         w.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(1, A<MenuData>("Bread"), nullptr, &table));
+         w.board->readyCollectDishList.push_back(worktest::NewFoodOrder(1, A<MenuData>("Bread"), nullptr, &table));
          w.Place<FridgeFurniture>("Fridge", 2);
          Fetch(w, "Egg");
          Fetch(w, "Milk");
@@ -71,7 +72,7 @@ TEST(WorkManagerAssign, OneJobOfEachKindPerRunAndTheFirstOpenEntryBlocksItsKind)
       {"a dish is served only from the pass where it is first in line",
        [](WorkBoardWorld& w) {
          auto& pass = w.Place<FoodDeliverFurniture>("Pass", 5);
-         auto first = std::make_shared<FoodOrder>(1, A<MenuData>("Bread"), nullptr, nullptr);
+         auto first = worktest::NewFoodOrder(1, A<MenuData>("Bread"), nullptr, nullptr);
          pass.foodAtDestination.push_back(first);
          w.DishAtPass(pass, "FriedEgg");  // on the board's list, second at the pass
          w.Hire("Waiter", EmployeeJob::Waiter, 4);
@@ -82,8 +83,8 @@ TEST(WorkManagerAssign, OneJobOfEachKindPerRunAndTheFirstOpenEntryBlocksItsKind)
          auto& busy = w.Place<TableFurniture>("Busy table", 5);
          auto& free = w.Place<TableFurniture>("Free table", 6);
          busy.worker.characterWork = &w.Hire("Other", EmployeeJob::Cook, 1);
-         w.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(1, A<MenuData>("Bread"), nullptr, &busy));
-         w.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(2, A<MenuData>("Bread"), nullptr, &free));
+         w.board->readyCollectDishList.push_back(worktest::NewFoodOrder(1, A<MenuData>("Bread"), nullptr, &busy));
+         w.board->readyCollectDishList.push_back(worktest::NewFoodOrder(2, A<MenuData>("Bread"), nullptr, &free));
          w.Hire("Waiter", EmployeeJob::Waiter, 4);
        },
        {"2__________CollectDish : Waiter"}},
@@ -367,7 +368,7 @@ TEST(WorkManagerFarm, FarmJobsMoveAndLoseTheirHolderWhenThePieceMoves) {
   EXPECT_EQ(HandOuts(w), (Lines{"6__________CollectPlant : Second"}));
 
   // Harvested: the same job object needs water next, held by nobody.
-  FarmWorkPtr job = w.board->collectPlantList.front();
+  FarmWorkRef job = w.board->collectPlantList.front();
   w.board->MoveCollectPlantListToWaterPlantList(w.wheat);
   EXPECT_TRUE(w.board->collectPlantList.empty());
   ASSERT_EQ(w.board->waterPlantList.size(), 1u);

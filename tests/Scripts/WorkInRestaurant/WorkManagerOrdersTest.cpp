@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Furniture/BaseClass/Worker.h"
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "tests/Scripts/WorkInRestaurant/WorkBoardWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace {
 using Furniture::MultiInteract::CookingCounterFurniture;
@@ -51,7 +53,7 @@ TEST(WorkManagerBinding, EachOrderTakesTheFirstFreeCounterOfItsStation) {
     for (const char* dish : c.dishes) w.board->AddOrderFoodList(A<MenuData>(dish), nullptr, nullptr);
 
     std::map<std::string, int> bound;
-    for (const CookingOrderPtr& cooking : w.board->cookingCookingOrderList) {
+    for (const CookingOrderRef& cooking : w.board->cookingCookingOrderList) {
       CookingCounterFurniture* counter = cooking->cookingCounterFurniture.get();
       ASSERT_NE(counter, nullptr);
       EXPECT_EQ(counter->cookingOrderIndex, cooking->id) << counter->gameObject().name();
@@ -60,7 +62,7 @@ TEST(WorkManagerBinding, EachOrderTakesTheFirstFreeCounterOfItsStation) {
     }
     EXPECT_EQ(bound, c.boundFoodOrder);
     std::vector<int> waiting;
-    for (const FoodOrderPtr& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
+    for (const FoodOrderRef& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
     EXPECT_EQ(waiting, c.waiting);
   }
 }
@@ -85,7 +87,7 @@ TEST(WorkManagerBinding, AFreedCounterTakesTheOldestOrderOfItsStation) {
   EXPECT_EQ(next.foodOrder->id, 3);  // the omelette: the bread belongs to another station
   EXPECT_EQ(stove.cookingOrderIndex, 2);
   std::vector<int> waiting;
-  for (const FoodOrderPtr& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
+  for (const FoodOrderRef& o : w.board->orderFoodOrderList) waiting.push_back(o->id);
   EXPECT_EQ(waiting, (std::vector<int>{2, 4}));
 }
 
@@ -97,7 +99,7 @@ TEST(WorkManagerCooking, RepeatedIngredientLinesAreFetchedAndDeliveredOneByOne) 
   ASSERT_NE(cooking, nullptr);
 
   std::vector<std::pair<std::string, bool>> fetches;
-  for (const SendIngredientPtr& s : w.board->collectIngredientList) {
+  for (const SendIngredientRef& s : w.board->collectIngredientList) {
     EXPECT_EQ(s->cookingCookingOrderId, 1);
     fetches.emplace_back(s->ingredientData->name(), s->isNeedProcess);
   }
@@ -136,10 +138,10 @@ TEST(WorkManagerCooking, RepeatedIngredientLinesAreFetchedAndDeliveredOneByOne) 
 TEST(WorkManagerStages, AnOrderMovesThroughTheStageListsAsTheSameObject) {
   WorkBoardWorld w;
   auto& waiter = w.Hire("Waiter", EmployeeJob::Waiter, 1);
-  auto order = std::make_shared<FoodOrder>(7, A<MenuData>("FriedEgg"), nullptr, nullptr);
+  auto order = worktest::NewFoodOrder(7, A<MenuData>("FriedEgg"), nullptr, nullptr);
   w.board->goToCookList.push_back(order);
   WorkManager& b = *w.board;
-  using Step = std::pair<void (WorkManager::*)(const FoodOrderPtr&), WorkManager::FoodList*>;
+  using Step = std::pair<void (WorkManager::*)(const FoodOrderRef&), WorkManager::FoodList*>;
   const Step steps[] = {{&WorkManager::AddCookList, &b.cookList},
                         {&WorkManager::AddFoodAtDeliverList, &b.foodAtDeliverList},
                         {&WorkManager::AddServeFoodList, &b.serveFoodList},
@@ -164,10 +166,53 @@ TEST(WorkManagerStages, AnOrderMovesThroughTheStageListsAsTheSameObject) {
   EXPECT_FALSE(order->employee);
 
   // An order that is not in the list before still arrives; nothing else changes.
-  auto stray = std::make_shared<FoodOrder>(8, A<MenuData>("Bread"), nullptr, nullptr);
+  auto stray = worktest::NewFoodOrder(8, A<MenuData>("Bread"), nullptr, nullptr);
   b.AddReadyCollectDishList(stray);
   EXPECT_EQ(b.onTableList.size(), 1u);
   EXPECT_EQ(b.readyCollectDishList.back(), stray);
+}
+
+// The board frees an order where it leaves the board; a handle kept anywhere (a worker slot, a
+// pass) then reads empty, and never the order made next in the same slot.
+TEST(WorkManagerStages, AHandleToAServedOrderReadsEmptyOnceItsDishesAreHandedIn) {
+  WorkBoardWorld w;
+  WorkManager& b = *w.board;
+  auto order = worktest::NewFoodOrder(7, A<MenuData>("FriedEgg"), nullptr, nullptr);
+  b.readyCollectDishList.push_back(order);
+  b.AddCollectDishList(order);
+  Furniture::BaseClass::Worker slot;
+  slot.reserveFood = order;  // still named by a pass's slot
+  ASSERT_TRUE(slot.reserveFood);
+  b.RemoveCollectDishList(order);
+  EXPECT_TRUE(b.collectDishList.empty());
+  EXPECT_FALSE(slot.reserveFood) << "read after the order was served";
+  EXPECT_EQ(slot.reserveFood.get(), nullptr);
+  auto next = worktest::NewFoodOrder(8, A<MenuData>("Bread"), nullptr, nullptr);
+  EXPECT_EQ(next.handle().index, order.handle().index) << "the slot is taken again";
+  EXPECT_FALSE(slot.reserveFood) << "the old handle does not name the new order";
+  EXPECT_EQ(next->id, 8);
+
+  // A dish cleared from the table by a click ends its order as well.
+  b.readyCollectDishList.push_back(next);
+  b.RemoveReadyCollectDishList(next);
+  EXPECT_FALSE(next);
+}
+
+TEST(WorkManagerStages, ThePlacedOrderEndsAtItsBindingAndTheCookingCopyWithItsCookingOrder) {
+  WorkBoardWorld w;
+  WorkManager& b = *w.board;
+  w.Counter("Stove", "Stove", 1);
+  b.AddOrderFoodList(A<MenuData>("FriedEgg"), nullptr, nullptr);
+  ASSERT_EQ(b.cookingCookingOrderList.size(), 1u);
+  EXPECT_FALSE(b.newFoodOrder) << "the placed order was bound at once";
+  const CookingOrderRef cooking = b.cookingCookingOrderList.front();
+  const FoodOrderRef copy = cooking->foodOrder;
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->id, 1);
+  b.RemoveCookingCookingOrderList(cooking->id);
+  EXPECT_FALSE(cooking);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(b.foodOrders.size(), 0u);
 }
 
 TEST(WorkManagerReset, ANewGameClearsTheBoardAndTheCloseKeepsTheFarmJobs) {
@@ -229,7 +274,7 @@ TEST(WorkManagerReset, TheDaysRoomIsSizedFromTheCafeAndOutlastsTheResets) {
   w.Stable("Cow", "Cow", 5);
   auto& menus = w.world.Create("Menu").AddComponent<MenuManager>();
   menus.allMenu = {A<MenuData>("FriedEgg"), A<MenuData>("Omelette")};  // the omelette fetches three lines
-  w.board->KeepListRoom(10);
+  w.board->KeepRoomForCustomers(10);
   WorkManager& b = *w.board;
   auto roomKept = [&](const char* when) {
     SCOPED_TRACE(when);

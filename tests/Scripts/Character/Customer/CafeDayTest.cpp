@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 #include <set>
 #include <string>
@@ -69,7 +70,7 @@ class ScriptedStaff {
     CustomerGroup* group = table.SeatedGroup();
     Customer* member = group ? group->GetCustomerFromCustomerBehavior(seat.customer.get()) : nullptr;
     if (!member || !member->menu) return;
-    auto order = std::make_shared<FoodOrder>(seat.foodOrderId, member->menu, seat.customer.get(), &table);
+    auto order = worktest::NewFoodOrder(seat.foodOrderId, member->menu, seat.customer.get(), &table);
     order->SetEmployee(&waiter_);
     WorkManager::Instance->serveFoodList.push_back(order);
     waiter_.foodInHand = member->menu;
@@ -77,7 +78,7 @@ class ScriptedStaff {
     Work(table);
     ++served;
   }
-  void Collect(const FoodOrderPtr& order) {
+  void Collect(const FoodOrderRef& order) {
     TableFurniture* table = order->table.get();
     if (!table) return;
     order->SetEmployee(&waiter_);

@@ -33,6 +33,7 @@
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/CafePath.h"
 #include "support/TestWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace customertest {
 
@@ -168,7 +169,7 @@ class CustomerWorld {
   CharacterWorkBehavior& Waiter(const std::string& name = "Waiter") {
     return world.Create(name).AddComponent<CharacterWorkBehavior>();
   }
-  void Serve(TableFurniture& table, CharacterWorkBehavior& waiter, const FoodOrderPtr& order) {
+  void Serve(TableFurniture& table, CharacterWorkBehavior& waiter, const FoodOrderRef& order) {
     order->SetEmployee(&waiter);
     board->serveFoodList.push_back(order);
     waiter.foodInHand = order->menu.get();
@@ -179,10 +180,10 @@ class CustomerWorld {
     table.FinishInteract(waiter);
   }
   // The kitchen's copy of the seat's order, cooked and carried out.
-  FoodOrderPtr CookedOrder(TableFurniture& table, Furniture::SingleInteract::FoodOnTable& seat) {
+  FoodOrderRef CookedOrder(TableFurniture& table, Furniture::SingleInteract::FoodOnTable& seat) {
     CustomerGroup* group = table.SeatedGroup();
     Customer* member = group ? group->GetCustomerFromCustomerBehavior(seat.customer.get()) : nullptr;
-    return std::make_shared<FoodOrder>(seat.foodOrderId, member ? member->menu : nullptr, seat.customer.get(), &table);
+    return worktest::NewFoodOrder(seat.foodOrderId, member ? member->menu : nullptr, seat.customer.get(), &table);
   }
   // Every seated customer of the table is served and finishes eating at once.
   void ServeAndEat(TableFurniture& table) {

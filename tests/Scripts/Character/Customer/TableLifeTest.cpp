@@ -8,6 +8,7 @@
 #include "Scripts/Impression/CustomerQueueFood.h"
 #include "Scripts/Impression/CustomerTalkInTable.h"
 #include "tests/Scripts/Character/Customer/CustomerWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 namespace customertest {
 namespace {
@@ -174,11 +175,11 @@ TEST(TableLife, ServedDishesEatLongerForChillingCustomersAndAServeWithoutASeatKe
 
   // A waiter whose order names nobody at the table is let go and the order waits.
   CharacterWorkBehavior& lost = w.Waiter("Lost");
-  auto stray = std::make_shared<FoodOrder>(99, A<MenuData>("FriedEgg"), nullptr, &table);
+  auto stray = worktest::NewFoodOrder(99, A<MenuData>("FriedEgg"), nullptr, &table);
   w.Serve(table, lost, stray);
   EXPECT_FALSE(lost.reserveWork);
   EXPECT_FALSE(table.worker.characterWork);
-  EXPECT_EQ(w.board->serveFoodList, std::vector<FoodOrderPtr>{stray});
+  EXPECT_EQ(w.board->serveFoodList, std::vector<FoodOrderRef>{stray});
   w.board->serveFoodList.clear();
 
   CharacterWorkBehavior& waiter = w.Waiter();
@@ -201,7 +202,7 @@ TEST(TableLife, ServedDishesEatLongerForChillingCustomersAndAServeWithoutASeatKe
   table.leftFoodOnTable.eatTimer->FinishTimer();
   table.rightFoodOnTable.eatTimer->FinishTimer();
   for (int i = 0; i < 2; ++i) {
-    FoodOrderPtr order = w.board->readyCollectDishList.front();
+    FoodOrderRef order = w.board->readyCollectDishList.front();
     order->SetEmployee(&waiter);
     waiter.taskIndex = TaskType::CollectDish;
     waiter.isCollectDish = false;
@@ -218,7 +219,7 @@ TEST(TableLife, ServedDishesEatLongerForChillingCustomersAndAServeWithoutASeatKe
   EXPECT_TRUE(w.board->readyCollectDishList.empty());
 
   // A collect that finds no dish leaves no entry behind and the waiter's hands as they were.
-  auto orphan = std::make_shared<FoodOrder>(77, A<MenuData>("FriedEgg"), nullptr, &table);
+  auto orphan = worktest::NewFoodOrder(77, A<MenuData>("FriedEgg"), nullptr, &table);
   orphan->SetEmployee(&waiter);
   w.board->readyCollectDishList.push_back(orphan);
   waiter.isCollectDish = false;

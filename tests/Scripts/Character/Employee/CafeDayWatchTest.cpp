@@ -6,6 +6,7 @@
 #include "Scripts/Character/Customer/CustomerGroup.h"
 #include "tests/Scripts/Character/Customer/CustomerWorld.h"
 #include "tests/Scripts/Character/Employee/EmployeeWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 using employeetest::EmployeeWorld;
 using employeetest::Record;
@@ -36,10 +37,15 @@ TEST(CafeDayWatchTest, EachBrokenRuleIsReportedByItsKind) {
          (void)b;
        }},
       {"stage", [](EmployeeWorld& w, CharacterWorkBehavior&, CharacterWorkBehavior&) {
-         auto order = std::make_shared<FoodOrder>();
+         auto order = worktest::NewFoodOrder();
          order->id = 4;
          w.board->cookList.push_back(order);
          w.board->serveFoodList.push_back(order);
+       }},
+      {"stage", [](EmployeeWorld& w, CharacterWorkBehavior&, CharacterWorkBehavior&) {
+         auto order = worktest::NewFoodOrder();
+         w.board->onTableList.push_back(order);
+         w.board->foodOrders.Erase(order.handle());  // freed behind the list's back
        }},
       {"cell", [](EmployeeWorld& w, CharacterWorkBehavior& a, CharacterWorkBehavior&) {
          w.Fridge(3, 3);
@@ -78,7 +84,7 @@ TEST(CafeDayWatchTest, EachBrokenRuleIsReportedByItsKind) {
 TEST(CafeDayWatchTest, TheDayLineCountsDishesCookedOnceAndStartsAgain) {
   EmployeeWorld w;
   CafeDayWatch watch;
-  auto order = std::make_shared<FoodOrder>();
+  auto order = worktest::NewFoodOrder();
   order->id = 9;
   w.board->cookList.push_back(order);
   watch.Frame();

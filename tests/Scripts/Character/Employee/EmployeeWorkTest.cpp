@@ -10,6 +10,7 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
 #include "tests/Scripts/Character/Employee/EmployeeWorld.h"
+#include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
 using employeetest::EmployeeWorld;
 using employeetest::Record;
@@ -180,8 +181,8 @@ TEST(EmployeeZoneFilterTest, ADishIsClearedOnlyInTheWaitersOwnZone) {
     auto* kitchen = dynamic_cast<TableFurniture*>(e.w.Spawn("Table", "101_Table_Test", 11, 1));
     ASSERT_TRUE(diner && kitchen);
     e.w.path->Scan();
-    if (c.dinerDish) e.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(1, nullptr, nullptr, diner));
-    if (c.kitchenDish) e.board->readyCollectDishList.push_back(std::make_shared<FoodOrder>(2, nullptr, nullptr, kitchen));
+    if (c.dinerDish) e.board->readyCollectDishList.push_back(worktest::NewFoodOrder(1, nullptr, nullptr, diner));
+    if (c.kitchenDish) e.board->readyCollectDishList.push_back(worktest::NewFoodOrder(2, nullptr, nullptr, kitchen));
     {  // the board's own condition binds no employee
       zeve::Graphs::Blackboard blackboard;
       auto any = zeve::Graphs::TaskRegistry::Find("IsHaveDishOnTable")->make();
@@ -228,9 +229,9 @@ TEST(EmployeeDishOnTableTest, TheNearestTableFirstOnTiesAndItsFirstFreeDish) {
       table->leftFoodOnTable.menu = kitchenchain::A<MenuData>("Toast");  // eaten up, waiting to be cleared
     }
     a.taskIndex = TaskType::CollectDish;
-    std::vector<FoodOrderPtr> orders;
+    std::vector<FoodOrderRef> orders;
     for (const Dish& d : c.dishes) {
-      orders.push_back(std::make_shared<FoodOrder>(static_cast<int>(orders.size()) + 1, nullptr, nullptr, tables[d.tableX]));
+      orders.push_back(worktest::NewFoodOrder(static_cast<int>(orders.size()) + 1, nullptr, nullptr, tables[d.tableX]));
       if (d.held) orders.back()->SetEmployee(&other);
       e.board->readyCollectDishList.push_back(orders.back());
     }

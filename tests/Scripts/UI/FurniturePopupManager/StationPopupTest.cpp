@@ -138,7 +138,7 @@ TEST_F(StationPopupTest, TheCookingPopupLightsDeliveredLinesThenCountsTheCookDow
   for (const char* name : {"Ann", "Bob"}) {
     CharacterWorkBehavior& carrier = Hire(name, EmployeeJob::Cook, 14, 1);
     auto entry = std::find_if(board->collectIngredientList.begin(), board->collectIngredientList.end(),
-                              [](const SendIngredientPtr& s) { return !s->employee; });
+                              [](const SendIngredientRef& s) { return !s->employee; });
     ASSERT_NE(entry, board->collectIngredientList.end());
     (*entry)->SetEmployee(&carrier);
     carrier.taskIndex = TaskType::PrepareIngredient;
