@@ -1,3 +1,4 @@
+#include "Engine/Core/EngineState.h"
 #include "Engine/Physics2D/Physics2D.h"
 
 #include <algorithm>
@@ -6,10 +7,11 @@
 namespace zeve {
 namespace {
 
-std::vector<BoxCollider2D*>& Colliders() {
-  static std::vector<BoxCollider2D*> all;
-  return all;
-}
+// The enabled colliders; they leave the list themselves, so no reset.
+struct Live {
+  std::vector<BoxCollider2D*> all;
+};
+std::vector<BoxCollider2D*>& Colliders() { return EngineState::Of<Live>().all; }
 
 bool InMask(const BoxCollider2D* c, LayerMask mask) { return mask.Contains(c->layer()); }
 

@@ -4,16 +4,20 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Graphics.h"
 
 namespace zeve {
 namespace {
-std::vector<Camera*>& List() {
-  static std::vector<Camera*> list;
-  return list;
-}
-std::uint64_t g_sequence = 0;
+// The enabled ones; objects leave the list themselves. The count orders equal depths.
+struct State {
+  std::vector<Camera*> list;
+  std::uint64_t sequence = 0;
+  void Reset() { sequence = 0; }
+};
+State& S() { return EngineState::Of<State>(); }
+std::vector<Camera*>& List() { return S().list; }
 }  // namespace
 
 void from_json(const nlohmann::json& j, ViewportRect& r) {
@@ -31,7 +35,7 @@ void from_json(const nlohmann::json& j, ViewportRect& r) {
 Camera::~Camera() { Camera::OnDisable(); }
 
 void Camera::OnEnable() {
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = ++S().sequence;
   auto& list = List();
   if (std::find(list.begin(), list.end(), this) != list.end()) return;
   auto at = std::upper_bound(list.begin(), list.end(), this, [](const Camera* a, const Camera* b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/DrawHash.h"
@@ -9,10 +10,11 @@
 
 namespace zeve {
 namespace {
-std::vector<Light2D*>& List() {
-  static std::vector<Light2D*> list;
-  return list;
-}
+// The enabled ones; objects leave the list themselves, so no reset.
+struct State {
+  std::vector<Light2D*> list;
+};
+std::vector<Light2D*>& List() { return EngineState::Of<State>().list; }
 }  // namespace
 
 const std::vector<Light2D*>& Light2D::All() { return List(); }

@@ -2,17 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SortingLayers.h"
 
 namespace zeve {
 namespace {
-std::vector<Renderer*>& List() {
-  static std::vector<Renderer*> list;
-  return list;
-}
-std::uint64_t g_sequence = 0;
+// The enabled ones; objects leave the list themselves. The count orders equal depths.
+struct State {
+  std::vector<Renderer*> list;
+  std::uint64_t sequence = 0;
+  void Reset() { sequence = 0; }
+};
+State& S() { return EngineState::Of<State>(); }
+std::vector<Renderer*>& List() { return S().list; }
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::All() { return List(); }
@@ -58,7 +62,7 @@ void Renderer::HashDrawState(DrawHash& h) const {
 
 void Renderer::OnEnable() {
   if (sortingLayerIndex_ < 0) sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = ++S().sequence;
   if (listIndex_ >= 0) return;
   listIndex_ = static_cast<int>(List().size());
   List().push_back(this);

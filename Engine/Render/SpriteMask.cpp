@@ -1,12 +1,15 @@
 #include "Engine/Render/SpriteMask.h"
 
+#include "Engine/Core/EngineState.h"
+
 namespace zeve {
 
 namespace {
-std::vector<SpriteMask*>& List() {
-  static std::vector<SpriteMask*> list;
-  return list;
-}
+// The enabled ones; objects leave the list themselves, so no reset.
+struct State {
+  std::vector<SpriteMask*> list;
+};
+std::vector<SpriteMask*>& List() { return EngineState::Of<State>().list; }
 }  // namespace
 
 const std::vector<SpriteMask*>& SpriteMask::All() { return List(); }

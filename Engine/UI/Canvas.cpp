@@ -12,10 +12,11 @@ namespace {
 struct Canvases {
   std::vector<Canvas*> enabled;
   size_t made = 0;  // canvases alive
+  std::uint64_t sequence = 0;  // orders canvases made at the same depth
+  void Reset() { sequence = 0; }  // the canvases leave the list themselves
 };
 Canvases& State() { return EngineState::Of<Canvases>(); }
 std::vector<Canvas*>& List() { return State().enabled; }
-std::uint64_t g_sequence = 0;
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() { return List(); }
@@ -42,7 +43,7 @@ Canvas::~Canvas() {
 
 void Canvas::OnEnable() {
   UIBehaviour::OnEnable();
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = ++State().sequence;
   if (listIndex_ < 0) {
     listIndex_ = static_cast<int>(List().size());
     List().push_back(this);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Scripts/Twitch/ChatMessageLab.h"
 
 class ChatSource {
@@ -32,5 +33,6 @@ class ChatSource {
  private:
   std::string name_;
   bool connected_ = false;
-  static inline std::vector<const ChatSource*> live_;
+  using LiveSources = std::vector<const ChatSource*>;
+  static inline LiveSources& live_ = zeve::EngineState::Value<ChatSource, LiveSources>();  // objects leave it
 };

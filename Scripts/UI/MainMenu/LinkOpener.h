@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "Engine/Core/EngineState.h"
+
 class LinkOpener {
  public:
   // Whether `url` may open: an https: address with a host and no blanks or control characters,
@@ -17,7 +19,8 @@ class LinkOpener {
   static std::string FileAddress(const std::filesystem::path& document);
 
   // Starts the browser; replaced in tests. The default runs xdg-open without a shell and logs
-  // when xdg-open is missing.
-  static inline std::function<bool(const std::string&)> launcher;
+  // when xdg-open is missing. Kept in the state home: a reset puts the default back.
+  static inline std::function<bool(const std::string&)>& launcher =
+      zeve::EngineState::Value<LinkOpener, std::function<bool(const std::string&)>>();
   static bool RunXdgOpen(const std::string& url);
 };
