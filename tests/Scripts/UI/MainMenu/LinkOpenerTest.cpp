@@ -52,7 +52,6 @@ TEST(LinkOpenerTest, OpensOnlyHttpsAndTheOneDocument) {
     EXPECT_EQ(LinkOpener::Open(c.url, c.document), c.opens);
     EXPECT_EQ(launched.size(), c.opens ? 1u : 0u);
   }
-  LinkOpener::launcher = nullptr;
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ TEST_F(OpenLinkTextTest, AClickedLinkOpensOnlyWhenItsAddressMay) {
     EXPECT_EQ(launched.size(), c.opened);
     go.SetActive(false);
   }
-  LinkOpener::launcher = nullptr;
 }
 
 }  // namespace
