@@ -8,6 +8,7 @@
 
 #include "Engine/Assets/JsonAsset.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Core/EngineState.h"
 
 namespace zeve {
 namespace {
@@ -17,10 +18,9 @@ struct Table {
   std::map<std::type_index, AssetTypes::Decoder> decoders;
 };
 
-Table& T() {
-  static Table* table = new Table();  // lives to process exit: loads may finish during teardown
-  return *table;
-}
+// Filled while the program loads (one decoder per type): no reset. Blocks live to process
+// exit, so loads finishing during teardown still find it.
+Table& T() { return EngineState::Of<Table>(); }
 
 // The engine's own types live in a static library, where self-registering initialisers can be
 // dropped by the linker, so they are added here on first use.

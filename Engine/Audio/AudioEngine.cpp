@@ -5,6 +5,7 @@
 #include "Engine/Audio/Synth/Dsp.h"
 #include "Engine/Audio/SdlMixerBackend.h"
 #include "Engine/Audio/SilentAudioBackend.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
@@ -13,10 +14,13 @@
 namespace zeve {
 
 namespace {
-std::unique_ptr<AudioEngine>& Slot() {
-  static std::unique_ptr<AudioEngine> engine;
-  return engine;
-}
+struct State {
+  std::unique_ptr<AudioEngine> engine;
+  bool attached = false;  // to the frame loop's poll hook, which keeps it for the process
+  void Reset() { engine.reset(); }
+};
+State& S() { return EngineState::Of<State>(); }
+std::unique_ptr<AudioEngine>& Slot() { return S().engine; }
 constexpr int kUnloadFadeMs = 30;
 }  // namespace
 
@@ -487,7 +491,7 @@ namespace {
 // The installed engine renders at the start of every frame, so its reports reach every scene
 // whatever scripts it holds; a script's own RenderAudioFrame call adds no time.
 void AttachToFrameLoop() {
-  static bool attached = false;
+  bool& attached = S().attached;
   if (attached) return;
   attached = true;
   Runtime::PollHook().Add([] { RenderAudioFrame(); });

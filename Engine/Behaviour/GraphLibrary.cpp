@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetFileReader.h"
@@ -15,10 +16,12 @@ using nlohmann::json;
 
 namespace {
 using Store = std::map<std::string, std::unique_ptr<GraphAsset>, std::less<>>;
-Store& Graphs() {
-  static Store graphs;
-  return graphs;
-}
+// Graphs the run loaded; their owners die in the frame loop's teardown first.
+struct Loaded {
+  Store graphs;
+  void Reset() { graphs.clear(); }
+};
+Store& Graphs() { return EngineState::Of<Loaded>().graphs; }
 
 constexpr int kSuccess = 1, kFailure = 2;  // outcome bits; none = never ends
 

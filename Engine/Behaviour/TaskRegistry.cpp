@@ -2,14 +2,16 @@
 
 #include <map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve::Graphs {
 namespace {
-std::map<std::string, TaskType, std::less<>>& Types() {
-  static std::map<std::string, TaskType, std::less<>> types;
-  return types;
-}
+// Filled while the program loads (one entry per task type): no reset.
+struct TypeTable {
+  std::map<std::string, TaskType, std::less<>> types;
+};
+std::map<std::string, TaskType, std::less<>>& Types() { return EngineState::Of<TypeTable>().types; }
 }  // namespace
 
 bool TaskRegistry::Register(std::string name, TaskKind kind, std::function<std::unique_ptr<Task>()> make) {

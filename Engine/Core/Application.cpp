@@ -15,13 +15,13 @@ struct AppState {
   bool focused = true;
   Action<>::Token last = 0;
   std::vector<std::pair<Action<>::Token, std::function<bool()>>> checks;
+  bool handlersInstalled = false;
   void Reset();  // also takes the signal handlers back
 };
 AppState& A() { return EngineState::Of<AppState>(); }
 
-// Set from the signal handler, picked up by the frame loop.
+// Set from the signal handler, picked up by the frame loop; a handler can reach nothing else.
 volatile std::sig_atomic_t g_signalled = 0;
-bool g_handlersInstalled = false;
 
 extern "C" void OnQuitSignal(int) { g_signalled = 1; }
 
@@ -32,7 +32,7 @@ void SetQuitHandlers(bool install) {
   sa.sa_flags = install ? SA_RESETHAND : 0;  // a second signal is not caught
   ::sigaction(SIGTERM, &sa, nullptr);
   ::sigaction(SIGINT, &sa, nullptr);
-  g_handlersInstalled = install;
+  A().handlersInstalled = install;
 }
 }  // namespace
 
@@ -83,9 +83,9 @@ void Application::SetFocused(bool focused) {
 void Application::SetPaused(bool paused) { Runtime::SendPause(paused); }
 
 void AppState::Reset() {
+  if (handlersInstalled) SetQuitHandlers(false);
   *this = AppState{};
   g_signalled = 0;
-  if (g_handlersInstalled) SetQuitHandlers(false);
 }
 
 }  // namespace zeve

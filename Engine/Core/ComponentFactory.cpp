@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 
@@ -12,18 +13,17 @@ struct Registered {
   ComponentFactory::Maker maker;
   ComponentFactory::FieldLister fields;
 };
-std::map<std::string, Registered>& Makers() {
-  static std::map<std::string, Registered> m;
-  return m;
-}
+// Filled while the program loads (one entry per component type): no reset.
+struct MakerTable {
+  std::map<std::string, Registered> m;
+};
+std::map<std::string, Registered>& Makers() { return EngineState::Of<MakerTable>().m; }
 struct Overrides {
   std::map<std::string, nlohmann::json> byType;  // type -> object of field values
   std::set<std::string> used;
+  void Reset() { *this = Overrides(); }
 };
-Overrides& O() {
-  static Overrides o;
-  return o;
-}
+Overrides& O() { return EngineState::Of<Overrides>(); }
 }  // namespace
 
 bool ComponentFactory::Register(const char* typeName, Maker maker, FieldLister fields) {

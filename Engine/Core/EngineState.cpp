@@ -9,6 +9,7 @@ namespace {
 struct Block {
   void* state;
   void (*reset)(void*);
+  void (*teardown)(void*);
 };
 struct Blocks {
   std::mutex lock;  // a worker may file its service's block first
@@ -20,10 +21,10 @@ Blocks& TheBlocks() {
 }
 }  // namespace
 
-void EngineState::Adopt(void* block, void (*reset)(void*)) {
+void EngineState::Adopt(void* block, void (*reset)(void*), void (*teardown)(void*)) {
   Blocks& b = TheBlocks();
   std::lock_guard<std::mutex> guard(b.lock);
-  b.all.push_back({block, reset});
+  b.all.push_back({block, reset, teardown});
 }
 
 void EngineState::Reset() {
@@ -33,6 +34,8 @@ void EngineState::Reset() {
     std::lock_guard<std::mutex> guard(b.lock);
     all = b.all;
   }
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->teardown) it->teardown(it->state);
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if (it->reset) it->reset(it->state);
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "Engine/Core/EngineState.h"
+
 namespace zeve {
 namespace {
 
@@ -16,12 +18,11 @@ struct LogState {
   bool echo = true;
   LogLevel echoLevel = LogLevel::Info;
   std::atomic<int> errors{0};
+  // The file and the echo are how the program was started, not a run's state: they stay.
+  void Reset() { errors = 0; }
 };
 
-LogState& State() {
-  static LogState* state = new LogState();  // never destroyed: logging may run during exit
-  return *state;
-}
+LogState& State() { return EngineState::Of<LogState>(); }  // blocks are never destroyed: logging may run during exit
 
 const char* Prefix(LogLevel level) {
   switch (level) {

@@ -26,6 +26,7 @@ struct State {
   fs::path root, saveDir;  // overrides (and the found root, once looked up)
   fs::path exe;
   std::map<std::string, fs::path, std::less<>> mounts;  // "@name" -> folder
+  std::atomic<unsigned> tempCounter{0};  // only counts up: temporary names stay unique
   void Reset() {
     root.clear();
     saveDir.clear();
@@ -207,8 +208,7 @@ std::string RandomHex(std::size_t bytes) {
   bytes = std::min(bytes, sizeof raw);
   if (::getrandom(raw, bytes, 0) != static_cast<ssize_t>(bytes)) {
     // No entropy source: the O_EXCL retry below still keeps names unique.
-    static std::atomic<unsigned> counter{0};
-    unsigned long long v = (static_cast<unsigned long long>(::getpid()) << 32) ^ ++counter ^
+    unsigned long long v = (static_cast<unsigned long long>(::getpid()) << 32) ^ ++S().tempCounter ^
                            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::memcpy(raw, &v, std::min(bytes, sizeof v));
   }

@@ -1,19 +1,24 @@
 #include "Engine/Core/Random.h"
 
+#include "Engine/Core/EngineState.h"
+
 namespace zeve {
 namespace {
-std::uint64_t g_seed = 20260101;
-std::mt19937_64& Gen() {
-  static std::mt19937_64 gen(g_seed);
-  return gen;
-}
+constexpr std::uint64_t kFirstSeed = 20260101;
+struct State {
+  std::uint64_t seed = kFirstSeed;
+  std::mt19937_64 gen{kFirstSeed};
+  void Reset() { *this = State(); }
+};
+State& S() { return EngineState::Of<State>(); }
+std::mt19937_64& Gen() { return S().gen; }
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-  g_seed = seed;
+  S().seed = seed;
   Gen().seed(seed);
 }
-std::uint64_t Random::CurrentSeed() { return g_seed; }
+std::uint64_t Random::CurrentSeed() { return S().seed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

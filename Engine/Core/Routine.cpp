@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
@@ -29,14 +30,12 @@ using detail::WaitKind;
 
 struct Scheduler {
   std::vector<std::unique_ptr<RoutineTask>> tasks;
-  RoutineHandle lastId = 0;
+  RoutineHandle lastId = 0;  // only counts up, also across a reset: an old handle never stops a new routine
   int ticking = 0;
+  void Reset();
 };
 
-Scheduler& S() {
-  static Scheduler s;
-  return s;
-}
+Scheduler& S() { return EngineState::Of<Scheduler>(); }
 
 void SetWait(Routine::Handle h, WaitKind kind, double until = 0) {
   RoutineTask* t = h.promise().task;
@@ -197,5 +196,12 @@ void Routines::Clear() {
   for (auto& t : s.tasks) t->cancelled = true;
   Compact();
 }
+
+namespace {
+void Scheduler::Reset() {
+  Routines::Clear();
+  ticking = 0;
+}
+}  // namespace
 
 }  // namespace zeve

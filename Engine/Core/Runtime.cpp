@@ -47,7 +47,8 @@ struct State {
   std::vector<Object*> destroyQueue;
   std::vector<DelayedDestroy> delayed;
   bool inUpdate = false;
-  Action<> poll, late, render;
+  Action<> poll, late, render;  // services hook in once and stay for the process
+  void Teardown();              // a reset of the state home destroys what is still alive
 };
 
 State& S() { return EngineState::Of<State>(); }  // lives to process exit: objects may die during static teardown
@@ -325,6 +326,10 @@ void Runtime::Reset() {
   s.inUpdate = false;
   Time::Reset();
 }
+
+namespace {
+void State::Teardown() { Runtime::Reset(); }
+}  // namespace
 
 Action<>& Runtime::PollHook() { return S().poll; }
 Action<>& Runtime::LateHook() { return S().late; }

@@ -1,5 +1,7 @@
 #include "Engine/Core/SceneManager.h"
 
+#include "Engine/Core/EngineState.h"
+
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -155,12 +157,14 @@ struct ManagerState {
   std::vector<std::unique_ptr<Scene>> scenes;
   std::vector<PendingOp> pending;
   std::map<std::string, std::unique_ptr<json>> templates;
+  // The frame loop's teardown has unloaded the scenes; what they were built from goes after them.
+  void Reset() {
+    pending.clear();
+    templates.clear();
+  }
 };
 
-ManagerState& M() {
-  static ManagerState* m = new ManagerState();
-  return *m;
-}
+ManagerState& M() { return EngineState::Of<ManagerState>(); }
 
 void Finish(PendingOp& p, bool failed) {
   p.op->isDone = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {
@@ -20,10 +21,14 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : threads_) t.join();
 }
 
-WorkerPool& WorkerPool::Shared() {
-  static WorkerPool* pool = new WorkerPool(2);  // lives to process exit, like the queues of static state
-  return *pool;
-}
+namespace {
+// The threads serve the whole process and hold no run's state (queues drain into their owners).
+struct SharedPool {
+  WorkerPool pool{2};
+};
+}  // namespace
+
+WorkerPool& WorkerPool::Shared() { return EngineState::Of<SharedPool>().pool; }
 
 void WorkerPool::Schedule(WorkQueue* queue) {
   {

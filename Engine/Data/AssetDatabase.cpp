@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -14,10 +15,11 @@ namespace zeve {
 namespace fs = std::filesystem;
 namespace {
 
-std::map<std::string, AssetDatabase::Maker>& Makers() {
-  static std::map<std::string, AssetDatabase::Maker> m;
-  return m;
-}
+// Filled while the program loads (one entry per asset type): no reset.
+struct MakerTable {
+  std::map<std::string, AssetDatabase::Maker> m;
+};
+std::map<std::string, AssetDatabase::Maker>& Makers() { return EngineState::Of<MakerTable>().m; }
 
 struct Entry {
   std::unique_ptr<DataAsset> asset;
@@ -35,10 +37,18 @@ struct Store {
   }
 };
 
-Store& Live() {
-  static Store s;
-  return s;
-}
+struct LoadContext;
+
+struct State {
+  Store live;
+  LoadContext* loading = nullptr;  // set while the assets of a load read their fields
+  void Reset() {
+    AssetDatabase::Clear();
+    loading = nullptr;
+  }
+};
+State& S() { return EngineState::Of<State>(); }
+Store& Live() { return S().live; }
 
 struct NotedRef {
   size_t owner;  // entry index
@@ -47,12 +57,10 @@ struct NotedRef {
   detail::AssetTypeName wanted;
 };
 
-// Set while the assets of a load read their fields.
 struct LoadContext {
   size_t current = 0;
   std::vector<NotedRef> refs;
 };
-LoadContext* g_loading = nullptr;
 
 // Where in an asset's fields a name is written, as "list[2].member" paths.
 void CollectPaths(const nlohmann::json& j, const std::string& name, const std::string& path,
@@ -160,10 +168,10 @@ void SetAssetIdentity(DataAsset& asset, const std::string& name, const std::stri
 }
 
 void NoteAssetReference(const std::string& name, AssetTypeCheck check, AssetTypeName wanted) {
-  if (!g_loading) return;
-  for (const NotedRef& r : g_loading->refs)  // one report per asset, name and wanted type
-    if (r.owner == g_loading->current && r.check == check && r.name == name) return;
-  g_loading->refs.push_back({g_loading->current, name, check, wanted});
+  if (!S().loading) return;
+  for (const NotedRef& r : S().loading->refs)  // one report per asset, name and wanted type
+    if (r.owner == S().loading->current && r.check == check && r.name == name) return;
+  S().loading->refs.push_back({S().loading->current, name, check, wanted});
 }
 }  // namespace detail
 
@@ -201,13 +209,13 @@ int AssetDatabase::LoadDocuments(const std::vector<std::pair<std::string, nlohma
   }
 
   LoadContext context;
-  g_loading = &context;
+  S().loading = &context;
   for (size_t i = 0; i < staging.entries.size(); ++i) {
     context.current = i;
     Entry& e = staging.entries[i];
     if (!ReadFields(*e.asset, e.fields, Describe(e))) ++problems;
   }
-  g_loading = nullptr;
+  S().loading = nullptr;
   problems += CheckReferences(staging, context.refs);
 
   Live() = std::move(staging);
@@ -221,9 +229,9 @@ DataAsset* AssetDatabase::Add(const nlohmann::json& item, const std::string& sou
   if (!AddEntry(live, item, source)) return nullptr;
   LoadContext context;
   context.current = index;
-  g_loading = &context;
+  S().loading = &context;
   bool ok = ReadFields(*live.entries[index].asset, live.entries[index].fields, Describe(live.entries[index]));
-  g_loading = nullptr;
+  S().loading = nullptr;
   if (ok) ok = CheckReferences(live, context.refs) == 0;
   if (!ok) {
     live.byName.erase(live.entries[index].asset->name());

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Data/DataAsset.h"
 
@@ -85,10 +86,15 @@ class AssetDatabase {
 
   // Changes with every load or clear; AssetRef uses it to drop what it had resolved.
   static std::uint32_t Generation() { return generation_; }
+  // Only counts up, also across a reset of the state home: an AssetRef that outlives a reset
+  // must still see that its asset is gone.
+  struct GenerationCounter {
+    std::uint32_t value = 1;
+  };
 
  private:
   static void ReportMissing(const std::string& name, const DataAsset* found, const std::string& wanted);
-  static inline std::uint32_t generation_ = 1;
+  static inline std::uint32_t& generation_ = EngineState::Of<GenerationCounter>().value;
 };
 
 }  // namespace zeve

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EngineState.h"
 
 #include "Engine/Core/Math.h"
 #include "Engine/Input/InputDevices.h"
@@ -39,7 +40,7 @@ class InputSystem {
   // Where the player points: the primary touch while a finger is on the screen, else the mouse.
   static Vector2 PointerPosition();
   // Every event as it is applied, in time order (the interface's event system listens).
-  static inline Action<const InputEvent&> onEvent;
+  static inline Action<const InputEvent&>& onEvent = EngineState::Kept<InputSystem, Action<const InputEvent&>>();
 
   // Once at start-up: the clock becomes the frame's real time (Time::unscaledTime) and Update
   // runs in the frame's poll hook. Queue each frame's platform events before Runtime::Step.

@@ -27,6 +27,7 @@ struct State {
   std::vector<Table> tables;
   std::string current = kDefaultCode;
   std::set<std::string> warned;  // "code|term" already reported missing
+  void Reset() { *this = State(); }
 };
 
 State& S() { return EngineState::Of<State>(); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EngineState.h"
 
 namespace zeve {
 
@@ -46,7 +47,7 @@ class Localization {
   // Every term of a language in key order (designer tools fill lists from them).
   static std::vector<std::string> Terms(const std::string& code = "en");
 
-  static inline Action<> onLanguageChanged;
+  static inline Action<>& onLanguageChanged = EngineState::Kept<Localization, Action<>>();
 };
 
 // A term as a designer value: reads from a JSON string, resolves when shown.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Path/GridGraph.h"
@@ -26,7 +27,7 @@ namespace zeve::Path {
 
 class Pathfinder : public Behaviour {
  public:
-  static inline Pathfinder* active = nullptr;
+  static inline Pathfinder*& active = EngineState::Value<Pathfinder, Pathfinder*>();
 
   int width = 0;
   int depth = 1;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -17,13 +18,11 @@ namespace {
 struct Store {
   fs::path file;
   json values = json::object();
-  bool loaded = false;
+  bool loaded = false;  // read again from the file on next use
+  void Reset() { *this = Store(); }
 };
 
-Store& S() {
-  static Store s;
-  return s;
-}
+Store& S() { return EngineState::Of<Store>(); }
 
 fs::path CurrentFile() {
   Store& s = S();

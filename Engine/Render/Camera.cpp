@@ -5,13 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/EnabledRegistry.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Graphics.h"
 
 namespace zeve {
 namespace {
 using Cameras = EnabledRegistry<Camera, RegistryOrder::InOrder>;
-std::uint64_t g_sequence = 0;
+// The count orders cameras of equal depth.
+struct Sequence {
+  std::uint64_t last = 0;
+  void Reset() { last = 0; }
+};
+std::uint64_t NextSequence() { return ++EngineState::Of<Sequence>().last; }
 }  // namespace
 
 // By depth, then the order cameras were first enabled.
@@ -34,7 +40,7 @@ void from_json(const nlohmann::json& j, ViewportRect& r) {
 Camera::~Camera() { Camera::OnDisable(); }
 
 void Camera::OnEnable() {
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = NextSequence();
   Cameras::Shared().AddSorted(this, &Camera::DrawsBefore);
 }
 

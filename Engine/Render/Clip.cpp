@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -17,10 +18,8 @@ struct Registry {
   std::map<std::string, std::unique_ptr<Clip>> clips;
   std::set<std::string> failed;
 };
-Registry& R() {
-  static Registry r;
-  return r;
-}
+// The program's own files, read once for the process: a run never changes them, so no reset.
+Registry& R() { return EngineState::Of<Registry>(); }
 
 bool PropertyFrom(const std::string& s, ClipProperty& p) {
   static const std::pair<const char*, ClipProperty> names[] = {

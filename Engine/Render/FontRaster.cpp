@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Render/FontChain.h"
 #include "Engine/Render/GlyphAtlas.h"
@@ -15,10 +16,11 @@ bool TakeSurface(SDL_Surface* surface, Bitmap& out, std::string* error, int widt
 }
 namespace {
 
-std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-  return fonts;
-}
+// The program's own files, read once for the process: a run never changes them, so no reset.
+struct OpenFonts {
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+};
+std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() { return EngineState::Of<OpenFonts>().fonts; }
 
 // "" is the default font; anything else is a file under Assets/ (empty when it would leave it).
 std::string Resolve(const std::string& path) {

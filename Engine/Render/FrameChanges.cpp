@@ -13,12 +13,12 @@ namespace {
 struct State {
   bool invalid = true;
   std::uint64_t last = 0;
+  void (*beforeTake)() = nullptr;  // set once by the interface when it hooks in
 };
 State& S() { return EngineState::Of<State>(); }
-void (*g_beforeTake)() = nullptr;
 }  // namespace
 
-void FrameChanges::SetBeforeTake(void (*check)()) { g_beforeTake = check; }
+void FrameChanges::SetBeforeTake(void (*check)()) { S().beforeTake = check; }
 
 void FrameChanges::Invalidate() { S().invalid = true; }
 
@@ -50,7 +50,7 @@ std::uint64_t FrameChanges::Signature(int sw, int sh) {
 }
 
 bool FrameChanges::TakeFrame(int sw, int sh) {
-  if (g_beforeTake) g_beforeTake();
+  if (S().beforeTake) S().beforeTake();
   State& s = S();
   const std::uint64_t now = Signature(sw, sh);
   if (!s.invalid && now == s.last) return false;

@@ -33,9 +33,8 @@ struct State {
   std::vector<Item> items;
   std::vector<Renderer*> ordered;
   size_t drawn = 0;
+  void (*overlay)(RenderDevice&, int, int) = nullptr;  // set once by the interface when it hooks in
 };
-
-void (*g_overlay)(RenderDevice&, int, int) = nullptr;
 
 State& S() { return EngineState::Of<State>(); }
 
@@ -93,10 +92,10 @@ void FrameRenderer::Draw(RenderDevice& device, int sw, int sh) {
   }
   device.ResetViewport();
   if (!cleared) device.Clear({0, 0, 0, 255});
-  if (g_overlay) g_overlay(device, sw, sh);
+  if (S().overlay) S().overlay(device, sw, sh);
 }
 
-void FrameRenderer::SetOverlay(void (*draw)(RenderDevice&, int, int)) { g_overlay = draw; }
+void FrameRenderer::SetOverlay(void (*draw)(RenderDevice&, int, int)) { S().overlay = draw; }
 
 void FrameRenderer::ReleaseDeviceResources(RenderDevice& device) {
   LightMap::Release(device);

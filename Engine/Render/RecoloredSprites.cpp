@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Render/RecolorPalette.h"
 
 namespace zeve {
@@ -21,10 +22,8 @@ struct Table {
   size_t count = 0;
 };
 
-Table& T() {
-  static Table table;
-  return table;
-}
+// Made from the program's sprites, which never change, so kept for the process: no reset.
+Table& T() { return EngineState::Of<Table>(); }
 
 std::uint64_t KeyOf(std::uint32_t baseId, std::uint64_t hash) {
   return (hash * 0x9E3779B97F4A7C15ull) ^ baseId;

@@ -7,13 +7,18 @@
 #include <cstring>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/DrawHash.h"
 #include "Engine/Render/ScreenDiff.h"
 
 namespace zeve {
 namespace {
-std::uint32_t g_epoch = 1;
+// Only counts up, also across a reset: textures made for a closed device never pass for live ones.
+struct DeviceEpoch {
+  std::uint32_t value = 1;
+};
+std::uint32_t& EpochCounter() { return EngineState::Of<DeviceEpoch>().value; }
 
 SDL_BlendMode ToSdl(BlendMode b) {
   switch (b) {
@@ -396,7 +401,7 @@ void RenderDevice::Impl::DrawKeptNow() {
 RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
 RenderDevice::~RenderDevice() { Close(); }
 
-std::uint32_t RenderDevice::Epoch() { return g_epoch; }
+std::uint32_t RenderDevice::Epoch() { return EpochCounter(); }
 
 bool RenderDevice::OpenWindow(const char* title, int width, int height, std::string* error) {
   Close();
@@ -444,7 +449,7 @@ bool RenderDevice::Opened(const char* failure, std::string* error) {
   SDL_RendererInfo info;
   impl_->exactClip = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name &&
                      std::strcmp(info.name, "software") != 0;
-  g_epoch++;
+  EpochCounter()++;
   return true;
 }
 
@@ -474,7 +479,7 @@ void RenderDevice::Close() {
   impl_->window = nullptr;
   impl_->surface = nullptr;
   impl_->videoInit = false;
-  if (wasOpen) g_epoch++;
+  if (wasOpen) EpochCounter()++;
 }
 
 bool RenderDevice::isOpen() const { return impl_->renderer != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SortingLayers.h"
@@ -9,7 +10,12 @@
 namespace zeve {
 namespace {
 using Renderers = EnabledRegistry<Renderer, RegistryOrder::Unordered>;
-std::uint64_t g_sequence = 0;
+// The count orders renderers of equal depth.
+struct Sequence {
+  std::uint64_t last = 0;
+  void Reset() { last = 0; }
+};
+std::uint64_t NextSequence() { return ++EngineState::Of<Sequence>().last; }
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::All() { return Renderers::Shared().items(); }
@@ -55,7 +61,7 @@ void Renderer::HashDrawState(DrawHash& h) const {
 
 void Renderer::OnEnable() {
   if (sortingLayerIndex_ < 0) sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = NextSequence();
   Renderers::Shared().Add(this, listed_);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 
@@ -23,10 +24,8 @@ struct SpriteRegistry {
   std::set<std::string> failed;  // logged once
   std::uint32_t nextId = 1;
 
-  static SpriteRegistry& Get() {
-    static SpriteRegistry r;
-    return r;
-  }
+  // The program's own files, read once for the process: a run never changes them, so no reset.
+  static SpriteRegistry& Get() { return EngineState::Of<SpriteRegistry>(); }
 
   // `fromFile`: a picture under Assets/, whose declared size must fit its kind's cap.
   const Sprite* Add(const std::string& path, std::string bytes, bool png, bool fromFile = false) {

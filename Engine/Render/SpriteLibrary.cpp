@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -60,8 +61,15 @@ bool SpriteLibrary::Read(const nlohmann::json& j, std::string* error) {
   return true;
 }
 
+namespace {
+// The program's own files, read once for the process: a run never changes them, so no reset.
+struct Loaded {
+  std::map<std::string, std::unique_ptr<SpriteLibrary>> cache;
+};
+}  // namespace
+
 const SpriteLibrary* SpriteLibrary::Load(const std::string& assetPath) {
-  static std::map<std::string, std::unique_ptr<SpriteLibrary>> cache;
+  auto& cache = EngineState::Of<Loaded>().cache;
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second.get();
   std::string bytes, error;
   auto file = Paths::AssetPath(assetPath);

@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteMask.h"
 
+
 namespace zeve {
 
 namespace {

@@ -1,14 +1,16 @@
 #include <map>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Save/ZsvRecord.h"
 
 namespace zeve::zsv {
 namespace {
-std::map<std::type_index, AssetWriterEntry>& Registry() {
-  static std::map<std::type_index, AssetWriterEntry> registry;
-  return registry;
-}
+// Filled while the program loads (one entry per saved asset type): no reset.
+struct WriterTable {
+  std::map<std::type_index, AssetWriterEntry> registry;
+};
+std::map<std::type_index, AssetWriterEntry>& Registry() { return EngineState::Of<WriterTable>().registry; }
 }  // namespace
 
 void AssetWriters::Add(std::type_index type, AssetWriterEntry entry) { Registry().insert_or_assign(type, std::move(entry)); }

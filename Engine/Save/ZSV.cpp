@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -53,10 +54,12 @@ struct CachedFile {
   bool fromDisk = false;    // read from the file on disk, so storing may replace it freely
 };
 
-std::map<std::string, CachedFile>& Cache() {
-  static std::map<std::string, CachedFile> cache;
-  return cache;
-}
+struct State {
+  std::map<std::string, CachedFile> cache;  // by full path
+  void Reset() { cache.clear(); }
+};
+
+std::map<std::string, CachedFile>& Cache() { return EngineState::Of<State>().cache; }
 
 std::string CacheKey(const SaveSettings& s) { return s.FullPath().lexically_normal().string(); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Save/SaveError.h"
 
 namespace zeve::zsv {
@@ -19,10 +20,9 @@ struct KeyCache {
   int derivations = 0;
 };
 
-KeyCache& Cache() {
-  static KeyCache cache;
-  return cache;
-}
+// A key is a pure function of its password, salt and count, and slow to make on purpose: the
+// cache is kept for the process, so no reset.
+KeyCache& Cache() { return EngineState::Of<KeyCache>(); }
 
 struct CipherCtx {
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();

@@ -40,6 +40,7 @@ struct State {
   bool hooked = false;
   bool ticking = false;
   State() { tweens.push_back(std::make_unique<TweenData>()); }
+  void Reset();  // kills every tween; the records and the frame hook stay
 };
 
 State& S() { return EngineState::Of<State>(); }
@@ -245,6 +246,13 @@ void Tween::KillAll() {
   State& s = S();
   for (std::uint32_t i = 1; i < s.tweens.size(); ++i) Release(i);
 }
+
+namespace {
+void State::Reset() {
+  Tween::KillAll();
+  ticking = false;
+}
+}  // namespace
 
 size_t Tween::ActiveCount() { return S().alive; }
 

@@ -12,9 +12,10 @@ namespace {
 struct Canvases {
   EnabledRegistry<Canvas, RegistryOrder::Unordered> enabled;
   size_t made = 0;  // canvases alive
+  std::uint64_t sequence = 0;  // orders canvases made at the same depth
+  void Reset() { sequence = 0; }  // the canvases leave the list themselves
 };
 Canvases& State() { return EngineState::Of<Canvases>(); }
-std::uint64_t g_sequence = 0;
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() { return State().enabled.items(); }
@@ -36,7 +37,7 @@ Canvas::~Canvas() {
 
 void Canvas::OnEnable() {
   UIBehaviour::OnEnable();
-  if (sequence_ == 0) sequence_ = ++g_sequence;
+  if (sequence_ == 0) sequence_ = ++State().sequence;
   State().enabled.Add(this, listed_);
   UISystem::Hook();
   EventSystem::Attach();

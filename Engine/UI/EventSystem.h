@@ -24,7 +24,7 @@ class RectTransform;
 class EventSystem {
  public:
   // Screen pixels a pressed pointer moves before a drag begins.
-  static inline float dragThreshold = 10;
+  static constexpr float dragThreshold = 10;
 
   // Listens to the input system, and to the interface's after-layout step for enter and exit
   // of widgets that moved under a still pointer (the first canvas does it).

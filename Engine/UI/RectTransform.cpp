@@ -15,9 +15,11 @@ namespace {
 // Object → its RectTransform, so the per-frame tree walk needs no component search.
 struct RectIndex {
   std::unordered_map<const GameObject*, RectTransform*> of;
+  long lastKey = 0, firstKey = 0;  // sibling order keys handed out at the ends
+  void Reset() { lastKey = firstKey = 0; }  // the objects leave the index themselves
 };
-std::unordered_map<const GameObject*, RectTransform*>& Index() { return EngineState::Of<RectIndex>().of; }
-long g_lastKey = 0, g_firstKey = 0;
+RectIndex& R() { return EngineState::Of<RectIndex>(); }
+std::unordered_map<const GameObject*, RectTransform*>& Index() { return R().of; }
 }  // namespace
 
 RectTransform::RectTransform() { handlers_.reserve(4); }
@@ -143,12 +145,12 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 }
 
 void RectTransform::SetAsLastSibling() {
-  siblingKey_ = ++g_lastKey;
+  siblingKey_ = ++R().lastKey;
   UISystem::MarkLayoutDirty();
 }
 
 void RectTransform::SetAsFirstSibling() {
-  siblingKey_ = --g_firstKey;
+  siblingKey_ = --R().firstKey;
   UISystem::MarkLayoutDirty();
 }
 
@@ -163,9 +165,9 @@ void RectTransform::SetSiblingIndex(int index) {
                    [](RectTransform* a, RectTransform* b) { return a->siblingKey_ < b->siblingKey_; });
   index = std::clamp(index, 0, static_cast<int>(order.size()));
   order.insert(order.begin() + index, this);
-  long base = g_lastKey + 1;
+  long base = R().lastKey + 1;
   for (size_t i = 0; i < order.size(); ++i) order[i]->siblingKey_ = base + static_cast<long>(i);
-  g_lastKey = base + static_cast<long>(order.size());
+  R().lastKey = base + static_cast<long>(order.size());
   UISystem::MarkLayoutDirty();
 }
 

@@ -173,9 +173,15 @@ void Text::Parse() {
   links_.clear();
   const std::string& s = shown_;
   // The tag stacks keep their room between parses: labels are rebuilt whenever their text changes.
-  static thread_local std::vector<Color> colors;
-  static thread_local std::vector<float> sizes;  // multiples of the font size
-  static thread_local std::vector<int> linkStack;
+  struct TagStacks {
+    std::vector<Color> colors;
+    std::vector<float> sizes;  // multiples of the font size
+    std::vector<int> linkStack;
+  };
+  TagStacks& stacks = EngineState::Of<TagStacks>();  // nothing kept between parses: no reset
+  std::vector<Color>& colors = stacks.colors;
+  std::vector<float>& sizes = stacks.sizes;
+  std::vector<int>& linkStack = stacks.linkStack;
   colors.assign(1, color);
   sizes.assign(1, 1.0f);
   linkStack.clear();

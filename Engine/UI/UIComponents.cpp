@@ -1,5 +1,6 @@
 // Interface component types, named for scene files and templates.
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
@@ -23,7 +24,11 @@ void Add(const char* name) {
 }
 
 void RegisterUIComponents() {
-  static bool done = false;
+  // The component table it fills is kept for the process, and so is this.
+  struct Registered {
+    bool done = false;
+  };
+  bool& done = EngineState::Of<Registered>().done;
   if (done) return;
   done = true;
   Add<RectTransform>("RectTransform");

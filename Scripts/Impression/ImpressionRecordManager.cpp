@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/TypeName.h"
@@ -27,6 +28,12 @@ namespace {
 constexpr const char* kTotalImpressionRecordFormat = "{0}-totalImpressionRecord";
 constexpr const char* kReviewRecordFormat = "{0}-reviewRecord";
 constexpr int kWaitStagesRead = 4;
+
+// Each warning is given once a run.
+struct Warned {
+  bool noData = false, fewStages = false;
+  void Reset() { *this = Warned(); }
+};
 
 const std::string& OwnerType() {
   static const std::string name = zeve::DottedTypeName<ImpressionRecordManager>();
@@ -77,7 +84,7 @@ std::string ImpressionRecordManager::ReviewRecordKey() { return Save::SaveKeys::
 const ImpressionDataSO& ImpressionRecordManager::ImpressionData() const {
   if (const ImpressionDataSO* data = impressionDataSo.get()) return *data;
   static const ImpressionDataSO defaults;
-  static bool warned = false;
+  bool& warned = zeve::EngineState::Of<Warned>().noData;
   if (!warned) {
     warned = true;
     zeve::Log::Warning("ImpressionRecordManager: no impression data asset; using the default durations");
@@ -170,7 +177,7 @@ void ImpressionRecordManager::GetWaitFoodDurationList(const MenuData* menuData, 
   int stages = data.stageAmount;
   if (stages < kWaitStagesRead) {
     // The score reads four thresholds: fewer would leave the last waits unjudged.
-    static bool warned = false;
+    bool& warned = zeve::EngineState::Of<Warned>().fewStages;
     if (!warned) {
       warned = true;
       zeve::Log::Warning("ImpressionRecordManager: stageAmount " + std::to_string(stages) + " is below 4; using 4");

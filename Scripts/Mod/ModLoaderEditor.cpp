@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -43,12 +44,17 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Only counts up, also across a reset: the sprite cache keeps its files for the process, so a
+// pack's sprite paths are never reused.
+struct MountSerial {
+  unsigned value = 0;
+};
+
 // A .customer folder mounted while it is read; unmounted when done (its sprites keep their bytes).
 class MountedPack {
  public:
   explicit MountedPack(const fs::path& folder) {
-    static unsigned serial = 0;  // sprite paths are never reused within a run
-    name_ = "@mod" + std::to_string(++serial);
+    name_ = "@mod" + std::to_string(++zeve::EngineState::Of<MountSerial>().value);
     mounted_ = zeve::Paths::Mount(name_, folder, &why_);
   }
   ~MountedPack() { zeve::Paths::Unmount(name_); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Save/ZSV.h"
@@ -38,11 +39,20 @@ class SaveSystem : public Singleton<SaveSystem> {
   static constexpr int kLastPlayerSlot = 2;  // the player's slots are 0 to 2
   static constexpr float kQuitWaitLimit = 5.0f;  // seconds the quit waits for a running save
 
-  static inline bool IsLoad = false;       // set by the start-up loader: load the last slot on the first frame
-  static inline bool IsShowDebug = false;  // chatty log lines game-wide
-  static inline int Slot = 0;              // the current slot (stored preference "Slot")
-  static inline int previousSlot = 0;      // the own slot while a friend's café is shown
-  static inline std::string saveVersion;   // the version a file must carry to count as a save
+  // What the whole game shares about saving, kept in the state home so a reset starts it afresh.
+  struct Shared {
+    bool IsLoad = false;
+    bool IsShowDebug = false;
+    int Slot = 0;
+    int previousSlot = 0;
+    std::string saveVersion;
+    void Reset() { *this = Shared(); }
+  };
+  static inline bool& IsLoad = zeve::EngineState::Of<Shared>().IsLoad;  // load the last slot on the first frame
+  static inline bool& IsShowDebug = zeve::EngineState::Of<Shared>().IsShowDebug;  // chatty log lines game-wide
+  static inline int& Slot = zeve::EngineState::Of<Shared>().Slot;  // the current slot (stored preference "Slot")
+  static inline int& previousSlot = zeve::EngineState::Of<Shared>().previousSlot;  // own slot while a friend's is shown
+  static inline std::string& saveVersion = zeve::EngineState::Of<Shared>().saveVersion;  // a save's required version
 
   bool isSaveSameVersion = false;  // outcome of the most recent version check, whichever slot
   zeve::AssetRef<SetNewGame> setNewGame;  // designer: the new-game reset asset

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Fields.h"
 
 namespace ScenesLoader {
@@ -28,8 +29,12 @@ class InitializationLoader : public zeve::Behaviour {
   static std::string SceneName(const std::string& reference);
 
  private:
-  static inline bool failed_ = false;
-  static inline bool finished_ = false;
+  struct Status {
+    bool failed = false, finished = false;
+    void Reset() { failed = finished = false; }
+  };
+  static inline bool& failed_ = zeve::EngineState::Of<Status>().failed;
+  static inline bool& finished_ = zeve::EngineState::Of<Status>().finished;
 };
 
 }  // namespace ScenesLoader

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Net/WebSocketServer.h"
 #include "Scripts/Twitch/ChatSource.h"
@@ -84,7 +85,8 @@ class ChatRelayReader : public zeve::Behaviour {
 class StreamlabChatReader : public ChatRelayReader {
  public:
   StreamlabChatReader();
-  static inline StreamlabChatReader* Instance = nullptr;
+  static inline StreamlabChatReader*& Instance =
+      zeve::EngineState::Value<StreamlabChatReader, StreamlabChatReader*>();  // published while it lives
   void Awake() override;
   void OnDestroy() override;
 };
@@ -93,7 +95,8 @@ class StreamlabChatReader : public ChatRelayReader {
 class StreamElementChatReader : public ChatRelayReader {
  public:
   StreamElementChatReader();
-  static inline StreamElementChatReader* Instance = nullptr;
+  static inline StreamElementChatReader*& Instance =
+      zeve::EngineState::Value<StreamElementChatReader, StreamElementChatReader*>();  // published while it lives
   void Awake() override;
   void OnDestroy() override;
 };
@@ -102,7 +105,8 @@ class StreamElementChatReader : public ChatRelayReader {
 class StreamerBotChatReader : public ChatRelayReader {
  public:
   StreamerBotChatReader();
-  static inline StreamerBotChatReader* Instance = nullptr;
+  static inline StreamerBotChatReader*& Instance =
+      zeve::EngineState::Value<StreamerBotChatReader, StreamerBotChatReader*>();  // published while it lives
   void Awake() override;
   void OnDestroy() override;
 };

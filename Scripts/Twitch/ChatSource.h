@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Scripts/Twitch/ChatMessageLab.h"
 
 class ChatSource {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Net/IrcClient.h"
 #include "Scripts/Twitch/ChatSource.h"
@@ -73,5 +74,9 @@ class TwitchClientForVantor : public Singleton<TwitchClientForVantor> {
   bool welcomed_ = false;  // the chat server has accepted the login
   zeve::Subscription loginHandler_;  // on TwitchLogin::OnLogin, once
   ConnectionCheck check_;
-  static inline std::atomic<bool> readingTwitch_{false};
+  struct Reading {
+    std::atomic<bool> value{false};  // read from the chat threads
+    void Reset() { value = false; }
+  };
+  static inline std::atomic<bool>& readingTwitch_ = zeve::EngineState::Of<Reading>().value;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Scripts/Twitch/ChatMessageLab.h"
 
 class ViewerCustomer {
@@ -42,5 +43,5 @@ class ViewerCafe {
   static ViewerCustomer* FindReviewer(const std::string& username);
 
  private:
-  static inline ViewerCafe* current_ = nullptr;
+  static inline ViewerCafe*& current_ = zeve::EngineState::Value<ViewerCafe, ViewerCafe*>();
 };

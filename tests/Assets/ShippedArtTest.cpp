@@ -175,8 +175,6 @@ TEST(ShippedArt, LocationListsAPairForEverySeasonAndTimeOfDay) {
     }
   }
   for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
-  AssetDatabase::Clear();
-  zeve::Localization::Clear();
 }
 
 TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {
@@ -198,7 +196,6 @@ TEST(ShippedArt, ClipsAndTemplatesLoadWithoutComplaint) {
   }
   world.Step();
   for (const LogLine& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
-  Graphs::GraphLibrary::Clear();
 }
 
 }  // namespace

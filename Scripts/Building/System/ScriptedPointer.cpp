@@ -20,7 +20,7 @@ bool ScriptedPointer::ScreenPoint(zeve::Vector3 world, zeve::Vector2& screen) {
   Controller::PlayerInputManager* hub = Controller::PlayerInputManager::Instance;
   zeve::Camera* camera = hub && hub->cam ? hub->cam.get() : zeve::Camera::main();
   if (!camera) {
-    static bool reported = false;
+    bool& reported = zeve::EngineState::Of<Shared>().reportedNoCamera;
     if (!reported) zeve::Log::Error("ScriptedPointer: no world camera to place the pointer through");
     reported = true;
     return false;

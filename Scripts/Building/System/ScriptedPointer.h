@@ -2,6 +2,7 @@
 // A pointer driven by a script in world coordinates instead of a hand: each call queues the
 // mouse event a player's mouse would make over that world point, seen through the world camera.
 // Tests and the building debug tool use it; the events take effect at the next input update.
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Input/InputEvent.h"
 
@@ -18,7 +19,12 @@ class ScriptedPointer {
   static bool ScreenPoint(zeve::Vector3 world, zeve::Vector2& screen);
 
  private:
-  static inline zeve::Vector2 last_{};
+  struct Shared {
+    zeve::Vector2 last{};
+    bool reportedNoCamera = false;
+    void Reset() { *this = Shared(); }
+  };
+  static inline zeve::Vector2& last_ = zeve::EngineState::Of<Shared>().last;
 };
 
 }  // namespace System

@@ -7,6 +7,7 @@
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -44,9 +45,15 @@ zeve::GameObject* MarkerOf(CustomerBehavior& c, bool target) {
   return target ? points->target.Get(*points) : points->oldGrid.Get(*points);
 }
 
-// Into a list kept between calls: groups form all day long.
+// Lists kept between calls for their room (groups form all day long); nothing in them is kept
+// from one call to the next, so no reset.
+struct Scratch {
+  std::vector<MenuData*> available, dishes;
+};
+Scratch& Lists() { return zeve::EngineState::Of<Scratch>(); }
+
 const std::vector<MenuData*>& AvailableDishes() {
-  static std::vector<MenuData*> available;
+  std::vector<MenuData*>& available = Lists().available;
   available.clear();
   if (MenuManager* menus = MenuManager::Instance) menus->GetMenuAvailableList(available);
   return available;
@@ -294,7 +301,7 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
   int cap = 1;
   registry->GetMaxAvailableSeatAmount(cap);
   const int count = std::min(n, cap);
-  static std::vector<MenuData*> dishes;  // kept between groups for its room
+  std::vector<MenuData*>& dishes = Lists().dishes;
   dishes.clear();
   for (int i = 0; i < count; ++i) {
     const std::vector<MenuData*>& available = AvailableDishes();  // reflects the reservations just made

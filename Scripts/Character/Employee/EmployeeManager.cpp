@@ -4,6 +4,7 @@
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -182,7 +183,10 @@ void EmployeeManager::ReturnEmployeeToPool() {
   isTiming = false;
   activeEmployee = 0;
   // A copy, as a refill may change the list; kept between calls for its room (every bill refills).
-  static std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe;
+  struct Scratch {
+    std::vector<zeve::Ref<CharacterWorkBehavior>> inCafe;  // nothing kept between calls: no reset
+  };
+  std::vector<zeve::Ref<CharacterWorkBehavior>>& inCafe = zeve::EngineState::Of<Scratch>().inCafe;
   inCafe.assign(activeEmployeesList.begin(), activeEmployeesList.end());
   for (const auto& ref : inCafe)
     if (CharacterWorkBehavior* employee = ref.get()) employee->ReturnToPool(false);

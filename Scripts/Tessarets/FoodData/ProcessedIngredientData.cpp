@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -11,8 +12,14 @@ ZEVE_REGISTER_ASSET(ProcessedIngredientData);
 
 namespace {
 
+// Each broken chain is reported once a run.
+struct Reported {
+  std::set<std::string> names;
+  void Reset() { names.clear(); }
+};
+
 void ReportBrokenChain(const ProcessedIngredientData& start) {
-  static std::set<std::string> reported;
+  std::set<std::string>& reported = zeve::EngineState::Of<Reported>().names;
   if (!reported.insert(start.name()).second) return;
   zeve::Log::Error("[ProcessedIngredientData]" + start.name() +
                    ": its chain does not end at a raw ingredient (a missing base or a loop); it is never available");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
@@ -18,8 +19,14 @@ const T* LevelEntry(const std::vector<T>& table, int level) {
   return &table[index];
 }
 
+// Each warning is given once a run.
+struct Warned {
+  std::set<std::string> keys;
+  void Reset() { keys.clear(); }
+};
+
 void WarnOnce(const std::string& station, const std::string& text) {
-  static std::set<std::string> warned;
+  std::set<std::string>& warned = zeve::EngineState::Of<Warned>().keys;
   if (warned.insert(station + "|" + text).second) zeve::Log::Warning("[BaseStationInCookingZone]" + station + " " + text);
 }
 

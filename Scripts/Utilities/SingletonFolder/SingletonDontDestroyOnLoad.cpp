@@ -2,8 +2,12 @@
 
 namespace detail {
 namespace {
-bool g_running = true;
-}
-bool GameIsRunning() { return g_running; }
-void SetGameIsRunning(bool running) { g_running = running; }
+struct State {
+  bool running = true;
+  void Reset() { running = true; }
+};
+bool& Running() { return zeve::EngineState::Of<State>().running; }
+}  // namespace
+bool GameIsRunning() { return Running(); }
+void SetGameIsRunning(bool running) { Running() = running; }
 }  // namespace detail

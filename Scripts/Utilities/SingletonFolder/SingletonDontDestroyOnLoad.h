@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/TypeName.h"
@@ -50,5 +51,5 @@ class SingletonDontDestroyOnLoad : public zeve::Behaviour {
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline T*& instance_ = zeve::EngineState::Value<SingletonDontDestroyOnLoad<T>, T*>();
 };

@@ -54,9 +54,6 @@ using namespace data_test;
 class AssetDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override { zeve::Paths::SetResourceRoot(root.path()); }
-  void TearDown() override {
-    AssetDatabase::Clear();
-  }
   void Write(const std::string& relative, const std::string& text) {
     auto path = root.path() / "Data" / "Assets" / relative;
     std::filesystem::create_directories(path.parent_path());

@@ -21,13 +21,7 @@ namespace {
 
 class ZsvFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    zeve::Paths::SetSaveDir(dir.path());
-    ZSV::ClearFilesFromCache();
-  }
-  void TearDown() override {
-    ZSV::ClearFilesFromCache();
-  }
+  void SetUp() override { zeve::Paths::SetSaveDir(dir.path()); }
   void Write(const SaveSettings& s, int money) {
     ZSV::Save("InventorySO-money", money, s);
     ZSV::Save("Save.SaveSystem-saveVersion", std::string("0.1.0"), s);

@@ -24,11 +24,7 @@ class ZsvValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zeve::Paths::SetSaveDir(dir.path());
-    ZSV::ClearFilesFromCache();
     ResetAssets();
-  }
-  void TearDown() override {
-    ZSV::ClearFilesFromCache();
   }
   // Store, forget the memory copy and read the file again, as a restart would.
   void Reopen() {

@@ -98,7 +98,6 @@ TEST_F(AmbientTest, TheSwitchIsLoggedWithTheDebugSwitch) {
   LogCapture log;
   Save::SaveSystem::IsShowDebug = true;
   ambient->AmbientPlay(Season::Rainy);
-  Save::SaveSystem::IsShowDebug = false;
   EXPECT_TRUE(log.Contains("Season AmbientRainy"));
 }
 

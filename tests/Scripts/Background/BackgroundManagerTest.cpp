@@ -83,8 +83,6 @@ class BackgroundTest : public ::testing::Test {
   }
   void TearDown() override {
     Tween::KillAll();
-    AssetDatabase::Clear();
-    Save::SaveSystem::IsShowDebug = false;
   }
   void Settle() { world.StepSeconds(2.0f); }  // past the change clip and the light fade
   // The season ambiences started since the last look.
@@ -306,7 +304,6 @@ TEST(BackgroundOverride, SetPicksThePeriodAndSeasonOfARun) {
   ASSERT_TRUE(ComponentFactory::ParseOverride("BackgroundManager.currentTimePeriod=Nite", &error));
   SceneManager::Instantiate(test::BackdropRig()[2]);
   EXPECT_TRUE(log.Contains("'currentTimePeriod' is not readable"));
-  AssetDatabase::Clear();
 }
 
 }  // namespace

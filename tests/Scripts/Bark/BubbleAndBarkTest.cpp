@@ -129,7 +129,6 @@ TEST(BarkUI, ARejectedLineKeepsTheEarlierOneUntilItsTimeIsUp) {
   chat.SetIsUsingProfanityFilter(false);
   w.bark.ShowUIWithDuration("badword", 2, 32, nullptr);
   EXPECT_EQ(w.label.text, "badword") << "the streamer turned the filter off";
-  zeve::Prefs::SetFile({});
 }
 
 TEST(BarkUI, CloseStopsTheRunningDisplay) {

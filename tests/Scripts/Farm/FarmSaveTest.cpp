@@ -37,9 +37,6 @@ class FarmSaveTest : public ::testing::Test {
  protected:
   FarmSaveTest() {
     zeve::Paths::SetSaveDir(dir.path());
-    zeve::ZSV::ClearFilesFromCache();
-    Save::SaveSystem::IsLoad = false;
-    Save::SaveSystem::Slot = 0;
     saves = &w.world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
     layout = &w.world.Create("Layout").AddComponent<Save::SaveFurnitureSystem>();
     layout->allFurniturePresetSoList.emplace_back(zeve::AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSave"));
@@ -48,8 +45,6 @@ class FarmSaveTest : public ::testing::Test {
     layout->ChangeCurrentPreset(0);
     w.world.Step();
   }
-  ~FarmSaveTest() override { zeve::ZSV::ClearFilesFromCache(); }
-
   std::vector<FarmView> Farm() const {
     std::vector<FarmView> out;
     for (const auto& p : w.registry->allFurniture) {

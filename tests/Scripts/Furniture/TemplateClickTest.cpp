@@ -34,8 +34,6 @@ class TemplateClickTest : public ::testing::Test {
     EXPECT_EQ(zeve::AssetDatabase::LoadDocuments({{"kinds", nlohmann::json::parse(kKinds)}}), 0);
     w.clicks->interactableLayers = zeve::LayerMask::Of({13});  // as the main scene has it
   }
-  ~TemplateClickTest() override { zeve::AssetDatabase::Clear(); }
-
   // A piece cloned from its template, standing at the origin of the world.
   Furniture::BaseClass::FurnitureBase& Piece(const std::string& templ, const char* kind = nullptr) {
     Furniture::BaseClass::FurnitureBase* piece =

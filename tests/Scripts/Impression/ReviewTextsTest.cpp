@@ -20,10 +20,6 @@ class ReviewTextsTest : public ::testing::Test {
     data = zeve::AssetDatabase::Get<ReviewDataSO>("ReviewData");
     ASSERT_NE(data, nullptr);
   }
-  void TearDown() override {
-    zeve::AssetDatabase::Clear();
-    zeve::Localization::Clear();
-  }
   ReviewDataSO* data = nullptr;
 };
 

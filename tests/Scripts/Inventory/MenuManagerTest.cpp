@@ -47,7 +47,6 @@ TEST(MenuManagerTest, AViewersDishMatchesTheAvailableDishByItsEnglishName) {
   }
   k.Stock("Egg", 0);  // sold out: no longer available
   EXPECT_FALSE(k.menus->TryGetMenuAvailable("creme brulee", found));
-  zeve::Localization::Clear();
 }
 
 }  // namespace

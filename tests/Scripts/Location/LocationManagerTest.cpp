@@ -57,10 +57,6 @@ class LocationWorld {
       go.SetActive(true);
     });
   }
-  ~LocationWorld() {
-    zeve::AssetDatabase::Clear();
-    zeve::Localization::Clear();
-  }
   static LocationDataSO* Find(const std::string& name) { return zeve::AssetDatabase::Find<LocationDataSO>(name); }
   static CharacterDataSO* Character(const std::string& name) {
     return zeve::AssetDatabase::Find<CharacterDataSO>(name);

@@ -36,7 +36,6 @@ class LocationMoveTest : public ::testing::Test {
   }
   void TearDown() override {
     Tween::KillAll();
-    AssetDatabase::Clear();
   }
 
   test::TestWorld world;

@@ -64,7 +64,6 @@ TEST(QuestSaveTest, DamagedQuestSectionIsRebuiltAndNothingElseIsLost) {
     EXPECT_TRUE(quests->currentQuest[static_cast<size_t>(s)].HasReward()) << s;
   }
   EXPECT_EQ(zeve::ZSV::Load("savetest.CounterSection-money", 0, w.saves->saveSettings), 77);
-  zeve::AssetDatabase::Clear();
 }
 
 }  // namespace

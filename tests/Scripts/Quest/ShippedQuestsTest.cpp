@@ -54,7 +54,6 @@ TEST(ShippedQuests, EveryQuestIsClaimedOnceAndTheTiersOpenInTurn) {
   EXPECT_EQ(quests.currentQuestTier, QuestTier::Extra03);
   for (const auto& tier : data->initRewardList)
     for (const auto& r : tier.value) EXPECT_TRUE(dynamic_cast<IReward*>(r.get())->GetIsUnlock()) << r.name();
-  zeve::AssetDatabase::Clear();
 }
 
 }  // namespace

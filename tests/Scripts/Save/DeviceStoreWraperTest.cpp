@@ -15,7 +15,6 @@ using zeve::Prefs;
 class DeviceStoreWraperTest : public ::testing::Test {
  protected:
   void SetUp() override { Prefs::SetFile(dir / "prefs.json"); }
-  void TearDown() override { Prefs::SetFile({}); }
   zeve::test::TempDir dir;
 };
 

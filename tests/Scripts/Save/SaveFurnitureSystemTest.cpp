@@ -44,9 +44,6 @@ class SaveFurnitureSystemTest : public ::testing::Test {
   void SetUp() override {
     zeve::Graphics::Init(zeve::GraphicsMode::None);
     zeve::Paths::SetSaveDir(dir.path());
-    zeve::ZSV::ClearFilesFromCache();
-    Save::SaveSystem::IsLoad = false;
-    Save::SaveSystem::Slot = 0;
     ASSERT_EQ(AssetDatabase::LoadAll(), 0);
     saves = &world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
     zones = &zeve::test::AddShippedZones(world);
@@ -61,11 +58,6 @@ class SaveFurnitureSystemTest : public ::testing::Test {
     layout->ChangeCurrentPreset(0);
     world.Step();
   }
-  void TearDown() override {
-    AssetDatabase::Clear();
-    zeve::ZSV::ClearFilesFromCache();
-  }
-
   std::vector<PieceView> Pieces() const {
     std::vector<PieceView> out;
     for (const auto& p : registry->allFurniture)

@@ -30,15 +30,10 @@ class SaveWritersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zeve::Paths::SetSaveDir(dir.path());
-    zeve::ZSV::ClearFilesFromCache();
     ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets":[
       {"type":"DishAsset","name":"Pancake","fields":{"level":1,"basePrice":12}},
       {"type":"DishAsset","name":"Omelette","fields":{"level":1,"basePrice":15}}]})")),
               0);
-  }
-  void TearDown() override {
-    zeve::AssetDatabase::Clear();
-    zeve::ZSV::ClearFilesFromCache();
   }
   void Reopen() {
     zeve::ZSV::StoreCachedFile(file);

@@ -33,7 +33,6 @@ class SetNewGameTest : public ::testing::Test {
     for (FurnitureBaseSO* f : AssetDatabase::All<FurnitureBaseSO>()) f->isUnlock = false, f->furnitureColorIndex = 2;
     for (IngredientData* i : AssetDatabase::All<IngredientData>()) i->isUnlock = i->isNew = true;
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   SetNewGame* reset = nullptr;
   zeve::test::TestWorld world;

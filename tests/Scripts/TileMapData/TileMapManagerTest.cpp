@@ -113,7 +113,6 @@ class TileMapTest : public ::testing::Test {
     grid->CreateGrid();
     grid->SetCameraLimitXPosition();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   static TileBaseSO* Find(const char* name) { return AssetDatabase::Find<TileBaseSO>(name); }
   GridCellData* Cell(int x, int y) {

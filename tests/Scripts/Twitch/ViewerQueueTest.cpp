@@ -183,5 +183,4 @@ TEST(ViewerQueueTest, SettingsAreStoredAsTheyChangeAndComeBack) {
   zeve::Prefs::SetInt("SlotCount", 5000);
   again.Load();
   EXPECT_EQ(again.slotCount, 100) << "a stored count is kept within 1..100";
-  zeve::Prefs::SetFile({});
 }

@@ -36,7 +36,6 @@ TEST(UIStationMarkTest, NewlyBuyableOrBoughtStationsMarkTheApp) {
     EXPECT_EQ(kitchen.isBuildingNotification, c.building);
     EXPECT_EQ(kitchen.isNotification, c.upgrade || c.building);
   }
-  zeve::AssetDatabase::Clear();
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ class FurnitureDataManagerTest : public ::testing::Test {
     registry = &world.Create("Registry").AddComponent<FurnitureDataManager>();
     world.Step();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   template <class Piece>
   Piece& Put(const char* kind, GridPosition at, Tessarets::FurnitureData::FurnitureSize size =

@@ -97,7 +97,6 @@ class CafeGridTest : public ::testing::Test {
     grid->CreateGrid();
     path.Rescan();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   GridCellData* Cell(int x, int y) {
     GridCellData* cell = nullptr;

@@ -30,7 +30,6 @@ struct MoveWorld : buildingtest::BuildingWorld {
     building->showDebug = true;
     Save::SaveSystem::IsShowDebug = true;  // the verdict lines are what the tests read
   }
-  ~MoveWorld() { Save::SaveSystem::IsShowDebug = false; }
 
   // A table with chairs on the asked seats, bound as a loaded layout binds them.
   TableFurniture* TableAt(int x, int y, bool left, bool right) {

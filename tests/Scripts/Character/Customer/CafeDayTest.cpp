@@ -198,7 +198,6 @@ TEST(CafeDay, GroupsComeInEatPayAndTheDaysTakingsAreTheirBillsAndTips) {
   DailyTotalSummary::DailyTotalSummaryManager::Instance->CloseRestaurant(false);
   EXPECT_TRUE(customers->activeCustomer.empty());
   EXPECT_FALSE(log.Contains("found no free seat"));
-  ComponentFactory::ClearOverrides();
 }
 
 }  // namespace

@@ -297,7 +297,6 @@ TEST(CustomerGroups, AViewerOrdersTheNamedDishAndTheReservationFollowsIt) {
     EXPECT_EQ(leeksPromised, 1);
     group->customerList[0].customer->ReturnToPool(false);
   }
-  zeve::Localization::Clear();
 }
 
 TEST(CustomerGroups, ViewerNamesAreCutAfterNineCharacters) {

@@ -29,7 +29,6 @@ class CustomerLooks : public zeve::test::AssetryFixture {
     customers = &managers.AddComponent<CustomerManager>();
     world.Step();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   static nlohmann::json Look(const char* name) {
     return {{"type", "CharacterDataSO"},

@@ -44,7 +44,6 @@ class EmployeeTeamTest : public ::testing::Test {
               0);
     team = zeve::AssetDatabase::Get<EmployeeTeamSO>("Team");
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
   EmployeeTeamSO* team = nullptr;
 };
 
@@ -138,7 +137,6 @@ TEST_F(EmployeeTeamTest, ANewGameStartsWithTheDesignersTeamNamedInTheCurrentLang
   EXPECT_TRUE(log.Contains("initEmployeeList size must equal to initEmployeeNameList size"));
   ASSERT_EQ(team->activeEmployeeList.size(), 2u);
   EXPECT_EQ(team->activeEmployeeList[1].employeeName, "Own name");
-  zeve::Localization::Clear();
 }
 
 TEST(EmployeePayment, TheFirstThreeSalariesAreFree) {

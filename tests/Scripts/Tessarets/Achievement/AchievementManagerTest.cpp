@@ -54,7 +54,6 @@ const char* const kWithoutReference[] = {"NoStations", "NoStationsMax", "NoPurse
 class AchievementWorld {
  public:
   AchievementWorld() {
-    zeve::ZSV::ClearFilesFromCache();
     EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kAssets)), 0);
     zeve::GameObject& go = world.Create("Managers");
     go.SetActive(false);
@@ -78,10 +77,6 @@ class AchievementWorld {
                                           {Type::Upgrade, list({"AllMax", "NoStationsMax"})}};
     go.SetActive(true);
     world.Step();
-  }
-  ~AchievementWorld() {
-    zeve::ZSV::ClearFilesFromCache();
-    zeve::AssetDatabase::Clear();
   }
   AchievementDataSO& A(const char* name) { return *zeve::AssetDatabase::Get<AchievementDataSO>(name); }
   void Raise(Type type, const char* asset = nullptr) {
@@ -210,7 +205,6 @@ TEST(AchievementManagerTest, StationKindsWantEveryStationOfTheirCatalogue) {
     EXPECT_EQ(w.A("AllMax").isUnlocked, r.max) << "the full check agrees";
     for (const char* name : kWithoutReference) EXPECT_FALSE(w.A(name).isUnlocked) << name;
   }
-  Save::SaveSystem::IsShowDebug = false;
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST(ShippedClickKeys, EachKeyReachesItsOwnAchievement) {
     for (auto* a : manager->AllAchievements())
       EXPECT_EQ(a->isUnlocked, a->name() == c.achievement) << a->name();
   }
-  zeve::AssetDatabase::Clear();
 }
 
 }  // namespace

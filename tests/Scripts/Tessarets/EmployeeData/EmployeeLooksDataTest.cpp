@@ -45,10 +45,6 @@ class EmployeeLooksData : public ::testing::Test {
     candidate = zeve::AssetDatabase::Get<NewEmployEmployeeData>("NewEmployEmployeeData");
     ASSERT_TRUE(looks && candidate);
   }
-  void TearDown() override {
-    zeve::AssetDatabase::Clear();
-    zeve::Localization::Clear();
-  }
   // The SVG text of every frame of a part, lower-cased.
   std::string FramesText(const EmployeeAnimationPartData& part) {
     std::string key = part.partSpritesReference.key();

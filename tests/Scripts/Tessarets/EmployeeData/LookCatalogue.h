@@ -60,7 +60,6 @@ class LookCatalogueTest : public ::testing::Test {
     looks = zeve::AssetDatabase::Get<Tessarets::EmployeeData::EmployeeAppearanceSO>("Looks");
     ASSERT_NE(looks, nullptr);
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
   Tessarets::EmployeeData::EmployeeAnimationPartData* PartNamed(const std::string& name) {
     return zeve::AssetDatabase::Get<Tessarets::EmployeeData::EmployeeAnimationPartData>(name);
   }

@@ -61,10 +61,6 @@ class CandidateTest : public looktest::LookCatalogueTest {
     manager->employeeAppearanceSo = looks;
     manager->newEmployEmployeeData = candidate;
   }
-  void TearDown() override {
-    zeve::Localization::Clear();
-    LookCatalogueTest::TearDown();
-  }
   zeve::test::TempDir dir;
   zeve::test::TestWorld world;
   NewEmployEmployeeData* candidate = nullptr;

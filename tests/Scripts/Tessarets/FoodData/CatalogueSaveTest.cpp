@@ -124,6 +124,4 @@ TEST(CatalogueSaveTest, DishNamesFollowTheLanguage) {
   EXPECT_EQ(log.Count("Menu/NoSuchDish"), 1) << "warned once";
   zeve::Localization::SetLanguage("en");
   zeve::Localization::onLanguageChanged.Remove(token);
-  zeve::Prefs::SetFile({});
-  zeve::AssetDatabase::Clear();
 }

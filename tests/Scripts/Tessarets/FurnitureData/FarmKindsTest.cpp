@@ -25,7 +25,6 @@ class FarmKindsTest : public ::testing::Test {
     ]})")),
               0);
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
   AnimalDataSO& Animal(const char* name) { return *zeve::AssetDatabase::Find<AnimalDataSO>(name); }
   PlantDataSO& Plant() { return *zeve::AssetDatabase::Find<PlantDataSO>("WheatPlant"); }
 };

@@ -34,7 +34,6 @@ nlohmann::json Kind(const std::string& type, const std::string& name, nlohmann::
 class FurnitureKindsTest : public ::testing::Test {
  protected:
   void Load(nlohmann::json assets) { ASSERT_EQ(zeve::AssetDatabase::LoadJson({{"assets", std::move(assets)}}), 0); }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
   template <class T>
   T& Get(const std::string& name) {
     T* asset = zeve::AssetDatabase::Find<T>(name);

@@ -14,7 +14,6 @@ using namespace Tessarets::Glow2D;
 
 class LightSettingTest : public ::testing::Test {
  protected:
-  void TearDown() override { AssetDatabase::Clear(); }
   Light2D& NewLight() {
     auto& l = world.Create("Light").AddComponent<Light2D>();
     l.SetEnabled(false);

@@ -66,7 +66,6 @@ class CookingSheetTest : public ::testing::Test {
       {"CookingCounter": "Oven", "New Level": 1, "Name": "Omelette"},
       {"CookingCounter": "Stove", "New Level": 1, "Name": "Pancake"}])");
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
 
   PackageCookingDatalist p;
 };

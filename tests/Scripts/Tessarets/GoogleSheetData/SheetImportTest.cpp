@@ -245,10 +245,7 @@ class SheetImportTest : public ::testing::Test {
     names_ = sheet::SheetNames(settings_);
     ASSERT_TRUE(sheet::ReadExports(sheetsDir_, names_, sheets_, problems)) << problems.front();
   }
-  void TearDown() override {
-    zeve::AssetDatabase::Clear();
-    zeve::Paths::SetResourceRoot(savedRoot_);
-  }
+  void TearDown() override { zeve::Paths::SetResourceRoot(savedRoot_); }
   nlohmann::json Asset(const std::string& file, const std::string& name) {
     nlohmann::json doc;
     EXPECT_TRUE(zeve::ReadJsonFile(tmp_ / "Data/Assets" / file, doc));

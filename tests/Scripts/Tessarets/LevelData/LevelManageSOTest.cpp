@@ -32,7 +32,6 @@ class LevelManageSOTest : public ::testing::Test {
               0);
     levels = zeve::AssetDatabase::Find<LevelManageSO>("LevelManageSO");
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
   static TileBaseSO& Style(const char* name) { return *zeve::AssetDatabase::Find<TileBaseSO>(name); }
   void Register(savetest::SaveWorld& w) {
     w.saves->saveDic.emplace_back(Save::SaveName::LevelManageSo, Save::SaveSectionRef(levels));

@@ -30,7 +30,6 @@ class TileBaseSOTest : public ::testing::Test {
     planks = zeve::AssetDatabase::Find<TileBaseSO>("Planks");
     picket = zeve::AssetDatabase::Find<TileBaseSO>("Picket");
   }
-  void TearDown() override { zeve::AssetDatabase::Clear(); }
 
   std::map<std::string, const zeve::Sprite*> sprites;
   TileBaseSO* planks = nullptr;

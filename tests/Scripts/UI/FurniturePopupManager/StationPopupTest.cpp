@@ -36,7 +36,6 @@ class StationPopupTest : public ::testing::Test, public KitchenChainWorld {
     state = &w.world.Create("GameState").AddComponent<Controller::GameState>();
     w.world.Step();
   }
-  ~StationPopupTest() override { zeve::Localization::Clear(); }
 
   static void Click(CookingCounterFurniture& counter) {
     counter.clickCookingCounterPopupCollider.Get(counter)->GetComponent<ClickCookingCounterPopup>()->OnClick();

@@ -86,7 +86,6 @@ class UIPhoneTest : public UIFixture {
     input = &world.Create("Input").AddComponent<Controller::PlayerInputManager>();
     MakePhone();
   }
-  void TearDown() override { Prefs::SetFile({}); }
 
   void MakePhone() {
     phoneObject = UITemplate::Instantiate(nlohmann::json::parse(kPhone), root);

@@ -7,8 +7,6 @@
 #include "Scripts/UI/Phone/WarningTextData.h"
 
 TEST(WarningTextDataTest, EveryWarningHasItsSentenceInEveryLanguage) {
-  zeve::AssetDatabase::Clear();
-  zeve::Localization::Clear();
   ASSERT_EQ(zeve::AssetDatabase::LoadFrom(zeve::Paths::DataPath("Assets/UI")), 0);
   ASSERT_EQ(zeve::Localization::LoadFrom(zeve::Paths::DataPath("Localization/HUD")), 0);
   const WarningTextData* data = zeve::AssetDatabase::Get<WarningTextData>("WarningTextData");
@@ -25,6 +23,4 @@ TEST(WarningTextDataTest, EveryWarningHasItsSentenceInEveryLanguage) {
   }
   // A warning the data does not know still shows something.
   EXPECT_EQ(WarningTextData{}.GetText(WarningText::NeedDoor), "NeedDoor");
-  zeve::AssetDatabase::Clear();
-  zeve::Localization::Clear();
 }

@@ -143,7 +143,6 @@ class UnlockRewardPartsTest : public AssetryFixture {
     window->frontRewardImage = front;
     MakeReady();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
   int Holds(const EmployeeAnimationPartData* part) const {
     return manager->assetLoader()->HoldCount(part->partSpritesReference.key());
   }

@@ -93,7 +93,6 @@ class EmployeeImageUITest : public AssetryFixture {
     owner = &world.Create("App");
     MakeReady();
   }
-  void TearDown() override { AssetDatabase::Clear(); }
 
   static EmployeeData LookWith(int body, int face, int hair, int cloth, int hat, int hairColour, int clothColour, int hatColour,
                                int eyeColour) {
