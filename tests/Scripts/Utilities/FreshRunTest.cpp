@@ -1,4 +1,5 @@
-// What the whole game shares outside its objects (the save switches, the login flags) is fresh again after a reset of the state home, as in a new process.
+// What the whole game shares outside its objects (the save switches, the login flags) is fresh
+// again after a reset of the state home, as in a new process.
 #include <gtest/gtest.h>
 
 #include <functional>
