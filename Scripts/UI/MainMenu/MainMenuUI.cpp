@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Platform/LinkOpener.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITemplate.h"
@@ -21,7 +22,6 @@
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/Base/UIBase.h"
-#include "Scripts/UI/MainMenu/LinkOpener.h"
 #include "Scripts/UI/MainMenu/NewGamePageInMainMenu.h"
 #include "Scripts/UI/MainMenu/SaveSlotsUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
@@ -198,17 +198,18 @@ void MainMenuUI::Setting() {
 
 void MainMenuUI::ExitGame() { zeve::Application::Quit(); }
 
-void MainMenuUI::OpenDiscordLink() { LinkOpener::Open(discordLink); }
+void MainMenuUI::OpenDiscordLink() { zeve::LinkOpener::Open(discordLink); }
 
 void MainMenuUI::OpenBugAndFeedbackLink() {
-  LinkOpener::Open(zeve::Localization::CurrentLanguageCode() == "zh-CN" ? bugAndFeedbackLinkSC : bugAndFeedbackLink);
+  zeve::LinkOpener::Open(zeve::Localization::CurrentLanguageCode() == "zh-CN" ? bugAndFeedbackLinkSC
+                                                                              : bugAndFeedbackLink);
 }
 
 void MainMenuUI::OpenManualLink() {
   if (zeve::Localization::CurrentLanguageCode() == "ru") {
     const auto document = zeve::Paths::DataPath(manualDocument);
-    LinkOpener::Open(LinkOpener::FileAddress(document), document);
+    zeve::LinkOpener::Open(zeve::LinkOpener::FileAddress(document), document);
     return;
   }
-  LinkOpener::Open(manualLink);
+  zeve::LinkOpener::Open(manualLink);
 }

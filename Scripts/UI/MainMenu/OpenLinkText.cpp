@@ -3,7 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Scripts/UI/MainMenu/LinkOpener.h"
+#include "Engine/Platform/LinkOpener.h"
 
 ZEVE_REGISTER_COMPONENT(OpenLinkText);
 
@@ -25,5 +25,5 @@ void OpenLinkText::OnDisable() {
 
 void OpenLinkText::OnClickLink(const std::string& link) {
   zeve::Log::Info("[OpenLinkText]Link clicked : " + link);
-  LinkOpener::Open(link);
+  zeve::LinkOpener::Open(link);
 }

@@ -3,7 +3,7 @@
 
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIFixture.h"
-#include "Scripts/UI/MainMenu/LinkOpener.h"
+#include "Engine/Platform/LinkOpener.h"
 #include "Scripts/UI/MainMenu/OpenLinkText.h"
 
 namespace zeve::test {
@@ -12,11 +12,7 @@ namespace {
 class OpenLinkTextTest : public UIFixture {};
 
 TEST_F(OpenLinkTextTest, AClickedLinkOpensOnlyWhenItsAddressMay) {
-  std::vector<std::string> launched;
-  LinkOpener::launcher = [&](const std::string& url) {
-    launched.push_back(url);
-    return true;
-  };
+  std::vector<std::string>& launched = LinkOpener::UseBrowser<RecordingBrowser>().shown;
   struct Case {
     std::string link;
     size_t opened;
@@ -37,7 +33,6 @@ TEST_F(OpenLinkTextTest, AClickedLinkOpensOnlyWhenItsAddressMay) {
     EXPECT_EQ(launched.size(), c.opened);
     go.SetActive(false);
   }
-  LinkOpener::launcher = nullptr;
 }
 
 }  // namespace

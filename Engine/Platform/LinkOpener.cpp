@@ -1,19 +1,33 @@
-#include "Scripts/UI/MainMenu/LinkOpener.h"
+#include "Engine/Platform/LinkOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 
 extern char** environ;
 
+namespace zeve {
 namespace fs = std::filesystem;
-
 namespace {
+
+struct State {
+  std::unique_ptr<Browser> browser;  // null: xdg-open
+  void Reset() { browser.reset(); }
+};
+State& S() { return EngineState::Of<State>(); }
+
+// xdg-open runs that have not been seen to end.
+struct Launched {
+  std::vector<pid_t> pids;
+};
+
 bool HasBlankOrControl(const std::string& s) {
   for (char c : s) {
     const auto b = static_cast<unsigned char>(c);
@@ -28,6 +42,7 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
     if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
   return true;
 }
+
 }  // namespace
 
 std::string LinkOpener::FileAddress(const fs::path& document) {
@@ -52,27 +67,36 @@ bool LinkOpener::IsAllowed(const std::string& url, const fs::path& document) {
 
 bool LinkOpener::Open(const std::string& url, const fs::path& document) {
   if (!IsAllowed(url, document)) {
-    zeve::Log::Warning("[Link]Refused to open '" + url + "': only https: addresses and the game's manual open");
+    Log::Warning("[Link]Refused to open '" + url + "': only https: addresses and the game's manual open");
     return false;
   }
-  zeve::Log::Info("[Link]Opening " + url);
-  return launcher ? launcher(url) : RunXdgOpen(url);
+  Log::Info("[Link]Opening " + url);
+  if (Browser* browser = S().browser.get()) return browser->Show(url);
+  XdgOpenBrowser desktop;
+  return desktop.Show(url);
 }
 
-bool LinkOpener::RunXdgOpen(const std::string& url) {
+void LinkOpener::SetBrowser(std::unique_ptr<Browser> browser) { S().browser = std::move(browser); }
+
+bool XdgOpenBrowser::Show(const std::string& url) {
+  std::vector<pid_t>& running = EngineState::Of<Launched>().pids;
+  running.erase(std::remove_if(running.begin(), running.end(),
+                               [](pid_t pid) {
+                                 int status = 0;
+                                 return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+                               }),
+                running.end());
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
   if (rc != 0) {
-    zeve::Log::Error(rc == ENOENT ? std::string("[Link]xdg-open is missing: install xdg-utils to open ") + url
-                                  : "[Link]Cannot start xdg-open: " + std::string(std::strerror(rc)));
+    Log::Error(rc == ENOENT ? std::string("[Link]xdg-open is missing: install xdg-utils to open ") + url
+                            : "[Link]Cannot start xdg-open: " + std::string(std::strerror(rc)));
     return false;
   }
-  // The browser outlives nothing of ours; reap xdg-open when it ends so it leaves no zombie.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
+  running.push_back(pid);
   return true;
 }
+
+}  // namespace zeve
