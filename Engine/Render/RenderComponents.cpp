@@ -3,7 +3,6 @@
 // is part of every program that draws or runs headless.
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/ClipPlayer.h"
 #include "Engine/Render/Light2D.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -18,7 +17,6 @@ ZEVE_REGISTER_COMPONENT(SpriteRenderer);
 ZEVE_REGISTER_COMPONENT(SpriteResolver);
 ZEVE_REGISTER_COMPONENT(SpriteMask);
 ZEVE_REGISTER_COMPONENT(TextRenderer);
-ZEVE_REGISTER_COMPONENT(ClipPlayer);
 ZEVE_REGISTER_COMPONENT(ParticleSystem);
 ZEVE_REGISTER_COMPONENT(Light2D);
 

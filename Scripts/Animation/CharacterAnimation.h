@@ -22,7 +22,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Core/StateMachine.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SpriteResolver.h"
 #include "Engine/Tween/Tween.h"

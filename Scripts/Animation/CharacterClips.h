@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "Engine/Render/ClipSequence.h"
+#include "Engine/Animation/ClipSequence.h"
 #include "Scripts/Animation/AnimationEnums.h"
 
 class CharacterAnimation;

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Core/StateMachine.h"
-#include "Engine/Render/ClipSequence.h"
+#include "Engine/Animation/ClipSequence.h"
 
 class CharacterAnimation;
 

@@ -4,7 +4,7 @@
 // Designer fields: "clipPlayer" (scene path, "." for this object), "changeBackground" (clip name).
 #include "Engine/Core/Component.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 class BackgroundAnimationManager : public zeve::Behaviour {
  public:

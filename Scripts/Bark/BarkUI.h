@@ -13,7 +13,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/TextRenderer.h"
 
 class BarkUI : public zeve::Behaviour {

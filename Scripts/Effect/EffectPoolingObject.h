@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 class EffectPoolingObject : public zeve::Behaviour {
  public:

@@ -10,7 +10,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SpriteResolver.h"

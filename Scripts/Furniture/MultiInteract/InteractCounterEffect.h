@@ -5,7 +5,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 class InteractCounterEffect : public zeve::Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 // Animated decorations show their colour's sprite library through the picture's resolver, and an
 // idle clip steps through its frames over and over.
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Render/SpriteResolver.h"
 

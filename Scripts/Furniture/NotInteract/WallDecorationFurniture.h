@@ -4,7 +4,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteResolver.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/FurnitureData/WallDecorationSO.h"

@@ -3,7 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 
 ZEVE_REGISTER_COMPONENT(TransitionAnimationEvent);

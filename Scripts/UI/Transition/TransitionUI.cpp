@@ -1,7 +1,7 @@
 #include "Scripts/UI/Transition/TransitionUI.h"
 
 #include "Engine/Core/ComponentFactory.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 ZEVE_REGISTER_COMPONENT(TransitionUI);
 

@@ -17,7 +17,7 @@
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"

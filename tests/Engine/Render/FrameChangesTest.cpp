@@ -11,7 +11,7 @@
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/FrameChanges.h"
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/LayerCache.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Scripts/AI/AIMove.h"
 #include "Scripts/Animation/CharacterAnimation.h"
 #include "Scripts/Building/Grid/GridSystem.h"

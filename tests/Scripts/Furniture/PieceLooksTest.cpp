@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/SpriteResolver.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"

@@ -8,7 +8,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Render/Clip.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/UI/Text.h"
 
 class GetMoneyUIEffectManager;

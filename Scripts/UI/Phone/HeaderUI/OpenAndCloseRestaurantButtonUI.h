@@ -8,8 +8,8 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Data/AssetRef.h"
-#include "Engine/Render/ClipPlayer.h"
-#include "Engine/Render/ClipSequence.h"
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Animation/ClipSequence.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
 class CustomButton;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Time.h"
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/UI/Transition/TransitionAnimationEvent.h"
 #include "Scripts/UI/Transition/TransitionUI.h"

@@ -1,4 +1,4 @@
-#include "Engine/Render/ClipSequence.h"
+#include "Engine/Animation/ClipSequence.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

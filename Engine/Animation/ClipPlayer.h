@@ -7,6 +7,9 @@
 // On an interface object (one with a RectTransform) position.x and position.y move its anchored
 // position, and alpha and color go to its canvas group (alpha) or its image or text.
 //
+// It poses world and interface objects alike, so it sits above Render and UI: the interface
+// draws through Render, and Render knows nothing of the interface.
+//
 // Listeners may restart, stop or hide the player from inside an event; the rest of that frame's
 // events are then dropped. Playing allocates only the first time a clip is bound, unless Prepare took its room.
 #include <string>

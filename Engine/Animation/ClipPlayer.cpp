@@ -1,7 +1,8 @@
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 #include <cmath>
 
+#include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -12,6 +13,8 @@
 #include "Engine/UI/RectTransform.h"
 
 namespace zeve {
+
+ZEVE_REGISTER_COMPONENT(ClipPlayer);
 
 void ClipPlayer::FindResolvers() {
   if (resolversFound_) return;

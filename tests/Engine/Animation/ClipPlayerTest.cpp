@@ -1,4 +1,4 @@
-#include "Engine/Render/ClipPlayer.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 #include <gtest/gtest.h>
 
