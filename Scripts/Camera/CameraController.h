@@ -11,7 +11,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Render/Camera.h"
-#include "Input/PlayerInput.h"
+#include "Scripts/Input/PlayerInput.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class CameraController : public Singleton<CameraController> {

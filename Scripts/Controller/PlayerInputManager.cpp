@@ -1,6 +1,7 @@
 #include "Scripts/Controller/PlayerInputManager.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
@@ -40,10 +41,13 @@ void On(InputAction* action, zeve::Action<const InputActionContext&> InputAction
 void PlayerInputManager::Awake() {
   Singleton::Awake();
   zeve::InputSystem::SetDefaultHoldTime(holdTime);
-  playerInput = std::make_unique<PlayerInput>();
-  buildingPlayerInput = std::make_unique<PlayerInput>();
-  warningPopupPlayerInput = std::make_unique<PlayerInput>();
-  controlPlayerInput = std::make_unique<PlayerInput>();
+  // One read of the asset's file for the four copies (and one error when it is damaged).
+  const std::optional<zeve::InputAssetDesc> asset = PlayerInput::ReadAssetFile();
+  const zeve::InputAssetDesc* desc = asset ? &*asset : nullptr;
+  playerInput = std::make_unique<PlayerInput>(desc);
+  buildingPlayerInput = std::make_unique<PlayerInput>(desc);
+  warningPopupPlayerInput = std::make_unique<PlayerInput>(desc);
+  controlPlayerInput = std::make_unique<PlayerInput>(desc);
 
   PlayerInput& c = *controlPlayerInput;
   resetInput = c.FindAction(ToString(InputName::Reset), true);

@@ -13,7 +13,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Render/Camera.h"
-#include "Input/PlayerInput.h"
+#include "Scripts/Input/PlayerInput.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 namespace Controller {

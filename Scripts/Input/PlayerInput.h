@@ -1,8 +1,11 @@
 #pragma once
 // The wrapper of the game's input-action asset "PlayerInput": map "PlayerActionMaps" with all
-// of the game's actions, an empty map "Ui", and the schemes "PC" and "PhoneTouchScreen".
+// of the game's actions, an empty map "Ui", and the schemes "PC" and "PhoneTouchScreen". The
+// asset is designer data, Data/Input/PlayerInput.json.
 // Each wrapper owns its own asset, so two wrappers never share state.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,23 +92,30 @@ class PlayerInput {
     zeve::InputActionMap* map = nullptr;
   };
 
-  // Builds a new asset from the embedded text.
+  // Reads the asset's file (AssetFile()). Nothing, with an error naming the file and what is wrong
+  // with it, when the file is missing, too large, not JSON, nested too deep or not an asset.
+  static std::optional<zeve::InputAssetDesc> ReadAssetFile();
+  static std::filesystem::path AssetFile();
+
+  // Builds a new asset from the asset's file; without a readable file there is no asset, and no
+  // action fires (the read logged why).
   PlayerInput();
+  // Builds it from a description read once for several copies; null: no asset.
+  explicit PlayerInput(const zeve::InputAssetDesc* desc);
   // Builds it from other text (tests); maps and actions it lacks are logged as errors.
   explicit PlayerInput(std::string_view json);
   ~PlayerInput();
   PlayerInput(const PlayerInput&) = delete;
   PlayerInput& operator=(const PlayerInput&) = delete;
 
-  static std::string_view AssetJson();
-
-  // Null when the text could not be read.
+  // Null when the asset could not be read.
   zeve::InputActionAsset* asset() const { return asset_.get(); }
   void Enable();
   void Disable();
   bool Contains(const zeve::InputAction* action) const;
   std::vector<zeve::InputAction*> actions() const;
-  // Logs an error on a miss when throwIfNotFound is set; null either way.
+  // Logs an error on a miss when throwIfNotFound is set; null either way. Without an asset it
+  // logs nothing more: reading it already said what was wrong.
   zeve::InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
   const std::vector<zeve::InputControlScheme>& controlSchemes() const;
   // Null (and an error logged) when the asset has no such scheme.
@@ -116,6 +126,7 @@ class PlayerInput {
   UiActions Ui;
 
  private:
+  void BindMaps();
   const zeve::InputControlScheme* Scheme(const char* name, int& index);
 
   std::unique_ptr<zeve::InputActionAsset> asset_;

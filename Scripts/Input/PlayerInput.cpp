@@ -1,8 +1,10 @@
-#include "Input/PlayerInput.h"
+#include "Scripts/Input/PlayerInput.h"
 
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Input/InputAssetReader.h"
 
 using zeve::InputAction;
 using zeve::InputActionContext;
@@ -19,6 +21,9 @@ struct ActionSlot {
 
 using Maps = PlayerInput::PlayerActionMapsActions;
 using I = IPlayerActionMapsActions;
+
+// The asset is about 15 KB; anything past this is not it.
+constexpr std::size_t kMaxAssetBytes = std::size_t{1} << 20;
 
 // The actions of "PlayerActionMaps" in asset order.
 const ActionSlot kSlots[] = {
@@ -44,9 +49,38 @@ const ActionSlot kSlots[] = {
 
 }  // namespace
 
-PlayerInput::PlayerInput() : PlayerInput(AssetJson()) {}
+std::filesystem::path PlayerInput::AssetFile() { return zeve::Paths::DataPath("Input/PlayerInput.json"); }
 
-PlayerInput::PlayerInput(std::string_view json) : asset_(zeve::InputActionAsset::FromJson(json)) {
+std::optional<zeve::InputAssetDesc> PlayerInput::ReadAssetFile() {
+  const std::filesystem::path file = AssetFile();
+  std::string text, why;
+  zeve::InputAssetDesc desc;
+  bool read = zeve::ReadFileBytes(file, text, kMaxAssetBytes, &why);
+  if (!read && why.ends_with(": " + file.string())) why.resize(why.size() - file.string().size() - 2);  // named below
+  if (!read || !zeve::InputAssetReader::Parse(text, desc, why)) {
+    zeve::Log::Error("Cannot read the input map " + file.string() + ": " + why +
+                     "; no key, click or touch reaches the game until the file is restored (reinstall the game)");
+    return std::nullopt;
+  }
+  return desc;
+}
+
+PlayerInput::PlayerInput() {
+  if (std::optional<zeve::InputAssetDesc> desc = ReadAssetFile()) {
+    asset_ = std::make_unique<zeve::InputActionAsset>(*desc);
+    BindMaps();
+  }
+}
+
+PlayerInput::PlayerInput(const zeve::InputAssetDesc* desc) {
+  if (!desc) return;
+  asset_ = std::make_unique<zeve::InputActionAsset>(*desc);
+  BindMaps();
+}
+
+PlayerInput::PlayerInput(std::string_view json) : asset_(zeve::InputActionAsset::FromJson(json)) { BindMaps(); }
+
+void PlayerInput::BindMaps() {
   if (!asset_) return;
   PlayerActionMaps.map = asset_->FindActionMap("PlayerActionMaps", true);
   Ui.map = asset_->FindActionMap("Ui", true);
@@ -75,11 +109,7 @@ std::vector<InputAction*> PlayerInput::actions() const {
 }
 
 InputAction* PlayerInput::FindAction(std::string_view actionNameOrId, bool throwIfNotFound) const {
-  if (!asset_) {
-    if (throwIfNotFound) zeve::Log::Error("Cannot find action \"" + std::string(actionNameOrId) + "\": PlayerInput has no asset");
-    return nullptr;
-  }
-  return asset_->FindAction(actionNameOrId, throwIfNotFound);
+  return asset_ ? asset_->FindAction(actionNameOrId, throwIfNotFound) : nullptr;
 }
 
 const std::vector<zeve::InputControlScheme>& PlayerInput::controlSchemes() const {

@@ -1,13 +1,20 @@
-#include "Input/PlayerInput.h"
+#include "Scripts/Input/PlayerInput.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Input/InputTestFeeder.h"
+#include "Scripts/Controller/PlayerInputManager.h"
 #include "support/InputScript.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using zeve::InputAction;
 using zeve::InputActionBinding;
@@ -188,6 +195,60 @@ TEST(PlayerInputTest, CallbackInterfacesSeeEveryPhaseOnce) {
   input.PlayerActionMaps.RemoveCallbacks(&second);
   zeve::test::RunInput(feeder, "-k:z");
   EXPECT_EQ(second.log, "MoveFurniture MoveFurniture ");
+}
+
+// The asset's file as a designer or a damaged install may leave it: each is one error at start
+// that names the file and what is wrong, and the game goes on without input instead of crashing.
+TEST(PlayerInputTest, ADamagedAssetFileIsOneClearErrorAtStart) {
+  const std::filesystem::path shipped = PlayerInput::AssetFile();
+  std::string good;
+  ASSERT_TRUE(zeve::ReadFileBytes(shipped, good)) << shipped;
+  struct Case {
+    const char* name;
+    std::string text;  // the file's bytes; "<none>" leaves no file, "<folder>" a folder
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", "<none>", "cannot open (No such file or directory)"},
+      {"a folder", "<folder>", "not a regular file"},
+      {"empty", "", "not valid JSON"},
+      {"cut short", good.substr(0, good.size() / 2), "not valid JSON"},
+      {"not an object", "[1, 2]", "must be a JSON object"},
+      {"too deep", std::string(200, '[') + std::string(200, ']'), "not valid JSON"},
+      {"no maps", R"({"name": "PlayerInput"})", "no \"maps\" list"},
+      {"an unknown action type", R"({"name": "PlayerInput", "maps": [{"name": "PlayerActionMaps",
+          "actions": [{"name": "LeftClick", "type": "Sometimes"}]}]})", "unknown type \"Sometimes\""},
+      {"too large", std::string(2u << 20, ' '), "file too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zeve::test::TempDir root;
+    const std::filesystem::path file = root / "Data/Input/PlayerInput.json";
+    std::filesystem::create_directories(file.parent_path());
+    if (c.text == "<folder>") std::filesystem::create_directory(file);
+    else if (c.text != "<none>") std::ofstream(file, std::ios::binary) << c.text;
+    zeve::Paths::SetResourceRoot(root.path());
+    {
+      zeve::LogCapture log;
+      zeve::test::TestWorld world;
+      zeve::GameObject& go = world.Create("Input");
+      auto& hub = go.AddComponent<Controller::PlayerInputManager>();
+      world.Step(3);
+      ASSERT_TRUE(hub.controlPlayerInput);
+      EXPECT_EQ(hub.controlPlayerInput->asset(), nullptr);
+      EXPECT_EQ(hub.resetInput, nullptr);
+      const std::vector<zeve::LogLine> lines = log.Lines();
+      int errors = 0;
+      for (const zeve::LogLine& line : lines) {
+        if (line.level != zeve::LogLevel::Error) continue;
+        ++errors;
+        EXPECT_NE(line.text.find("Cannot read the input map " + file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(c.reason), std::string::npos) << line.text;
+      }
+      EXPECT_EQ(errors, 1) << log.Text();
+    }
+    zeve::Paths::SetResourceRoot({});
+  }
 }
 
 }  // namespace
