@@ -248,12 +248,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  Paths::SetExecutablePath(ExecutablePath(argv[0]));
+  const std::filesystem::path exe = ExecutablePath(argv[0]);
+  Paths::SetExecutablePath(exe);
   if (Paths::ResourceRoot().empty()) {
+    const std::filesystem::path expected = (exe.parent_path() / ".." / kInstalledData).lexically_normal();
     std::fprintf(stderr,
-                 "zeve: cannot find the game's Data/ and Assets/ folders beside %s or in a folder above it;\n"
-                 "install the game with cmake --install, keep those folders next to bin/, or set ZEVE_ROOT\n",
-                 ExecutablePath(argv[0]).string().c_str());
+                 "zeve: cannot find the game's Data/ and Assets/ folders in %s;\n"
+                 "install the game with cmake --install --prefix P and start P/bin/zeve, or set ZEVE_ROOT to "
+                 "the folder that holds them\n",
+                 expected.string().c_str());
     return 1;
   }
   if (!cl.dataDir.empty()) Paths::SetSaveDir(std::filesystem::absolute(cl.dataDir));

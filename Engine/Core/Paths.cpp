@@ -75,12 +75,11 @@ fs::path Paths::ResourceRoot() {
   if (!S().root.empty()) return S().root;
   if (fs::path env = EnvPath("ZEVE_ROOT"); !env.empty()) return S().root = env;
   if (S().exe.empty()) return S().root = SourceTree();  // tests and developer tools
-  // The game: its data beside it (an install or a copy), else, for a developer's build only,
-  // the source tree. Anything else finds nothing, and the game says so.
+  // The game: its installed data (P/bin/zeve reads P/share/zeve), else, for a developer's build
+  // only, the source tree. Anything else finds nothing, and the game says so.
   std::error_code ec;
-  for (fs::path p = fs::absolute(S().exe, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-    if (fs::is_directory(p / "Data" / "Scenes", ec)) return S().root = p;
-  }
+  const fs::path installed = (fs::absolute(S().exe, ec).parent_path() / ".." / kInstalledData).lexically_normal();
+  if (fs::is_directory(installed / "Data" / "Scenes", ec)) return S().root = installed;
   if (InBuildTree(S().exe)) return S().root = SourceTree();
   return {};
 }

@@ -9,12 +9,16 @@
 
 namespace zeve {
 
+// Where an install keeps Data/ and Assets/, from its prefix; the executable is in <prefix>/bin.
+inline constexpr const char* kInstalledData = "share/zeve";
+
 class Paths {
  public:
-  // Folder holding Data/ and Assets/: ZEVE_ROOT, else (once SetExecutablePath was called) the
-  // first parent of the executable that has Data/Scenes, else the source tree when the
-  // executable sits in the build tree it was built in, else empty: an installed or copied game
-  // never reads a source tree. Without an executable path (tests, tools): the source tree.
+  // Folder holding Data/ and Assets/: ZEVE_ROOT, else (once SetExecutablePath was called)
+  // kInstalledData beside the executable's folder (P/share/zeve for P/bin/zeve) when it has
+  // Data/Scenes, else the source tree when the executable sits in the build tree it was built
+  // in, else empty: an installed or copied game never reads a source tree. Without an
+  // executable path (tests, tools): the source tree.
   static std::filesystem::path ResourceRoot();
   static void SetResourceRoot(const std::filesystem::path& root);
   // ResourceRoot()/Data/relative and ResourceRoot()/Assets/relative. Paths come from designer

@@ -165,27 +165,40 @@ PY
     expect_usage_error "TimeCircleManager has no designer field 'noSuchField'" --set TimeCircleManager.noSuchField=1 --data-dir "$tmp/d"
     ;;
   install)
-    # An installed game runs from its own Data/ and Assets/; a lone copy refuses to start
-    # rather than read the source tree it was built from.
+    # Installed as Linux games are, the game plays a day from its prefix, reading only its own
+    # share/zeve; a lone copy refuses to start rather than read the source tree it was built from.
     build=$(cd "$(dirname "$zeve")/.." && pwd)
     cmake --install "$build" --prefix "$tmp/p" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install failed"; }
-    for f in bin/zeve Data/Scenes/InitializationScene.json Assets share/applications/zeve.desktop \
-             share/icons/hicolor/scalable/apps/zeve.svg; do
+    for f in bin/zeve share/zeve/Data/Scenes/InitializationScene.json share/zeve/Data/Input/PlayerInput.json \
+             share/zeve/Assets share/applications/zeve.desktop share/icons/hicolor/scalable/apps/zeve.svg; do
       [ -e "$tmp/p/$f" ] || fail "the install lacks $f"
     done
+    for size in 48 64 128 256; do
+      png="$tmp/p/share/icons/hicolor/${size}x${size}/apps/zeve.png"
+      python3 -c 'import struct, sys; d = open(sys.argv[1], "rb").read(24)
+sys.exit(d[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", d[16:24]) != (int(sys.argv[2]),) * 2)' "$png" "$size" ||
+        fail "the install has no ${size}x${size} PNG icon"
+    done
+    found=$(cd "$tmp/p" && find . \( -name Data -o -name Assets \) -prune | sort | tr '\n' ' ')
+    [ "$found" = "./share/zeve/Assets ./share/zeve/Data " ] || fail "Data/ and Assets/ are not only under share/zeve: $found"
     grep -qx "Exec=$tmp/p/bin/zeve" "$tmp/p/share/applications/zeve.desktop" || fail "the desktop entry does not start the installed game"
     grep -qx "Icon=zeve" "$tmp/p/share/applications/zeve.desktop" || fail "the desktop entry names no icon"
-    (cd / && "$tmp/p/bin/zeve" --headless --frames 30 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1) || { cat "$tmp/run.log"; fail "the installed game did not start"; }
-    grep -q "Complete loading main scene" "$tmp/run.log" || fail "the installed game did not load its main scene"
-    echo '{' >"$tmp/p/Data/Scenes/InitializationScene.json"
-    "$tmp/p/bin/zeve" --headless --frames 30 --data-dir "$tmp/d" >"$tmp/broken.log" 2>&1 || true
-    grep -qF "$tmp/p/Data/Scenes/InitializationScene.json" "$tmp/broken.log" ||
-      fail "the installed game did not read its own start-up scene"
+    # A whole day, started from a folder that holds no data.
+    (cd / && env -u ZEVE_ROOT "$tmp/p/bin/zeve" --headless --new-game --seed 1 --days 1 --data-dir "$tmp/d" >"$tmp/run.log" 2>&1) ||
+      { tail -20 "$tmp/run.log"; fail "the installed game did not play a day"; }
+    grep -q "^Day 1: served [1-9][0-9]* customers" "$tmp/run.log" || { grep "^Day" "$tmp/run.log"; fail "the installed game served no customer"; }
     mkdir "$tmp/solo" && cp "$zeve" "$tmp/solo/zeve"
     rc=0
-    "$tmp/solo/zeve" --headless --frames 5 --data-dir "$tmp/d" >"$tmp/solo.log" 2>&1 || rc=$?
+    env -u ZEVE_ROOT "$tmp/solo/zeve" --headless --frames 5 --data-dir "$tmp/d" >"$tmp/solo.log" 2>&1 || rc=$?
     [ "$rc" = 1 ] || fail "a lone copy of the game exited with $rc"
-    grep -q "cannot find the game's Data/ and Assets/" "$tmp/solo.log" || fail "a lone copy did not say what it is missing"
+    grep -qF "cannot find the game's Data/ and Assets/ folders in $tmp/share/zeve" "$tmp/solo.log" ||
+      { cat "$tmp/solo.log"; fail "a lone copy did not say what it is missing"; }
+    ZEVE_ROOT="$tmp/p/share/zeve" "$tmp/solo/zeve" --headless --frames 5 --data-dir "$tmp/d2" >"$tmp/rooted.log" 2>&1 ||
+      { tail -20 "$tmp/rooted.log"; fail "a lone copy with ZEVE_ROOT did not start"; }
+    echo '{' >"$tmp/p/share/zeve/Data/Scenes/InitializationScene.json"
+    env -u ZEVE_ROOT "$tmp/p/bin/zeve" --headless --frames 30 --data-dir "$tmp/d" >"$tmp/broken.log" 2>&1 || true
+    grep -qF "$tmp/p/share/zeve/Data/Scenes/InitializationScene.json" "$tmp/broken.log" ||
+      fail "the installed game did not read its own start-up scene"
     ;;
   *) fail "unknown case $case" ;;
 esac
