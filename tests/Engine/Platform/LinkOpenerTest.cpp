@@ -73,11 +73,11 @@ TEST_F(XdgOpenTest, PassesTheAddressAsItsOneArgument) {
   test::TempDir dir;
   const auto script = dir / "xdg-open";
   const auto out = dir / "args.txt";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << out.string() << ".tmp'\nmv '"
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << out.string() << ".tmp'\n/bin/mv '"
                         << out.string() << ".tmp' '" << out.string() << "'\n";
   chmod(script.c_str(), 0755);
   setenv("PATH", dir.path().c_str(), 1);
-  const std::string url = "https://zeve.example.org/a?b=1&c=$(touch x)";
+  const std::string url = "https://zeve.example.org/a?b=1&c=$(touch${IFS}x)&d=`touch${IFS}x`";
   ASSERT_TRUE(LinkOpener::Open(url));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!std::filesystem::exists(out) && std::chrono::steady_clock::now() < deadline)
