@@ -36,7 +36,7 @@ class RelayTest : public ::testing::Test {
   std::string Run(std::vector<std::string> args) {
     args.insert(args.begin(), port);
     RelayClient client(args);
-    EXPECT_TRUE(StepUntil(chat.world, [&] { return client.done(); }, 20)) << "the client never ended";
+    EXPECT_TRUE(StepUntil(chat.world, [&] { return client.done(); })) << "the client never ended";
     chat.world.Step(3);
     return client.output();
   }

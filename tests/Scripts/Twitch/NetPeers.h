@@ -30,6 +30,10 @@ namespace chattest {
 
 inline const std::filesystem::path kPeerDir = std::filesystem::path(ZEVE_SOURCE_DIR) / "tests/Scripts/Twitch";
 
+// How long a peer or the game may take on a loaded machine: every wait ends on what it waits
+// for, so a generous cap costs nothing when the machine is idle.
+inline constexpr int kPatienceSeconds = 60;
+
 // A socket bound to 127.0.0.1 at a free port, which `port` receives.
 inline int BindLoopback(int& port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -53,7 +57,7 @@ inline int FreePort() {
 // Steps frames until `done` holds or `realSeconds` pass; each frame of 1/60 s on the test clock
 // takes about as long in real time, so the peers' own pace (a server's flood delay) fits the
 // game's timeouts as it would in play.
-inline bool StepUntil(zeve::test::TestWorld& world, const std::function<bool()>& done, double realSeconds = 10) {
+inline bool StepUntil(zeve::test::TestWorld& world, const std::function<bool()>& done, double realSeconds = kPatienceSeconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -129,7 +133,7 @@ class LineSocket {
     (void)!write(fd_, data.data(), data.size());
   }
   // The next line, or empty after `timeoutMs` or at the end.
-  std::string ReadLine(int timeoutMs = 5000) {
+  std::string ReadLine(int timeoutMs = kPatienceSeconds * 1000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
       if (size_t nl = buffer_.find('\n'); nl != std::string::npos) {
@@ -149,13 +153,26 @@ class LineSocket {
     }
   }
   // Reads until a line containing `fragment` (answering PINGs on the way); false when none came.
-  bool ReadUntil(const std::string& fragment, std::vector<std::string>* seen = nullptr, int timeoutMs = 5000) {
+  bool ReadUntil(const std::string& fragment, std::vector<std::string>* seen = nullptr, int timeoutMs = kPatienceSeconds * 1000) {
     for (std::string line; !(line = ReadLine(timeoutMs)).empty();) {
       if (seen) seen->push_back(line);
       if (line.starts_with("PING ")) Send("PONG " + line.substr(5));
       if (line.find(fragment) != std::string::npos) return true;
     }
     return false;
+  }
+  // Drops what comes until the other side closes; false when it is still open after `timeoutMs`.
+  bool ReadUntilClosed(int timeoutMs = kPatienceSeconds * 1000) {
+    buffer_.clear();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+      const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+      if (left <= 0) return false;
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, left) <= 0) return false;
+      char chunk[1024];
+      if (read(fd_, chunk, sizeof chunk) <= 0) return true;
+    }
   }
 
  private:
@@ -191,7 +208,7 @@ class IrcServer {
       execl(binary.c_str(), binary.c_str(), "-n", "-f", confPath.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 250; ++i) {  // up to 5 s for it to listen
+    for (int i = 0; i < kPatienceSeconds * 50; ++i) {  // every 20 ms until it listens
       LineSocket probe;
       if (probe.Connect(port)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -230,14 +247,18 @@ class ScriptedIrcServer {
     listen(listen_, 1);
     thread_ = std::thread([this, script = std::move(script)] {
       pollfd p{listen_, POLLIN, 0};
-      if (poll(&p, 1, 10000) <= 0) return;
+      if (poll(&p, 1, kPatienceSeconds * 1000) <= 0) return;
       LineSocket peer(accept(listen_, nullptr, nullptr));
       script(peer);
     });
   }
   ~ScriptedIrcServer() {
-    thread_.join();
+    Join();
     close(listen_);
+  }
+  // Until the script has played to its end.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
   }
   int port = 0;
 

@@ -33,7 +33,7 @@ class ChannelChatTest : public ::testing::Test {
     data.isSubscriberOnly = subscriberOnly;
     client->StartConnect(data, [this](StreamStatus s) { statuses.push_back(s); });
   }
-  bool StepUntilStatus(size_t count, double seconds = 10) {
+  bool StepUntilStatus(size_t count, double seconds = kPatienceSeconds) {
     return StepUntil(chat.world, [&] { return statuses.size() >= count; }, seconds);
   }
 
@@ -142,8 +142,7 @@ std::function<void(LineSocket&)> Welcome(std::vector<std::string>* heard, std::f
     peer.Send(":zevebot!zevebot@zevebot.tmi.test JOIN #zevecafe");
     peer.Send(":zevebot.tmi.test 353 zevebot = #zevecafe :zevebot");
     after(peer);
-    while (!peer.ReadLine(3000).empty()) {
-    }
+    peer.ReadUntilClosed();
   };
 }
 
@@ -162,13 +161,16 @@ TEST_F(ChannelChatTest, TaggedLinesGiveNameSubscriberAndIdAndTheFilterKeepsSubsc
       peer.Send(R"(@badges=founder/0;display-name=Nono;user-id=7 :nono!nono@nono.tmi.test PRIVMSG #zevecafe :!join)");
       peer.Send(R"(@badges=;display-name=;user-id=9 :plain!plain@plain.tmi.test PRIVMSG #zevecafe :!join)");
       peer.Send(R"(@badges=subscriber/1;display-name=Elsewhere :x!x@x.tmi.test PRIVMSG #other :!join)");
+      // Lines are read in order: once this one has joined, every line above has been dealt with.
+      peer.Send(R"(@badges=subscriber/3;display-name=Last :last!last@last.tmi.test PRIVMSG #zevecafe :!join)");
     }));
     Connect(server.port, "ZeveCafe", subscriberOnly);
-    const size_t expected = subscriberOnly ? 1 : 3;
-    ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == expected; }));
-    StepUntil(chat.world, [] { return false; }, 0.5);  // the lines after it land too
-    const std::vector<std::string> all{"Mika Chan", "Nono", "plain"};
-    EXPECT_EQ(chat.QueuedNames(), subscriberOnly ? std::vector<std::string>{"Mika Chan"} : all);
+    ASSERT_TRUE(StepUntil(chat.world, [&] {
+      const std::vector<std::string> names = chat.QueuedNames();
+      return !names.empty() && names.back() == "Last";
+    }));
+    const std::vector<std::string> all{"Mika Chan", "Nono", "plain", "Last"};
+    EXPECT_EQ(chat.QueuedNames(), (subscriberOnly ? std::vector<std::string>{"Mika Chan", "Last"} : all));
     EXPECT_EQ(chat.command->queueForTwitch[0]->userID, "42");
     EXPECT_TRUE(chat.command->queueForTwitch[0]->isSubscriber);
     EXPECT_EQ(statuses, kJoined);
@@ -184,8 +186,7 @@ TEST_F(ChannelChatTest, TheChatServersRefusalNoticeIsAnError) {
   ScriptedIrcServer server([&](LineSocket& peer) {
     peer.ReadUntil("NICK", &heard);
     peer.Send(":tmi.test NOTICE * :Login authentication failed");
-    while (!peer.ReadLine(3000).empty()) {
-    }
+    peer.ReadUntilClosed();
   });
   Connect(server.port, "zevecafe");
   ASSERT_TRUE(StepUntilStatus(2));
@@ -199,12 +200,10 @@ TEST_F(ChannelChatTest, NoJoinInFiveSecondsOfRealTimeIsAnErrorAndDisconnects) {
     peer.ReadUntil("USER ");
     peer.Send(":tmi.test 001 zevebot :Welcome");  // and never the names list
     welcomed = true;
-    while (!peer.ReadLine(8000).empty()) {
-    }
-    closed = true;
+    closed = peer.ReadUntilClosed();
   });
   Connect(server.port, "zevecafe");
-  for (int i = 0; i < 500 && !welcomed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < kPatienceSeconds * 100 && !welcomed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(welcomed);
   zeve::Time::timeScale = 0;
   chat.world.StepSeconds(4.9f);
@@ -213,7 +212,7 @@ TEST_F(ChannelChatTest, NoJoinInFiveSecondsOfRealTimeIsAnErrorAndDisconnects) {
   zeve::Time::timeScale = 1;
   EXPECT_EQ(statuses, kFailed);
   EXPECT_FALSE(client->IsChannelOpen());
-  for (int i = 0; i < 500 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  server.Join();
   EXPECT_TRUE(closed);  // the server saw the link go
 }
 
@@ -229,7 +228,7 @@ TEST_F(ChannelChatTest, RelaysDropForwardedTwitchLinesOnlyWhileTheChannelIsRead)
     std::vector<std::string> args{port, R"({"username":"Server For QuilloryZeve","message":"Connected"})"};
     args.insert(args.end(), frames.begin(), frames.end());
     RelayClient tool(args);
-    ASSERT_TRUE(StepUntil(chat.world, [&] { return tool.done(); }, 20));
+    ASSERT_TRUE(StepUntil(chat.world, [&] { return tool.done(); }));
     chat.world.Step(3);
   };
   const std::string twitchLine = R"({"username":"Tw","message":"!join","platform":"twitch_account"})";
