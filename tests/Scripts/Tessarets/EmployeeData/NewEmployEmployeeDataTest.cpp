@@ -65,8 +65,7 @@ class CandidateTest : public looktest::LookCatalogueTest {
     zeve::Localization::Clear();
     LookCatalogueTest::TearDown();
   }
-  zeve::test::TempDir dir;
-  zeve::test::TestWorld world;
+  const zeve::test::TempDir& dir = folder();
   NewEmployEmployeeData* candidate = nullptr;
   EmployeeManager* manager = nullptr;
 };

@@ -20,7 +20,6 @@
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/TestApps.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
-#include "support/TempDir.h"
 
 namespace zeve::test {
 ZEVE_REGISTER_COMPONENT(TestApp);
@@ -82,11 +81,10 @@ class UIPhoneTest : public UIFixture {
  protected:
   void SetUp() override {
     UIFixture::SetUp();
-    Prefs::SetFile(dir / "prefs.json");
+    DataFolder();
     input = &world.Create("Input").AddComponent<Controller::PlayerInputManager>();
     MakePhone();
   }
-  void TearDown() override { Prefs::SetFile({}); }
 
   void MakePhone() {
     phoneObject = UITemplate::Instantiate(nlohmann::json::parse(kPhone), root);
@@ -114,7 +112,6 @@ class UIPhoneTest : public UIFixture {
   }
   void PressOpenButton() { phone->openButton.get()->onClick.Invoke(); }
 
-  TempDir dir;
 
  public:
   Controller::PlayerInputManager* input = nullptr;
