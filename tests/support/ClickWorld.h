@@ -34,34 +34,33 @@ inline std::string TakeClicks() {
   return out;
 }
 
-class ClickWorld {
+class ClickWorld : public TestWorld {
  public:
-  ClickWorld() : world(1.0f / 16) {
+  ClickWorld() : TestWorld(1.0f / 16) {
     ClickLog().clear();
-    Graphics::Init(GraphicsMode::None, 1280, 720);
-    GameObject& cam = world.Create("Main Camera");
+    Screen(1280, 720);
+    GameObject& cam = Create("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().orthographicSize = 3.6f;
     cameraController = &cam.AddComponent<CameraController>();
-    GameObject& managers = world.Create("Managers");
-    hub = &managers.AddComponent<Controller::PlayerInputManager>();
-    gameState = &managers.AddComponent<Controller::GameState>();
-    building = &managers.AddComponent<BuildingSystem>();
-    phone = &managers.AddComponent<UIPhone>();
-    popups = &managers.AddComponent<FurniturePopupManager>();
+    hub = &Manager<Controller::PlayerInputManager>();
+    gameState = &Manager<Controller::GameState>();
+    building = &Manager<BuildingSystem>();
+    phone = &Manager<UIPhone>();
+    popups = &Manager<FurniturePopupManager>();
     popups->farmFurniturePopup = &Hidden<FarmFurniturePopup>("Farm Popup");
     popups->cookingCounterPopup = &Hidden<CookingCounterPopup>("Cooking Popup");
     popups->preparationCounterPopup = &Hidden<PreparationCounterPopup>("Preparation Popup");
-    managers.AddComponent<VisitZeveUI>();
-    grid = &managers.AddComponent<Grid::GridSystem>();
-    clicks = &managers.AddComponent<ClickInteractManager>();
-    world.Step();  // Start: the click manager takes LeftClick
+    Manager<VisitZeveUI>();
+    grid = &Manager<Grid::GridSystem>();
+    clicks = &Manager<ClickInteractManager>();
+    Step();  // Start: the click manager takes LeftClick
     clicks->SetCanInteract(true);
   }
 
   // A box of `size` world units at a world position, on a layer with a tag.
   GameObject& Prop(const std::string& name, int layer, const std::string& tag, Vector2 at, Vector2 size = {1, 1}) {
-    GameObject& go = world.Create(name);
+    GameObject& go = Create(name);
     go.layer = layer;
     go.tag = tag;
     go.transform().localPosition = {at.x, at.y, 0};
@@ -91,21 +90,20 @@ class ClickWorld {
   void ClickAt(Vector2 worldPoint) {
     PointAt(worldPoint);
     Press();
-    world.Step();
+    Step();
     Release();
-    world.Step();
+    Step();
   }
 
   // A pop-up as the scenes keep it: hidden until the manager opens it.
   template <class T>
   T& Hidden(const char* name) {
-    GameObject& go = world.Create(name);
+    GameObject& go = Create(name);
     T& popup = go.AddComponent<T>();
     go.SetActive(false);
     return popup;
   }
 
-  TestWorld world;
   InputTestFeeder feeder{InputTestFeeder::Clock::FrameLoop};
   CameraController* cameraController = nullptr;
   Controller::PlayerInputManager* hub = nullptr;

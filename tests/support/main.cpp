@@ -11,10 +11,14 @@
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "support/TestWorld.h"
 
 namespace {
 class ResetEngineAfterEachTest : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { zeve::EngineState::Reset(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    zeve::EngineState::Reset();
+    zeve::test::TestWorld::ResetServices();
+  }
 };
 }  // namespace
 

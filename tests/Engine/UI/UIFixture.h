@@ -1,6 +1,6 @@
 #pragma once
-// A screen-space canvas of 1920×1080 in a test world, with the input feeder driving the event
-// system headless. Screen points are pixels, y down; canvas units are y up.
+// An interface scene in a test world: a screen-space canvas of 1920×1080, with the input feeder
+// driving the event system headless. Screen points are pixels, y down; canvas units are y up.
 #include <gtest/gtest.h>
 
 #include "Engine/Input/InputTestFeeder.h"
@@ -13,17 +13,17 @@
 
 namespace zeve::test {
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
     UISystem::SetScreenSize(1920, 1080);
-    root = &world.Create("Canvas");
+    root = &Create("Canvas");
     RectTransform::Ensure(*root);
     canvas = &root->AddComponent<Canvas>();
   }
   // A child at the parent's centre, `size` big, `pos` from the centre (canvas units).
   GameObject& Node(const std::string& name, GameObject* parent = nullptr, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
-    GameObject& go = world.Create(name, parent ? parent : root);
+    GameObject& go = Create(name, parent ? parent : root);
     RectTransform& rt = RectTransform::Ensure(go);
     rt.SetAnchoredPosition(pos);
     rt.SetSizeDelta(size);
@@ -37,7 +37,7 @@ class UIFixture : public ::testing::Test {
   // The screen point of a canvas point (scale 1: y flips).
   static Vector2 Screen(Vector2 canvasCentreOffset) { return {960 + canvasCentreOffset.x, 540 - canvasCentreOffset.y}; }
   void Frame() {
-    world.Step();
+    Step();
     UISystem::Update();
   }
   void Click(Vector2 screen) {
@@ -47,7 +47,6 @@ class UIFixture : public ::testing::Test {
     feeder.Update();
   }
 
-  TestWorld world;
   InputTestFeeder feeder;
   GameObject* root = nullptr;
   Canvas* canvas = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// A world with a running AssetryManager over a temporary resource folder.
+// A world with a running AssetryManager over a resource folder in the world's data folder.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +11,7 @@
 
 namespace zeve::test {
 
-class AssetryFixture : public ::testing::Test {
+class AssetryFixture : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
     Paths::SetResourceRoot(dir.path());
@@ -19,7 +19,7 @@ class AssetryFixture : public ::testing::Test {
     Write("Data/Looks/Blue.txt", "blue");
     Write("Data/Looks/Green.txt", "green");
     Write("Data/Table.json", R"({"name": "Cup"})");
-    manager = &world.Create("Assetry").AddComponent<AssetryManager>();
+    manager = &Add<AssetryManager>("Assetry");
   }
 
   void Write(const std::string& rel, const std::string& text) {
@@ -29,17 +29,16 @@ class AssetryFixture : public ::testing::Test {
   // Lets the worker finish and the next frame hand its results over.
   void Settle() {
     if (manager->assetLoader()) manager->assetLoader()->WaitIdle();
-    world.Step();
+    Step();
   }
   // Start, then the loader's start-up answer.
   void MakeReady() {
-    world.Step();
+    Step();
     Settle();
     ASSERT_TRUE(manager->ready());
   }
 
-  TempDir dir;
-  TestWorld world;
+  const TempDir& dir = folder();
   AssetryManager* manager = nullptr;
 };
 

@@ -19,12 +19,12 @@ TEST(PostSonavoEvent, PlaysAndStopsByIndexAndSetsItsSwitch) {
   sfx.PlaySonavoSFX(1);
   sfx.StopSonavoSFX(1);
   sfx.PlaySonavoSFX(2);
-  const auto& calls = w.recorder->Calls();
+  const auto& calls = w.recorder().Calls();
   ASSERT_FALSE(calls.empty());
   bool catStep = false;
   for (const AudioCall& c : calls) catStep |= c.kind == AudioCall::Kind::Post && c.name == "Play_Character_Step" && c.detail == "step_paw";
   EXPECT_TRUE(catStep);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::Stop), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::Stop), 1);
   EXPECT_TRUE(log.Contains("no sound at index 2"));
   Object::Destroy(&sfx.gameObject());
   w.Step();
@@ -56,7 +56,7 @@ TEST(PostSonavoPlay, PostsAtTheMomentItWasSetFor) {
     Object::Destroy(&p.gameObject());
     w.Step();
     EXPECT_EQ(w.Posts("Play_Kitchen_StationSteam"), c.postsAfterDestroy);
-    EXPECT_EQ(w.recorder->Count(AudioCall::Kind::Stop), c.stops);
+    EXPECT_EQ(w.recorder().Count(AudioCall::Kind::Stop), c.stops);
   }
 }
 
@@ -69,9 +69,9 @@ TEST(PostSonavoPlay, ADestroySoundFinishesBeforeItsEmitterGoes) {
   Object::Destroy(&p.gameObject());
   w.Step();
   EXPECT_EQ(w.Posts("Play_UI_DestroyAll"), 2);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::UnregisterEmitter), 0);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::UnregisterEmitter), 0);
   w.Step(2000);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::UnregisterEmitter), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::UnregisterEmitter), 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(AmbientTest, TheFadeReachesZeroBeforeTheOldSoundStops) {
   Begin();
   w.Step(1000.0 / 60, 120);
   const PlayingId summer = ambient->currentPlayingID;
-  w.recorder->Clear();
+  w.recorder().Clear();
   ambient->AmbientPlay(Season::Winter);
   float last = Parameter();
   for (int frame = 0; frame < 30 && w.audio().IsPlaying(summer); ++frame) {
@@ -52,7 +52,7 @@ TEST_F(AmbientTest, TheFadeReachesZeroBeforeTheOldSoundStops) {
   }
   EXPECT_FALSE(w.audio().IsPlaying(summer));
   std::vector<std::string> steps;
-  for (const AudioCall& c : w.recorder->Calls())
+  for (const AudioCall& c : w.recorder().Calls())
     if (c.kind != AudioCall::Kind::SetParameter || c.value == 0) steps.push_back(c.ToString());
   ASSERT_GE(steps.size(), 5u);
   EXPECT_EQ(steps[0], "parameter GC_Season_Ambient = 0");

@@ -14,9 +14,9 @@ struct PlaySoundTest : ::testing::Test {
   void SetUp() override {
     player = &w.Create("SoundPlayer").AddComponent<SonavoPlaySound>();
     w.Step();
-    w.recorder->Clear();
+    w.recorder().Clear();
   }
-  int AllPosts() const { return w.recorder->Count(AudioCall::Kind::Post); }
+  int AllPosts() const { return w.recorder().Count(AudioCall::Kind::Post); }
 };
 
 TEST_F(PlaySoundTest, NoneValuesAndUndefinedNumbersPostNothing) {

@@ -173,7 +173,7 @@ TEST_F(RadioTest, SelectingAStationByNumber) {
 
 TEST_F(RadioTest, DurationStaysThePreviousSongsUntilTheNewReportArrives) {
   radio->PlaySongWithClick(2, 1);  // 61 s
-  w.world->Step();                 // posted at the end of the frame, not yet rendered
+  w.world.Step();                 // posted at the end of the frame, not yet rendered
   EXPECT_EQ(radio->GetDuration(), 65);
   RenderAudioFrame();
   EXPECT_EQ(radio->GetDuration(), 61);
@@ -191,8 +191,8 @@ TEST_F(RadioTest, PauseHoldsThePositionAndSeekMovesIt) {
   radio->PauseCurrentSong();
   w.Step(2000);
   EXPECT_EQ(radio->GetCurrentPosition(), 35);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::Pause), 1);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::Seek), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::Pause), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::Seek), 1);
 }
 
 TEST_F(RadioTest, GetRadioFindsTheFirstStationOfAKind) {
@@ -249,7 +249,7 @@ TEST_F(OddRadioTest, AStationThatIsNotThereLeavesTheRadioSilent) {
   Begin(R"({"selectedRadioStation": "CozyZeve", "radios": [{"station": "Jazz", "radioSongs": [
     {"songEvent": "Play_Radio_Jazz_01", "soundBank": "Radio_Jazz_01", "songName": "A"}]}]})");
   EXPECT_TRUE(log.Contains("Radio station not found."));
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::Post), 0);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::Post), 0);
   radio->PauseCurrentSong();
   radio->Seek(0.3f);
   EXPECT_EQ(radio->GetCurrentPosition(), 0);

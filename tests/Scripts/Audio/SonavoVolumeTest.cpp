@@ -18,7 +18,7 @@ struct VolumeTest : ::testing::Test {
     w.Create("SoundPlayer").AddComponent<SonavoPlaySound>();
     volume = &w.Create("Volume").AddComponent<SonavoVolume>();
     w.Step();
-    w.recorder->Clear();
+    w.recorder().Clear();
   }
   float Parameter(const std::string& name) {
     float v = -1;
@@ -93,7 +93,7 @@ TEST_F(VolumeTest, LevelsAreStoredUnderTheControlNameAndReadBackAtStart) {
   Object::Destroy(&volume->gameObject());
   w.Step();
   EXPECT_FALSE(w.audio().IsBankLoaded("Wind"));  // a destroyed manager lets its layers go
-  w.recorder->Clear();
+  w.recorder().Clear();
   volume = &w.Create("Volume2").AddComponent<SonavoVolume>();
   w.Step();
   EXPECT_EQ(volume->pomodoroKey.volume, 33);
@@ -117,8 +117,8 @@ TEST_F(VolumeTest, AnAmbienceBankLivesOnlyWhileItsLevelIsAboveZero) {
   EXPECT_FALSE(volume->rainKey.isLoaded);
   EXPECT_EQ(w.Posts("Play_Rain"), 1);
   EXPECT_EQ(w.Posts("Stop_Rain"), 1);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::LoadBank, "Rain"), 1);
-  EXPECT_EQ(w.recorder->Count(AudioCall::Kind::UnloadBank, "Rain"), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::LoadBank, "Rain"), 1);
+  EXPECT_EQ(w.recorder().Count(AudioCall::Kind::UnloadBank, "Rain"), 1);
   w.Step(1500);
   EXPECT_EQ(w.audio().Mixer().VoiceCount(), 0);  // the loop faded out and is gone
 }
@@ -142,7 +142,7 @@ TEST_F(VolumeTest, ValuesOutsideTheEnumerationsAreRefusedWithAnError) {
   EXPECT_EQ(volume->GetVolume(static_cast<AmbientSound>(8)), 0);
   EXPECT_EQ(log.Count("soundType"), 2);
   EXPECT_EQ(log.Count("ambientSound"), 1);
-  EXPECT_EQ(w.recorder->Calls().size(), 0u);
+  EXPECT_EQ(w.recorder().Calls().size(), 0u);
 }
 
 }  // namespace

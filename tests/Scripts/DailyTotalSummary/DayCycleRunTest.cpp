@@ -17,7 +17,7 @@
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
-#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
+#include "tests/Scripts/DailyTotalSummary/StoredDay.h"
 #include "support/TestWorld.h"
 
 using namespace zeve;
@@ -83,15 +83,15 @@ void WriteScenes(const std::filesystem::path& root) {
 }  // namespace
 
 TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEachSeventh) {
-  test::IsolatedSaves saveFolder;
-  WriteScenes(saveFolder.dir / "game");
-  Paths::SetResourceRoot(saveFolder.dir / "game");
-  AssetDatabase::LoadAll();  // as the app does before the start-up scene
+  test::TestWorld world(1.0f / 60.0f);
+  world.DataFolder().StartUpSaves();
+  WriteScenes(world.folder() / "game");
+  Paths::SetResourceRoot(world.folder() / "game");
+  world.ShippedCatalogue();  // as the app does before the start-up scene
 
   std::vector<int> counted, stored;
   int restarts = 0, closes = 0;
   {
-    test::TestWorld world(1.0f / 60.0f);
     LogCapture log;
     for (const char* set : {"InitializationLoader.isDebug=true", "TimeCircleManager.preparationDuration=1",
                             "TimeCircleManager.openDuration=4",
@@ -108,7 +108,7 @@ TEST(DayCycleRunTest, AMinuteOfShortDaysCountsEachDaySavesItAndRestartsAfterEach
     EXPECT_EQ(circle->openDuration, 4);
     circle->endDayTimeAction.Add([&] {
       counted.push_back(summary->currentDay);
-      stored.push_back(saveFolder.StoredDay());
+      stored.push_back(test::StoredDay(world.folder() / "saves"));
     });
     circle->closeRestaurantButtonAction.Add([&] { closes++; });
     circle->nextDayTimeAction.Add([&] { restarts += circle->timeType == TimeType::Preparation; });

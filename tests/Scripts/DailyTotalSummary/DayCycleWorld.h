@@ -46,9 +46,10 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "support/CafePath.h"
+#include "support/CafeFloor.h"
+#include "support/DinerCatalogue.h"
 #include "support/TestWorld.h"
-#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
+#include "tests/Scripts/DailyTotalSummary/StoredDay.h"
 #include "tests/Scripts/Quest/QuestTrail.h"
 
 namespace zeve::test {
@@ -62,26 +63,6 @@ inline void Note(const std::string& line) {
 inline const char* Name(TimePeriod p) {
   static const char* names[] = {"Dawn", "Day", "Dusk", "Night"};
   return names[static_cast<int>(p)];
-}
-
-inline nlohmann::json DayCycleAssets() {
-  using nlohmann::json;
-  return {{"assets",
-           {{{"type", "TileBaseSO"}, {"name", "Floor"}, {"fields", {{"tileID", 1}, {"tileType", "Floor"}}}},
-            {{"type", "TileBaseSO"}, {"name", "Wall"}, {"fields", {{"tileID", 1}, {"tileType", "Wall"}}}},
-            {{"type", "TableSO"}, {"name", "101_Table"}, {"fields", {{"price", 30}}}},
-            {{"type", "ChairSO"}, {"name", "111_Chair"}, {"fields", {{"price", 7}}}},
-            {{"type", "DoorSO"}, {"name", "121_Door"}, {"fields", {{"blocksPath", false}}}},
-            {{"type", "CookingStationDataSO"}, {"name", "Stove"}, {"fields", json::object()}},
-            {{"type", "CookingCounterSO"}, {"name", "201_Stove"}, {"fields", {{"cookingStationDataSo", "Stove"}}}},
-            {{"type", "IngredientData"}, {"name", "Egg"}, {"fields", json::object()}},
-            {{"type", "MenuData"}, {"name", "FriedEgg"},
-             {"fields", {{"cookingStationDataSo", "Stove"}, {"ingredients", {"Egg"}}, {"basePrice", 20},
-                         {"isAvailableForSale", true}, {"isUnlock", true}}}},
-            {{"type", "MenuCollection"}, {"name", "Menu"}, {"fields", {{"menuList", {"FriedEgg"}}}}},
-            {{"type", "InventorySO"}, {"name", "Inventory"},
-             {"fields", {{"money", 100}, {"allIngredientData", {{{"ingredientDataSO", "Egg"}, {"availableAmount", 20}}}}}}},
-            {{"type", "ImpressionDataSO"}, {"name", "Impression"}, {"fields", json::object()}}}}};
 }
 
 // Notes each change of the time of day at the end of its frame, with the Open time left then.
@@ -123,65 +104,53 @@ struct RecSection : Save::ISaveAndLoad {
   std::function<void()> onSave;
 };
 
-class DayCycleWorld {
+class DayCycleWorld : public TestWorld {
  public:
-  explicit DayCycleWorld(float step = 1.0f / 60.0f) : step_(step) {
+  explicit DayCycleWorld(float step = 1.0f / 60.0f) : TestWorld(step) {
     g_transcript = &transcript;
-    Graphics::Init(GraphicsMode::None);
-    EXPECT_EQ(AssetDatabase::LoadJson(DayCycleAssets()), 0);
+    Screen().Catalogue("diner", DinerCatalogue()).DataFolder().StartUpSaves();
     Build();
   }
   // A fresh run of the game over the same save folder; the save system loads the current slot
   // on the first frame, which has run when this returns.
   void Restart() {
     quests.reset();
-    world.reset();
+    TestWorld::Restart();
     sections.clear();
-    ZSV::ClearFilesFromCache();
-    Save::SaveSystem::IsLoad = true;
+    StartUpSaves(true);
     Build();
     Step();
   }
 
   void Build() {
-    world = std::make_unique<TestWorld>(step_);
     saves = &Add<Save::SaveSystem>("SaveSystem");
-    zones = &Add<Zone::Data::ZoneSystem>("ZoneSystem");
-    auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-    preset->zoneID = {0, Zone::ShopZone::Diner};
-    preset->gridSizeX = 14;
-    preset->floorSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Floor");
-    preset->wallSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Wall");
-    zones->zoneDataArray.push_back(preset);
-    grid = &Add<Grid::GridSystem>("Grid");
-    grid->zoneSystem = zones;
-    grid->CreateGrid();
-    path = std::make_unique<CafePath>(world->Create("Path"));
-    building = path->building;
-    GameObject& managers = world->Create("Managers");
-    registry = &managers.AddComponent<Data::FurnitureDataManager>();
-    work = &managers.AddComponent<WorkManager>();
-    inventory = &managers.AddComponent<InventoryManager>();
+    floor = std::make_unique<CafeFloor>(*this, SmallDiner());
+    zones = floor->zones;
+    grid = floor->grid;
+    building = floor->building;
+    registry = floor->registry;
+    work = &Manager<WorkManager>();
+    inventory = &Manager<InventoryManager>();
     inventory->inventorySO = AssetDatabase::Get<InventorySO>("Inventory");
-    menus = &managers.AddComponent<MenuManager>();
+    menus = &Manager<MenuManager>();
     menus->menuForSell = AssetDatabase::Get<MenuCollection>("Menu");
-    quests = std::make_unique<QuestTrail>(managers.AddComponent<QuestManager>(), std::vector{QuestType::OpenZeveDays});
+    quests = std::make_unique<QuestTrail>(Manager<QuestManager>(), std::vector{QuestType::OpenZeveDays});
     QuestManager::Instance->questProgress.Add([](int slot) { Note("QuestManager.questProgress(" + std::to_string(slot) + ")"); });
-    impressions = &managers.AddComponent<ImpressionRecordManager>();
+    impressions = &Manager<ImpressionRecordManager>();
     impressions->impressionDataSo = AssetDatabase::Get<ImpressionDataSO>("Impression");
-    customers = &managers.AddComponent<CustomerManager>();
+    customers = &Manager<CustomerManager>();
     customers->randomSpawnRangeList = {{100000, 100000}};  // armed, but nobody comes during a test
-    employees = &managers.AddComponent<EmployeeManager>();
+    employees = &Manager<EmployeeManager>();
     background = &Add<BackgroundManager>("BackgroundManager");
     transition = &Add<TransitionUI>("TransitionUI");
-    GameObject& phoneObject = world->Create("UIPhone");
-    dayCircle = &world->Create("DayCircle", &phoneObject).AddComponent<DayCircleUI>();
-    world->Create("DailySummary", &phoneObject).AddComponent<DailyTotalSummaryUI>();
+    GameObject& phoneObject = Create("UIPhone");
+    dayCircle = &Add<DayCircleUI>("DayCircle", &phoneObject);
+    Add<DailyTotalSummaryUI>("DailySummary", &phoneObject);
     phone = &phoneObject.AddComponent<UIPhone>();
     summary = &Add<DailyTotalSummary::DailyTotalSummaryManager>("DailyTotalSummaryManager");
     circle = &Add<TimeCircleManager>("TimeCircleManager");
     periods = &Add<PeriodWatch>("PeriodWatch");
-    BuildDiner();
+    table = &floor->Furnish();
     using Save::SaveName;
     sections.reserve(6);
     for (SaveName n : {SaveName::DailyTotalSummaryManager, SaveName::ImpressionRecordManager, SaveName::InventoryManager,
@@ -197,15 +166,7 @@ class DayCycleWorld {
   ~DayCycleWorld() {
     g_transcript = nullptr;
     quests.reset();
-    world.reset();
-    AssetDatabase::Clear();
-  }
-  DayCycleWorld(const DayCycleWorld&) = delete;
-  DayCycleWorld& operator=(const DayCycleWorld&) = delete;
-
-  template <class T>
-  T& Add(const std::string& name) {
-    return world->Create(name).AddComponent<T>();
+    DropObjects();
   }
 
   // Whether the layout may open: the diner asks for a table it has (or one it lacks).
@@ -215,10 +176,10 @@ class DayCycleWorld {
   }
   // A bare customer character standing in the café.
   CustomerBehavior& CustomerInside(const std::string& name) {
-    GameObject& go = world->Create(name);
+    GameObject& go = Create(name);
     auto& points = go.AddComponent<MovementPoint>();
-    points.target = &world->Create("Target", &go);
-    points.oldGrid = &world->Create("OldGrid", &go);
+    points.target = &Create("Target", &go);
+    points.oldGrid = &Create("OldGrid", &go);
     go.AddComponent<AIMove>();
     go.AddComponent<CustomerImpression>();
     auto& c = go.AddComponent<CustomerBehavior>();
@@ -227,7 +188,7 @@ class DayCycleWorld {
   }
   // A bare employee character at work in the café.
   CharacterWorkBehavior& EmployeeInside(const std::string& name) {
-    auto& e = world->Create(name).AddComponent<CharacterWorkBehavior>();
+    auto& e = Add<CharacterWorkBehavior>(name);
     employees->activeEmployeesList.emplace_back(&e);
     return e;
   }
@@ -235,13 +196,11 @@ class DayCycleWorld {
   int Eggs() { return inventory->GetAvailableIngredientAmount(AssetDatabase::Get<IngredientData>("Egg")); }
 
   Transcript Take() { return std::exchange(transcript, {}); }
-  void Step(int frames = 1) { world->Step(frames); }
-  void StepSeconds(float seconds, float dt = -1) { world->StepSeconds(seconds, dt); }
   // Steps frames until pred holds; false when it did not within maxFrames.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 100000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (pred()) return true;
-      world->Step();
+      Step();
     }
     return pred();
   }
@@ -250,22 +209,19 @@ class DayCycleWorld {
     return StepUntil([&] { return circle->timeType == phase; }, maxFrames);
   }
 
-  int StoredDay() const { return saveFolder.StoredDay(); }
+  int StoredDay() { return test::StoredDay(folder() / "saves"); }
   RecSection& Section(Save::SaveName name) {
     for (RecSection& s : sections)
       if (s.name == name) return s;
     return sections.front();
   }
 
-  IsolatedSaves saveFolder;  // before the world: its objects may write there while they die
-  float step_;
-  std::unique_ptr<TestWorld> world;
   Transcript transcript;
   Save::SaveSystem* saves = nullptr;
   std::vector<RecSection> sections;
+  std::unique_ptr<CafeFloor> floor;
   Zone::Data::ZoneSystem* zones = nullptr;
   Grid::GridSystem* grid = nullptr;
-  std::unique_ptr<CafePath> path;
   BuildingSystem* building = nullptr;
   Data::FurnitureDataManager* registry = nullptr;
   WorkManager* work = nullptr;
@@ -283,32 +239,6 @@ class DayCycleWorld {
   TimeCircleManager* circle = nullptr;
   PeriodWatch* periods = nullptr;
   Furniture::SingleInteract::TableFurniture* table = nullptr;
-
- private:
-  template <class Piece>
-  Piece& Put(const char* kind, Grid::GridPosition at,
-             Tessarets::FurnitureData::FurnitureSize size = Tessarets::FurnitureData::FurnitureSize::X1Y1) {
-    Piece& piece = world->Create(kind).AddComponent<Piece>();
-    piece.furnitureSize = size;
-    piece.ChangeFurnitureBaseSo(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
-    piece.transform().SetPosition(Grid::GridSystem::GetWorldPosition(at));
-    EXPECT_TRUE(piece.SetupGrid(false));
-    registry->AddData(&piece);
-    return piece;
-  }
-  // Door, a two-seat table and a stove, the path graph scanned and the seats set up: the
-  // layout check passes and the table is free.
-  void BuildDiner() {
-    Put<Furniture::NotInteract::DoorFurniture>("121_Door", {2, 3});
-    table = &Put<Furniture::SingleInteract::TableFurniture>("101_Table", {5, 1},
-                                                            Tessarets::FurnitureData::FurnitureSize::X2Y1);
-    Put<Furniture::NotInteract::ChairFurniture>("111_Chair", {6, 1});
-    Put<Furniture::NotInteract::ChairFurniture>("111_Chair", {3, 1});
-    Put<Furniture::MultiInteract::CookingCounterFurniture>("201_Stove", {10, 1}).interactGridList = {{10, 0}};
-    path->Rescan();
-    for (auto& t : registry->allTableList) t->SetupChair();
-    registry->SetupTableHost();
-  }
 };
 
 }  // namespace zeve::test

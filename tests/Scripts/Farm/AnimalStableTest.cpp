@@ -90,9 +90,9 @@ TEST_F(AnimalStableTest, AClickFeedTakesExactlyTheFeedAmountAndAShortStockIsDeni
   ASSERT_EQ(oyster.animalState, AnimalState::Hungry);
   ASSERT_EQ(oyster.feedIngredient.get(), FarmWorld::A<IngredientData>("Carrot"));
   EXPECT_EQ(panel.ingredientImage.Get(panel)->color, panel.canNotIngredientImageColor);
-  const int denied = w.audio.Posts("Play_UI_Deny");
+  const int denied = w.Posts("Play_UI_Deny");
   oyster.clickWaterFeedFarmObject->OnClick();
-  EXPECT_EQ(w.audio.Posts("Play_UI_Deny"), denied + 1);
+  EXPECT_EQ(w.Posts("Play_UI_Deny"), denied + 1);
   EXPECT_EQ(oyster.animalState, AnimalState::Hungry);
   EXPECT_EQ(w.Stock("Carrot"), 1);
   w.SetStock("Carrot", 2);

@@ -9,7 +9,6 @@
 #include "Scripts/Save/SaveFurnitureSystem.h"
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/Save/SaveSystem.h"
-#include "support/TempDir.h"
 #include "tests/Scripts/Farm/FarmWorld.h"
 
 namespace farmtest {
@@ -36,7 +35,7 @@ void PrintTo(const FarmView& v, std::ostream* os) {
 class FarmSaveTest : public ::testing::Test {
  protected:
   FarmSaveTest() {
-    zeve::Paths::SetSaveDir(dir.path());
+    w.DataFolder();
     saves = &w.world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
     layout = &w.world.Create("Layout").AddComponent<Save::SaveFurnitureSystem>();
     layout->allFurniturePresetSoList.emplace_back(zeve::AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSave"));
@@ -68,14 +67,13 @@ class FarmSaveTest : public ::testing::Test {
     w.animals->NewGameInitData();
     w.board->NewGameInitData();
     w.world.Step();
-    ASSERT_TRUE(std::filesystem::exists(dir.path() / saves->saveSettings.path)) << "a real slot file";
+    ASSERT_TRUE(std::filesystem::exists(w.folder() / "saves" / saves->saveSettings.path)) << "a real slot file";
     zeve::ZSV::ClearFilesFromCache();
     zeve::ZSV::CacheFile(saves->saveSettings);
     layout->Load();
     w.world.Step();
   }
 
-  zeve::test::TempDir dir;
   FarmWorld w;
   Save::SaveSystem* saves = nullptr;
   Save::SaveFurnitureSystem* layout = nullptr;

@@ -25,7 +25,6 @@
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/CafePath.h"
-#include "support/RecordedAudio.h"
 #include "support/ShippedZones.h"
 #include "support/TestWorld.h"
 
@@ -36,30 +35,29 @@ using Furniture::SingleInteract::AnimalState;
 using Furniture::SingleInteract::PlantPlotFurniture;
 using Furniture::SingleInteract::PlantState;
 
-class FarmWorld {
+class FarmWorld : public zeve::test::TestWorld {
  public:
   // The farm's columns: diner 10 and kitchen 6 come first.
   static constexpr int kFarmX = 16;
 
   FarmWorld() {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
-    EXPECT_EQ(zeve::AssetDatabase::LoadAll(), 0);
-    zeve::Graphs::GraphLibrary::LoadAll();  // the animals' graphs run as in the game
-    zones = &zeve::test::AddShippedZones(world);
-    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
+    // The animals' graphs run as in the game.
+    Audio().Screen().ShippedCatalogue(true);
+    path = std::make_unique<zeve::test::CafePath>(Create("Path"));
+    zones = &zeve::test::AddShippedZones(*this);
+    grid = &Add<Grid::GridSystem>("Grid");
     grid->zoneSystem = zones;
-    zeve::GameObject& managers = world.Create("Managers");
-    registry = &managers.AddComponent<Data::FurnitureDataManager>();
+    registry = &Manager<Data::FurnitureDataManager>();
     registry->furnitureManageSo = zeve::AssetDatabase::Find<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
-    board = &managers.AddComponent<WorkManager>();
-    plants = &managers.AddComponent<PlantManager>();
-    animals = &managers.AddComponent<AnimalManager>();
-    stock = &managers.AddComponent<InventoryManager>();
+    board = &Manager<WorkManager>();
+    plants = &Manager<PlantManager>();
+    animals = &Manager<AnimalManager>();
+    stock = &Manager<InventoryManager>();
     stock->inventorySO = zeve::AssetDatabase::Find<InventorySO>("InventorySO");
-    quests = &managers.AddComponent<QuestManager>();
-    background = &managers.AddComponent<BackgroundManager>();
-    world.Create("Sound").AddComponent<SonavoPlaySound>();
-    world.Step();
+    quests = &Manager<QuestManager>();
+    background = &Manager<BackgroundManager>();
+    Add<SonavoPlaySound>("Sound");
+    Step();
     // Quests that never finish, so every step shows.
     for (int slot = 0; slot < QuestManager::kSlotCount; ++slot) {
       quests->currentQuest[static_cast<size_t>(slot)].questID = slot + 1;
@@ -69,13 +67,6 @@ class FarmWorld {
     quests->currentQuestData[1].questType = QuestType::ClickHarvest;
     quests->currentQuestData[2].questType = QuestType::AnimalCollector;
   }
-  ~FarmWorld() {
-    zeve::Graphs::GraphLibrary::Clear();
-    zeve::AssetDatabase::Clear();
-  }
-  FarmWorld(const FarmWorld&) = delete;
-  FarmWorld& operator=(const FarmWorld&) = delete;
-
   template <class Kind = Tessarets::FurnitureData::FurnitureBaseSO>
   static Kind* A(const std::string& name) {
     return zeve::AssetDatabase::Find<Kind>(name);
@@ -99,7 +90,7 @@ class FarmWorld {
 
   // A free employee standing in the farm, holding the job the board would hand it.
   CharacterWorkBehavior& Employee(const std::string& name) {
-    zeve::GameObject& go = world.Create(name);
+    zeve::GameObject& go = Create(name);
     go.transform().SetPosition(Grid::GridSystem::GetWorldPosition({kFarmX, 0}));
     return go.AddComponent<CharacterWorkBehavior>();
   }
@@ -122,9 +113,7 @@ class FarmWorld {
   }
   int QuestSteps(int slot) const { return quests->currentQuest[static_cast<size_t>(slot)].progressionAmount; }
 
-  zeve::test::RecordedAudio audio;  // before the world
-  zeve::test::TestWorld world;
-  zeve::test::CafePath path{world.Create("Path")};
+  std::unique_ptr<zeve::test::CafePath> path;
   Zone::Data::ZoneSystem* zones = nullptr;
   Grid::GridSystem* grid = nullptr;
   Data::FurnitureDataManager* registry = nullptr;

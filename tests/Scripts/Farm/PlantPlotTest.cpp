@@ -149,12 +149,12 @@ TEST_F(PlantPlotTest, APlotCreatedInTheRainGrowsAtOnceSilentlyAndCountsAWatering
   EXPECT_EQ(fresh.plantState, PlantState::Growing);
   EXPECT_FALSE(fresh.isClicked);
   EXPECT_EQ(w.QuestSteps(0), 1);
-  EXPECT_EQ(w.audio.Posts("Play_Farm_ClickWaterPlant"), 0);
+  EXPECT_EQ(w.Posts("Play_Farm_ClickWaterPlant"), 0);
   EXPECT_EQ(WorkManager::GetFarmWorkByFurniture(w.board->waterPlantList, &fresh), nullptr);
   EXPECT_EQ(w.plants->growingPlantList.size(), 1u);
 
   loaded.OnClickWaterFeedFarm();  // a click still sounds in the rain
-  EXPECT_EQ(w.audio.Posts("Play_Farm_ClickWaterPlant"), 1);
+  EXPECT_EQ(w.Posts("Play_Farm_ClickWaterPlant"), 1);
   EXPECT_EQ(w.QuestSteps(0), 2);
 }
 

@@ -416,13 +416,13 @@ TEST_F(KitchenChainTest, ClickingAFridgeOpensStorageWithSoundSquashAndAchievemen
     SCOPED_TRACE(c.name);
     tutorial.IsTutorial = c.tutorial;
     w.phone->isVisitZeve = c.visiting;
-    const int sounds = audio.Posts("Play_Kitchen_FrigdeInteract");
+    const int sounds = w.Posts("Play_Kitchen_FrigdeInteract");
     clicks = 0;
     zeve::LogCapture log;  // this phone has no storage app, so an answered click is refused there
     click->OnClickFridge();
     w.world.Step();
     EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1 : 0);
-    EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
+    EXPECT_EQ(w.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
     EXPECT_EQ(clicks, c.answered ? 1 : 0);
     EXPECT_EQ(fridge.transform().localScale.y > 1.f, c.answered) << "squashed up";
     w.world.Step(6);
@@ -447,14 +447,14 @@ TEST_F(KitchenChainTest, AFridgeOffScreenWorksSilentlyButAnswersAClick) {
     SCOPED_TRACE(c.name);
     cam.transform().SetPosition({c.cameraX, 1.2f, -10});
     ASSERT_EQ(window.IsInCameraScreen(fridge.transform().position()), c.workSounds > 0);
-    const int before = audio.Posts("Play_Kitchen_FrigdeInteract") + audio.Posts("Play_Kitchen_FrigdeFinishInteract");
+    const int before = w.Posts("Play_Kitchen_FrigdeInteract") + w.Posts("Play_Kitchen_FrigdeFinishInteract");
     CharacterWorkBehavior& cook = FetchJob(c.name, fridge, "Egg");
     Work(cook, fridge);
-    EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") + audio.Posts("Play_Kitchen_FrigdeFinishInteract") - before,
+    EXPECT_EQ(w.Posts("Play_Kitchen_FrigdeInteract") + w.Posts("Play_Kitchen_FrigdeFinishInteract") - before,
               c.workSounds);
-    const int clickBefore = audio.Posts("Play_Kitchen_FrigdeInteract");
+    const int clickBefore = w.Posts("Play_Kitchen_FrigdeInteract");
     fridge.gameObject().GetComponent<FridgeOpenStorage>()->OnClickFridge();
-    EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - clickBefore, 1);
+    EXPECT_EQ(w.Posts("Play_Kitchen_FrigdeInteract") - clickBefore, 1);
   }
 }
 

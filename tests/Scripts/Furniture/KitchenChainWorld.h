@@ -1,6 +1,6 @@
 #pragma once
-// The building test café with a kitchen to cook in: the work board, the sound player on
-// recorded audio, achievements, a few ingredients and dishes, the kitchen pieces, and scripted
+// The building test café with a kitchen to cook in: the work board, the sound player on the
+// world's recorded audio, achievements, a few ingredients and dishes, the kitchen pieces, and scripted
 // carriers that stand in for employees: they reserve a piece, stand on its cell at once and work
 // there until their interaction timer runs out.
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace kitchenchain {
@@ -66,12 +65,12 @@ T* A(const std::string& name) {
 class KitchenChainWorld {
  public:
   KitchenChainWorld() {
-    zeve::GameObject& managers = w.world.Create("KitchenManagers");
+    zeve::GameObject& managers = w.Create("KitchenManagers");
     managers.AddComponent<SonavoPlaySound>();
     achievements = &managers.AddComponent<AchievementManager>();
     board = &managers.AddComponent<WorkManager>();
     board->isCanAddWorkToEmployee = true;
-    w.world.Step();
+    w.Step();
   }
 
   template <class T>
@@ -94,12 +93,12 @@ class KitchenChainWorld {
                                                                          w.registry->allFurniture.end());
     for (const auto& piece : pieces)
       if (piece) piece->RemoveFurniture(false);
-    w.world.Step(5);
+    w.Step(5);
   }
 
   // An employee of that job standing on the cell, in the café and free for work.
   CharacterWorkBehavior& Hire(const std::string& name, EmployeeJob job, int x, int y) {
-    zeve::GameObject& go = w.world.Create(name);
+    zeve::GameObject& go = w.Create(name);
     go.transform().SetPosition(Grid::GridSystem::GetWorldPosition({x, y}));
     auto& status = go.AddComponent<EmployeeStatus>();
     status.employeeJob = job;
@@ -129,7 +128,7 @@ class KitchenChainWorld {
   }
   // Frames pass until the carrier's timer has run out and the piece finished the work.
   void Finish(CharacterWorkBehavior& e) {
-    for (int i = 0; i < 400 && e.Timer().isTiming; ++i) w.world.Step();
+    for (int i = 0; i < 400 && e.Timer().isTiming; ++i) w.Step();
     EXPECT_FALSE(e.Timer().isTiming) << e.gameObject().name() << " never finished";
   }
   // Reserve, start and finish; the duration of the work, or -1 when it did not start.
@@ -190,8 +189,7 @@ class KitchenChainWorld {
       for (const char* pic : {"EggPic", "MilkPic", "ButterPic", "ToastPic", "ScramblePic"}) buildingtest::Pic(pic);
     }
   } pictures;
-  zeve::test::RecordedAudio audio;
-  buildingtest::BuildingWorld w{kChainAssets};
+  buildingtest::BuildingWorld w{kChainAssets, buildingtest::Sound::Recorded};
   AchievementManager* achievements = nullptr;
   WorkManager* board = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "Scripts/Furniture/NotInteract/FloorDecorationFurniture.h"
 #include "Scripts/Furniture/NotInteract/WallDecorationFurniture.h"
 #include "Scripts/Furniture/NotInteract/WindowFurniture.h"
-#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -50,8 +49,7 @@ class PieceLooksTest : public ::testing::Test {
     return *dynamic_cast<WallDecorationFurniture*>(w.Spawn("WallDecoration", kind, 3, 5));
   }
 
-  zeve::test::RecordedAudio audio;  // before the world
-  buildingtest::BuildingWorld w{kWallKinds};
+  buildingtest::BuildingWorld w{kWallKinds, buildingtest::Sound::Recorded};
 };
 
 TEST_F(PieceLooksTest, AnAnimatedWallPiecePlaysItsColoursLibraryAndAPlainOneShowsItsPicture) {

@@ -23,7 +23,6 @@
 #include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
-#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -63,8 +62,7 @@ class PlacedPiecesTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(std::lround(s * 16)); ++i) w.world.Step();
   }
 
-  zeve::test::RecordedAudio audio;  // before the world
-  buildingtest::BuildingWorld w{kMore};
+  buildingtest::BuildingWorld w{kMore, buildingtest::Sound::Recorded};
 };
 
 TEST_F(PlacedPiecesTest, ARemovedPieceFadesAndRisesThenIsDestroyed) {
@@ -73,7 +71,7 @@ TEST_F(PlacedPiecesTest, ARemovedPieceFadesAndRisesThenIsDestroyed) {
   const float y = lamp->transform().position().y;
   lamp->RemoveFurniture(false);
   EXPECT_TRUE(lamp->isDeleting);
-  EXPECT_EQ(audio.Posts("Play_UI_Destroy"), 1);
+  EXPECT_EQ(w.Posts("Play_UI_Destroy"), 1);
   w.world.Step();
   w.world.Step();  // 0.125 s of 0.2 s
   ASSERT_TRUE(ref);
@@ -90,7 +88,7 @@ TEST_F(PlacedPiecesTest, ARemovedPieceFadesAndRisesThenIsDestroyed) {
   ref = fern;
   fern->isPlaySoundWhereRemove = false;
   fern->RemoveFurniture(false);
-  EXPECT_EQ(audio.Posts("Play_UI_Destroy"), 1);
+  EXPECT_EQ(w.Posts("Play_UI_Destroy"), 1);
   Seconds(0.25f);
   EXPECT_FALSE(ref);
 }
@@ -99,7 +97,7 @@ TEST_F(PlacedPiecesTest, APlacedPieceDipsAndSettlesWhereItStood) {
   FurnitureBase* lamp = w.Spawn("FloorDecoration", "302_Floor_Fern", 3, 1);
   const float y = lamp->transform().position().y;
   lamp->PlaceVfx();
-  EXPECT_EQ(audio.Posts("Play_UI_Place"), 1);
+  EXPECT_EQ(w.Posts("Play_UI_Place"), 1);
   w.world.Step();
   EXPECT_LT(lamp->transform().position().y, y);
   EXPECT_GT(lamp->transform().position().y, y - 0.0501f);
@@ -132,19 +130,19 @@ TEST_F(PlacedPiecesTest, ADoorUsedAtZeroAndTwoClosesAtFiveWithOneUseSoundPerUse)
   EXPECT_TRUE(door->isOpen);  // the open clip said so
   Seconds(2 - 1.0f / 16);
   door->OpenDoor();
-  EXPECT_EQ(audio.Posts("Play_Diner_UseDoor"), 2);
-  EXPECT_EQ(audio.Posts("Play_Diner_OpenDoor"), 1);  // already open the second time
+  EXPECT_EQ(w.Posts("Play_Diner_UseDoor"), 2);
+  EXPECT_EQ(w.Posts("Play_Diner_OpenDoor"), 1);  // already open the second time
   Seconds(2.875f);  // t = 4.875
   EXPECT_TRUE(door->isOpen);
-  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 0);
+  EXPECT_EQ(w.Posts("Play_Diner_CloseDoor"), 0);
   Seconds(0.25f);  // t = 5.125
   EXPECT_FALSE(door->isOpen);
   EXPECT_FALSE(door->isAutoCloseTiming);
-  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 1);
+  EXPECT_EQ(w.Posts("Play_Diner_CloseDoor"), 1);
   // A closed door is not closed again, and makes no sound.
   door->CloseDoor();
   Seconds(0.25f);
-  EXPECT_EQ(audio.Posts("Play_Diner_CloseDoor"), 1);
+  EXPECT_EQ(w.Posts("Play_Diner_CloseDoor"), 1);
   // Its exit point lies outside, below it.
   EXPECT_LT(door->GetExitPosition().y, door->transform().position().y);
 }
@@ -202,13 +200,13 @@ TEST_F(PlacedPiecesTest, ClickingTheRadioAsksForTheRadioAppWithSoundSquashAndAch
     SCOPED_TRACE(c.name);
     tutorial.IsTutorial = c.tutorial;
     w.phone->isVisitZeve = c.visiting;
-    const int sounds = audio.Posts("Play_Kitchen_FrigdeInteract");
+    const int sounds = w.Posts("Play_Kitchen_FrigdeInteract");
     clicks = 0;
     zeve::LogCapture log;  // this phone has no radio app, so an answered click is refused there
     click->OnClickRadio();
     w.world.Step();
     EXPECT_EQ(log.Count("[UIPhone]The app asked for is not on this phone"), c.answered ? 1 : 0);
-    EXPECT_EQ(audio.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
+    EXPECT_EQ(w.Posts("Play_Kitchen_FrigdeInteract") - sounds, c.answered ? 1 : 0);
     EXPECT_EQ(clicks, c.answered ? 1 : 0);
     EXPECT_EQ(radio->transform().localScale.y > 1.f, c.answered) << "squashed up";
     Seconds(0.5f);

@@ -23,7 +23,6 @@
 #include "Scripts/UI/ExpansionSign.h"
 #include "Scripts/UI/FurniturePopupManager/FurniturePopupManager.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 #include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
@@ -68,8 +67,7 @@ class WorldPropsTest : public ::testing::Test {
     return timer;
   }
 
-  zeve::test::RecordedAudio audio;
-  buildingtest::BuildingWorld w;
+  buildingtest::BuildingWorld w{nullptr, buildingtest::Sound::Recorded};
   FurniturePopupManager* popups = nullptr;
   AchievementManager* achievements = nullptr;
   TableFurniture* table = nullptr;
@@ -108,7 +106,7 @@ TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
     w.phone->isVisitZeve = c.visiting;
     table->worker.working = c.working;
     popups->CloseAllClickPopup();
-    const int sounds = audio.Posts("Play_Diner_TableFinishCollectDish"), before = clicks;
+    const int sounds = w.Posts("Play_Diner_TableFinishCollectDish"), before = clicks;
     zeve::LogCapture log;
 
     dish.OnClick();
@@ -118,7 +116,7 @@ TEST_F(WorldPropsTest, WhatAClickOnADishDoes) {
       what = "collected";
       EXPECT_FALSE(dish.isCanClick);
       EXPECT_FALSE(dish.gameObject().activeSelf());
-      EXPECT_EQ(audio.Posts("Play_Diner_TableFinishCollectDish"), sounds + 1);
+      EXPECT_EQ(w.Posts("Play_Diner_TableFinishCollectDish"), sounds + 1);
       EXPECT_EQ(clicks, before + 1);
     } else {
       EXPECT_EQ(clicks, before);

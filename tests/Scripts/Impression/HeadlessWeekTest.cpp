@@ -30,7 +30,7 @@
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Twitch/ChatMessageLab.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
-#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "support/TestWorld.h"
 
 using namespace zeve;
@@ -231,12 +231,12 @@ T Stored(const json& document, const std::string& key) {
 }  // namespace
 
 TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart) {
-  test::IsolatedSaves saveFolder;
-  WriteGame(saveFolder.dir / "game");
-  Paths::SetResourceRoot(saveFolder.dir / "game");
-  AssetDatabase::LoadAll();
-  Localization::LoadAll();
-  const zsv::SaveSettings slot((saveFolder.saves() / Save::SaveSystem::GetSaveFileName(0)).string(), "tulipbox");
+  test::TestWorld world(1.0f / 60.0f);
+  world.DataFolder().StartUpSaves();
+  WriteGame(world.folder() / "game");
+  Paths::SetResourceRoot(world.folder() / "game");
+  world.ShippedCatalogue().ShippedTexts();
+  const zsv::SaveSettings slot((world.folder() / "saves" / Save::SaveSystem::GetSaveFileName(0)).string(), "tulipbox");
 
   struct Snapshot {
     int money = 0, stars = 0, jar = 0, day = 0;
@@ -265,7 +265,6 @@ TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart)
 
   Snapshot beforeQuit;
   {
-    test::TestWorld world(1.0f / 60.0f);
     LogCapture log;
     StartGame(world, true);
     TimeCircleManager* circle = TimeCircleManager::Instance;
@@ -360,8 +359,7 @@ TEST(HeadlessWeekTest, AWeekAndMoreOfScriptedCustomersAddsUpAndSurvivesARestart)
 
   // A new run of the game: designer values in every asset, the file read from disk.
   AssetDatabase::ResetAllToDesigner();
-  ZSV::ClearFilesFromCache();
-  test::TestWorld world(1.0f / 60.0f);
+  world.Restart();
   StartGame(world, false);
   const Snapshot reloaded = snapshot();
   EXPECT_EQ(reloaded.money, beforeQuit.money);

@@ -36,7 +36,7 @@ GameRun StartRun(SaveWorld& w, bool withBear = true) {
   EXPECT_EQ(zeve::AssetDatabase::LoadJson(extra), 0);
   GameRun run;
   w.Start([&] {
-    run.impressions = &w.world->Create("Impressions").AddComponent<ImpressionRecordManager>();
+    run.impressions = &w.world.Create("Impressions").AddComponent<ImpressionRecordManager>();
     run.impressions->impressionDataSo = A<ImpressionDataSO>("Impressions");
     run.impressions->reviewDataSO = A<ReviewDataSO>("Reviews");
     w.saves->saveDic = {{SaveName::ImpressionRecordManager, SaveSectionRef(run.impressions)}};

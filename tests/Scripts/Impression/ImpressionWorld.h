@@ -49,10 +49,10 @@ inline nlohmann::json Assets() {
 class ImpressionWorld : public econtest::EconomyWorld {
  public:
   ImpressionWorld() {
-    // One load holds all assets (a load replaces the last); the purse is the new one's.
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(Assets()), 0);
+    // The economy's catalogue loads again with this one; the purse is the new one's.
+    Catalogue("impression", kImpressionAssets);
     inventory->inventorySO = econtest::A<InventorySO>("Inventory");
-    zeve::GameObject& go = world.Create("Judging");
+    zeve::GameObject& go = Create("Judging");
     impressions = &go.AddComponent<ImpressionRecordManager>();
     impressions->impressionDataSo = econtest::A<ImpressionDataSO>("Impressions");
     impressions->reviewDataSO = econtest::A<ReviewDataSO>("Reviews");
@@ -60,8 +60,8 @@ class ImpressionWorld : public econtest::EconomyWorld {
     locations->currentLocation = econtest::A<LocationDataSO>("Hill");
     quests = std::make_unique<zeve::test::QuestTrail>(go.AddComponent<QuestManager>(), std::vector{QuestType::ReviewStar});
     phone = &go.AddComponent<UIPhone>();
-    reviewApp = &world.Create("Review").AddComponent<ReviewUI>();
-    world.Step();
+    reviewApp = &Add<ReviewUI>("Review");
+    Step();
     phone->reviewUI = zeve::Ref<ReviewUI>(reviewApp);
   }
 

@@ -31,14 +31,13 @@ T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class EconomyWorld {
+class EconomyWorld : public zeve::test::TestWorld {
  public:
   EconomyWorld() {
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kEconomyAssets)), 0);
-    zeve::GameObject& go = world.Create("Managers");
-    inventory = &go.AddComponent<InventoryManager>();
+    Catalogue("economy", kEconomyAssets);
+    inventory = &Manager<InventoryManager>();
     inventory->inventorySO = A<InventorySO>("Inventory");
-    achievements = &go.AddComponent<AchievementManager>();
+    achievements = &Manager<AchievementManager>();
     achievements->updateAchievement.Add(
         [this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
           if (type == AchievementManager::AchievementType::Money) ++moneyAchievements;
@@ -47,9 +46,8 @@ class EconomyWorld {
     inventory->updateCurrency.Add([this] { ++currencyEvents; });
     inventory->getMoney.Add([this](int amount) { gained.push_back(amount); });
     inventory->getTip.Add([this](bool) { ++tipEvents; });
-    world.Step();
+    Step();
   }
-  ~EconomyWorld() { zeve::AssetDatabase::Clear(); }
 
   InventorySO& so() { return *inventory->inventorySO; }
   IngredientDataGroup& Entry(const std::string& ingredient) {
@@ -57,7 +55,6 @@ class EconomyWorld {
   }
   MenuData* Dish(const std::string& name) { return A<MenuData>(name); }
 
-  zeve::test::TestWorld world;
   InventoryManager* inventory = nullptr;
   AchievementManager* achievements = nullptr;
   int currencyEvents = 0, tipEvents = 0, moneyAchievements = 0, expandAchievements = 0;

@@ -28,7 +28,7 @@ GameRun StartRun(SaveWorld& w) {
   GameRun run;
   w.Start([&] {
     run.so = A<InventorySO>("Inventory");
-    run.inventory = &w.world->Create("Inventory").AddComponent<InventoryManager>();
+    run.inventory = &w.world.Create("Inventory").AddComponent<InventoryManager>();
     run.inventory->inventorySO = run.so;
     w.saves->saveDic = {{SaveName::InventorySo, SaveSectionRef(run.so)},
                         {SaveName::InventoryManager, SaveSectionRef(run.inventory)}};

@@ -49,7 +49,7 @@ class LocationWorld {
     zeve::Localization::LoadFrom(texts.path());
     EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kLocationAssets)), 0);
     save.Start([this] {
-      zeve::GameObject& go = save.world->Create("LocationManager");
+      zeve::GameObject& go = save.world.Create("LocationManager");
       go.SetActive(false);
       locations = &go.AddComponent<LocationManager>();
       locations->allLocationDataSo = {Find("Hill"), Find("Sea"), Find("Void")};

@@ -60,25 +60,18 @@ inline std::string QuestAssets(int beginnerQuests = 4) {
 ]})";
 }
 
-class QuestWorld {
+class QuestWorld : public zeve::test::TestWorld {
  public:
   // extraAssets: more assets loaded with the quest book.
   explicit QuestWorld(int beginnerQuests = 4, const char* extraAssets = nullptr) {
-    zeve::ZSV::ClearFilesFromCache();
-    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"quests", nlohmann::json::parse(QuestAssets(beginnerQuests))}};
-    if (extraAssets) documents.emplace_back("extra", nlohmann::json::parse(extraAssets));
-    EXPECT_EQ(zeve::AssetDatabase::LoadDocuments(documents), 0);
-    zeve::GameObject& go = world.Create("Managers");
-    saves = &go.AddComponent<Save::SaveSystem>();
+    DataFolder().Catalogue("quests", QuestAssets(beginnerQuests).c_str());
+    if (extraAssets) Catalogue("extra", extraAssets);
+    saves = &Manager<Save::SaveSystem>();
     saves->saveSettings = zeve::zsv::SaveSettings("QuestTest.zsv", "tulipbox");
-    quests = &go.AddComponent<QuestManager>();
+    quests = &Manager<QuestManager>();
     quests->questDataSo = data();
     quests->maximumQuestAmount = data()->QuestCount();
-    world.Step();
-  }
-  ~QuestWorld() {
-    zeve::ZSV::ClearFilesFromCache();
-    zeve::AssetDatabase::Clear();
+    Step();
   }
 
   QuestDataSO* data() const { return zeve::AssetDatabase::Get<QuestDataSO>("Quests"); }
@@ -158,7 +151,6 @@ class QuestWorld {
     return "";
   }
 
-  zeve::test::TestWorld world;
   Save::SaveSystem* saves = nullptr;
   QuestManager* quests = nullptr;
 };

@@ -100,7 +100,7 @@ TEST(SaveSystemSaveTest, NothingIsSavedWhileAFriendsCafeIsShown) {
   SaveWorld w;
   w.WriteSlot(0, 5);
   w.Start();
-  auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
+  auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
   w.saves->LoadAsVisitZeve(SaveSystem::visitingZeveSlot);  // slot 7: nothing there, nothing loaded
   phone.isVisitZeve = true;
   w.money->value = 99;
@@ -125,7 +125,7 @@ TEST(SaveSystemSaveTest, QuittingDuringAVisitReturnsToTheOwnSlotAndDropsTheVisit
   EXPECT_EQ(w.money->value, 1000);
   EXPECT_EQ(SaveSystem::Slot, 7);
   EXPECT_EQ(SaveSystem::previousSlot, 1);
-  w.world->Create("Phone").AddComponent<UIPhone>().isVisitZeve = true;
+  w.world.Create("Phone").AddComponent<UIPhone>().isVisitZeve = true;
   w.saves->OnApplicationFocus(false);
   EXPECT_EQ(SaveSystem::Slot, 1);
   EXPECT_EQ(StoredSlotPref(), 1);
@@ -184,22 +184,22 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
       {"plain play", [](SaveWorld&) {}, true},
       {"tutorial running",
        [](SaveWorld& w) {
-         auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
-         w.world->Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
+         auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
+         w.world.Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
          phone.tutorialUIPath = "Tutorial";
        },
        false},
       {"building app shown",
        [](SaveWorld& w) {
-         auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
-         auto& app = w.world->Create("Building", &phone.gameObject()).AddComponent<UI::UIBuilding>();
-         w.world->Create("Panel", &app.gameObject());
+         auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
+         auto& app = w.world.Create("Building", &phone.gameObject()).AddComponent<UI::UIBuilding>();
+         w.world.Create("Panel", &app.gameObject());
          app.panel = "Panel";
          phone.uiBuildingPath = "Building";
        },
        false},
-      {"build state", [](SaveWorld& w) { w.world->Create("State").AddComponent<Controller::GameState>().currentState = Controller::State::Build; }, false},
-      {"building mode open", [](SaveWorld& w) { w.world->Create("Build").AddComponent<BuildingSystem>().isOpen = true; }, false},
+      {"build state", [](SaveWorld& w) { w.world.Create("State").AddComponent<Controller::GameState>().currentState = Controller::State::Build; }, false},
+      {"building mode open", [](SaveWorld& w) { w.world.Create("Build").AddComponent<BuildingSystem>().isOpen = true; }, false},
   };
   for (const QuitCase& c : cases) {
     for (int trigger = 0; trigger < 3; ++trigger) {
@@ -211,7 +211,7 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
       w.WriteSlot(0, 5);
       w.Start();
       c.setup(w);
-      w.world->Step();
+      w.world.Step();
       w.money->value = 6;
       LogCapture log;
       if (trigger == 0) {
@@ -242,9 +242,9 @@ TEST(SaveSystemSaveTest, TheQuitWaitGivesUpAfterFiveSeconds) {
   w.saves->isSaving = true;  // a save that never ends
   LogCapture log;
   w.saves->BeforeApplicationQuit();
-  w.world->StepSeconds(4.0f);
+  w.world.StepSeconds(4.0f);
   EXPECT_FALSE(log.Contains("Saving take too long"));
-  w.world->StepSeconds(1.5f);
+  w.world.StepSeconds(1.5f);
   EXPECT_TRUE(log.Contains("Saving take too long. Skip saving"));
   EXPECT_FALSE(w.saves->isSaveThenQuit);
   w.saves->OnApplicationQuit();
@@ -258,8 +258,8 @@ TEST(SaveSystemSaveTest, TheLayoutSaveSkipsDuringTheTutorialAndWritesZones) {
   w.money->value = 8;
   w.saves->SaveFurniture();
   EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 8);
-  auto& phone = w.world->Create("Phone").AddComponent<UIPhone>();
-  w.world->Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
+  auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
+  w.world.Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>().IsTutorial = true;
   phone.tutorialUIPath = "Tutorial";
   w.money->value = 9;
   w.saves->SaveFurniture();

@@ -18,7 +18,7 @@ TEST(SaveSystemSlotsTest, PreviewReadsTheSlotAndFallsBackToDefaults) {
   LocationDataSO seaside, city;
   seaside.locationName = "Seaside";
   city.locationName = "City";
-  w.world->Create("Locations").AddComponent<LocationManager>().allLocationDataSo = {&city, &seaside};
+  w.world.Create("Locations").AddComponent<LocationManager>().allLocationDataSo = {&city, &seaside};
 
   zeve::zsv::SaveSettings slot1("SaveFile_1.zsv", "tulipbox");
   const zeve::DateTime exit = zeve::DateTime::FromParts(2025, 1, 2, 3, 4, 5);
@@ -113,7 +113,6 @@ TEST(SaveSystemSlotsTest, NewGameResetsTheResetListAndEverySection) {
 
 TEST(SaveSystemSlotsTest, DesignerDataFromASceneFile) {
   SaveWorld w;
-  w.world = std::make_unique<zeve::test::TestWorld>();
   // The world scene's entry, as designers write it.
   auto scene = nlohmann::json::parse(R"({
     "name": "Managers",

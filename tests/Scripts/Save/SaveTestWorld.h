@@ -1,6 +1,6 @@
 #pragma once
-// A small world for save-system tests: a temporary save folder and preferences file, a
-// SaveSystem with two sections, and helpers to damage, inspect and restart.
+// A small world for save-system tests over the world's data folder: a SaveSystem with two
+// sections, and helpers to damage, inspect and restart.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,32 +50,14 @@ class CounterSection : public zeve::Behaviour, public Save::ISaveAndLoad {
   }
 };
 
-class SaveWorld {
+class SaveWorld : public zeve::test::TestWorld {
  public:
-  SaveWorld() {
-    zeve::Paths::SetSaveDir(dir / "saves");
-    std::filesystem::create_directories(dir / "saves");
-    zeve::Prefs::SetFile(dir / "prefs.json");
-    zeve::ZSV::ClearFilesFromCache();
-    Save::SaveSystem::IsLoad = true;
-    Save::SaveSystem::IsShowDebug = false;
-    Save::SaveSystem::Slot = 0;
-    Save::SaveSystem::previousSlot = 0;
-    Save::SaveSystem::saveVersion = "1.0";
-  }
-  ~SaveWorld() {
-    world.reset();
-    zeve::ZSV::ClearFilesFromCache();
-    zeve::Prefs::SetFile({});
-    Save::SaveSystem::IsLoad = false;
-  }
+  SaveWorld() { DataFolder().StartUpSaves(true); }
 
   // A fresh run of the game: new objects, the save system wakes and loads on the first frame.
   void Start(const std::function<void()>& beforeFirstFrame = {}) {
-    world.reset();
-    world = std::make_unique<zeve::test::TestWorld>();
-    zeve::Prefs::Reload();
-    zeve::GameObject& go = world->Create("Managers");
+    Restart();
+    zeve::GameObject& go = Create("Managers");
     go.SetActive(false);
     saves = &go.AddComponent<Save::SaveSystem>();
     money = &go.AddComponent<CounterSection>();
@@ -86,7 +68,7 @@ class SaveWorld {
                       {Save::SaveName::DailyTotalSummaryManager, Save::SaveSectionRef(day)}};
     if (beforeFirstFrame) beforeFirstFrame();
     go.SetActive(true);
-    world->Step();
+    Step();
   }
 
   std::filesystem::path SlotPath(int slot) const { return dir / "saves" / Save::SaveSystem::GetSaveFileName(slot); }
@@ -123,8 +105,7 @@ class SaveWorld {
     }
   }
 
-  zeve::test::TempDir dir;
-  std::unique_ptr<zeve::test::TestWorld> world;
+  const zeve::test::TempDir& dir = folder();
   Save::SaveSystem* saves = nullptr;
   CounterSection* money = nullptr;
   CounterSection* day = nullptr;

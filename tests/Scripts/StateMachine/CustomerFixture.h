@@ -22,9 +22,9 @@
 
 namespace zeve::test {
 
-struct CustomerFixture {
+struct CustomerFixture : TestWorld {
   explicit CustomerFixture(int members = 2) {
-    GameObject& tableObject = world.Create("Table");
+    GameObject& tableObject = Create("Table");
     table = &tableObject.AddComponent<Furniture::SingleInteract::TableFurniture>();
     talk = &tableObject.AddComponent<CustomerTalkInTable>();
     queue = &tableObject.AddComponent<CustomerQueueFood>();
@@ -33,11 +33,11 @@ struct CustomerFixture {
     group = std::make_shared<CustomerGroup>();
     group->table = table;
     for (int i = 0; i < members; ++i) {
-      GameObject& go = world.Create("Customer" + std::to_string(i));
+      GameObject& go = Create("Customer" + std::to_string(i));
       auto& c = go.AddComponent<CustomerBehavior>();
       c.characterAnimation = &go.AddComponent<CharacterAnimation>();
       c.bubbleChat = &go.AddComponent<BubbleChatBehavior>();
-      GameObject& bubble = world.Create("Bubble", &go);
+      GameObject& bubble = Create("Bubble", &go);
       c.bubbleChat->contextSpriteRenderer = &bubble.AddComponent<SpriteRenderer>();
       c.bubbleChat->talkingSpriteList = {Sprite::FromSvgText("TestTalk", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>")};
       c.aiMove = &go.AddComponent<AIMove>();
@@ -49,7 +49,7 @@ struct CustomerFixture {
     Furniture::SingleInteract::FoodOnTable* seats[] = {&table->leftFoodOnTable, &table->rightFoodOnTable};
     for (int i = 0; i < 2 && i < members; ++i) {
       seats[i]->customer = customers[i];
-      seats[i]->eatTimer = &world.Create("EatTimer" + std::to_string(i)).AddComponent<Furniture::SingleInteract::CustomerEatTimer>();
+      seats[i]->eatTimer = &Add<Furniture::SingleInteract::CustomerEatTimer>("EatTimer" + std::to_string(i));
     }
   }
 
@@ -67,7 +67,6 @@ struct CustomerFixture {
     return graph->Tick();
   }
 
-  TestWorld world;
   Furniture::SingleInteract::TableFurniture* table = nullptr;
   CustomerTalkInTable* talk = nullptr;
   CustomerQueueFood* queue = nullptr;

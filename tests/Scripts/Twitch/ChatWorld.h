@@ -1,7 +1,7 @@
 #pragma once
 // A streamer's chat in a tiny world: the dispatcher with its emote handler and a small command
-// table, one connected chat source, a café of stand-in viewer customers and a temporary device
-// store.
+// table, one connected chat source, a café of stand-in viewer customers and the device store in
+// the world's data folder.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Prefs/Prefs.h"
 #include "Scripts/Twitch/ChatSource.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "Scripts/Twitch/TwitchEmoji.h"
 #include "Scripts/Twitch/ViewerCafe.h"
-#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace chattest {
@@ -66,12 +64,12 @@ class StandInCafe : public ViewerCafe {
   std::vector<std::unique_ptr<StandInCustomer>> inside;
 };
 
-struct ChatWorld {
+struct ChatWorld : zeve::test::TestWorld {
   ChatWorld() {
-    zeve::Prefs::SetFile(dir / "prefs.json");
+    DataFolder();
     source.SetConnected(true);
     ViewerCafe::Register(&cafe);
-    zeve::GameObject& go = world.Create("Twitch");
+    zeve::GameObject& go = Create("Twitch");
     command = &go.AddComponent<TwitchCommand>();
     go.AddComponent<TwitchEmoji>();
     command->commandTable = {{"join", {"SpawnCustomerWithTwitch"}}, {"char", {"SetCharacter"}},
@@ -79,10 +77,7 @@ struct ChatWorld {
                              {"emote", {"SetEmoji"}},          {"noop", {}}};
     command->BindCommands();
   }
-  ~ChatWorld() {
-    ViewerCafe::Unregister(&cafe);
-    zeve::Prefs::SetFile({});
-  }
+  ~ChatWorld() { ViewerCafe::Unregister(&cafe); }
 
   ChatRecord Line(const std::string& user, const std::string& text) {
     auto record = std::make_shared<ChatMessageLab>();
@@ -97,8 +92,6 @@ struct ChatWorld {
     return names;
   }
 
-  zeve::test::TempDir dir;
-  zeve::test::TestWorld world;
   ChatSource source{"test relay"};
   StandInCafe cafe;
   TwitchCommand* command = nullptr;

@@ -55,28 +55,24 @@ class Corridor : public zeve::Path::WalkabilitySource {
   bool IsWalkable(zeve::Vector3 centre) const override { return !blocked.count(static_cast<int>(std::floor(centre.x))); }
 };
 
-class WorkBoardWorld {
+class WorkBoardWorld : public zeve::test::TestWorld {
  public:
   static constexpr int kCells = 40;
 
   WorkBoardWorld() {
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kBoardAssets)), 0);
-    zeve::GameObject& go = world.Create("Managers");
-    path = &go.AddComponent<zeve::Path::Pathfinder>();
+    Catalogue("board", kBoardAssets);
+    path = &Manager<zeve::Path::Pathfinder>();
     path->width = kCells;
     path->depth = 1;
     path->center = {kCells / 2.0f, 0.5f, 0};
     path->SetWalkabilitySource(&corridor);
     path->Scan();
-    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
-    registry = &go.AddComponent<Data::FurnitureDataManager>();
-    board = &go.AddComponent<WorkManager>();
+    grid = &Add<Grid::GridSystem>("Grid");
+    registry = &Manager<Data::FurnitureDataManager>();
+    board = &Manager<WorkManager>();
     board->isCanAddWorkToEmployee = true;
   }
-  ~WorkBoardWorld() {
-    path->SetWalkabilitySource(nullptr);
-    zeve::AssetDatabase::Clear();
-  }
+  ~WorkBoardWorld() { path->SetWalkabilitySource(nullptr); }
   WorkBoardWorld(const WorkBoardWorld&) = delete;
   WorkBoardWorld& operator=(const WorkBoardWorld&) = delete;
 
@@ -88,7 +84,7 @@ class WorkBoardWorld {
 
   template <class T>
   T& Place(const std::string& name, int cell) {
-    zeve::GameObject& go = world.Create(name);
+    zeve::GameObject& go = Create(name);
     go.transform().SetPosition(At(cell));
     T& piece = go.AddComponent<T>();
     registry->AddData(&piece);
@@ -112,7 +108,7 @@ class WorkBoardWorld {
 
   // An employee of that job standing at the cell, in the café and free.
   CharacterWorkBehavior& Hire(const std::string& name, EmployeeJob job, int cell, FarmPriority priority = FarmPriority::None) {
-    zeve::GameObject& go = world.Create(name);
+    zeve::GameObject& go = Create(name);
     go.transform().SetPosition(At(cell));
     auto& status = go.AddComponent<EmployeeStatus>();
     status.employeeJob = job;
@@ -134,7 +130,6 @@ class WorkBoardWorld {
 
   std::string Holder(const zeve::Ref<CharacterWorkBehavior>& e) const { return e ? e->gameObject().name() : "-"; }
 
-  zeve::test::TestWorld world;
   Corridor corridor;
   zeve::Path::Pathfinder* path = nullptr;
   Grid::GridSystem* grid = nullptr;

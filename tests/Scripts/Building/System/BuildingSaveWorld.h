@@ -1,6 +1,6 @@
 #pragma once
-// The building café with a real save behind it: the save system writing slot 0 into a temporary
-// save folder, the layout section with a catalogue that maps each category to its template, and
+// The building café with a real save behind it: the save system writing slot 0 into the world's
+// data folder, the layout section with a catalogue that maps each category to its template, and
 // the money and stars. CloseApp() leaves building mode as the diner app does; Save() writes the
 // slot file; Reload() drops the layout and the purse and loads them back from the file on disk.
 // Pieces() and Tiles() list what stands, for comparing the café before and after.
@@ -20,7 +20,6 @@
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
-#include "support/TempDir.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace buildingtest {
@@ -63,17 +62,10 @@ inline void PrintTo(const PieceView& p, std::ostream* os) {
 class BuildingSaveWorld : public BuildingWorld {
  public:
   BuildingSaveWorld() : BuildingWorld(kBuildingSaveAssets) {
-    zeve::Paths::SetSaveDir(dir.path());
-    zeve::Prefs::SetFile(dir / "prefs.json");
-    zeve::Prefs::Reload();
-    zeve::ZSV::ClearFilesFromCache();
-    Save::SaveSystem::IsLoad = false;
-    Save::SaveSystem::Slot = 0;
-    Save::SaveSystem::previousSlot = 0;
-    Save::SaveSystem::saveVersion = "1.0";
+    DataFolder().StartUpSaves();
     registry->furnitureManageSo = A<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
 
-    zeve::GameObject& go = world.Create("SaveSystem");
+    zeve::GameObject& go = Create("SaveSystem");
     go.SetActive(false);
     saves = &go.AddComponent<Save::SaveSystem>();
     layout = &go.AddComponent<Save::SaveFurnitureSystem>();
@@ -84,15 +76,10 @@ class BuildingSaveWorld : public BuildingWorld {
     saves->saveDic = {{Save::SaveName::InventorySo, Save::SaveSectionRef(inventory->inventorySO.get())},
                       {Save::SaveName::SaveFurniture, Save::SaveSectionRef(layout)}};
     go.SetActive(true);
-    world.Step();
-  }
-  ~BuildingSaveWorld() {
-    zeve::ZSV::ClearFilesFromCache();
-    zeve::Prefs::SetFile({});
-    Save::SaveSystem::saveVersion.clear();
+    Step();
   }
 
-  std::filesystem::path SlotFile() const { return dir / Save::SaveSystem::GetSaveFileName(0); }
+  std::filesystem::path SlotFile() { return folder() / "saves" / Save::SaveSystem::GetSaveFileName(0); }
 
   // Closes building mode as the diner app does: the path graph is rescanned over the next
   // frames, then the tables join and building mode closes, saving the layout. False when the
@@ -104,14 +91,14 @@ class BuildingSaveWorld : public BuildingWorld {
       building->CloseBuildingMode();
       closed = true;
     });
-    for (int i = 0; i < 120 && !closed; ++i) world.Step();
+    for (int i = 0; i < 120 && !closed; ++i) Step();
     return closed;
   }
 
   // A full save of slot 0 to its file.
   void Save() {
     saves->Save(false);
-    world.Step();
+    Step();
     EXPECT_TRUE(std::filesystem::is_regular_file(SlotFile())) << SlotFile();
   }
   // Drops the café (an empty new layout, no money, no stars), then loads slot 0 from its file.
@@ -119,11 +106,11 @@ class BuildingSaveWorld : public BuildingWorld {
     layout->NewGameInitData();
     inventory->inventorySO->money = 0;
     inventory->inventorySO->starPoint = 0;
-    world.Step();
+    Step();
     EXPECT_EQ(Pieces().size(), 0u) << "the café was not dropped before the load";
-    zeve::ZSV::ClearFilesFromCache();
+    zeve::ZSV::RemoveCachedFile(zeve::zsv::SaveSettings(Save::SaveSystem::GetSaveFileName(0), "tulipbox"));
     saves->LoadSaveSlot(0);
-    world.Step();
+    Step();
   }
 
   // Every registered piece, in cell order.
@@ -147,7 +134,6 @@ class BuildingSaveWorld : public BuildingWorld {
     return cell ? cell->building.get() : nullptr;
   }
 
-  zeve::test::TempDir dir;
   Save::SaveSystem* saves = nullptr;
   Save::SaveFurnitureSystem* layout = nullptr;
 };

@@ -48,6 +48,7 @@
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/Phone/UIPhone.h"
+#include "support/CafeFloor.h"
 #include "support/TestWorld.h"
 
 namespace buildingtest {
@@ -131,71 +132,70 @@ T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class BuildingWorld {
+// The building kinds and the tile styles, as one document.
+inline nlohmann::json BuildingAssets() {
+  nlohmann::json assets = nlohmann::json::parse(kBuildingAssets);
+  for (const nlohmann::json& style : TileStyleAssets()) assets["assets"].push_back(style);
+  return assets;
+}
+
+// Whether the world's sounds land on the recording back end (asked before anything can play).
+enum class Sound { None, Recorded };
+
+class BuildingWorld : public zeve::test::TestWorld {
  public:
   // extraAssets: more assets loaded with the building ones (a fixture's catalogue, layouts).
-  explicit BuildingWorld(const char* extraAssets = nullptr) {
-    zeve::Graphics::Init(zeve::GraphicsMode::None, 1280, 720);
-    nlohmann::json assets = nlohmann::json::parse(kBuildingAssets);
-    for (const nlohmann::json& style : TileStyleAssets()) assets["assets"].push_back(style);
-    std::vector<std::pair<std::string, nlohmann::json>> documents = {{"building", assets}};
-    if (extraAssets) documents.emplace_back("extra", nlohmann::json::parse(extraAssets));
-    EXPECT_EQ(zeve::AssetDatabase::LoadDocuments(documents), 0);
-    zeve::GameObject& cam = world.Create("Main Camera");
+  explicit BuildingWorld(const char* extraAssets = nullptr, Sound sound = Sound::None) : TestWorld(1.0f / 16) {
+    if (sound == Sound::Recorded) Audio();
+    Screen(1280, 720).Catalogue("building", BuildingAssets());
+    if (extraAssets) Catalogue("extra", extraAssets);
+    zeve::GameObject& cam = Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().localPosition = {-5.5f, 1.2f, 0};
     cam.AddComponent<zeve::Camera>().orthographicSize = 3.6f;
     camera = &cam.AddComponent<CameraController>();
 
-    zeve::GameObject& managers = world.Create("Managers");
-    hub = &managers.AddComponent<Controller::PlayerInputManager>();
-    state = &managers.AddComponent<Controller::GameState>();
-    phone = &managers.AddComponent<UIPhone>();
-    inventory = &managers.AddComponent<InventoryManager>();
+    hub = &Manager<Controller::PlayerInputManager>();
+    state = &Manager<Controller::GameState>();
+    phone = &Manager<UIPhone>();
+    inventory = &Manager<InventoryManager>();
     inventory->inventorySO = A<InventorySO>("Inventory");
-    registry = &managers.AddComponent<Data::FurnitureDataManager>();
-    zoneApp = &world.Create("UIZone").AddComponent<Zone::UI::UIZone>();
+    registry = &Manager<Data::FurnitureDataManager>();
+    zoneApp = &Add<Zone::UI::UIZone>("UIZone");
     phone->uiZone = zoneApp;
 
-    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
-    int id = 0;
-    for (auto [kind, width] : {std::pair{Zone::ShopZone::Diner, 10}, {Zone::ShopZone::Kitchen, 6}, {Zone::ShopZone::Farm, 8}}) {
-      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-      preset->zoneID = {id++, kind};
-      preset->gridSizeX = width;
-      preset->floorSO = A<Tessarets::LevelData::TileBaseSO>("FloorPlain");
-      preset->wallSO = A<Tessarets::LevelData::TileBaseSO>("WallPlain");
-      zones->zoneDataArray.push_back(preset);
-    }
-    zeve::GameObject& pathHolder = world.Create("Path");
+    zones = &zeve::test::AddZones(*this, {{Zone::ShopZone::Diner, 10, "FloorPlain", "WallPlain"},
+                                          {Zone::ShopZone::Kitchen, 6, "FloorPlain", "WallPlain"},
+                                          {Zone::ShopZone::Farm, 8, "FloorPlain", "WallPlain"}});
+    zeve::GameObject& pathHolder = Create("Path");
     path = &pathHolder.AddComponent<zeve::Path::Pathfinder>();
     path->width = 1;
     path->depth = 4;
     path->nodeSize = Grid::GridSystem::GetCellSize();
     path->center = {0, 1.5f * path->nodeSize.y, 0};
-    zeve::GameObject& mapsGo = world.Create("TileMap");
+    zeve::GameObject& mapsGo = Create("TileMap");
     tiles = &mapsGo.AddComponent<TileMapData::TileMapManager>();
     tiles->levelManageSo = A<Tessarets::LevelData::LevelManageSO>("Levels");
     for (auto* ref : {&tiles->tileMapWall, &tiles->tileMapFloor, &tiles->tileMapFloorPreView, &tiles->tileMapWallPreView,
                       &tiles->tileDirt, &tiles->tileDirtPreView, &tiles->tileFarmWall})
-      *ref = &world.Create("Map", &mapsGo).AddComponent<zeve::Tilemap>();
-    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
+      *ref = &Create("Map", &mapsGo).AddComponent<zeve::Tilemap>();
+    grid = &Create("Grid").AddComponent<Grid::GridSystem>();
     grid->zoneSystem = zones;
     grid->tileMapManager = tiles;
     tiles->gridSystem = grid;
     grid->CreateGrid();
 
-    zeve::GameObject& tools = world.Create("BuildingSystem");
+    zeve::GameObject& tools = Create("BuildingSystem");
     normal = &AddTool<System::BuildingModule::NormalObjectModule>(tools);
     chair = &AddTool<System::BuildingModule::ChairModule>(tools);
     farm = &AddTool<System::BuildingModule::FarmPlantAndAnimalModule>(tools);
     kitchen = &AddTool<System::BuildingModule::KitchenModule>(tools);
     tile = &AddTool<System::BuildingModule::TileModule>(tools);
-    tile->reviewSpriteRenderer = &world.Create("TilePointer", &tools).AddComponent<zeve::SpriteRenderer>();
-    tile->gridSpriteRenderer = &world.Create("TileFrame", &tools).AddComponent<zeve::SpriteRenderer>();
-    tile->priceText = &world.Create("TilePrice", &tools).AddComponent<zeve::TextRenderer>();
+    tile->reviewSpriteRenderer = &Create("TilePointer", &tools).AddComponent<zeve::SpriteRenderer>();
+    tile->gridSpriteRenderer = &Create("TileFrame", &tools).AddComponent<zeve::SpriteRenderer>();
+    tile->priceText = &Create("TilePrice", &tools).AddComponent<zeve::TextRenderer>();
     tileCopy = &AddTool<System::BuildingModule::TileCopyModule>(tools);
-    tileCopy->gridPreviewTransform = &world.Create("TileMarker", &tools).AddComponent<zeve::SpriteRenderer>();
+    tileCopy->gridPreviewTransform = &Create("TileMarker", &tools).AddComponent<zeve::SpriteRenderer>();
     AddTool<System::BuildingModule::CopyModule>(tools);
     AddTool<System::BuildingModule::KitchenCopyModule>(tools);
     AddTool<System::BuildingModule::FarmCopyModule>(tools);
@@ -209,11 +209,10 @@ class BuildingWorld {
     kitchenMove = &AddTool<System::BuildingModule::KitchenMoveModule>(tools);
     farmMove = &AddTool<System::BuildingModule::FarmMoveModule>(tools);
     building = &tools.AddComponent<BuildingSystem>();
-    world.Step();  // Start: the building system takes its clicks
+    Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
     building->isOpen = true;
   }
-  ~BuildingWorld() { zeve::AssetDatabase::Clear(); }
 
   template <class T>
   T& AddTool(zeve::GameObject& go) {
@@ -254,15 +253,15 @@ class BuildingWorld {
   // The pointer over a cell; the tools see it on the next frame.
   void PointAt(int x, int y) {
     System::ScriptedPointer::MoveTo(Grid::GridSystem::GetWorldPosition({x, y}));
-    world.Step();
+    Step();
   }
   void Press(zeve::MouseButton button = zeve::MouseButton::Left) {
     System::ScriptedPointer::Press(button);
-    world.Step();
+    Step();
   }
   void Release(zeve::MouseButton button = zeve::MouseButton::Left) {
     System::ScriptedPointer::Release(button);
-    world.Step();
+    Step();
   }
   void ClickAt(int x, int y) {
     PointAt(x, y);
@@ -282,7 +281,6 @@ class BuildingWorld {
     return n;
   }
 
-  zeve::test::TestWorld world{1.0f / 16};
   zeve::InputTestFeeder feeder{zeve::InputTestFeeder::Clock::FrameLoop};
   CameraController* camera = nullptr;
   Controller::PlayerInputManager* hub = nullptr;

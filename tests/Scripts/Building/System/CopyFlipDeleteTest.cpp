@@ -20,7 +20,6 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
-#include "support/RecordedAudio.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -49,7 +48,6 @@ const char* kMoreAssets = R"({"assets": [
   ]}}
 ]})";
 
-using zeve::test::RecordedAudio;
 
 class CopyFlipDeleteTest : public ::testing::Test {
  protected:
@@ -71,7 +69,7 @@ class CopyFlipDeleteTest : public ::testing::Test {
   zeve::SpriteRenderer* Frame(FurnitureBase* piece) { return piece->selectSpriteRenderer.Get(*piece); }
   bool Shown(FurnitureBase* piece) { return Frame(piece)->enabled(); }
   zeve::Color Colour(FurnitureBase* piece) { return Frame(piece)->color; }
-  int Denies() const { return audio.recorder->Count(zeve::AudioCall::Kind::Post, "Play_UI_Deny"); }
+  int Denies() const { return w.recorder().Count(zeve::AudioCall::Kind::Post, "Play_UI_Deny"); }
   void Tool(BuildingMode mode) { w.building->ChangeMode(mode); }
   void ReleaseAt(int x, int y) { w.ClickAt(x, y); }
   bool Placed(FurnitureBase* piece) const {
@@ -81,8 +79,7 @@ class CopyFlipDeleteTest : public ::testing::Test {
   }
   FurnitureBase* Carpet(int x, int y) { return w.Spawn("Carpet", "201_Carpet_Test", x, y); }
 
-  RecordedAudio audio;  // before the world: the player finds the engine when it wakes
-  buildingtest::BuildingWorld w{kMoreAssets};
+  buildingtest::BuildingWorld w{kMoreAssets, buildingtest::Sound::Recorded};
   zeve::LogCapture log;
   UI::UIBuilding* uiBuilding = nullptr;
   UI::UIStation* uiStation = nullptr;

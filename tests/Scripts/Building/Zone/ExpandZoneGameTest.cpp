@@ -27,8 +27,8 @@
 #include "Scripts/ScenesLoader/InitializationLoader.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "support/TestWorld.h"
-#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
 
 using namespace zeve;
 using Zone::ShopZone;
@@ -77,14 +77,12 @@ std::map<ShopZone, int> Widths() {
 }  // namespace
 
 TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterARestart) {
-  test::IsolatedSaves saveFolder;
-  AssetDatabase::LoadAll();
-  Localization::LoadAll();
+  test::TestWorld world(1.0f / 60.0f);
+  world.DataFolder().StartUpSaves().ShippedCatalogue().ShippedTexts();
   std::vector<Piece> widened;
   std::map<ShopZone, int> widths;
   int money = 0;
   {
-    test::TestWorld world(1.0f / 60.0f);
     StartScenes(world);
     NewGameStart::Run(0, "", true);
     for (int i = 0; i < 10; ++i) world.Step();
@@ -154,8 +152,7 @@ TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterA
 
   // A new run of the game reads the file from disk.
   AssetDatabase::ResetAllToDesigner();
-  ZSV::ClearFilesFromCache();
-  test::TestWorld world(1.0f / 60.0f);
+  world.Restart();
   StartScenes(world);
   ASSERT_NE(MainMenuUI::Instance, nullptr);
   MainMenuUI::Instance->Continue();

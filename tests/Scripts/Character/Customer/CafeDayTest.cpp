@@ -32,7 +32,7 @@
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "tests/Scripts/DailyTotalSummary/IsolatedSaves.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "support/TestWorld.h"
 
 using namespace zeve;
@@ -110,13 +110,10 @@ T Stored(const nlohmann::json& document, const std::string& key) {
 }
 
 TEST(CafeDay, GroupsComeInEatPayAndTheDaysTakingsAreTheirBillsAndTips) {
-  test::IsolatedSaves saveFolder;
-  AssetDatabase::LoadAll();
-  Localization::LoadAll();
-  Graphs::GraphLibrary::LoadAll();
-  const zsv::SaveSettings slot((saveFolder.saves() / Save::SaveSystem::GetSaveFileName(0)).string(), "tulipbox");
   constexpr float kStep = 1.0f / 20.0f;
   test::TestWorld world(kStep);
+  world.DataFolder().StartUpSaves().ShippedCatalogue(true).ShippedTexts();
+  const zsv::SaveSettings slot((world.folder() / "saves" / Save::SaveSystem::GetSaveFileName(0)).string(), "tulipbox");
   LogCapture log;
 
   ComponentFactory::ClearOverrides();

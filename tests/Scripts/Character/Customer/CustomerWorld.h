@@ -1,6 +1,6 @@
 #pragma once
-// A small diner for customer tests: zones, grid and path graph, the registry, the work board,
-// money and stock, impressions, the menu and the customer manager. Tables and doors are placed
+// The small diner (DinerCatalogue, CafeFloor) for customer tests: the work board, money and
+// stock, impressions, the menu and the customer manager. Tables and doors are placed
 // on cells; customers are bare characters (behaviour, impression, markers, path follower) put
 // straight into the manager's pool, so no template or graph runs.
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
-#include "support/CafePath.h"
+#include "support/CafeFloor.h"
+#include "support/DinerCatalogue.h"
 #include "support/TestWorld.h"
 #include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
@@ -42,115 +43,65 @@ using Furniture::NotInteract::DoorFurniture;
 using Furniture::SingleInteract::TableFurniture;
 using Grid::GridPosition;
 
-inline nlohmann::json Assets() {
-  using nlohmann::json;
-  return {{"assets",
-           {{{"type", "TileBaseSO"}, {"name", "Floor"}, {"fields", {{"tileID", 1}, {"tileType", "Floor"}}}},
-            {{"type", "TileBaseSO"}, {"name", "Wall"}, {"fields", {{"tileID", 1}, {"tileType", "Wall"}}}},
-            {{"type", "TableSO"}, {"name", "101_Table"}, {"fields", {{"price", 30}}}},
-            {{"type", "ChairSO"}, {"name", "111_Chair"}, {"fields", {{"price", 7}}}},
-            {{"type", "DoorSO"}, {"name", "121_Door"}, {"fields", {{"blocksPath", false}}}},
-            {{"type", "CookingStationDataSO"}, {"name", "Stove"}, {"fields", json::object()}},
-            {{"type", "IngredientData"}, {"name", "Egg"}, {"fields", json::object()}},
-            {{"type", "IngredientData"}, {"name", "Leek"}, {"fields", json::object()}},
-            {{"type", "MenuData"}, {"name", "FriedEgg"},
-             {"fields", {{"cookingStationDataSo", "Stove"}, {"ingredients", {"Egg"}}, {"basePrice", 20}, {"eatingDuration", 6},
-                         {"isAvailableForSale", true}, {"isUnlock", true}}}},
-            {{"type", "MenuData"}, {"name", "LeekSoup"},
-             {"fields", {{"cookingStationDataSo", "Stove"}, {"ingredients", {"Leek"}}, {"basePrice", 30}, {"eatingDuration", 6},
-                         {"isAvailableForSale", true}, {"isUnlock", true}}}},
-            {{"type", "InventorySO"}, {"name", "Inventory"},
-             {"fields", {{"money", 100}, {"allIngredientData", {{{"ingredientDataSO", "Egg"}, {"availableAmount", 20}},
-                                                                {{"ingredientDataSO", "Leek"}, {"availableAmount", 20}}}}}}},
-            {{"type", "ImpressionDataSO"}, {"name", "Impression"}, {"fields", json::object()}}}}};
-}
-
 template <class T>
 T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class CustomerWorld {
+class CustomerWorld : public zeve::test::TestWorld {
  public:
   CustomerWorld() {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(Assets()), 0);
-    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
-    auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-    preset->zoneID = {0, Zone::ShopZone::Diner};
-    preset->gridSizeX = 14;
-    preset->floorSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Floor");
-    preset->wallSO = zeve::AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Wall");
-    zones->zoneDataArray.push_back(preset);
-    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
-    grid->zoneSystem = zones;
-    grid->CreateGrid();
-    zeve::GameObject& managers = world.Create("Managers");
-    registry = &managers.AddComponent<Data::FurnitureDataManager>();
-    board = &managers.AddComponent<WorkManager>();
-    inventory = &managers.AddComponent<InventoryManager>();
+    board = &Manager<WorkManager>();
+    inventory = &Manager<InventoryManager>();
     inventory->inventorySO = A<InventorySO>("Inventory");
-    impressions = &managers.AddComponent<ImpressionRecordManager>();
+    impressions = &Manager<ImpressionRecordManager>();
     impressions->impressionDataSo = A<ImpressionDataSO>("Impression");
-    menus = &managers.AddComponent<MenuManager>();
+    menus = &Manager<MenuManager>();
     menus->allMenu = {A<MenuData>("FriedEgg"), A<MenuData>("LeekSoup")};
-    clock = &managers.AddComponent<TimeCircleManager>();
+    clock = &Manager<TimeCircleManager>();
     clock->timeType = TimeType::Open;
-    customers = &managers.AddComponent<CustomerManager>();
+    customers = &Manager<CustomerManager>();
     customers->activateCustomerDuration = 1;
     customers->randomSpawnRangeList = {{2, 2}};
-    world.Step();
+    Step();
   }
-  ~CustomerWorld() { zeve::AssetDatabase::Clear(); }
-  CustomerWorld(const CustomerWorld&) = delete;
-  CustomerWorld& operator=(const CustomerWorld&) = delete;
 
   template <class Piece>
   Piece& Put(const char* kind, GridPosition at,
              Tessarets::FurnitureData::FurnitureSize size = Tessarets::FurnitureData::FurnitureSize::X1Y1) {
-    Piece& piece = world.Create(kind).AddComponent<Piece>();
-    piece.furnitureSize = size;
-    piece.ChangeFurnitureBaseSo(zeve::AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
-    piece.transform().SetPosition(Grid::GridSystem::GetWorldPosition(at));
-    EXPECT_TRUE(piece.SetupGrid(false));
-    registry->AddData(&piece);
-    return piece;
+    return floor.Put<Piece>(kind, at, size);
   }
   // A two-column table with a chair at each side `chairs` asks for (0, 1: the left seat, 2), each
   // seat with its dish picture and eating timer.
   TableFurniture& Table(GridPosition at, int chairs = 2) {
-    TableFurniture& t = Put<TableFurniture>("101_Table", at, Tessarets::FurnitureData::FurnitureSize::X2Y1);
+    TableFurniture& t = floor.Table(at, chairs);
     for (int i = 0; i < 2; ++i) {
-      FoodOnTable(t, i).dishOnTable = &world.Create("Dish", &t.gameObject()).AddComponent<DishOnTable>();
+      FoodOnTable(t, i).dishOnTable = &Add<DishOnTable>("Dish", &t.gameObject());
       FoodOnTable(t, i).dishOnTable->table = &t;
       FoodOnTable(t, i).dishOnTable->dishIndex = i;
-      auto& timer = world.Create("Timer", &t.gameObject()).AddComponent<Furniture::SingleInteract::CustomerEatTimer>();
+      auto& timer = Add<Furniture::SingleInteract::CustomerEatTimer>("Timer", &t.gameObject());
       timer.tableFurniture = &t;
       timer.timerIndex = i;
       FoodOnTable(t, i).eatTimer = &timer;
     }
-    if (chairs >= 1) Put<ChairFurniture>("111_Chair", {at.x + 1, at.y});
-    if (chairs >= 2) Put<ChairFurniture>("111_Chair", {at.x - 2, at.y});
     return t;
   }
   static Furniture::SingleInteract::FoodOnTable& FoodOnTable(TableFurniture& t, int i) { return t.Seat(i); }
   // Path graph, chairs and the host pass, as a layout load ends; a stove makes the dishes cookable.
   void Settle() {
     if (!stove) {
-      stove = &world.Create("Stove").AddComponent<Furniture::MultiInteract::CookingCounterFurniture>();
+      stove = &Create("Stove").AddComponent<Furniture::MultiInteract::CookingCounterFurniture>();
       stove->cookingStationData = A<CookingStationDataSO>("Stove");
       registry->AddData(stove);
     }
-    path.Rescan();
-    for (auto& t : registry->allTableList) t->SetupChair();
-    registry->SetupTableHost();
+    floor.Settle();
   }
 
   // A bare customer character in the pool.
   CustomerBehavior& Pooled(const std::string& name) {
-    zeve::GameObject& go = world.Create(name);
-    world.Create("Target", &go);
-    world.Create("OldGrid", &go);
+    zeve::GameObject& go = Create(name);
+    Create("Target", &go);
+    Create("OldGrid", &go);
     auto& points = go.AddComponent<MovementPoint>();
     points.target = go.FindChild("Target");
     points.oldGrid = go.FindChild("OldGrid");
@@ -167,7 +118,7 @@ class CustomerWorld {
 
   // A waiter carrying the order's dish to its table, with the order in the serve list.
   CharacterWorkBehavior& Waiter(const std::string& name = "Waiter") {
-    return world.Create(name).AddComponent<CharacterWorkBehavior>();
+    return Create(name).AddComponent<CharacterWorkBehavior>();
   }
   void Serve(TableFurniture& table, CharacterWorkBehavior& waiter, const FoodOrderRef& order) {
     order->SetEmployee(&waiter);
@@ -198,11 +149,10 @@ class CustomerWorld {
     });
   }
 
-  zeve::test::TestWorld world;
-  zeve::test::CafePath path{world.Create("Path")};
-  Zone::Data::ZoneSystem* zones = nullptr;
-  Grid::GridSystem* grid = nullptr;
-  Data::FurnitureDataManager* registry = nullptr;
+  zeve::test::CafeFloor floor{Screen().Catalogue("diner", zeve::test::DinerCatalogue()), zeve::test::SmallDiner()};
+  Zone::Data::ZoneSystem* zones = floor.zones;
+  Grid::GridSystem* grid = floor.grid;
+  Data::FurnitureDataManager* registry = floor.registry;
   WorkManager* board = nullptr;
   InventoryManager* inventory = nullptr;
   ImpressionRecordManager* impressions = nullptr;

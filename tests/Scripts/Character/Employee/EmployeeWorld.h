@@ -37,24 +37,19 @@ inline EmployeeData Record(int id, EmployeeJob job = EmployeeJob::Waiter, int ta
 class EmployeeWorld : public kitchenchain::KitchenChainWorld {
  public:
   EmployeeWorld() {
-    // The building and kitchen assets again, with the team's: a load replaces what was there.
-    nlohmann::json building = nlohmann::json::parse(buildingtest::kBuildingAssets);
-    for (const nlohmann::json& style : buildingtest::TileStyleAssets()) building["assets"].push_back(style);
-    EXPECT_EQ(zeve::AssetDatabase::LoadDocuments({{"building", building},
-                                                  {"extra", nlohmann::json::parse(kitchenchain::kChainAssets)},
-                                                  {"team", nlohmann::json::parse(kTeamAssets)}}),
-              0);
+    // The building and kitchen assets load again with the team's.
+    w.Catalogue("team", kTeamAssets);
     team = kitchenchain::A<EmployeeTeamSO>("Team");
     // Walked through, as the game's doors are: employees come in over the door's cell.
     if (auto* kind = kitchenchain::A<Tessarets::FurnitureData::FurnitureBaseSO>("121_Door_Test")) kind->blocksPath = false;
     door = dynamic_cast<Furniture::NotInteract::DoorFurniture*>(w.Spawn("Door", "121_Door_Test", 0, 1));
-    zeve::GameObject& go = w.world.Create("EmployeeManager");
+    zeve::GameObject& go = w.Create("EmployeeManager");
     clock = &go.AddComponent<TimeCircleManager>();
     manager = &go.AddComponent<EmployeeManager>();
     manager->employeeTeam = team;
     manager->employeePayment = kitchenchain::A<EmployeePayment>("Pay");
     go.AddComponent<EmployeeStatusData>();
-    w.world.Step();
+    w.Step();
   }
 
   // A record in the team's active list, in the café and free.

@@ -8,6 +8,7 @@
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
+#include "support/TestWorld.h"
 
 namespace looktest {
 
@@ -51,12 +52,12 @@ inline nlohmann::json CatalogueAssets() {
   return {{"assets", assets}};
 }
 
-class LookCatalogueTest : public ::testing::Test {
+class LookCatalogueTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     nlohmann::json all = CatalogueAssets();
     for (const auto& a : extraAssets) all["assets"].push_back(a);
-    ASSERT_EQ(zeve::AssetDatabase::LoadJson(all), 0);
+    Catalogue("looks", std::move(all));
     looks = zeve::AssetDatabase::Get<Tessarets::EmployeeData::EmployeeAppearanceSO>("Looks");
     ASSERT_NE(looks, nullptr);
   }

@@ -61,8 +61,7 @@ class CandidateTest : public looktest::LookCatalogueTest {
     manager->employeeAppearanceSo = looks;
     manager->newEmployEmployeeData = candidate;
   }
-  zeve::test::TempDir dir;
-  zeve::test::TestWorld world;
+  const zeve::test::TempDir& dir = folder();
   NewEmployEmployeeData* candidate = nullptr;
   EmployeeManager* manager = nullptr;
 };

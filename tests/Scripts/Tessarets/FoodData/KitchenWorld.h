@@ -73,25 +73,23 @@ T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class KitchenWorld {
+class KitchenWorld : public zeve::test::TestWorld {
  public:
   KitchenWorld() {
-    EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(kKitchenAssets)), 0);
-    zeve::GameObject& go = world.Create("Managers");
-    inventory = &go.AddComponent<InventoryManager>();
+    Catalogue("kitchen", kKitchenAssets);
+    inventory = &Manager<InventoryManager>();
     inventory->inventorySO = A<InventorySO>("Inventory");
-    menus = &go.AddComponent<MenuManager>();
+    menus = &Manager<MenuManager>();
     menus->menuForSell = A<MenuCollection>("Menu");
-    registry = &go.AddComponent<Data::FurnitureDataManager>();
-    achievements = &go.AddComponent<AchievementManager>();
+    registry = &Manager<Data::FurnitureDataManager>();
+    achievements = &Manager<AchievementManager>();
     achievements->updateAchievement.Add([this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
       if (type == AchievementManager::AchievementType::Unlock) ++unlockEvents;
     });
-    phone = &go.AddComponent<UIPhone>();
-    newMenu = &world.Create("NewMenu", &go).AddComponent<NewMenuUI>();
+    phone = &Manager<UIPhone>();
+    newMenu = &Add<NewMenuUI>("NewMenu", &phone->gameObject());
     phone->newMenuUI = newMenu;
   }
-  ~KitchenWorld() { zeve::AssetDatabase::Clear(); }
 
   void Stock(const std::string& ingredient, int amount) {
     inventory->inventorySO->GetIngredientDataGroup(A<IngredientData>(ingredient))->availableAmount = amount;
@@ -100,13 +98,13 @@ class KitchenWorld {
     return inventory->inventorySO->GetIngredientDataGroup(A<IngredientData>(ingredient))->availableAmount;
   }
   Furniture::MultiInteract::CookingCounterFurniture& PlaceCooking(const std::string& station) {
-    auto& c = world.Create("Counter").AddComponent<Furniture::MultiInteract::CookingCounterFurniture>();
+    auto& c = Add<Furniture::MultiInteract::CookingCounterFurniture>("Counter");
     c.cookingStationData = A<CookingStationDataSO>(station);
     registry->AddData(&c);
     return c;
   }
   void PlaceProcessing(const std::string& station) {
-    auto& c = world.Create("Counter").AddComponent<Furniture::SingleInteract::PreparationCounterFurniture>();
+    auto& c = Add<Furniture::SingleInteract::PreparationCounterFurniture>("Counter");
     c.processedStationData = A<ProcessedStationDataSO>(station);
     registry->AddData(&c);
   }
@@ -116,7 +114,6 @@ class KitchenWorld {
     s->Unlock();
   }
 
-  zeve::test::TestWorld world;
   InventoryManager* inventory = nullptr;
   MenuManager* menus = nullptr;
   Data::FurnitureDataManager* registry = nullptr;

@@ -47,9 +47,9 @@ class StationPopupTest : public ::testing::Test, public KitchenChainWorld {
   std::string Sounds() {
     std::string out;
     for (const auto& [event, name] : {std::pair{"Play_UI_Select", "select"}, std::pair{"Play_UI_Deny", "deny"}})
-      for (int i = audio.Posts(event) - heard[name]; i > 0; --i) out += std::string(out.empty() ? "" : " ") + name;
-    heard["select"] = audio.Posts("Play_UI_Select");
-    heard["deny"] = audio.Posts("Play_UI_Deny");
+      for (int i = w.Posts(event) - heard[name]; i > 0; --i) out += std::string(out.empty() ? "" : " ") + name;
+    heard["select"] = w.Posts("Play_UI_Select");
+    heard["deny"] = w.Posts("Play_UI_Deny");
     return out;
   }
   // Which pop-up is on show: the counter's object name, "dish", or "none".

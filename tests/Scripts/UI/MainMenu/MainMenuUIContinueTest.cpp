@@ -23,8 +23,8 @@ TEST(MainMenuUIContinueTest, StartsADayOnlyFromAReallyClosedCafeThatMayOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DayCycleWorld w(1.0f / 60.0f);
-    GameObject& menuObject = w.world->Create("MainMenu");
-    GameObject& page = w.world->Create("TitleScreen", &menuObject);
+    GameObject& menuObject = w.world.Create("MainMenu");
+    GameObject& page = w.world.Create("TitleScreen", &menuObject);
     auto& menu = menuObject.AddComponent<MainMenuUI>();
     menu.panel = &page;
     menu.OpenFirst();

@@ -47,7 +47,7 @@ struct TitleWorld {
   }
 
   void Build() {
-    zeve::test::TestWorld& world = *w.world;
+    zeve::test::TestWorld& world = w;
     auto rect = [](zeve::GameObject& go) -> zeve::GameObject& {
       zeve::RectTransform::Ensure(go);
       return go;
@@ -104,13 +104,13 @@ struct TitleWorld {
 
   // Presses the open confirm window's yes or no button, as the player does, and lets it close.
   void Answer(bool yes) {
-    w.world->StepSeconds(0.5f);  // the window's buttons wake once it has popped in
+    w.StepSeconds(0.5f);  // the window's buttons wake once it has popped in
     (yes ? confirm->confirmButton : confirm->cancelButton).get()->onClick.Invoke();
-    w.world->StepSeconds(0.5f);
+    w.StepSeconds(0.5f);
   }
   // Runs every step of a transition that has started.
   void FinishTransition() {
-    for (int i = 0; i < 240 && transition->IsRunning(); ++i) w.world->Step();
+    for (int i = 0; i < 240 && transition->IsRunning(); ++i) w.Step();
   }
   // A slot file of this version with money, day and a name, as a save of another run would be.
   void WriteCafe(int slot, int money, const std::string& name = "Tulip Box", const std::string& version = "1.0") {

@@ -20,7 +20,6 @@
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/TestApps.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
-#include "support/TempDir.h"
 
 namespace zeve::test {
 ZEVE_REGISTER_COMPONENT(TestApp);
@@ -82,7 +81,7 @@ class UIPhoneTest : public UIFixture {
  protected:
   void SetUp() override {
     UIFixture::SetUp();
-    Prefs::SetFile(dir / "prefs.json");
+    DataFolder();
     input = &world.Create("Input").AddComponent<Controller::PlayerInputManager>();
     MakePhone();
   }
@@ -113,7 +112,6 @@ class UIPhoneTest : public UIFixture {
   }
   void PressOpenButton() { phone->openButton.get()->onClick.Invoke(); }
 
-  TempDir dir;
 
  public:
   Controller::PlayerInputManager* input = nullptr;

@@ -14,10 +14,10 @@ using namespace zeve::test;
 namespace {
 struct Buttons {
   explicit Buttons(DayCycleWorld& w) {
-    GameObject& root = w.world->Create("OpenClose");
+    GameObject& root = w.world.Create("OpenClose");
     root.SetActive(false);
-    open = &w.world->Create("Open", &root).AddComponent<CustomButton>();
-    close = &w.world->Create("Close", &root).AddComponent<CustomButton>();
+    open = &w.world.Create("Open", &root).AddComponent<CustomButton>();
+    close = &w.world.Create("Close", &root).AddComponent<CustomButton>();
     ui = &root.AddComponent<OpenAndCloseRestaurantButtonUI>();
     ui->openCustomButton = open;
     ui->closeCustomButton = close;
