@@ -35,11 +35,6 @@ void TestWorld::ResetServices(Scope scope) {
   Save::SaveSystem::Slot = 0;
   Save::SaveSystem::previousSlot = 0;
   Save::SaveSystem::saveVersion.clear();
-  if (scope == Scope::NewFolder) return;
-  AssetDatabase::Clear();
-  Graphs::GraphLibrary::Clear();
-  Localization::Clear();
-  Prefs::SetFile({});
 }
 
 TestWorld& TestWorld::Seed(std::uint64_t seed) {

@@ -1,8 +1,8 @@
 #pragma once
 // TestWorld: the one world every test builds on. It starts with an empty runtime, an empty scene
 // and the seed 1234; at its end the scene's objects die first, then what its pieces set up goes.
-// After every test the runner puts the engine's state and every service back as a new process
-// has them (EngineState::Reset, ResetServices), so no test resets a service itself. A test asks
+// After every test the runner puts the engine's state, and so every service, back as a new process
+// has them (EngineState::Reset), so no test resets a service itself. A test asks
 // only for the pieces it needs, each once, in the order the game would have them:
 //
 //   TestWorld world;
@@ -118,11 +118,11 @@ class TestWorld {
   // Fixtures' tests reach the world they derive from as `world`, as they did when it was a member.
   TestWorld& world = *this;
 
-  // The services the engine's state does not hold yet, back to their start: All after every test
-  // (the runner), NewFolder for a new data folder (the save switches and the file cache), NewRun
-  // for a second run of the game (what it reads again: the files and the preferences).
-  enum class Scope { All, NewFolder, NewRun };
-  static void ResetServices(Scope scope = Scope::All);
+  // Within one test, what a fresh start would find again (the runner's reset of the engine's
+  // state covers the rest after every test): NewFolder for a new data folder (the save switches
+  // and the file cache), NewRun for a second run of the game (the files and the preferences).
+  enum class Scope { NewFolder, NewRun };
+  static void ResetServices(Scope scope);
 
  private:
   GameObject& managers();

@@ -11,13 +11,11 @@
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
-#include "support/TestWorld.h"
 
 namespace {
 class ResetEngineAfterEachTest : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override {
     zeve::EngineState::Reset();
-    zeve::test::TestWorld::ResetServices();
   }
 };
 }  // namespace
