@@ -194,18 +194,14 @@ void BackgroundManager::Awake() {
 
 void BackgroundManager::ListenToLocation() {
   LocationManager* locations = LocationManager::Instance;
-  if (!locations || locations_) return;
-  locations_ = locations;
-  movedToken_ = locations->OnLocationChanged.Add([this] { PlayChangeBackground(); });
-  landToken_ = locations->OnLocationLandReady.Add([this](const LocationDataSO* l) { SetLocationMoreLand(l); });
+  if (!locations || moved_) return;
+  moved_ = locations->OnLocationChanged.Subscribe([this] { PlayChangeBackground(); });
+  landReady_ = locations->OnLocationLandReady.Subscribe([this](const LocationDataSO* l) { SetLocationMoreLand(l); });
 }
 
 void BackgroundManager::OnDestroy() {
-  if (LocationManager* locations = locations_.get()) {
-    locations->OnLocationChanged.Remove(movedToken_);
-    locations->OnLocationLandReady.Remove(landToken_);
-  }
-  locations_ = nullptr;
+  moved_.Reset();
+  landReady_.Reset();
   Singleton::OnDestroy();
 }
 

@@ -92,7 +92,5 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   void ShowSeasonOnLand();
 
   const LocationDataSO* landLocation_ = nullptr;  // a data asset, alive for the whole run
-  zeve::Ref<LocationManager> locations_;
-  zeve::Action<>::Token movedToken_ = 0;
-  zeve::Action<const LocationDataSO*>::Token landToken_ = 0;
+  zeve::Subscription moved_, landReady_;  // to the location manager
 };

@@ -30,14 +30,12 @@ void CameraController::Start() {
 
 void CameraController::ListenToGrid() {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
-  if (!grid || grid_) return;
-  grid_ = grid;
-  rangeToken_ = grid->OnPanRangeChanged.Add([this](zeve::Vector2 range) { SetCameraLimitXPosition(range); });
+  if (!grid || panRange_) return;
+  panRange_ = grid->OnPanRangeChanged.Subscribe([this](zeve::Vector2 range) { SetCameraLimitXPosition(range); });
 }
 
 void CameraController::OnDestroy() {
-  if (Grid::GridSystem* grid = grid_.get()) grid->OnPanRangeChanged.Remove(rangeToken_);
-  grid_ = nullptr;
+  panRange_.Reset();
   if (playerInput) playerInput->Disable();
   Singleton::OnDestroy();
 }

@@ -55,6 +55,5 @@ class CameraController : public Singleton<CameraController> {
   // The grid hands the pan range whenever it changes; it wakes after us, so we listen from Start.
   void ListenToGrid();
   bool hasLimits_ = false;
-  zeve::Ref<Grid::GridSystem> grid_;
-  zeve::Action<zeve::Vector2>::Token rangeToken_ = 0;
+  zeve::Subscription panRange_;  // to the grid
 };

@@ -75,8 +75,7 @@ void SaveSystem::Awake() {
 
 void SaveSystem::OnDestroy() {
   zeve::Application::RemoveWantsToQuit(quitToken_);
-  if (BuildingSystem* building = buildingMode_.get()) building->OnBuildingModeClosed.Remove(buildingClosedToken_);
-  buildingMode_ = nullptr;
+  buildingClosed_.Reset();
   Singleton::OnDestroy();
 }
 
@@ -107,10 +106,8 @@ void SaveSystem::OrderRegistry() {
 
 // The start-up load, on the first frame.
 void SaveSystem::Start() {
-  if (BuildingSystem* building = BuildingSystem::Instance) {
-    buildingMode_ = building;
-    buildingClosedToken_ = building->OnBuildingModeClosed.Add([this] { SaveFurniture(); });
-  }
+  if (BuildingSystem* building = BuildingSystem::Instance)
+    buildingClosed_ = building->OnBuildingModeClosed.Subscribe([this] { SaveFurniture(); });
   if (!IsLoad) return;
   isSaveSameVersion = true;
   PointAtCurrentSlot();

@@ -204,8 +204,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   long fullSaves_ = 0;  // full saves that wrote their file, for the quit's report
   int unloadedSlot_ = -1;  // a slot whose load failed while the world shows a partial café
   zeve::Action<>::Token quitToken_ = 0;
-  zeve::Ref<BuildingSystem> buildingMode_;  // whose closing saves the layout
-  zeve::Action<>::Token buildingClosedToken_ = 0;
+  zeve::Subscription buildingClosed_;  // building mode's closing saves the layout
   mutable std::vector<std::string> warnedMissing_;
 };
 
