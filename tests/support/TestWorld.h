@@ -2,7 +2,7 @@
 // A tiny world for tests: resets the runtime, gives an empty scene and steps frames.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/ComponentFactoryDecl.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"

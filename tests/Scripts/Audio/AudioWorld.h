@@ -2,6 +2,7 @@
 // A test world with the game's own audio data on the recording back end and a fresh
 // preferences file. Step() runs a frame and then the engine's per-frame render.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Audio/AudioEngine.h"

@@ -2,6 +2,7 @@
 // Points the save folder and the preferences file at a temporary folder for one test, with the
 // save system's switches at their start-up values; puts everything back when it ends.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Paths.h"

@@ -6,6 +6,7 @@
 
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
