@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 

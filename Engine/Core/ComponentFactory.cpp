@@ -1,6 +1,7 @@
 #include "Engine/Core/ComponentFactory.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/EngineState.h"

@@ -12,9 +12,14 @@
 // hold, is logged with where it came from (see FieldSource) and skipped.
 // Enums read from numbers, or from names when the enum has NLOHMANN_JSON_SERIALIZE_ENUM.
 // The macros also list the field names, so a run's overrides can be checked before the game starts.
+//
+// A class's field list needs no more than the JSON library's declarations: the reading itself is
+// in FieldsRead.h, which the unit that registers the class includes (ComponentFactory.h and
+// AssetDatabase's registration do), so only the units that read JSON parse the whole library.
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/detail/macro_scope.hpp>  // NLOHMANN_JSON_PASTE, which spells out the field lists
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -40,67 +45,29 @@ class FieldSource {
 };
 
 namespace detail {
-// A JSON number that fits T; nlohmann's own conversion would wrap or be undefined.
-template <class T>
-bool NumberFits(const nlohmann::json& j) {
-  if (!j.is_number()) return true;  // the conversion itself reports the wrong type
-  if constexpr (std::is_integral_v<T>) {
-    if (j.is_number_float()) {
-      double d = j.get<double>();
-      return std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-             d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-    }
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    std::int64_t v = j.get<std::int64_t>();
-    if constexpr (std::is_unsigned_v<T>) return v >= 0 && static_cast<std::uint64_t>(v) <= std::numeric_limits<T>::max();
-    return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-           v <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
-  } else if constexpr (std::is_floating_point_v<T>) {
-    double d = j.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
-  }
-  return true;
-}
+// Reads the members a class lists with ZEVE_FIELDS (defined in FieldsRead.h).
+template <class C>
+struct FieldReader {
+  static void Read(const nlohmann::json& j, C& object);
+  // Compiles into the calling unit the readers of C's fields and of the bases it reads first.
+  static bool Keep();
+};
 }  // namespace detail
-
-template <class T>
-void ReadField(const nlohmann::json& j, const char* key, T& value) {
-  if (!j.is_object()) return;
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  auto complain = [&](const std::string& why) {
-    const std::string& where = FieldSource::Current();
-    Log::Error(std::string("Designer value '") + key + "' is not readable: " + why +
-               (where.empty() ? "" : " (" + where + ")") + "; the default is kept");
-  };
-  try {
-    if constexpr (std::is_enum_v<T>) {
-      if (it->is_number_integer()) {
-        if (!detail::NumberFits<std::underlying_type_t<T>>(*it)) return complain("the number is out of range");
-        value = static_cast<T>(it->template get<std::underlying_type_t<T>>());
-        return;
-      }
-    }
-    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-      if (!detail::NumberFits<T>(*it)) return complain("the number is out of range");
-    }
-    value = it->template get<T>();
-  } catch (const std::exception& e) {
-    complain(e.what());
-  }
-}
 
 }  // namespace zeve
 
+// Hand-written readers list their members with ZEVE_READ_ONE_FIELD and include FieldsRead.h.
 #define ZEVE_READ_ONE_FIELD(member) ::zeve::ReadField(zeve_fields_, #member, member);
 #define ZEVE_NAME_ONE_FIELD(member) zeve_names_.push_back(#member);
+#define ZEVE_VISIT_ONE_FIELD(member) zeve_visit_(#member, member);
 
 // ZeveListFields adds the names read and returns whether the list is complete (a class with a
 // hand-written Deserialize and no list of its own makes it incomplete).
 #define ZEVE_FIELDS(...)                                                 \
   void Deserialize(const nlohmann::json& zeve_fields_) override {        \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, __VA_ARGS__)) \
+    ::zeve::detail::FieldReader<std::remove_reference_t<decltype(*this)>>::Read(zeve_fields_, *this); \
   }                                                                      \
+  ZEVE_FIELDS_VISIT_(void, __VA_ARGS__)                                  \
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {    \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, __VA_ARGS__)) \
     return true;                                                         \
@@ -109,10 +76,22 @@ void ReadField(const nlohmann::json& j, const char* key, T& value) {
 #define ZEVE_FIELDS_WITH_BASE(Base, ...)                                 \
   void Deserialize(const nlohmann::json& zeve_fields_) override {        \
     Base::Deserialize(zeve_fields_);                                     \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, __VA_ARGS__)) \
+    ::zeve::detail::FieldReader<std::remove_reference_t<decltype(*this)>>::Read(zeve_fields_, *this); \
   }                                                                      \
+  ZEVE_FIELDS_VISIT_(Base, __VA_ARGS__)                                  \
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {    \
     const bool zeve_known_ = Base::ZeveListFields(zeve_names_);          \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, __VA_ARGS__)) \
     return zeve_known_;                                                  \
+  }
+
+// The class's own members in list order, for FieldReader; Base names the class whose fields are
+// read first (void for none), so the registration can keep that reader too.
+#define ZEVE_FIELDS_VISIT_(Base, ...)                                    \
+  using ZeveFieldsBase_ = Base;                                          \
+  template <class>                                                       \
+  friend struct ::zeve::detail::FieldReader;                             \
+  template <class ZeveVisit_>                                            \
+  void ZeveEachField(ZeveVisit_&& zeve_visit_) {                         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, __VA_ARGS__)) \
   }

@@ -1,5 +1,6 @@
 #include "Engine/Core/JsonRead.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 

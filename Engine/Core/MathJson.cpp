@@ -1,5 +1,7 @@
 #include "Engine/Core/MathJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace zeve {
 using nlohmann::json;
 

@@ -5,7 +5,8 @@
 //   Color32 [r, g, b, a] in 0..255 or a "#RRGGBB[AA]" string
 //   Quaternion [x, y, z, w] or {"z": degrees} for a turn about z
 // A malformed value throws nlohmann's type error, which ReadField logs and skips.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "Engine/Core/Math.h"
 

@@ -10,7 +10,7 @@
 // T is GameObject, Transform or a component type (the first T on that object). The path is
 // resolved on first use and the answer kept as a weak handle; a path that finds nothing is logged
 // once and reads null. Code may also assign an object directly.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -81,9 +81,10 @@ class SceneRef {
   bool resolved_ = false;
 };
 
-template <class T>
-void from_json(const nlohmann::json& j, SceneRef<T>& ref) {
-  ref = j.is_null() ? SceneRef<T>() : SceneRef<T>(j.get<std::string>());
+// A template on the JSON type, so that only units that read one need the whole JSON library.
+template <class BasicJsonType, class T>
+void from_json(const BasicJsonType& j, SceneRef<T>& ref) {
+  ref = j.is_null() ? SceneRef<T>() : SceneRef<T>(j.template get<std::string>());
 }
 
 }  // namespace zeve

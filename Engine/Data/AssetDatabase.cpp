@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "Engine/Core/EngineState.h"
@@ -189,6 +190,8 @@ int AssetDatabase::LoadFrom(const fs::path& folder) {
   std::vector<std::pair<std::string, nlohmann::json>> documents = AssetFileReader::Read(folder, problems);
   return problems + LoadDocuments(documents);
 }
+
+int AssetDatabase::LoadJson(const nlohmann::json& document) { return LoadDocuments({{"<memory>", document}}); }
 
 int AssetDatabase::LoadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& documents) {
   int problems = 0;

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +36,7 @@ class AssetDatabase {
   static int LoadFrom(const std::filesystem::path& folder);
   // Same as loading files, from documents already parsed; `source` names each in messages.
   static int LoadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& documents);
-  static int LoadJson(const nlohmann::json& document) { return LoadDocuments({{"<memory>", document}}); }
+  static int LoadJson(const nlohmann::json& document);
   // Adds one asset made at run time (an entry of the document form) to those loaded, read and
   // checked as a file's would be. Null (logged) when it is not added: a taken name, an unknown
   // type, fields that do not read or references to no asset. It lives until the next load or
@@ -103,5 +103,6 @@ class AssetDatabase {
   static_assert(!std::is_abstract_v<Type>,                                                                 \
                 #Type " is abstract: list its designer members with ZEVE_ASSET_FIELDS(...) "               \
                       "(or ZEVE_ASSET_NO_FIELDS())");                                                      \
-  [[maybe_unused]] static const bool zeve_asset_registered_##Type = ::zeve::AssetDatabase::RegisterType(  \
+  [[maybe_unused]] static const bool zeve_asset_registered_##Type =                                        \
+      ::zeve::detail::FieldReader<Type>::Keep() && ::zeve::AssetDatabase::RegisterType(                    \
       #Type, []() -> std::unique_ptr<::zeve::DataAsset> { return std::make_unique<Type>(); })

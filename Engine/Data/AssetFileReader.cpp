@@ -1,6 +1,7 @@
 #include "Engine/Data/AssetFileReader.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"

@@ -5,7 +5,7 @@
 // Read inside an asset's fields, a name that is unknown or of another type is reported at load.
 // Main thread only (it caches).
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 
@@ -64,18 +64,19 @@ class AssetRef {
   mutable std::uint32_t generation_ = 0;  // 0: never resolved
 };
 
-template <class T>
-void from_json(const nlohmann::json& j, AssetRef<T>& ref) {
+// Templates on the JSON type, so that only units that read or write one need the whole library.
+template <class BasicJsonType, class T>
+void from_json(const BasicJsonType& j, AssetRef<T>& ref) {
   if (j.is_null()) {
     ref = AssetRef<T>();
     return;
   }
-  ref = AssetRef<T>(j.get<std::string>());  // anything but a string is a type error
+  ref = AssetRef<T>(j.template get<std::string>());  // anything but a string is a type error
   if (!ref.empty()) detail::NoteAssetReference(ref.name(), &detail::IsAssetOf<T>, &DottedTypeName<T>);
 }
 
-template <class T>
-void to_json(nlohmann::json& j, const AssetRef<T>& ref) {
+template <class BasicJsonType, class T>
+void to_json(BasicJsonType& j, const AssetRef<T>& ref) {
   if (ref.empty())
     j = nullptr;
   else

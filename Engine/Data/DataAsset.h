@@ -27,7 +27,7 @@
 //   };
 //   ZEVE_ASSET_FIELDS_DEFINE(MenuData, station, level)    // MenuData.cpp
 //   ZEVE_ASSET_FIELDS_DEFINE_WITH_BASE(Kind, Base, ...)   // for a kind of another asset type
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>

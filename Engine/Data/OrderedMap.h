@@ -6,7 +6,8 @@
 //
 // Lookups are linear and return the first entry with the key; these maps are small.
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,15 +66,16 @@ class OrderedMap {
 
 // Reads [{"key": k, "value": v}, ...]; a later entry repeating a key is logged and dropped, so
 // what the designer sees first is what the game uses.
-template <class K, class V>
-void from_json(const nlohmann::json& j, OrderedMap<K, V>& map) {
+// Templates on the JSON type, so that only units that read or write one need the whole library.
+template <class BasicJsonType, class K, class V>
+void from_json(const BasicJsonType& j, OrderedMap<K, V>& map) {
   if (!j.is_array())
-    throw nlohmann::json::type_error::create(302, "a map is a list of {\"key\": ..., \"value\": ...}, got " +
+    throw BasicJsonType::type_error::create(302, "a map is a list of {\"key\": ..., \"value\": ...}, got " +
                                                       std::string(j.type_name()), &j);
   OrderedMap<K, V> out;
   for (const auto& item : j) {
     if (!item.is_object() || !item.contains("key"))
-      throw nlohmann::json::type_error::create(302, "map entry without a \"key\": " + item.dump(), &item);
+      throw BasicJsonType::type_error::create(302, "map entry without a \"key\": " + item.dump(), &item);
     K key = item.at("key").template get<K>();
     if (out.Contains(key)) {
       Log::Warning("Designer map repeats the key " + item.at("key").dump() + "; the first entry is kept");
@@ -86,9 +88,9 @@ void from_json(const nlohmann::json& j, OrderedMap<K, V>& map) {
   map = std::move(out);
 }
 
-template <class K, class V>
-void to_json(nlohmann::json& j, const OrderedMap<K, V>& map) {
-  j = nlohmann::json::array();
+template <class BasicJsonType, class K, class V>
+void to_json(BasicJsonType& j, const OrderedMap<K, V>& map) {
+  j = BasicJsonType::array();
   for (const auto& e : map) j.push_back({{"key", e.key}, {"value", e.value}});
 }
 

@@ -65,8 +65,14 @@ struct LocalizedString {
 
 }  // namespace zeve
 
-#include <nlohmann/json.hpp>
+// Templates on the JSON type, so that only units that read or write one need the whole library.
 namespace zeve {
-inline void to_json(nlohmann::json& j, const LocalizedString& s) { j = s.mTerm; }
-inline void from_json(const nlohmann::json& j, LocalizedString& s) { s.mTerm = j.get<std::string>(); }
+template <class BasicJsonType>
+void to_json(BasicJsonType& j, const LocalizedString& s) {
+  j = s.mTerm;
+}
+template <class BasicJsonType>
+void from_json(const BasicJsonType& j, LocalizedString& s) {
+  s.mTerm = j.template get<std::string>();
+}
 }  // namespace zeve

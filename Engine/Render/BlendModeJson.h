@@ -1,6 +1,6 @@
 #pragma once
 // Names of blend modes in designer data.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Render/RenderDevice.h"
 

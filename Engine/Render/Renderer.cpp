@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/DrawHash.h"
 #include "Engine/Render/SortingLayers.h"

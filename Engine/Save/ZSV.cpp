@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 

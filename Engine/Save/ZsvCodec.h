@@ -25,14 +25,12 @@
 
 #include "Engine/Save/DateTime.h"
 #include "Engine/Save/SaveError.h"
+#include "Engine/Save/ZsvEnum.h"
 
 namespace zeve::zsv {
 
 // Keeps insertion order, so keys come back in the order they were first written.
 using Json = nlohmann::ordered_json;
-
-template <class T>
-struct Tag {};
 
 [[noreturn]] inline void Mismatch(const Json& found, const std::string& expected) {
   throw SaveError("expected " + expected + ", found " + found.type_name());
@@ -134,12 +132,6 @@ struct Codec<DateTime> {
 
 // --- enumerations: stored by value, checked against the declared range at load ---
 
-struct EnumSpec {
-  const char* name;
-  long long min;
-  long long max;
-};
-void ZsvEnumSpec() = delete;  // lookup anchor; the real ones are found next to each enum
 
 template <class E>
 concept SavedEnum = std::is_enum_v<E> && requires { { ZsvEnumSpec(Tag<E>{}) } -> std::same_as<EnumSpec>; };
@@ -270,13 +262,3 @@ struct Codec<std::pair<A, B>> {
 };
 
 }  // namespace zeve::zsv
-
-// Declares how an enumeration is saved: by value, accepted at load only within [lo, hi].
-// Place it in the enum's own namespace; for an enum nested in a class use ZSV_NESTED_ENUM
-// inside the class body.
-#define ZSV_ENUM(E, lo, hi)                                                              \
-  [[maybe_unused]] constexpr ::zeve::zsv::EnumSpec ZsvEnumSpec(::zeve::zsv::Tag<E>) {   \
-    return {#E, lo, hi};                                                                 \
-  }
-#define ZSV_NESTED_ENUM(E, lo, hi)                                                       \
-  friend constexpr ::zeve::zsv::EnumSpec ZsvEnumSpec(::zeve::zsv::Tag<E>) { return {#E, lo, hi}; }

@@ -22,29 +22,9 @@
 
 #include "Engine/Save/ZsvCodec.h"
 #include "Engine/Save/ZsvMacros.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 
 namespace zeve::zsv {
-
-template <class C, class M>
-struct MemberSpec {
-  using Type = M;
-  const char* name;
-  M C::*ptr;
-};
-template <class C, class M>
-constexpr MemberSpec<C, M> Member(const char* name, M C::*ptr) {
-  return {name, ptr};
-}
-
-template <class... Ms>
-struct WriterSpec {
-  const char* name;
-  std::tuple<Ms...> members;
-};
-template <class... Ms>
-constexpr WriterSpec<Ms...> MakeWriter(const char* name, Ms... members) {
-  return {name, std::tuple<Ms...>(members...)};
-}
 
 // Lookup anchors; the real functions live beside each type.
 void ZsvRecord() = delete;
@@ -196,13 +176,7 @@ struct Codec<T*> {
 
 }  // namespace zeve::zsv
 
-#define ZSV_MEMBER_(T, m) ::zeve::zsv::Member(#m, &T::m)
-
-// Place these in the type's own namespace, after the type.
-#define ZSV_RECORD(T, ...)                                                   \
-  [[maybe_unused]] inline auto ZsvRecord(::zeve::zsv::Tag<T>) {              \
-    return ::zeve::zsv::MakeWriter(#T, ZSV_FOR_EACH(ZSV_MEMBER_, T, __VA_ARGS__)); \
-  }
+// Place these in the type's own namespace, after the type (ZSV_RECORD is in ZsvRecordSpec.h).
 #define ZSV_ASSET(T, ...)                                                          \
   [[maybe_unused]] inline auto ZsvAsset(::zeve::zsv::Tag<T>) {                     \
     return ::zeve::zsv::MakeWriter(#T, ZSV_FOR_EACH(ZSV_MEMBER_, T, __VA_ARGS__)); \

@@ -1,7 +1,7 @@
 #pragma once
 // Easing curves for tweens: t in 0..1 to eased progress (OutBack overshoots past 1; OutBounce
 // touches 1 three times before it settles there).
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 namespace zeve {
 

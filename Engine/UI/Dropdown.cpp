@@ -1,7 +1,9 @@
 #include "Engine/UI/Dropdown.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Localization/Localization.h"

@@ -1,5 +1,8 @@
 #include "Engine/UI/Graphic.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace zeve {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Render/SpriteTextures.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"

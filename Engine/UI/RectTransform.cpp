@@ -1,9 +1,11 @@
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"

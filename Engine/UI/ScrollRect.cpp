@@ -1,7 +1,9 @@
 #include "Engine/UI/ScrollRect.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"

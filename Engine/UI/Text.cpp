@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/FontChain.h"
 #include "Engine/Render/GlyphAtlas.h"

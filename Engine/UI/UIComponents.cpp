@@ -17,6 +17,7 @@ namespace zeve::detail {
 
 template <class T>
 void Add(const char* name) {
+  FieldReader<T>::Keep();
   ComponentFactory::Register(name, [](GameObject& go) -> Component& {
     if constexpr (std::is_same_v<T, RectTransform>) return RectTransform::Ensure(go);
     else return go.AddComponent<T>();

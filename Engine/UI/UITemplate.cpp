@@ -1,5 +1,7 @@
 #include "Engine/UI/UITemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"

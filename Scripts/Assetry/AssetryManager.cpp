@@ -1,6 +1,7 @@
 #include "Scripts/Assetry/AssetryManager.h"
 
 #include "Engine/Assets/AssetTypes.h"
+#include "Engine/Assets/JsonAsset.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"

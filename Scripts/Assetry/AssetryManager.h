@@ -23,11 +23,14 @@
 #include "Engine/Assets/AssetHandle.h"
 #include "Engine/Assets/AssetLoader.h"
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Assets/JsonAsset.h"
 #include "Scripts/Assetry/AssetGroupLoader.h"
 #include "Scripts/Assetry/AssetryLoadActionImp.h"
 #include "Scripts/Assetry/IAssetryLoad.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
+
+namespace zeve {
+class JsonAsset;  // Engine/Assets/JsonAsset.h, for the units that read a template
+}
 
 class AssetryManager : public Singleton<AssetryManager> {
  public:

@@ -18,7 +18,9 @@ class AmbientVolumeKey : public VolumeKey {
   }
 };
 
-inline void from_json(const nlohmann::json& j, AmbientVolumeKey& key) {
+// A template on the JSON type, so that only units that read one need the whole JSON library.
+template <class BasicJsonType>
+void from_json(const BasicJsonType& j, AmbientVolumeKey& key) {
   from_json(j, static_cast<VolumeKey&>(key));
   key.soundBank = j.value("soundBank", key.soundBank);
 }

@@ -2,7 +2,7 @@
 // Lets a world object post its own sounds by index, from animation or interface events that
 // designers set. The object is its own emitter and may carry a switch (the character kind).
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

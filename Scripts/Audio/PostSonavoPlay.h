@@ -2,7 +2,7 @@
 // Plays one sound of a world object or prop at a moment designers choose: when the scene
 // starts, when enabled or disabled, when destroyed, or when an animation event calls it.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 #include <string>
 
 #include "Engine/Core/Component.h"

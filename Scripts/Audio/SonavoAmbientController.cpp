@@ -1,6 +1,7 @@
 #include "Scripts/Audio/SonavoAmbientController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/ComponentFactory.h"

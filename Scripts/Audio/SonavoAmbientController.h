@@ -5,7 +5,7 @@
 // The backdrop calls AmbientPlay with its season when the season changes.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

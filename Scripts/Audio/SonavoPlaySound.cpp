@@ -1,5 +1,7 @@
 #include "Scripts/Audio/SonavoPlaySound.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/JsonRead.h"

@@ -1,6 +1,7 @@
 #include "Scripts/Audio/VolumeKey.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Scripts/Save/DeviceStoreWraper.h"
 

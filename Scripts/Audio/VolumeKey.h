@@ -1,7 +1,7 @@
 #pragma once
 // One volume control: the game parameter it drives and the stem of its stored preferences
 // (NameOfControl + "-isMute", "-volume", "-muteValue"), with its current level.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 class VolumeKey {

@@ -1,4 +1,6 @@
 // Names of seasons and times of day, read strictly: a misspelt name is an error, not Fall.
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Background/Season.h"
 #include "Scripts/Background/TimePeriod.h"
 

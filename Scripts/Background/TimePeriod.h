@@ -1,6 +1,6 @@
 #pragma once
 // The time of day the backdrop shows. Designer data names it ("Night") or numbers it (3).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 enum class TimePeriod : int { Dawn = 0, Day = 1, Dusk = 2, Night = 3 };
 

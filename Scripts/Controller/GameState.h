@@ -1,6 +1,6 @@
 #pragma once
 // The game's mode. Building mode switches to Build and back to Play; nothing enters Pause.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Core/Fields.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The café's day phase.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 enum class TimeType : std::int32_t { Preparation = 0, Open = 1, Close = 2 };
 

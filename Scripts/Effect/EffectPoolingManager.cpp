@@ -1,6 +1,7 @@
 #include "Scripts/Effect/EffectPoolingManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"

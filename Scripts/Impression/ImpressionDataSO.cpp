@@ -1,5 +1,6 @@
 #include "Scripts/Impression/ImpressionDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 ZEVE_REGISTER_ASSET(ImpressionDataSO);

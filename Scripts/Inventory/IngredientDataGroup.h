@@ -3,7 +3,7 @@
 // dishes. Saved whole (the ingredient by name).
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Save/ZSV.h"
@@ -53,5 +53,5 @@ struct IngredientDataGroup {
 
   bool operator==(const IngredientDataGroup&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IngredientDataGroup, ingredientDataSO, availableAmount, reserveAmount)
+ZEVE_JSON_TYPE_WITH_DEFAULT(IngredientDataGroup, ingredientDataSO, availableAmount, reserveAmount)
 ZSV_RECORD(IngredientDataGroup, ingredientDataSO, availableAmount, reserveAmount)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/LoadedNumber.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The quest records: a quest's definition (QuestData), the state of one quest slot
 // (QuestProgress, saved whole) and a type's texts (QuestDescription).
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
@@ -22,7 +22,7 @@ struct QuestData {
   int menuID = 0;                                 // that dish's number
   zeve::AssetRef<IngredientData> ingredientData;  // the product of Harvest, AnimalCollector, SellIngredient
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestData, questID, questTier, questType, conditionAmount, menuData,
+ZEVE_JSON_TYPE_WITH_DEFAULT(QuestData, questID, questTier, questType, conditionAmount, menuData,
                                                 menuID, ingredientData)
 
 // One slot: its quest, the progress, whether it waits to be claimed, and the reward drawn for it.
@@ -44,4 +44,4 @@ struct QuestDescription {
   zeve::LocalizedString questName;
   zeve::LocalizedString questDetail;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestDescription, questName, questDetail)
+ZEVE_JSON_TYPE_WITH_DEFAULT(QuestDescription, questName, questDetail)

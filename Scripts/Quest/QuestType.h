@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvEnum.h"
 
 enum class QuestType : std::int32_t {
   CollectTips = 0,

@@ -1,6 +1,7 @@
 #include "Scripts/Save/SaveFurnitureSystem.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

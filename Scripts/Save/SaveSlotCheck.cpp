@@ -1,5 +1,7 @@
 #include "Scripts/Save/SaveSlotCheck.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Location/LocationManager.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/SetNewGame.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Devices/WindowController.h"

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
@@ -27,7 +27,7 @@ struct CommandBinding {
   std::string name;
   std::vector<std::string> onCommand;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CommandBinding, name, onCommand)
+ZEVE_JSON_TYPE_WITH_DEFAULT(CommandBinding, name, onCommand)
 
 using CommandHandler = std::function<void(const ChatRecord& msgOwner, const std::string& command, bool isHaveJoin)>;
 

@@ -3,6 +3,7 @@
 // SaveError; anything else escaping (or a crash) is a fault.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Core/JsonRead.h"

@@ -18,9 +18,23 @@ case "$case" in
       --set TimeCircleManager.openDuration=2 --set "$cafe" --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
     [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "no save file after the first run"
     grep -q "EndDay" "$tmp/first.log" || fail "no day ended in the first run"
-    # Second start finds the slot and loads it (the version line is the load's).
-    "$zeve" --headless --set InitializationLoader.isDebug=true --frames 30 --data-dir "$tmp/d" >"$tmp/second.log" 2>&1
+    # Second start finds the slot and loads it (the version line is the load's), and a TERM signal
+    # quits it as a window close does: the quit save runs and the exit is clean.
+    "$zeve" --headless --set InitializationLoader.isDebug=true --continue --frames 100000000 \
+      --data-dir "$tmp/d" >"$tmp/second.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+      grep -q "Complete loading main scene" "$tmp/second.log" && break
+      sleep 0.1
+    done
+    sleep 1
+    kill -TERM "$pid"
+    rc=0
+    wait "$pid" || rc=$?
     grep -q "\[SaveSystem\]1.0 and 1.0" "$tmp/second.log" || { cat "$tmp/second.log"; fail "the second start did not load the slot"; }
+    [ "$rc" = 0 ] || { tail -20 "$tmp/second.log"; fail "exit status $rc after SIGTERM"; }
+    grep -q "Waiting for saving progress" "$tmp/second.log" || { tail -20 "$tmp/second.log"; fail "no quit sequence after SIGTERM"; }
+    grep -q "SaveBackUp Done" "$tmp/second.log" || { tail -20 "$tmp/second.log"; fail "no quit save after SIGTERM"; }
     "$zsvdump" --data-dir "$tmp/d" --keys 0 >"$tmp/keys.txt"
     grep -q "DailyTotalSummary.DailyTotalSummaryManager currentDay" "$tmp/keys.txt" || fail "zsvdump shows no day counter"
     grep -q "Save.SaveSystem-saveVersion" "$tmp/keys.txt" || fail "zsvdump shows no version"
@@ -51,26 +65,6 @@ case "$case" in
     [ "$counter" = 3 ] || fail "the save holds day $counter after --days 3"
     "$zeve" --headless --days 0 >"$tmp/zero.log" 2>&1 && fail "--days 0 was accepted"
     grep -q "days needs a whole number" "$tmp/zero.log" || fail "--days 0 gave no reason"
-    ;;
-  sigterm)
-    # A TERM signal quits as a window close does: the quit save runs and the exit is clean.
-    "$zeve" --headless --set InitializationLoader.isDebug=true --set TimeCircleManager.preparationDuration=1 \
-      --set TimeCircleManager.openDuration=2 --set "$cafe" --continue --seconds 4 --data-dir "$tmp/d" >"$tmp/first.log" 2>&1
-    [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "no save file after the first run"
-    "$zeve" --headless --set InitializationLoader.isDebug=true --continue --frames 100000000 \
-      --data-dir "$tmp/d" >"$tmp/run.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 600); do
-      grep -q "Complete loading main scene" "$tmp/run.log" && break
-      sleep 0.1
-    done
-    sleep 1
-    kill -TERM "$pid"
-    rc=0
-    wait "$pid" || rc=$?
-    [ "$rc" = 0 ] || { tail -20 "$tmp/run.log"; fail "exit status $rc after SIGTERM"; }
-    grep -q "Waiting for saving progress" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit sequence after SIGTERM"; }
-    grep -q "SaveBackUp Done" "$tmp/run.log" || { tail -20 "$tmp/run.log"; fail "no quit save after SIGTERM"; }
     ;;
   farm_days)
     # Two short days of scripted farm work (the farm's debug stand-in clicks what needs doing):

@@ -1,6 +1,7 @@
 #include "tools/catalogue_check/FurnitureCheck.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/SceneManager.h"

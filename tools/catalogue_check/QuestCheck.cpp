@@ -1,6 +1,7 @@
 #include "tools/catalogue_check/QuestCheck.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Data/AssetDatabase.h"

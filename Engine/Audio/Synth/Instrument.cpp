@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/FieldsRead.h"
 
 namespace zeve {
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioJson.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 
 namespace zeve {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"

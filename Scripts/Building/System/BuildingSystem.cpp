@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZsvCodec.h"
+#include "Engine/Save/ZsvEnum.h"
 
 namespace Zone {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZsvRecord.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 
 namespace Zone {
@@ -20,7 +20,7 @@ struct ZoneIdOrder {
   }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ZoneID, idZone, shopZone)
+ZEVE_JSON_TYPE_WITH_DEFAULT(ZoneID, idZone, shopZone)
 ZSV_RECORD(ZoneID, idZone, shopZone)
 
 }  // namespace Zone

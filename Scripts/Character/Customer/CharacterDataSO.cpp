@@ -1,5 +1,6 @@
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/SpriteLibraryAsset.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Engine/Behaviour/GraphOwner.h"

@@ -3,7 +3,7 @@
 // In data: {"customerList": [{"characterData": "Fox", "rate": 2.0}, ...]}.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
@@ -13,7 +13,7 @@ struct CustomerRate {
   zeve::AssetRef<CharacterDataSO> characterData;
   float rate = 1;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CustomerRate, characterData, rate)
+ZEVE_JSON_TYPE_WITH_DEFAULT(CustomerRate, characterData, rate)
 
 class CustomerSetSO : public zeve::DataAsset {
  public:

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Engine/Save/ZsvRecord.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Character/Employee/EmployeeJob.h"
 #include "Scripts/Character/Employee/FarmPriority.h"
 

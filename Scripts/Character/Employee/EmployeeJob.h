@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZsvCodec.h"
+#include "Engine/Save/ZsvEnum.h"
 
 // What an employee does in the café.
 enum class EmployeeJob { Waiter = 0, Cook = 1, Farmer = 2 };

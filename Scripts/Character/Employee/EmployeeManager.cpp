@@ -1,6 +1,7 @@
 #include "Scripts/Character/Employee/EmployeeManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Behaviour/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Character/Employee/EmployeePayment.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 ZEVE_REGISTER_ASSET(EmployeePayment);

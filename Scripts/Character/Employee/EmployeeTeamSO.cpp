@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZsvCodec.h"
+#include "Engine/Save/ZsvEnum.h"
 
 // Which farm work a farmer takes first.
 enum class FarmPriority { None = 0, LandAnimal = 1, WaterAnimal = 2, Grain = 3, Root = 4, Vegetable = 5, Fruit = 6, Flower = 7 };

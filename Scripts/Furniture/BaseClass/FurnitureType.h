@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 namespace Furniture::BaseClass {
 

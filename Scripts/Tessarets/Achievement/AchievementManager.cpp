@@ -1,6 +1,7 @@
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Fields.h"

@@ -6,7 +6,7 @@
 //
 // What is reached belongs to the save slot: the manager is a saved section of its own, so a
 // slot never sees another slot's achievements and a restart keeps what was reached.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

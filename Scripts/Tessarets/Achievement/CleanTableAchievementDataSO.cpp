@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/CleanTableAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/TableSO.h"
 

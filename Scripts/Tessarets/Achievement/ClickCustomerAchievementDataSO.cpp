@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/ClickCustomerAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 

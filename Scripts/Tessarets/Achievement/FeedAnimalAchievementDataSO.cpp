@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/FeedAnimalAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 

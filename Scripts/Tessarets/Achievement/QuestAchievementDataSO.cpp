@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/QuestAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Quest/QuestManager.h"
 

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/UnlockAllDecorationAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 namespace Tessarets::Achievement {

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/UnlockAllIngredientAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/UnlockAllRecipeAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"

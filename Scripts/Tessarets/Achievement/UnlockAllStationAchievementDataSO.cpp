@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/UnlockAllStationAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Save/SaveSystem.h"

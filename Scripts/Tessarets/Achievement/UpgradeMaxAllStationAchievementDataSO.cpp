@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/UpgradeMaxAllStationAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"

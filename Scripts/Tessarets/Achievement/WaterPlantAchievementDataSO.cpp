@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Achievement/WaterPlantAchievementDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
-#include "Engine/Save/ZsvCodec.h"
+#include "Engine/Save/ZsvEnum.h"
 
 namespace Tessarets::EmployeeData {
 

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/SpriteLibraryAsset.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveKeys.h"

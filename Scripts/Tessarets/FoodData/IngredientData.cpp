@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 
 ZEVE_REGISTER_ASSET(MenuCollection);

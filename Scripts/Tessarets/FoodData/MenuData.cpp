@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"

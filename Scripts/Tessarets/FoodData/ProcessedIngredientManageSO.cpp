@@ -1,6 +1,8 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(ProcessedIngredientManageSO);
 

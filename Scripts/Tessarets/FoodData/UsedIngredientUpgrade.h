@@ -1,6 +1,6 @@
 #pragma once
 // A gem that dish upgrades consume, with its base amount.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 #include "Engine/Data/AssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -10,4 +10,4 @@ struct UsedIngredientUpgrade {
   int defaultAmount = 0;
   bool operator==(const UsedIngredientUpgrade&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UsedIngredientUpgrade, usedIngredient, defaultAmount)
+ZEVE_JSON_TYPE_WITH_DEFAULT(UsedIngredientUpgrade, usedIngredient, defaultAmount)

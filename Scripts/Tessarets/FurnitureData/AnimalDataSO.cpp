@@ -1,10 +1,14 @@
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/FarmRow.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 namespace Tessarets::FurnitureData {
 

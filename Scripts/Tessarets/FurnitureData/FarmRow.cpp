@@ -1,6 +1,7 @@
 #include "Scripts/Tessarets/FurnitureData/FarmRow.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"

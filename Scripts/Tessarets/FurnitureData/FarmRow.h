@@ -1,6 +1,6 @@
 #pragma once
 // Cells of the developers' import rows for farm kinds: numbers may come as numbers or as text.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

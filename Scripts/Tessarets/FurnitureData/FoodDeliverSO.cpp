@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 

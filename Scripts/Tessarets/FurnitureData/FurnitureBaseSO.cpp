@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "Engine/Core/Log.h"

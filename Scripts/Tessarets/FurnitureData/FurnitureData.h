@@ -1,7 +1,7 @@
 #pragma once
 // One category of the furniture catalogue: the templates building mode copies to place a piece
 // (names under Data/Templates/), then the category's kinds in designer order.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveKeys.h"

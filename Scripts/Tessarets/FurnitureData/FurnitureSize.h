@@ -1,7 +1,7 @@
 #pragma once
 // The footprint of a placed piece: X, the width in cells, then Y, the height in cells.
 #include <array>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace Tessarets::FurnitureData {

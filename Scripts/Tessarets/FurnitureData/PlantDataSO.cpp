@@ -1,8 +1,10 @@
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/FarmRow.h"

@@ -3,7 +3,7 @@
 // Its furnitureSpriteList holds the plot's stage sprites: planted, growing, ripe, one more main
 // sprite for a plant that regrows, then the back layer's stages for a two-sprite plant.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 #include <string>
 
 #include "Engine/Data/AssetRef.h"

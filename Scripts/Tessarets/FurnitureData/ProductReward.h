@@ -1,7 +1,7 @@
 #pragma once
 // One product an animal may yield in a weighted draw: star points or an ingredient, and the look
 // the product gives.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "Engine/Data/AssetRef.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Glow2D/GlobalLightSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 namespace Tessarets::Glow2D {

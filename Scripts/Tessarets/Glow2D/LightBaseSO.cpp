@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Data/AssetDatabase.h"
 

@@ -1,8 +1,10 @@
 #include "Scripts/Tessarets/GoogleSheetData/AllManageSOUsingDataFromSheetSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 ZEVE_REGISTER_ASSET(AllManageSOUsingDataFromSheetSO);
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Data/AssetRef.h"
 #include "Engine/Data/DataAsset.h"
-#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
+#include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
 
 class AllManageSOUsingDataFromSheetSO : public zeve::DataAsset {
  public:

@@ -1,12 +1,14 @@
 #include "Scripts/Tessarets/GoogleSheetData/FurnitureSheetRow.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "Scripts/Tessarets/FurnitureData/CarpetFurnitureSO.h"
 #include "Scripts/Tessarets/FurnitureData/ChairSO.h"
 #include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
 #include "Scripts/Tessarets/FurnitureData/WallDecorationSO.h"
 #include "Scripts/Tessarets/FurnitureData/WindowSO.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
 namespace sheet {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
-#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
+#include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
 
 namespace sheet {
 

@@ -1,5 +1,8 @@
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetSaveData.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 ZEVE_REGISTER_ASSET(GoogleSheetSaveData);

@@ -1,5 +1,7 @@
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/HttpGet.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A data asset that reads its own spreadsheet row; reference cells name assets of the package.
-#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
+#include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
 
 class IExtensionCookingData {
  public:

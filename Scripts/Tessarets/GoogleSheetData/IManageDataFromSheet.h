@@ -1,6 +1,6 @@
 #pragma once
 // A catalogue asset that rebuilds its lists from the spreadsheet package.
-#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
+#include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
 
 class IManageDataFromSheet {
  public:

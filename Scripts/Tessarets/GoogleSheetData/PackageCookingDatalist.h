@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
+
 namespace zeve {
 class Sprite;
 }
@@ -21,8 +23,6 @@ namespace Tessarets::FoodSubGroup {
 class FoodSubGroupDataSO;
 }
 
-// One sheet row: its key and its cells by column name, in the sheet's column order.
-using SheetRow = std::pair<std::string, nlohmann::ordered_json>;
 
 struct PackageCookingDatalist {
   std::vector<ProcessedStationDataSO*> ProcessdStationDataList;

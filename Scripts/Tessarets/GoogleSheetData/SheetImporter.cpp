@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -32,6 +33,7 @@
 #include "Scripts/Tessarets/GoogleSheetData/AllManageSOUsingDataFromSheetSO.h"
 #include "Scripts/Tessarets/GoogleSheetData/FurnitureSheetRow.h"
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
+#include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 
 namespace sheet {

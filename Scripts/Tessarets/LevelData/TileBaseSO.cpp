@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Grid/GridCellData.h"
 

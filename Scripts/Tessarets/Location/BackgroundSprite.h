@@ -1,7 +1,7 @@
 #pragma once
 // BackgroundSprite: the pictures of the backdrop's two layers for one season and time of day.
 // In data: {"frontSprite": "Background/.../front.svg", "rearSprite": "Background/.../rear.svg"}.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Render/Sprite.h"
 

@@ -1,5 +1,8 @@
 #include "Scripts/Tessarets/Location/LocationDataSO.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 
 void from_json(const nlohmann::json& j, BackgroundSprite& s) {

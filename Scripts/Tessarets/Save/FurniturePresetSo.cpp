@@ -1,7 +1,9 @@
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Data/AssetDatabase.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The tile one grid cell shows, as a stored layout keeps it.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Save/ZsvRecord.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Tessarets/LevelData/TileType.h"
 
 namespace Grid {
@@ -28,6 +28,6 @@ struct TileSaveData {
 };
 
 ZSV_RECORD(TileSaveData, tileID, tilePosition, tileType, tileIndex, tileColorIndex)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TileSaveData, tileID, tilePosition, tileType, tileIndex, tileColorIndex)
+ZEVE_JSON_TYPE_WITH_DEFAULT(TileSaveData, tileID, tilePosition, tileType, tileIndex, tileColorIndex)
 
 }  // namespace Tessarets::Layout

@@ -1,6 +1,7 @@
 #include "Scripts/Tessarets/Station/BaseStationInCookingZone.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/EngineState.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 

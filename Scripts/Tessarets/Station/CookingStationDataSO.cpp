@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"

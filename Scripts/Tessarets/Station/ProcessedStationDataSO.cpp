@@ -1,5 +1,6 @@
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"

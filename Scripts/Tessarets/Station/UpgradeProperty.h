@@ -1,10 +1,10 @@
 #pragma once
 // One level of a cooking or processing station.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 
 struct UpgradeProperty {
   int upgradePrice = 0;         // money to go from this level to the next
   float interactDuration = 0;   // seconds of station work at this level, before the dish's own time
   bool operator==(const UpgradeProperty&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UpgradeProperty, upgradePrice, interactDuration)
+ZEVE_JSON_TYPE_WITH_DEFAULT(UpgradeProperty, upgradePrice, interactDuration)

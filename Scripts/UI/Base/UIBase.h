@@ -97,8 +97,9 @@ struct UITabAndButton {
   zeve::SceneRef<CustomButton> customButton;
 };
 
-template <class T>
-void from_json(const nlohmann::json& j, UITabAndButton<T>& t) {
+// A template on the JSON type, so that only units that read one need the whole JSON library.
+template <class BasicJsonType, class T>
+void from_json(const BasicJsonType& j, UITabAndButton<T>& t) {
   if (auto it = j.find("uiTabDataBase"); it != j.end()) from_json(*it, t.uiTabDataBase);
   if (auto it = j.find("customButton"); it != j.end()) from_json(*it, t.customButton);
 }

@@ -1,5 +1,7 @@
 #include "Scripts/UI/CustomUI/MultiTermInOneLocalize.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The warnings the shared warning pop-up shows.
-#include <nlohmann/json.hpp>
+#include "Engine/Core/JsonMacros.h"
 #include <string_view>
 
 enum class WarningText {

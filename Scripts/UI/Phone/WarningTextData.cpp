@@ -1,5 +1,6 @@
 #include "Scripts/UI/Phone/WarningTextData.h"
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 

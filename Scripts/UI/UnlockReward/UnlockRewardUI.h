@@ -49,8 +49,16 @@ class UnlockRewardUI : public zeve::Behaviour {
   zeve::Vector2 wallPosition;
 
   void Deserialize(const nlohmann::json& zeve_fields_) override {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_READ_ONE_FIELD, unlockText, clothText, faceText, hairText, hatText, furnitureText, fenceText, floorText, wallText, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, levelScale, wallPosition))
+    ::zeve::detail::FieldReader<std::remove_reference_t<decltype(*this)>>::Read(zeve_fields_, *this);
+  }
+  // More members than one ZEVE_FIELDS takes: its parts, spelled out.
+  using ZeveFieldsBase_ = void;
+  template <class>
+  friend struct ::zeve::detail::FieldReader;
+  template <class ZeveVisit_>
+  void ZeveEachField(ZeveVisit_&& zeve_visit_) {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, unlockText, clothText, faceText, hairText, hatText, furnitureText, fenceText, floorText, wallText, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, levelScale, wallPosition))
   }
   static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation))

@@ -1,6 +1,7 @@
 #include "Engine/Behaviour/GraphOwner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Behaviour/GraphLibrary.h"
 #include "Engine/Core/GameObject.h"

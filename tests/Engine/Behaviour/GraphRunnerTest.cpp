@@ -1,6 +1,7 @@
 #include "Engine/Behaviour/GraphRunner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "ScriptedTasks.h"

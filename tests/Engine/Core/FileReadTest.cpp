@@ -1,6 +1,7 @@
 // Reading files the game did not write: only regular files, never without bound, never deeper
 // than the game's documents nest.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Paths.h"

@@ -1,6 +1,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"

@@ -1,6 +1,7 @@
 #include "Engine/Render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/GameObject.h"
 #include "support/TestWorld.h"

@@ -1,6 +1,7 @@
 // Render data that must work headless: sprites' headers, sorting layers, cameras' mapping,
 // sprite libraries and the JSON forms of designer values.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"

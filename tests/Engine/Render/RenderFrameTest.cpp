@@ -1,5 +1,6 @@
 // Offscreen frames of tiny scenes, checked pixel by pixel.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/InputField.h"

@@ -1,3 +1,4 @@
+#include "Engine/Assets/JsonAsset.h"
 #include "Scripts/Assetry/AssetryManager.h"
 
 #include "Engine/Assets/TextAsset.h"

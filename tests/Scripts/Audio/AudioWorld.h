@@ -1,6 +1,8 @@
 #pragma once
 // A test world with the game's own audio data on the recording back end (and preferences in the
 // world's data folder). Step() runs a frame and then the engine's per-frame render.
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Audio/AudioEngine.h"

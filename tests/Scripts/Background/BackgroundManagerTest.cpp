@@ -1,6 +1,7 @@
 #include "Scripts/Background/BackgroundManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/RecordingAudioBackend.h"

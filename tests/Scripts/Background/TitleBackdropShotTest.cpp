@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"

@@ -1,6 +1,7 @@
 #include "Scripts/Effect/EffectPoolingManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"

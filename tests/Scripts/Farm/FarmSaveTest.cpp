@@ -1,6 +1,7 @@
 // The farm's state through a real slot file: every plot and stable comes back as it was saved,
 // and damaged farm records load without losing the layout.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"

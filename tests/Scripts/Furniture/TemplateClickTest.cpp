@@ -2,6 +2,7 @@
 // dispatcher: each clickable part is found by its collider, tag and layer.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // saved review of a look the game no longer has is dropped, impossible saved values are put in
 // range, and a new game or another slot starts without the last café's viewers and tip.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Twitch/ChatMessageLab.h"

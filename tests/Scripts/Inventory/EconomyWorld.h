@@ -3,6 +3,7 @@
 // its manager, and counters for the events it raises.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Data/AssetDatabase.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "Scripts/Save/PlayLimits.h"
 #include "tests/Scripts/Inventory/EconomyWorld.h"

@@ -4,6 +4,7 @@
 #include "Scripts/Mod/ModLoaderEditor.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <fstream>

@@ -1,6 +1,7 @@
 // A save with quests under way and achievements reached, its quest section damaged by hand:
 // the next run loads it with the quests rebuilt and everything else as it was saved.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Quest/QuestManager.h"

@@ -3,6 +3,7 @@
 // and two farm products, the quest manager and an in-memory save file to save and load through.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <utility>

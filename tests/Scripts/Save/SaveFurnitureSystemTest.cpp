@@ -1,6 +1,7 @@
 // The layout section over the game's own catalogue, templates and starting layouts: what a
 // recorded layout holds, a save and load through a real file, and damaged layouts.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"

@@ -1,5 +1,6 @@
 // Slot previews, typed access to other slots, slot loads, the new game and the designer data.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/SceneManager.h"
 #include "Scripts/Location/LocationManager.h"

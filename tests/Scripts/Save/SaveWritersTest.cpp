@@ -1,7 +1,9 @@
 // Game data in save files: data assets by name through the asset database, references, and the
 // writers of the game's saved types.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveWriters.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Render/SpriteRenderer.h"

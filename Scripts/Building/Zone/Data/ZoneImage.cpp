@@ -1,5 +1,7 @@
 #include "Scripts/Building/Zone/Data/ZoneImage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Building/Grid/GridSystem.h"

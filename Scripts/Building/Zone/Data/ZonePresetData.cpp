@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
 

@@ -1,5 +1,6 @@
 // The kitchen app's "new" mark: a processing station newly buyable or any station newly bought.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/CookingStation/UIStation.h"

@@ -1,6 +1,7 @@
 // The placed-furniture registry over a real grid and path graph: joined tables, free tables for
 // groups, doors, station limits and removal that leaves no handle behind.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"

@@ -1,6 +1,7 @@
 #include "Scripts/Building/Zone/Data/ZonePresetData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"

@@ -7,6 +7,7 @@
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "tests/Scripts/WorkInRestaurant/WorkRecords.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

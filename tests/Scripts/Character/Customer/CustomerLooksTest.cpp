@@ -1,6 +1,7 @@
 // The looks of the café's location are held by the customer manager from the day's start to the
 // close: a look whose last wearer left is still in memory for the next one.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"

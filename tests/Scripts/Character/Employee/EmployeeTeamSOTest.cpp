@@ -2,6 +2,7 @@
 // team's keys in a real slot file, damaged or not.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 // loaded, so nothing but the test moves them).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Behaviour/Blackboard.h"

@@ -1,6 +1,7 @@
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"

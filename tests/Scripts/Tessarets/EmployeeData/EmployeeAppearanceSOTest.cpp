@@ -1,6 +1,7 @@
 // The look catalogue: ids, colours, the random pickers for candidates, looks from outside and
 // the saved unlock flags.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/Log.h"

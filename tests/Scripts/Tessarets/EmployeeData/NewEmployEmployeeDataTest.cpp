@@ -1,5 +1,6 @@
 // The hiring candidate: attributes, names and the employee manager's draw of a whole look.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/GameObject.h"

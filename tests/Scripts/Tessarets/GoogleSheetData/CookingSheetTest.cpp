@@ -2,6 +2,7 @@
 // stations, and the catalogue, processed-ingredient map, station lists and counter links rebuilt
 // from the package.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Sprite.h"

@@ -1,6 +1,7 @@
 // The tile-style catalogue as a saved section: unlocks survive a restart through a real save
 // file, and a save from elsewhere cannot unlock what its lists have no right to name.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"

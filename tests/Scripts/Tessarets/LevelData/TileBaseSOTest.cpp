@@ -1,6 +1,7 @@
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Graphics.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/FieldsRead.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIFixture.h"
 #include "Scripts/UI/Base/UIAppPageSystem.h"

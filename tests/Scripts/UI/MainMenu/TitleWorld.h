@@ -2,6 +2,8 @@
 // A small title screen over a save world: the main page, three slot cards, the new-game page
 // with its name field and skip toggle, the confirm window, a transition and the managers the
 // title reaches (world clicks, the café's name, the location, the interface scale).
+#include <nlohmann/json.hpp>
+
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
