@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Fields.h"
+#include "Engine/Core/FieldsWide.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
@@ -47,23 +47,8 @@ class CustomPopUpWindowUI : public zeve::Behaviour {
   std::vector<const zeve::Sprite*> emoteIconList;  // one per emote type
   zeve::LocalizedString unreadableMailTitle, unreadableMailText;
 
-  void Deserialize(const nlohmann::json& zeve_fields_) override {
-    ::zeve::detail::FieldReader<std::remove_reference_t<decltype(*this)>>::Read(zeve_fields_, *this);
-  }
-  // More members than one ZEVE_FIELDS takes: its parts, spelled out.
-  using ZeveFieldsBase_ = void;
-  template <class>
-  friend struct ::zeve::detail::FieldReader;
-  template <class ZeveVisit_>
-  void ZeveEachField(ZeveVisit_&& zeve_visit_) {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, panel, backgorundPanel, bigBackground, upDownTime, background, originalWindowSprite, errorWindowSprite, windowTitle, inputField, confirmButton, cancelButton, doneButton, collectButton, collectEmployeeButton, warningText, infoText))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeImageUI, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
-  }
-  static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, backgorundPanel, bigBackground, upDownTime, background, originalWindowSprite, errorWindowSprite, windowTitle, inputField, confirmButton, cancelButton, doneButton, collectButton, collectEmployeeButton, warningText, infoText))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, itemBox, itemIcon, itemAmountText, employeeBackground, employeeImageUI, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
-    return true;
-  }
+  ZEVE_FIELDS_2((panel, backgorundPanel, bigBackground, upDownTime, background, originalWindowSprite, errorWindowSprite, windowTitle, inputField, confirmButton, cancelButton, doneButton, collectButton, collectEmployeeButton, warningText, infoText),
+                (itemBox, itemIcon, itemAmountText, employeeBackground, employeeImageUI, employeeNameText, employeeWindowTitle, visitRewardPanel, starBox, moneyBox, starText, moneyText, emoteIconList, unreadableMailTitle, unreadableMailText))
 
   void Awake() override;
   void OnDestroy() override;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Fields.h"
+#include "Engine/Core/FieldsWide.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/SceneRef.h"
 #include "Engine/Localization/Localization.h"
@@ -48,23 +48,8 @@ class UnlockRewardUI : public zeve::Behaviour {
   float levelScale = 1;
   zeve::Vector2 wallPosition;
 
-  void Deserialize(const nlohmann::json& zeve_fields_) override {
-    ::zeve::detail::FieldReader<std::remove_reference_t<decltype(*this)>>::Read(zeve_fields_, *this);
-  }
-  // More members than one ZEVE_FIELDS takes: its parts, spelled out.
-  using ZeveFieldsBase_ = void;
-  template <class>
-  friend struct ::zeve::detail::FieldReader;
-  template <class ZeveVisit_>
-  void ZeveEachField(ZeveVisit_&& zeve_visit_) {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_VISIT_ONE_FIELD, unlockText, clothText, faceText, hairText, hatText, furnitureText, fenceText, floorText, wallText, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, levelScale, wallPosition))
-  }
-  static bool ZeveListFields(std::vector<std::string>& zeve_names_) {
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation))
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEVE_NAME_ONE_FIELD, unlockText, clothText, faceText, hairText, hatText, furnitureText, fenceText, floorText, wallText, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, levelScale, wallPosition))
-    return true;
-  }
+  ZEVE_FIELDS_2((panel, backgroundPanel, titleText, holdRewardImage, rewardImage, frontRewardImage, pageTemplate, pageParent, pageSprite, currentPageSprite, nextPageObject, backPageObject, closeButton, clipPlayer, celebrateAnimation, idleAnimation),
+                (unlockText, clothText, faceText, hairText, hatText, furnitureText, fenceText, floorText, wallText, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, levelScale, wallPosition))
 
   // State. Rewards are data assets, alive for the whole run.
   std::vector<IReward*> rewardList;
