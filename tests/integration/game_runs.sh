@@ -23,11 +23,12 @@ case "$case" in
     "$zeve" --headless --set InitializationLoader.isDebug=true --continue --frames 100000000 \
       --data-dir "$tmp/d" >"$tmp/second.log" 2>&1 &
     pid=$!
-    for _ in $(seq 600); do
-      grep -q "Complete loading main scene" "$tmp/second.log" && break
+    # TERM once the slot is in play: the scenes are up and the load has read the slot's version.
+    for _ in $(seq 1800); do
+      grep -q "Complete loading main scene" "$tmp/second.log" && grep -q "\[SaveSystem\]1.0 and 1.0" "$tmp/second.log" && break
+      kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
-    sleep 1
     kill -TERM "$pid"
     rc=0
     wait "$pid" || rc=$?
