@@ -401,8 +401,15 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   auto prefs = std::filesystem::temp_directory_path() / "zeve_ui_gallery_prefs.json";
-  Prefs::SetFile(prefs);  // the player's own choice of language stays untouched
-  Localization::LoadFrom(std::filesystem::path(ZEVE_SOURCE_DIR) / "tools/ui_gallery/Localization");
+  // Each page starts from a fresh engine state, so the preferences file (the player's own choice
+  // of language stays untouched) and the gallery's terms are set again after every reset.
+  const auto fresh = [&] {
+    Runtime::Reset();
+    EngineState::Reset();
+    Prefs::SetFile(prefs);
+    Localization::LoadFrom(std::filesystem::path(ZEVE_SOURCE_DIR) / "tools/ui_gallery/Localization");
+  };
+  fresh();
   for (const std::string& f : FontChain::Describe()) std::printf("font %s\n", f.c_str());
   int failures = 0;
   for (float scale : scales) {
@@ -417,13 +424,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const std::string& lang : langs) {
+      fresh();
       if (!Localization::SetLanguage(lang)) {
         std::fprintf(stderr, "ui_gallery: no terms for %s\n", lang.c_str());
         failures++;
         continue;
       }
-      Runtime::Reset();
-      EngineState::Reset();
       Scene& scene = SceneManager::CreateScene("Gallery");
       Page page(scene);
       std::vector<std::pair<Selectable*, int>> states;
