@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UISystem.h"
 #include "Scripts/UI/Base/AppHost.h"
+#include "Scripts/UI/Phone/HelpDescriptionUI.h"
 
 namespace UI {
 
@@ -62,6 +63,8 @@ void UIApp::FinishOpen(std::uint64_t generation, bool success) {
 void UIApp::CloseApp() {
   isClosing = true;
   fade_.Kill();
+  if (!helpDescriptionUI.empty())
+    if (HelpDescriptionUI* help = helpDescriptionUI.Get(*this)) help->ClickClose();
   ShowPanel(false);
   onCloseUIEvent.Invoke();
   UnloadAssets();

@@ -23,6 +23,7 @@ namespace zeve {
 class CanvasGroup;
 }
 class CustomButton;
+class HelpDescriptionUI;
 
 namespace UI {
 
@@ -47,13 +48,14 @@ class UIApp : public UIBase {
   zeve::LocalizedString uiName;                   // the name on its phone slot
   const zeve::Sprite* uiSprite = nullptr;         // the icon of its phone slot
   zeve::LocalizedString confirmText;              // its yes/no question
+  zeve::SceneRef<HelpDescriptionUI> helpDescriptionUI;  // its own help pop-up; may be empty
   zeve::Action<> onOpenUIEvent, onCloseUIEvent;
   bool isNotification = false;  // the slot shows a "new" mark
   bool isCloseUI = false;       // last asked to close by the phone's close button (not back)
   zeve::Action<> onCloseAfterNavixScan;  // at most one follow-up, run after a rescan-and-close
   bool isClosing = false;                // from CloseApp until the next OpenApp
 
-  ZEVE_FIELDS_WITH_BASE(UIBase, canvasGroup, uiName, uiSprite, confirmText, isNotification)
+  ZEVE_FIELDS_WITH_BASE(UIBase, canvasGroup, uiName, uiSprite, confirmText, helpDescriptionUI, isNotification)
 
   virtual void SetIsNotification() {}
   virtual void UnloadAssets() {}
@@ -64,7 +66,7 @@ class UIApp : public UIBase {
   // fade starts, unless the app was closed meanwhile (then only UnloadAssets). Only the latest
   // opening's completion counts, so an app opened twice during one load opens once.
   void OpenApp();
-  // Hides the panel, raises onCloseUIEvent and releases the assets.
+  // Closes its help pop-up, hides the panel, raises onCloseUIEvent and releases the assets.
   void CloseApp();
   // Keeps only `action` as the follow-up.
   void AddActionToCloseAfterNavixScan(std::function<void()> action);

@@ -26,11 +26,13 @@
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
+#include "Scripts/UI/Phone/ConfirmWindowUI.h"
 #include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
 #include "Scripts/UI/Phone/Friend/VisitZeveUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
+#include "Scripts/UI/Phone/HelpDescriptionUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
@@ -336,6 +338,7 @@ void UIPhone::OpenUIApp(UI::UIApp* uiApp) {
 void UIPhone::OpenUIApp() {
   ExitHoldTypeButton();
   if (PomodoroUI* timer = pomodoroUI.get()) timer->ForceCloseSetTimePanel();
+  if (HelpDescriptionUI* help = Get(mainHelpDescriptionUI, *this)) help->ClickClose();
   UI::UIApp* app = currentUiApp.get();
   if (!app) return;
   app->OpenUI();
@@ -361,6 +364,7 @@ void UIPhone::CloseUI() {
   ShowButton(backButton, false);
   ShowButton(closeButton, false);
   FadeOptionalCanvas(false);
+  if (ConfirmWindowUI* window = Get(confirmWindow, *this)) window->CloseWindow();
   TimerOnPhoneClose(pomodoroUI.get());
   if (isFullscreenMode || title) {
     mainFade_.Kill();

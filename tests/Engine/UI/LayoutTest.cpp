@@ -167,6 +167,7 @@ TEST_F(LayoutTest, GridPlacesEveryCellForEachConstraint) {
       {"two fixed rows", GridConstraint::FixedRowCount, 2, 5, true, 3, 2},
       {"four fixed rows of six cells", GridConstraint::FixedRowCount, 4, 6, true, 2, 3},
       {"one fixed row", GridConstraint::FixedRowCount, 1, 4, true, 4, 1},
+      {"three fixed rows, full", GridConstraint::FixedRowCount, 3, 6, true, 2, 3},
       {"flexible in 400", GridConstraint::Flexible, 0, 7, false, 3, 3},
   };
   for (const Case& c : cases) {

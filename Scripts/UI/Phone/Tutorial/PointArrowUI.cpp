@@ -83,7 +83,11 @@ void PointArrowUI::On(zeve::RectTransform& control, zeve::Vector2 offset) {
 void PointArrowUI::SetArrowPosition(PointArrowTutorial tutorialStage) {
   using S = PointArrowTutorial;
   zeve::RectTransform* arrow = panel.empty() ? nullptr : panel.Get(*this);
-  if (!arrow || tutorialStage == S::Blank) return;
+  if (!arrow) return;
+  if (tutorialStage == S::Blank) {  // it stays where it was, at its full size
+    PopupMotion::SetScale(arrow->gameObject(), 1);
+    return;
+  }
   UIPhone* phone = Phone();
   zeve::RectTransform* control = nullptr;
   bool beside = false;

@@ -257,6 +257,7 @@ TEST_F(OverlaysTest, TheArrowGoesBackToItsStageAfterATabStage) {
   arrow.OpenPointArrow();
   EXPECT_TRUE(arrow.IsShown());
   EXPECT_EQ(arrow.currentRectTransform.get(), &open.rectTransform()) << "blank keeps its place";
+  EXPECT_FLOAT_EQ(arrowObject.transform().localScale.x, 1) << "at its full size";
 }
 
 }  // namespace zeve::test

@@ -14,6 +14,8 @@
 #include "Scripts/Devices/WindowController.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/ConfirmWindowUI.h"
+#include "Scripts/UI/Phone/HelpDescriptionUI.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
@@ -43,7 +45,8 @@ const char* kPhone = R"({
       "appSlot": "UI/AppSlot", "appSlotSpawn": "./Outer/Body/Grid",
       "storageUIApp": "./Outer/Body/Apps/Storage", "radioUIApp": "./Outer/Body/Apps/Radio",
       "uiStationPath": "Outer/Body/Apps/Kitchen",
-      "fullscreenUIManager": "./Fullscreen", "fullscreenUIReference": "./Fullscreen/Reference"}}
+      "fullscreenUIManager": "./Fullscreen", "fullscreenUIReference": "./Fullscreen/Reference",
+      "mainHelpDescriptionUI": "./MainHelp", "confirmWindow": "./Confirm"}}
   ],
   "children": [
     {"name": "Outer", "components": [{"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [-0.02, 0.9], "sizeDelta": [600, 340]}}],
@@ -57,8 +60,10 @@ const char* kPhone = R"({
           {"name": "CloseButton", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "CustomButton"}]},
           {"name": "BackButton", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "CustomButton"}]},
           {"name": "Apps", "components": [{"type": "RectTransform"}], "children": [
-            {"name": "Radio", "components": [{"type": "RectTransform"}, {"type": "TestApp", "fields": {"panel": "./Page", "uiName": "Radio"}}],
-             "children": [{"name": "Page", "active": false, "components": [{"type": "RectTransform"}]}]},
+            {"name": "Radio", "components": [{"type": "RectTransform"}, {"type": "TestApp", "fields": {"panel": "./Page", "uiName": "Radio", "helpDescriptionUI": "./Help"}}],
+             "children": [{"name": "Page", "active": false, "components": [{"type": "RectTransform"}]},
+                          {"name": "Help", "components": [{"type": "RectTransform"}, {"type": "HelpDescriptionUI", "fields": {"panel": "./Panel"}}],
+                           "children": [{"name": "Panel", "active": false, "components": [{"type": "RectTransform"}]}]}]},
             {"name": "Storage", "components": [{"type": "RectTransform"}, {"type": "TestApp", "fields": {"panel": "./Page", "uiName": "Storage"}}],
              "children": [{"name": "Page", "active": false, "components": [{"type": "RectTransform"}]}]},
             {"name": "Kitchen", "components": [{"type": "RectTransform"}, {"type": "RescanApp", "fields": {"panel": "./Page", "uiName": "Kitchen"}}],
@@ -72,6 +77,10 @@ const char* kPhone = R"({
       {"name": "Storage", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "CustomButton"}]},
       {"name": "Background", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "CustomButton"}]}
     ]},
+    {"name": "MainHelp", "components": [{"type": "RectTransform"}, {"type": "HelpDescriptionUI", "fields": {"panel": "./Panel"}}],
+     "children": [{"name": "Panel", "active": false, "components": [{"type": "RectTransform"}]}]},
+    {"name": "Confirm", "components": [{"type": "RectTransform"}, {"type": "ConfirmWindowUI", "fields": {"panel": "./Panel"}}],
+     "children": [{"name": "Panel", "active": false, "components": [{"type": "RectTransform"}]}]},
     {"name": "Fullscreen", "components": [{"type": "RectTransform"}, {"type": "FullscreenUIManager"}],
      "children": [{"name": "Reference", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 0]}}]}]}
   ]
@@ -185,6 +194,35 @@ TEST_F(UIPhoneTest, BackReturnsToTheGridUnlessTheAppRefusesToClose) {
   EXPECT_FALSE(Shown(radio));
   EXPECT_TRUE(GridShown());
   EXPECT_FALSE(phone->isOpenApp);
+}
+
+// Nothing the phone opened over the café outlives what it was opened for: the phone's help goes
+// when an app opens, an app's own help when it closes, the yes/no window with the phone.
+TEST_F(UIPhoneTest, HelpPagesAndTheQuestionCloseWithWhatTheyBelongTo) {
+  auto* mainHelp = phoneObject->FindChild("MainHelp")->GetComponent<HelpDescriptionUI>();
+  auto* radioHelp = phoneObject->FindChild("Outer/Body/Apps/Radio/Help")->GetComponent<HelpDescriptionUI>();
+  auto* confirm = phoneObject->FindChild("Confirm")->GetComponent<ConfirmWindowUI>();
+  PressOpenButton();
+  Settle();
+  mainHelp->ClickOpen();
+  Settle();
+  phone->OpenUIApp(radio);
+  Settle();
+  EXPECT_FALSE(mainHelp->isOpen) << "opening an app closes the phone's help";
+  radioHelp->ClickOpen();
+  Settle();
+  phone->CloseUIApp();
+  Settle();
+  EXPECT_FALSE(radioHelp->isOpen) << "closing the app closes its help";
+  EXPECT_FALSE(phoneObject->FindChild("Outer/Body/Apps/Radio/Help/Panel")->activeSelf());
+
+  confirm->OpenWindow();
+  Settle();
+  ASSERT_TRUE(confirm->IsOpen());
+  phone->ClosePhoneAndApp();
+  Settle();
+  EXPECT_FALSE(confirm->IsOpen()) << "the question goes with the phone";
+  EXPECT_FALSE(phoneObject->FindChild("Confirm/Panel")->activeSelf());
 }
 
 TEST_F(UIPhoneTest, ShortcutsWaitForTheKitchenAppsRescan) {
