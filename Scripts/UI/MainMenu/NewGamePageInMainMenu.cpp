@@ -54,7 +54,6 @@ void NewGamePageInMainMenu::BuildOnce() {
       button->SetButton(this, i < locationList.size() ? locationList[i].get() : nullptr);
   if (!locationButtonList.empty())
     if (LocationButtonNewGamePage* first = locationButtonList.front().Get(*this)) first->ClickLocation();
-  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) toggle->gameObject().SetActive(true);
   SetTutorialAtStart();
 }
 
@@ -87,15 +86,18 @@ void NewGamePageInMainMenu::SetCurrentLocation(LocationDataSO* location) {
 }
 
 void NewGamePageInMainMenu::SetTutorialAtStart() {
-  // Skipping is the default: a café started with the tutorial waits for a tutorial this game
-  // does not have yet, so an untouched toggle must not leave a new player with a café that never
-  // opens.
+  // Skipping is the default: a café started with the tutorial waits for its pages, so an
+  // untouched toggle must not leave a new player with a café that never opens.
   isSkipTutorial = true;
-  DeviceStoreWraper::LoadBool(kSkipTutorialKey, isSkipTutorial);
-  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) toggle->SetIsOnWithoutNotify(isSkipTutorial);
+  if (isTutorialOffered) DeviceStoreWraper::LoadBool(kSkipTutorialKey, isSkipTutorial);
+  if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) {
+    toggle->SetIsOnWithoutNotify(isSkipTutorial);
+    toggle->gameObject().SetActive(isTutorialOffered);
+  }
 }
 
 void NewGamePageInMainMenu::ToggleSkipTutorial() {
+  if (!isTutorialOffered) return;
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) isSkipTutorial = toggle->isOn();
   DeviceStoreWraper::SaveBool(kSkipTutorialKey, isSkipTutorial);
 }

@@ -32,8 +32,11 @@ class NewGamePageInMainMenu : public zeve::Behaviour {
   std::string defaultRestaurantName = RestaurantNameManager::kDefaultName;
   zeve::SceneRef<ConfirmWindowUI> warningWindow;  // tells why a name was refused
   zeve::LocalizedString badWordWarningText;
+  // Whether the page offers the tutorial at all. Off until the tutorial's pages exist: the toggle
+  // is hidden and every new café starts skipped, whatever an earlier run stored.
+  bool isTutorialOffered = false;
   ZEVE_FIELDS(nameInputField, locationButtonList, locationList, skipTutorialToggle, startButton, backButton,
-              defaultRestaurantName, warningWindow, badWordWarningText)
+              defaultRestaurantName, warningWindow, badWordWarningText, isTutorialOffered)
 
   LocationDataSO* currentLocation = nullptr;
   bool isSkipTutorial = false;

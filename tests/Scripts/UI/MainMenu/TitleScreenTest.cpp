@@ -72,6 +72,7 @@ TEST(TitleScreenTest, StartingANewCafeSavesOnlyWithoutTheTutorial) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TitleWorld t;
+    t.tutorialOffered = true;
     t.Start();
     t.page->defaultRestaurantName = "Corner Cafe";
     t.menu->OpenContinuePage();
@@ -148,6 +149,7 @@ TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarSummaryAndTime
 
 TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {
   TitleWorld t;
+  t.tutorialOffered = true;
   t.Start();
   t.menu->OpenContinuePage();
   t.slots[0]->ClickSlot();
@@ -158,6 +160,23 @@ TEST(TitleScreenTest, TheSkipToggleIsKeptAcrossRuns) {
   t.slots[0]->ClickSlot();
   EXPECT_FALSE(t.page->isSkipTutorial);
   EXPECT_FALSE(t.skipToggle->isOn());
+}
+
+// While the tutorial is not offered its toggle is hidden and every new café starts as a skipped
+// one does, even after an earlier run stored "play the tutorial".
+TEST(TitleScreenTest, WithoutTheTutorialEveryNewCafeStartsSkipped) {
+  TitleWorld t;
+  t.Start();
+  DeviceStoreWraper::SaveBool(NewGamePageInMainMenu::kSkipTutorialKey, false);
+  t.menu->OpenContinuePage();
+  t.slots[1]->ClickSlot();
+  ASSERT_TRUE(t.page->gameObject().activeSelf());
+  EXPECT_FALSE(t.skipToggle->gameObject().activeInHierarchy()) << "the toggle is not offered";
+  t.skipToggle->SetIsOn(false);  // even a stray change of the hidden toggle
+  t.page->ClickStart();
+  t.FinishTransition();
+  EXPECT_TRUE(t.Playing()) << "the café is in play, not waiting for a tutorial";
+  EXPECT_TRUE(t.w.saves->HaveSaveFileAndSameVersion(1));
 }
 
 // Deleting asks first; a deleted slot stays empty when the slots are listed again, even though

@@ -28,6 +28,7 @@ struct TitleWorld {
   MainMenuUI* menu = nullptr;
   SaveSlot* slots[3] = {};
   NewGamePageInMainMenu* page = nullptr;
+  bool tutorialOffered = false;  // the new-game page's switch, read when a run builds it
   ConfirmWindowUI* confirm = nullptr;
   TransitionUI* transition = nullptr;
   ClickInteractManager* clicks = nullptr;
@@ -94,6 +95,7 @@ struct TitleWorld {
     skipToggle = &rect(world.Create("Skip", &pageGo)).AddComponent<zeve::Toggle>();
     page->nameInputField = nameField;
     page->skipTutorialToggle = skipToggle;
+    page->isTutorialOffered = tutorialOffered;
     pageGo.SetActive(false);
 
     menu = &root.AddComponent<MainMenuUI>();
