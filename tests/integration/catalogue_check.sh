@@ -94,6 +94,17 @@ case "$case" in
     template_edit Door 'doc["components"].append({"type": "NoSuchComponent", "fields": {}})'
     expect_one "Templates/Furniture/Door.json:"
     ;;
+  plate_below_table_top)
+    copy
+    python3 - "$tmp/Data/Assets/Furniture/Furniture.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+table = next(a for a in doc["assets"] if a["name"] == "101_Table_Round")
+table["fields"]["FoodPositions"][1][1] = 0.1  # down between the legs
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+    expect_one "101_Table_Round: FoodPositions[1] is not on the top of its picture"
+    ;;
   template_bad_footprint)
     copy
     sed -i 's/"furnitureSize": "X1Y1"/"furnitureSize": "X99Y99"/' "$tmp/Data/Templates/Furniture/DishDeliver.json"

@@ -1,19 +1,25 @@
 #include "tools/catalogue_check/FurnitureCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/SpriteLibrary.h"
+#include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/Zone/Data/ExpandZoneData.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/DoorSO.h"
 #include "Scripts/Tessarets/FurnitureData/FloorDecorationSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/TableSO.h"
 #include "Scripts/Tessarets/FurnitureData/WallDecorationSO.h"
 #include "tools/catalogue_check/CheckLines.h"
 
@@ -109,6 +115,70 @@ void CheckKind(Lines& out, FurnitureBaseSO& kind) {
   }
 }
 
+// The width in cells of the footprint a category's template gives its pieces (1 when unread).
+int TemplateWidth(const std::string& templateName) {
+  const nlohmann::json* templ = zeve::SceneManager::Template(templateName);
+  if (!templ || !templ->contains("components") || !(*templ)["components"].is_array()) return 1;
+  for (const nlohmann::json& c : (*templ)["components"]) {
+    if (!c.is_object() || !c.contains("fields") || !c["fields"].is_object()) continue;
+    const nlohmann::json& f = c["fields"];
+    if (auto it = f.find("furnitureSize"); it != f.end() && it->is_string()) {
+      const std::string name = it->get<std::string>();
+      if (name.size() >= 4 && name[0] == 'X' && name[1] >= '1' && name[1] <= '9') return name[1] - '0';
+    }
+  }
+  return 1;
+}
+
+// A plate must stand on the table's top: on a drawn pixel of every colour variant, in the upper
+// half of the rows the picture draws (below that lie the rim and the legs). The picture hangs as
+// the piece lays it out: half a cell down, in the middle of its footprint's columns.
+void CheckFoodPositions(Lines& out, const TableSO& table, int width) {
+  const zeve::Vector2 cell = Grid::GridSystem::GetCellSize();
+  const zeve::Vector2 picture{(static_cast<float>(width) - 1) * cell.x * 0.5f, -cell.y * 0.5f};
+  struct Drawn {
+    const zeve::Sprite* sprite;
+    zeve::Bitmap bitmap;
+    int top, bottom;  // the first and last rows with a drawn pixel
+  };
+  std::vector<Drawn> variants;
+  for (size_t v = 0; v < table.furnitureSpriteList.size(); ++v) {
+    const zeve::Sprite* sprite = table.furnitureSpriteList[v];
+    if (!sprite) continue;
+    Drawn d{sprite, {}, 0, -1};
+    const int w = static_cast<int>(sprite->width()), h = static_cast<int>(sprite->height());
+    const bool made = sprite->format() == zeve::Sprite::Format::Svg ? zeve::Bitmap::FromSvg(sprite->bytes(), w, h, d.bitmap)
+                                                                    : zeve::Bitmap::FromPng(sprite->bytes(), d.bitmap);
+    if (!made || d.bitmap.empty()) {
+      out.Add(table, "furnitureSpriteList[" + std::to_string(v) + "] cannot be drawn to check its plates");
+      continue;
+    }
+    d.top = d.bitmap.height;
+    for (int y = 0; y < d.bitmap.height; ++y)
+      for (int x = 0; x < d.bitmap.width; ++x)
+        if (d.bitmap.At(x, y).a > 128) {
+          d.top = std::min(d.top, y);
+          d.bottom = std::max(d.bottom, y);
+        }
+    variants.push_back(std::move(d));
+  }
+  for (size_t i = 0; i < table.FoodPositions.size(); ++i) {
+    const zeve::Vector2 at = table.FoodPositions[i];
+    for (const Drawn& d : variants) {
+      const zeve::Bitmap& b = d.bitmap;
+      const float ppu = d.sprite->pixelsPerUnit() * static_cast<float>(b.width) / d.sprite->width();
+      const int px = static_cast<int>(std::floor(d.sprite->pivot().x * static_cast<float>(b.width) + (at.x - picture.x) * ppu));
+      const int py = static_cast<int>(
+          std::floor(static_cast<float>(b.height) * (1 - d.sprite->pivot().y) - (at.y - picture.y) * ppu));
+      const bool onPicture = px >= 0 && py >= 0 && px < b.width && py < b.height && b.At(px, py).a > 128;
+      if (!onPicture || py > (d.top + d.bottom) / 2) {
+        out.Add(table, "FoodPositions[" + std::to_string(i) + "] is not on the top of its picture " + Q(d.sprite->path()));
+        break;
+      }
+    }
+  }
+}
+
 void CheckCatalogue(Lines& out) {
   auto catalogues = AssetDatabase::All<FurnitureManageSo>();
   if (catalogues.size() != 1) {
@@ -137,6 +207,10 @@ void CheckCatalogue(Lines& out) {
   }
   for (const auto& [category, n] : entries)
     if (n > 1) out.Add(c, Name(category) + " has " + std::to_string(n) + " entries");
+  for (const auto& entry : c.allFurnitureDictionary)
+    for (const auto& ref : entry.value.furnitureSoList)
+      if (const auto* table = dynamic_cast<const TableSO*>(ref.get()))
+        CheckFoodPositions(out, *table, entry.value.furnitureList.empty() ? 1 : TemplateWidth(entry.value.furnitureList.front()));
   for (FurnitureBaseSO* kind : AssetDatabase::All<FurnitureBaseSO>()) {
     if (listed[kind] != 1) out.Add(c, "allFurnitureBaseSo lists " + Q(kind->name()) + " " + std::to_string(listed[kind]) + " times");
     if (inCategory[kind] != 1)
