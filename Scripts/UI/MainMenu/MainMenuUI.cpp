@@ -206,11 +206,14 @@ void MainMenuUI::OpenBugAndFeedbackLink() {
                                                                               : bugAndFeedbackLink);
 }
 
+std::filesystem::path MainMenuUI::ManualDocument(const std::string& languageCode) const {
+  std::error_code ec;
+  const auto own = zeve::Paths::DataPath(manualFolder + "/" + languageCode + ".html");
+  if (std::filesystem::is_regular_file(own, ec)) return own;
+  return zeve::Paths::DataPath(manualFolder + "/en.html");
+}
+
 void MainMenuUI::OpenManualLink() {
-  if (zeve::Localization::CurrentLanguageCode() == "ru") {
-    const auto document = zeve::Paths::DataPath(manualDocument);
-    zeve::LinkOpener::Open(zeve::LinkOpener::FileAddress(document), document);
-    return;
-  }
-  zeve::LinkOpener::Open(manualLink);
+  const auto document = ManualDocument(zeve::Localization::CurrentLanguageCode());
+  zeve::LinkOpener::Open(zeve::LinkOpener::FileAddress(document), document);
 }

@@ -5,6 +5,7 @@
 // the new-game page → start → transition → play or tutorial. The page objects come from the
 // `panelTemplate` interface template, copied under this object when it wakes; the references
 // below are paths inside that copy. isOpenMainMenu is true while the title has control.
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,13 +38,14 @@ class MainMenuUI : public Singleton<MainMenuUI> {
   zeve::SceneRef<CustomButton> newGameButton, exitButton, manualButton, settingButton;
   zeve::SceneRef<CustomButton> continueBackButton;  // the slot page's way back to the main page
   zeve::SceneRef<UI::UIApp> settingUI;
-  // Link settings: only https: addresses open; the manual for "ru" is a document of the data folder.
-  std::string discordLink, manualLink, bugAndFeedbackLink, bugAndFeedbackLinkSC;
-  std::string manualDocument = "Documents/Tutorial (ENG) Quillory Zeve.pdf";
+  // Link settings: only https: addresses open. The manual is a document of the data folder, one
+  // per language: <manualFolder>/<language code>.html, the English one for a language without.
+  std::string discordLink, bugAndFeedbackLink, bugAndFeedbackLinkSC;
+  std::string manualFolder = "Documents/Manual";
   ZEVE_FIELDS(panelTemplate, panel, mainPage, continuePage, saveSlotsUI, newGamePage, gameLogoImage, gameLogoSprite,
               gameLogoJPSprite, gameLogoSCSprite, gameLogoTCSprite, newGameButton, exitButton, manualButton,
-              settingButton, continueBackButton, settingUI, discordLink, manualLink, bugAndFeedbackLink, bugAndFeedbackLinkSC,
-              manualDocument)
+              settingButton, continueBackButton, settingUI, discordLink, bugAndFeedbackLink, bugAndFeedbackLinkSC,
+              manualFolder)
 
   bool isOpenMainMenu = false;
 
@@ -73,6 +75,8 @@ class MainMenuUI : public Singleton<MainMenuUI> {
   void ExitGame();
   void OpenDiscordLink();
   void OpenManualLink();
+  // The manual's document for a language (the English one when that language has none).
+  std::filesystem::path ManualDocument(const std::string& languageCode) const;
   void OpenBugAndFeedbackLink();
 
   // The logo of a language code ("ja", "zh-CN", "zh-TW"; anything else the default).

@@ -1,6 +1,11 @@
 // The title screen's slots, delete, the new-game page and its start, driven as the player does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "Engine/Core/Paths.h"
+#include "Engine/Platform/LinkOpener.h"
 #include "Scripts/Save/DeviceStoreWraper.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
@@ -177,6 +182,30 @@ TEST(TitleScreenTest, WithoutTheTutorialEveryNewCafeStartsSkipped) {
   t.FinishTransition();
   EXPECT_TRUE(t.Playing()) << "the café is in play, not waiting for a tutorial";
   EXPECT_TRUE(t.w.saves->HaveSaveFileAndSameVersion(1));
+}
+
+// The manual is the game's own document in the player's language, opened as a file; a language
+// without one gets the English manual. No web address is involved.
+TEST(TitleScreenTest, TheManualOpensAsTheGamesOwnDocumentInEachLanguage) {
+  TitleWorld t;
+  t.w.ShippedTexts();
+  t.Start();
+  std::vector<std::string>& opened = zeve::LinkOpener::UseBrowser<zeve::RecordingBrowser>().shown;
+  for (const char* code : {"en", "ja", "zh-CN", "zh-TW", "ru"}) {
+    SCOPED_TRACE(code);
+    zeve::Localization::SetLanguage(code);
+    ASSERT_EQ(zeve::Localization::CurrentLanguageCode(), code);
+    opened.clear();
+    t.menu->OpenManualLink();
+    const auto document = zeve::Paths::DataPath(std::string("Documents/Manual/") + code + ".html");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], zeve::LinkOpener::FileAddress(document));
+    std::ifstream in(document);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(std::string("<html lang=\"") + code + "\""), std::string::npos) << "the document is in its language";
+  }
+  zeve::Localization::SetLanguage("en");
+  EXPECT_EQ(t.menu->ManualDocument("xx"), zeve::Paths::DataPath("Documents/Manual/en.html"));
 }
 
 // Deleting asks first; a deleted slot stays empty when the slots are listed again, even though
