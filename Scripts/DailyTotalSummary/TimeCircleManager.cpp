@@ -95,6 +95,10 @@ void TimeCircleManager::SetStartPreparationDuration() {
   if (MenuManager* menu = MenuManager::Instance) menu->SetAllMenu();
   float duration;
   if (isRealClose) {
+    // The dial shows the whole day ahead while it is prepared, not where the last one (or an
+    // earlier café behind the title) left it.
+    if (UIPhone* phone = UIPhone::Instance)
+      if (DayCircleUI* circle = phone->dayCircleUI.get()) circle->ResetHandClock();
     if (EmployeeManager* employees = EmployeeManager::Instance) employees->StartTimerSpawnEmployee();
     if (WorkManager* work = WorkManager::Instance) work->isCanAddWorkToEmployee = true;
     timeType = TimeType::Preparation;

@@ -11,6 +11,7 @@
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
+#include "Scripts/Utilities/ShortDate.h"
 
 ZEVE_REGISTER_COMPONENT(SaveSlot);
 
@@ -65,14 +66,7 @@ std::string SaveSlot::DayText(const std::string& templ, int day) {
 std::string SaveSlot::ShortDate(const zeve::DateTime& date, const std::string& format) {
   int y = 1, m = 1, d = 1;
   std::sscanf(date.ToString().c_str(), "%d-%d-%d", &y, &m, &d);
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  const std::pair<const char*, std::string> fields[] = {
-      {"{yyyy}", std::to_string(y)}, {"{MM}", two(m)}, {"{M}", std::to_string(m)}, {"{dd}", two(d)}, {"{d}", std::to_string(d)}};
-  std::string out = format.empty() ? "{yyyy}-{MM}-{dd}" : format;
-  for (const auto& [mark, value] : fields)
-    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + value.size()))
-      out.replace(at, std::char_traits<char>::length(mark), value);
-  return out;
+  return Utilities::ShortDate(y, m, d, format);
 }
 
 void SaveSlot::SetSaveSlotData(const SaveSlotData& data) {

@@ -296,6 +296,19 @@ TEST(TimeCircleManagerTest, ZeroCrossingFrameStillTurnsTheHandAndTheDayEndsOnThe
   EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 90) << "the next day's hand, not turned on the day's last frame";
 }
 
+// A day's dial stands at the start while the day is prepared, whatever it showed before: the
+// end of the last day, a new café's empty clock or the twelve o'clock of a fresh scene.
+TEST(TimeCircleManagerTest, APreparedDaysHandStandsAtTheStart) {
+  for (float before : {-90.0f, 0.0f, 37.0f}) {
+    DayCycleWorld w(kFrame);
+    w.dayCircle->transform().localRotationZ = before;
+    w.summary->StartNewDay();
+    ASSERT_EQ(w.circle->timeType, TimeType::Preparation);
+    w.StepSeconds(5);
+    EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, 90) << "from " << before;
+  }
+}
+
 TEST(TimeCircleManagerTest, PreparationLeavesTheHandAndTheBackdropAlone) {
   DayCycleWorld w(kFrame);
   w.summary->StartNewDay();

@@ -31,5 +31,5 @@ void MoneyUI::UpdateCurrency() {
 void MoneyUI::UseEffect(int money) {
   if (money < 1) return;
   if (GetMoneyUIEffectManager* pool = effectManager.empty() ? nullptr : effectManager.Get(*this))
-    pool->UseEffect(std::to_string(money));
+    pool->UseEffect("+" + std::to_string(money));  // a gain, never a new total
 }

@@ -30,5 +30,5 @@ void StarPointUI::UpdateCurrency() {
 
 void StarPointUI::UseEffect(int star) {
   if (GetMoneyUIEffectManager* pool = effectManager.empty() ? nullptr : effectManager.Get(*this))
-    pool->UseEffect(std::to_string(star));
+    pool->UseEffect((star > 0 ? "+" : "") + std::to_string(star));  // a change, never a new total
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Paths.h"
@@ -16,18 +18,23 @@ namespace zeve::test {
 
 namespace {
 
-nlohmann::json HudChild(const std::string& name) {
+// A child of the interface canvas, or of its HUD group when `group` is given.
+nlohmann::json CanvasChild(const std::string& name, const std::string& group = "") {
   std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   for (const nlohmann::json& root : doc["objects"])
     if (root.value("name", "") == "PhoneCanvas")
-      for (const nlohmann::json& group : root["children"])
-        if (group.value("name", "") == "CafeHud")
-          for (const nlohmann::json& child : group["children"])
+      for (const nlohmann::json& top : root["children"]) {
+        if (group.empty() && top.value("name", "") == name) return top;
+        if (!group.empty() && top.value("name", "") == group)
+          for (const nlohmann::json& child : top["children"])
             if (child.value("name", "") == name) return child;
-  ADD_FAILURE() << "the HUD has no " << name;
+      }
+  ADD_FAILURE() << "the interface has no " << name;
   return {};
 }
+
+nlohmann::json HudChild(const std::string& name) { return CanvasChild(name, "CafeHud"); }
 
 struct ScreenArea {
   float left, top, right, bottom;  // screen pixels, y down
@@ -83,6 +90,32 @@ TEST_F(HudLayoutTest, AFloatingGainStaysClearOfItsOwnDigitsAndOfTheCounterBelow)
       }
     }
     EXPECT_GT(frames, 10) << "the clip played";
+  }
+}
+
+// The "Saving…" note shows over the café while a save runs: never over the money, the stars or
+// the rest of the HUD the player is reading.
+TEST_F(HudLayoutTest, TheSavingNoteCoversNoCounter) {
+  RectTransform::Of(*root)->SetSizeDelta({1920, 1080});
+  GameObject* saving = SceneManager::Instantiate(CanvasChild("SavingPanel"), root);
+  ASSERT_NE(saving, nullptr);
+  saving->SetActive(true);
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<std::string> names;
+  for (const nlohmann::json& root : doc["objects"])
+    if (root.value("name", "") == "PhoneCanvas")
+      for (const nlohmann::json& top : root["children"])
+        if (top.value("name", "") == "CafeHud")
+          for (const nlohmann::json& child : top["children"]) names.push_back(child.value("name", ""));
+  ASSERT_GE(names.size(), 3u);
+  std::vector<GameObject*> hud;
+  for (const std::string& name : names) hud.push_back(SceneManager::Instantiate(HudChild(name), root));
+  Frame();
+  const ScreenArea note = ScreenBox(*RectTransform::Of(*saving));
+  for (GameObject* part : hud) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(note.Overlaps(ScreenBox(*RectTransform::Of(*part)))) << "over " << part->name();
   }
 }
 

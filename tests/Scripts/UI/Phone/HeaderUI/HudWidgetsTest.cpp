@@ -10,9 +10,11 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Inventory/EconomyWorld.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/MainMenu/SaveSlot.h"
 #include "Scripts/UI/Phone/HeaderUI/DateAndTimeUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
+#include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffect.h"
 #include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
 #include "Scripts/UI/Phone/HeaderUI/MoneyUI.h"
 #include "Scripts/UI/Phone/HeaderUI/StarPointUI.h"
@@ -136,6 +138,15 @@ TEST(HudWidgetsTest, GainsFloatThreeAtATimeAndOnlyWhereTheyShould) {
     }
     EXPECT_EQ(pool.InFlight(), c.floating);
     EXPECT_LE(pool.effectAmount, pool.effectMaximum);
+    // A float reads as a change: "+5" for a gain, "-3" for a loss, never like the total.
+    std::vector<GetMoneyUIEffect*> floats;
+    pool.gameObject().GetComponentsInChildren(floats, false);
+    for (GetMoneyUIEffect* f : floats) {
+      const std::string shown = f->text.Get(*f)->text();
+      bool known = false;
+      for (int amount : c.amounts) known = known || shown == (amount > 0 ? "+" : "") + std::to_string(amount);
+      EXPECT_TRUE(known) << shown;
+    }
     EXPECT_EQ(label.text(), std::to_string(c.stars ? w.so().starPoint : w.so().money)) << "the total is shown anyway";
     w.world.StepSeconds(1.2f);
     EXPECT_EQ(pool.InFlight(), 0) << "every float returns to its pool when its clip ends";
@@ -158,10 +169,54 @@ TEST(HudWidgetsTest, HandAndClockReadings) {
 
   std::tm t{};
   t.tm_mday = 3, t.tm_mon = 0, t.tm_year = 127, t.tm_hour = 7, t.tm_min = 5;
-  EXPECT_EQ(DateAndTimeUI::FormatDate(t), "03/01/2027");
   EXPECT_EQ(DateAndTimeUI::FormatTime(t), "07:05");
   t.tm_hour = 23, t.tm_min = 59;
   EXPECT_EQ(DateAndTimeUI::FormatTime(t), "23:59");
+}
+
+// One date format per language: the HUD's clock writes the day as that language's save card
+// does, from the shipped language tables, and follows a change of language.
+TEST(HudWidgetsTest, TheClockWritesTheDateInTheLanguagesFormat) {
+  test::TestWorld world;
+  world.ShippedTexts();
+  Text& date = UINode(world, "Date").AddComponent<Text>();
+  auto& clock = world.Create("Clock").AddComponent<DateAndTimeUI>();
+  clock.dateText = &date;
+  clock.dateFormat = LocalizedString("Title/ShortDate");
+  std::tm t{};
+  t.tm_mday = 3, t.tm_mon = 0, t.tm_year = 127;
+  const DateTime day = DateTime::FromParts(2027, 1, 3, 0, 0, 0);
+  struct Case {
+    const char* language;
+    const char* written;
+  };
+  for (const Case c : {Case{"en", "1/3/2027"}, Case{"ja", "2027/01/03"}, Case{"zh-CN", "2027/1/3"},
+                       Case{"zh-TW", "2027/1/3"}, Case{"ru", "03.01.2027"}}) {
+    Localization::SetLanguage(c.language);
+    ASSERT_EQ(Localization::CurrentLanguageCode(), c.language);
+    clock.Show(t);
+    EXPECT_EQ(date.text(), c.written) << c.language;
+    EXPECT_EQ(date.text(), SaveSlot::ShortDate(day, Localization::Get("Title/ShortDate"))) << "as the save card, " << c.language;
+  }
+  Localization::SetLanguage("en");
+}
+
+// The help pages speak of the HUD's buttons by the labels the HUD shows, in every language, and
+// never send the player to Open to start a day: the café opens itself once it is prepared.
+TEST(HudWidgetsTest, TheHelpPagesNameTheButtonsAsTheHudDoes) {
+  test::TestWorld world;
+  world.ShippedTexts();
+  for (const char* code : {"en", "ja", "zh-CN", "zh-TW", "ru"}) {
+    SCOPED_TRACE(code);
+    std::string open, close, first, second;
+    ASSERT_TRUE(Localization::TryGet("HUD/Open", code, open));
+    ASSERT_TRUE(Localization::TryGet("HUD/Close", code, close));
+    ASSERT_TRUE(Localization::TryGet("Help/Page1", code, first));
+    ASSERT_TRUE(Localization::TryGet("Help/Page2", code, second));
+    EXPECT_EQ(first.find(open), std::string::npos) << "the first page tells the player to press " << open;
+    EXPECT_NE(second.find(close), std::string::npos) << "the page on ending a day names " << close;
+    EXPECT_NE(second.find(open), std::string::npos) << "and " << open;
+  }
 }
 
 TEST(HudWidgetsTest, TheHoverBoxIsItsTextsWidthPlusThePadding) {
