@@ -313,6 +313,10 @@ void UIPhone::OpenUI(bool isSnap) {
   if (!isOpenApp) {
     ShowGrid();
     FadeMain(0, 1);
+  } else if (zeve::CanvasGroup* group = Get(mainCanvasGroup, *this)) {
+    // Closing faded the content out; the remembered app fades itself in on its own group.
+    mainFade_.Kill();
+    group->alpha = 1;
   }
   FadeOptionalCanvas(true);
   auto arrived = [this] {

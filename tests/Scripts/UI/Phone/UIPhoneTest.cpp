@@ -177,6 +177,7 @@ TEST_F(UIPhoneTest, TheCloseButtonRemembersTheAppForTheNextOpening) {
   PressOpenButton();
   Settle();
   EXPECT_TRUE(Shown(radio)) << "the radio app opens again";
+  EXPECT_FLOAT_EQ(phone->mainCanvasGroup.get()->alpha, 1) << "and shows: the phone's content is not left faded out";
   EXPECT_EQ(radio->opens, 2);
   EXPECT_FALSE(GridShown());
 }
