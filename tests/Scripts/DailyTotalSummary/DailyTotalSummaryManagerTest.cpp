@@ -209,7 +209,8 @@ TEST(DailyTotalSummaryManagerTest, StartNewDayByPhase) {
     EXPECT_EQ(w.employees->isTiming, c.employeesCalled);
     EXPECT_EQ(w.work->isCanAddWorkToEmployee, c.employeesCalled || c.secondStart);
     EXPECT_EQ(w.background->currentTimePeriod, c.openPhaseSet ? TimePeriod::Dawn : TimePeriod::Night);
-    EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, c.openPhaseSet ? 90 : -90);
+    // A started day's dial stands at its start, in preparation as in the open phase.
+    EXPECT_FLOAT_EQ(w.dayCircle->transform().localRotationZ, started ? 90 : -90);
     EXPECT_EQ(w.customers->isSpawnTiming, c.openPhaseSet);
   }
 }
