@@ -11,6 +11,8 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/UIFixture.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
 #include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffect.h"
 #include "Scripts/UI/Phone/HeaderUI/GetMoneyUIEffectManager.h"
 
@@ -116,6 +118,29 @@ TEST_F(HudLayoutTest, TheSavingNoteCoversNoCounter) {
   for (GameObject* part : hud) {
     ASSERT_NE(part, nullptr);
     EXPECT_FALSE(note.Overlaps(ScreenBox(*RectTransform::Of(*part)))) << "over " << part->name();
+  }
+}
+
+// A HUD button's hover text stands on its paper box: the box is as tall as the box the designers
+// drew and wide enough for the words, however long.
+TEST_F(HudLayoutTest, AHoverTextStandsOnItsBox) {
+  RectTransform::Of(*root)->SetSizeDelta({1920, 1080});
+  GameObject* hover = SceneManager::Instantiate(CanvasChild("DescriptionHover"), root);
+  ASSERT_NE(hover, nullptr);
+  GameObject& target = Node("Button", nullptr, {600, -400}, {100, 100});
+  auto* tooltip = hover->GetComponent<DescriptionHoverButtonUI>();
+  ASSERT_NE(tooltip, nullptr);
+  Text* label = hover->FindChild("Label")->GetComponent<Text>();
+  for (const char* words : {"Settings", "Walls and scenery, and everything around the café"}) {
+    SCOPED_TRACE(words);
+    tooltip->SetStation(words, RectTransform::Of(target), 0, 70);
+    Frame();
+    const ScreenArea box = ScreenBox(*RectTransform::Of(*hover));
+    const ScreenArea text = ScreenBox(*RectTransform::Of(label->gameObject()));
+    EXPECT_GE(box.bottom - box.top, 40) << "the box has a height to show";
+    EXPECT_GE(box.right - box.left, label->PreferredSize(0, 0)) << "and holds the words";
+    EXPECT_TRUE(box.left <= text.left && text.right <= box.right && box.top <= text.top && text.bottom <= box.bottom)
+        << "the words stand inside it";
   }
 }
 
