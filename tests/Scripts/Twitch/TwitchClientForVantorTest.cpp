@@ -126,13 +126,16 @@ TEST_F(RealServerTest, AServerRestartedMidStreamIsJoinedAgainAndTheQueueKept) {
   ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 2; }));
   EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"alice", "bob"}));
 
-  // Only the streamer ends it: after Disconnect nothing tries again.
-  client->Disconnect();
+  // Only the streamer ends it: disconnecting while it waits to try again ends the tries.
   server.Stop();
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return client->IsRejoining(); }));
+  client->Disconnect();
   const int tries = log.Count("again (try ");
-  chat.world.StepSeconds(1);
+  chat.world.StepSeconds(2);
   EXPECT_EQ(log.Count("again (try "), tries);
   EXPECT_FALSE(client->IsChannelOpen());
+  EXPECT_FALSE(TwitchClientForVantor::IsReadingTwitch());
+  EXPECT_EQ(statuses.size(), 5u);
 }
 
 TEST_F(RealServerTest, AServerThatStopsAnsweringIsFoundByItsMissingPongAndJoinedAgain) {
