@@ -1,6 +1,8 @@
 #include "Engine/Net/IrcClient.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <utility>  // before Boost 1.74's Asio, which uses std::exchange without it
 #include <deque>
 
@@ -42,6 +44,16 @@ std::string_view NextWord(std::string_view& rest) {
   rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   return word;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", seconds);
+  return text;
+}
+
+std::chrono::steady_clock::duration After(double seconds) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 // A line the client sends must be one line.
@@ -113,12 +125,14 @@ bool IrcAddress::Parse(std::string_view text, IrcAddress& out, std::string& erro
 }
 
 struct IrcClient::Link : std::enable_shared_from_this<Link> {
-  Link(IrcAddress a, IrcLogin l) : address(std::move(a)), login(std::move(l)) {}
+  Link(IrcAddress a, IrcLogin l, IrcLinkSettings s) : address(std::move(a)), login(std::move(l)), settings(std::move(s)) {}
 
   void Start() {
-    timer.expires_after(std::chrono::seconds(10));
+    if (!trustError.empty()) return Fail(trustError);
+    timer.expires_after(After(settings.connectTimeoutSeconds));
     timer.async_wait([self = shared_from_this()](error_code ec) {
-      if (!ec && !self->ready) self->Fail("no answer from " + self->address.host + " within 10 seconds");
+      if (!ec && !self->ready)
+        self->Fail("no answer from " + self->address.host + " within " + Seconds(self->settings.connectTimeoutSeconds) + " seconds");
     });
     resolver.async_resolve(address.host, std::to_string(address.port),
                            [self = shared_from_this()](error_code ec, tcp::resolver::results_type results) {
@@ -143,6 +157,7 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
   void Register() {
     ready = true;
     timer.cancel();
+    Heard();
     if (!login.capabilities.empty()) {
       std::string caps;
       for (const std::string& c : login.capabilities) caps += (caps.empty() ? "" : " ") + c;
@@ -156,26 +171,64 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
   }
 
   void Read() {
-    auto onLine = [self = shared_from_this()](error_code ec, std::size_t n) { self->OnRead(ec, n); };
-    if (address.tls) asio::async_read_until(stream, inbuf, "\n", onLine);
-    else asio::async_read_until(stream.next_layer(), inbuf, "\n", onLine);
+    auto onData = [self = shared_from_this()](error_code ec, std::size_t n) { self->OnRead(ec, n); };
+    if (address.tls) stream.async_read_some(asio::buffer(chunk), onData);
+    else stream.next_layer().async_read_some(asio::buffer(chunk), onData);
   }
 
   void OnRead(error_code ec, std::size_t n) {
-    if (ec) {
-      if (ec == asio::error::not_found) return Fail("the server sent a line longer than " + std::to_string(kMaxLineBytes) + " bytes");
-      return Fail(ec == asio::error::eof ? std::string("the server closed the connection") : ec.message());
+    if (closing) return;
+    if (ec) return Fail(ec == asio::error::eof ? std::string("the server closed the connection") : ec.message());
+    Heard();
+    for (std::string_view data(chunk.data(), n); !data.empty() && !closing;) {
+      const size_t nl = data.find('\n');
+      const std::string_view part = data.substr(0, nl);
+      data = nl == std::string_view::npos ? std::string_view() : data.substr(nl + 1);
+      // A line over the cap is dropped up to its end; the lines after it are the server's again.
+      if (!overlong && pending.size() + part.size() > kMaxLineBytes) {
+        Log::Warning("⚠️ IRC: dropped a line longer than " + std::to_string(kMaxLineBytes) + " bytes from " + address.host);
+        overlong = true;
+        pending.clear();
+      }
+      if (!overlong) pending.append(part);
+      if (nl == std::string_view::npos) break;
+      if (!overlong) {
+        IrcMessage message;
+        if (IrcMessage::Parse(pending, message)) Handle(std::move(message));
+      }
+      pending.clear();
+      overlong = false;
     }
-    std::string line(asio::buffers_begin(inbuf.data()), asio::buffers_begin(inbuf.data()) + static_cast<std::ptrdiff_t>(n));
-    inbuf.consume(n);
-    IrcMessage message;
-    if (IrcMessage::Parse(line, message)) Handle(std::move(message));
     if (!closing) Read();
+  }
+
+  // Any line proves the link alive; silence earns a PING, and silence after it closes the link.
+  void Heard() {
+    pinged = false;
+    Watch(settings.pingAfterSeconds);
+  }
+
+  void Watch(double seconds) {
+    const unsigned generation = ++watchGeneration;
+    keepAlive.expires_after(After(seconds));
+    keepAlive.async_wait([self = shared_from_this(), generation](error_code ec) {
+      if (ec || generation != self->watchGeneration || self->closing) return;
+      if (self->pinged)
+        return self->Fail("no answer to PING within " + Seconds(self->settings.pongWithinSeconds) + " seconds");
+      self->pinged = true;
+      self->Send("PING :" + self->address.host);
+      self->Watch(self->settings.pongWithinSeconds);
+    });
   }
 
   void Handle(IrcMessage message) {
     if (message.command == "PING") {
       Send("PONG :" + (message.params.empty() ? std::string() : message.params.back()));
+      return;
+    }
+    if (message.command == "433" && !welcomed) {
+      // Registration cannot go on; the name may be free on a later try (a stale link of ours).
+      Fail("the server says the name " + login.nick + " is taken");
       return;
     }
     if (message.command == "001") {
@@ -211,6 +264,7 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
     closing = true;
     closed = true;
     timer.cancel();
+    keepAlive.cancel();
     resolver.cancel();
     error_code ignored;
     stream.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
@@ -238,20 +292,31 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
     else asio::async_write(stream.next_layer(), asio::buffer(outbox.front()), onSent);
   }
 
-  static ssl::context MakeTlsContext() {
+  static ssl::context MakeTlsContext(const std::string& trustFile, std::string& error) {
     ssl::context context(ssl::context::tls_client);
     context.set_default_verify_paths();
+    error_code ec;
+    if (!trustFile.empty()) context.load_verify_file(trustFile, ec);
+    if (ec)
+      error = "cannot read the trusted certificates in " + trustFile + ": " + ec.message();
     return context;
   }
 
   IrcAddress address;
   IrcLogin login;
+  IrcLinkSettings settings;
+  std::string trustError;  // set while making `tls`; the link fails at once with it
   asio::io_context io;
-  ssl::context tls = MakeTlsContext();
+  ssl::context tls = MakeTlsContext(settings.trustFile, trustError);
   ssl::stream<tcp::socket> stream{io, tls};
   tcp::resolver resolver{io};
   asio::steady_timer timer{io};
-  asio::streambuf inbuf{kMaxLineBytes};
+  asio::steady_timer keepAlive{io};
+  unsigned watchGeneration = 0;  // a keep-alive wait that was replaced does nothing
+  bool pinged = false;           // a PING is out and nothing has been heard since
+  std::array<char, 4096> chunk{};
+  std::string pending;    // the line being received
+  bool overlong = false;  // the line being received is over the cap and dropped
   std::deque<std::string> outbox;
   std::vector<std::string> pendingJoins;
   bool ready = false;     // connected (and TLS done): registering
@@ -270,9 +335,9 @@ bool IrcClient::IsOpen() const { return link_ && !link_->closed; }
 
 IrcClient::~IrcClient() { Disconnect(); }
 
-void IrcClient::Connect(const IrcAddress& address, const IrcLogin& login) {
+void IrcClient::Connect(const IrcAddress& address, const IrcLogin& login, const IrcLinkSettings& settings) {
   Disconnect();
-  link_ = std::make_shared<Link>(address, login);
+  link_ = std::make_shared<Link>(address, login, settings);
   asio::post(link_->io, [link = link_] { link->Start(); });
   thread_ = std::thread([link = link_] { link->io.run(); });
 }

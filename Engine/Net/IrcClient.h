@@ -3,8 +3,10 @@
 // PING, joins the channels asked for once the server has welcomed it, and keeps every other line
 // it receives for the game to collect on the main thread with Poll. Addresses are
 // "irc://host:port" (plain) or "ircs://host:port" (TLS, checked against the system's certificates
-// and the host's name). What the server sends is outside input: lines are capped in length and
-// the number kept waiting is bounded. The password is sent and never logged.
+// and the host's name, plus any certificates the settings trust). What the server sends is outside
+// input: a line over the cap is dropped and the link goes on, and the number kept waiting is
+// bounded. A link that falls silent is asked with PING and closed when nothing answers. The
+// password is sent and never logged.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -43,6 +45,13 @@ struct IrcLogin {
   std::vector<std::string> capabilities;  // asked with CAP REQ before registering
 };
 
+struct IrcLinkSettings {
+  double connectTimeoutSeconds = 10;  // to connect and finish TLS
+  double pingAfterSeconds = 60;       // of silence before the client sends a PING
+  double pongWithinSeconds = 15;      // after that PING: no line by then and the link is dead
+  std::string trustFile;              // PEM certificates trusted besides the system's
+};
+
 class IrcClient {
  public:
   // Numeric the client itself reports (as a message with this command) when the link fails or
@@ -55,7 +64,7 @@ class IrcClient {
   IrcClient& operator=(const IrcClient&) = delete;
 
   // Starts connecting and registering; a client that is already open is closed first.
-  void Connect(const IrcAddress& address, const IrcLogin& login);
+  void Connect(const IrcAddress& address, const IrcLogin& login, const IrcLinkSettings& settings = {});
   // Sends JOIN now, or once the server has welcomed the client.
   void Join(const std::string& channel);
   void Part(const std::string& channel);

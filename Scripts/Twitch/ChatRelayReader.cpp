@@ -111,10 +111,12 @@ void ChatRelayReader::OnFrame(const std::string& text) {
 
 void ChatRelayReader::OnPeerClosed(const std::string& why) {
   if (!IsListening() || !isConnecting) return;
-  zeve::Log::Warning("⚠️ " + source_.name() + ": the relay disconnected (" + why + ")");
+  zeve::Log::Warning("⚠️ " + source_.name() + ": the relay disconnected (" + why + "); waiting for it again");
   isConnecting = false;
   source_.SetConnected(false);
-  Report(StreamStatus::Error);
+  // The tool may restart its script: it gets the same wait for its handshake as the first time.
+  Report(StreamStatus::Waiting);
+  check_.Begin(handshakeTimeout);
 }
 
 void ChatRelayReader::ProcessMessage(const ChatRecord& record) {

@@ -2,7 +2,8 @@
 // A local chat relay: a streaming tool's script connects to ws://127.0.0.1:<port>/chat, says who
 // it is with the handshake frame, then sends one JSON frame per chat line. Frames are parsed on
 // the server's thread and posted to the main thread, where the handshake, the subscriber filter
-// and the dispatch happen. Three tools, three instances of one design (below).
+// and the dispatch happen. A tool that drops after its handshake is waited for again as at the
+// start. Three tools, three instances of one design (below).
 #include <atomic>
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,13 @@
 #include "Scripts/Twitch/TwitchClientForVantor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <random>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "Scripts/Twitch/TwitchLogin.h"
 
@@ -41,6 +43,20 @@ std::string TwitchClientForVantor::ChannelName(const std::string& typed) {
     name += c;
   }
   return name;
+}
+
+double TwitchClientForVantor::ReconnectDelay(int tries, double first, double max, double unit) {
+  double nominal = first;
+  for (int i = 0; i < tries && nominal < max; ++i) nominal *= 2;
+  return std::min(nominal, max) * (0.5 + 0.5 * unit);
+}
+
+zeve::IrcLinkSettings TwitchClientForVantor::LinkSettings() const {
+  zeve::IrcLinkSettings settings;
+  settings.pingAfterSeconds = pingAfterSilence;
+  settings.pongWithinSeconds = pongTimeout;
+  settings.trustFile = chatTrustFile;
+  return settings;
 }
 
 void TwitchClientForVantor::Report(StreamStatus status) {
@@ -86,17 +102,31 @@ void TwitchClientForVantor::StartConnect(const TwitchClientData& data, StreamSta
   }
   if (irc_.IsOpen() || isConnecting) Disconnect();
   clientData = data;
-  zeve::IrcLogin login;
-  login.nick = chatLoginName.empty() ? AnonymousNick() : chatLoginName;
-  login.password = chatLoginPassword;
-  login.capabilities = {"twitch.tv/tags", "twitch.tv/commands"};
-  zeve::Log::Info("🔌 Twitch: joining #" + channel + " as " + login.nick);
-  welcomed_ = false;
-  irc_.Connect(address, login);
+  address_ = address;
+  login_ = {};
+  login_.nick = chatLoginName.empty() ? AnonymousNick() : chatLoginName;
+  login_.password = chatLoginPassword;
+  login_.capabilities = {"twitch.tv/tags", "twitch.tv/commands"};
+  zeve::Log::Info("🔌 Twitch: joining #" + channel + " as " + login_.nick);
   joinedChannel_ = "#" + channel;
-  irc_.Join(joinedChannel_);
+  OpenLink();
   check_.Begin(channelTimeout);
   check_.Tick(isConnecting);
+}
+
+void TwitchClientForVantor::OpenLink() {
+  welcomed_ = false;
+  irc_.Connect(address_, login_, LinkSettings());
+  irc_.Join(joinedChannel_);
+}
+
+void TwitchClientForVantor::LinkLost(const std::string& why) {
+  if (retryIn_ >= 0) return;  // the same drop, said twice
+  irc_.Disconnect();
+  retryIn_ = ReconnectDelay(tries_++, reconnectFirstDelay, reconnectMaxDelay, std::uniform_real_distribution<double>()(jitter_));
+  zeve::Log::Warning("⚠️ Twitch chat: lost the link (" + why + "); trying again in " + ConnectionCheck::Seconds(retryIn_) + " s");
+  if (!rejoining_) Report(StreamStatus::Waiting);
+  rejoining_ = true;
 }
 
 void TwitchClientForVantor::Update() {
@@ -106,6 +136,11 @@ void TwitchClientForVantor::Update() {
       OnChatLine(message);
     } else if (message.command == "001") {
       welcomed_ = true;
+    } else if (isConnecting && message.command == "RECONNECT") {
+      LinkLost("the chat server asked for a new connection");
+    } else if (isConnecting && (message.command == "ERROR" || message.command == zeve::IrcClient::kNoConnection)) {
+      // Once joined, a closed link is a drop to come back from, not a refusal.
+      LinkLost(text);
     } else if (message.command == "NOTICE") {
       // The chat server refuses a login with a notice in place of the numeric.
       if (text.find("authentication failed") != std::string::npos || text.find("Improperly formatted auth") != std::string::npos)
@@ -118,7 +153,15 @@ void TwitchClientForVantor::Update() {
     } else if (message.command.size() == 3 && std::isdigit(static_cast<unsigned char>(message.command[0]))) {
       OnAlert(std::stoi(message.command), text);
     }
-    if (!irc_.IsOpen() && joinedChannel_.empty()) break;  // what follows belongs to a closed link
+    if (retryIn_ >= 0 || (!irc_.IsOpen() && joinedChannel_.empty())) break;  // what follows belongs to a closed link
+  }
+  if (rejoining_ && retryIn_ < 0 && (tryAge_ += zeve::Time::unscaledDeltaTime) > channelTimeout)
+    LinkLost("no join within " + ConnectionCheck::Seconds(channelTimeout) + " s");  // a server that talks but never lets us in
+  if (retryIn_ >= 0 && (retryIn_ -= zeve::Time::unscaledDeltaTime) <= 0) {
+    retryIn_ = -1;
+    tryAge_ = 0;
+    zeve::Log::Info("🔌 Twitch: joining " + joinedChannel_ + " again (try " + std::to_string(tries_) + ")");
+    OpenLink();
   }
   switch (check_.Tick(isConnecting)) {
     case ConnectionCheck::Result::TimedOut:
@@ -133,6 +176,13 @@ void TwitchClientForVantor::Update() {
 
 void TwitchClientForVantor::OnAlert(int code, const std::string& text) {
   if (code == 353) {
+    if (rejoining_) {
+      rejoining_ = false;
+      tries_ = 0;
+      zeve::Log::Info("✅ Twitch chat: back in " + joinedChannel_);
+      Report(StreamStatus::Connected);
+      return;
+    }
     if (isConnecting) return;  // the rest of a long names list
     Report(StreamStatus::Connected);
     SetConnecting(true);
@@ -154,8 +204,8 @@ void TwitchClientForVantor::OnChatLine(const zeve::IrcMessage& message) {
   record->username = tag("display-name");
   if (record->username.empty()) record->username = message.Nick();
   record->message = message.params[1];
-  const std::string badges = "," + tag("badges");
-  record->isSubscriber = badges.find(",subscriber/") != std::string::npos;
+  const std::string badges = tag("badges");
+  record->isSubscriber = badges.starts_with("subscriber/") || badges.find(",subscriber/") != std::string::npos;
   record->userID = tag("user-id");
   record->platform = "twitch_account";
   if (clientData.isSubscriberOnly && !record->isSubscriber) return;
@@ -164,6 +214,9 @@ void TwitchClientForVantor::OnChatLine(const zeve::IrcMessage& message) {
 
 void TwitchClientForVantor::Disconnect() {
   SetConnecting(false);
+  rejoining_ = false;
+  tries_ = 0;
+  retryIn_ = -1;
   if (TwitchLogin::isWebSocketReady && TwitchLogin::isLoginSuccess) TwitchLogin::Disconnected();
   if (irc_.IsOpen() && !joinedChannel_.empty()) irc_.Part(joinedChannel_);
   irc_.Disconnect();

@@ -78,14 +78,29 @@ TEST_F(RelayTest, ItSaysWhereItServesOnceItListens) {
   EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
 }
 
-TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsReportedAndMayComeBack) {
+TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsWaitedForAgainAsAtTheStart) {
+  zeve::LogCapture log;
   Listen();
   EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
-  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Error}));
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 3; }));
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting}));
+  EXPECT_TRUE(log.Contains("⚠️ Streamlabs relay: the relay disconnected ("));
   EXPECT_FALSE(relay->source().IsConnected());
   EXPECT_TRUE(relay->IsListening());
+  // Gone again, and this time it does not come back within the handshake's wait.
+  relay->handshakeTimeout = 5;
   Run({kHandshake, Line("Cy", "!join")});
   EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Cy"}));
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 5; }));
+  EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
+  zeve::Time::timeScale = 0;  // real time, as at the start
+  chat.world.StepSeconds(4.5f);  // less what the frames since the drop took
+  EXPECT_TRUE(relay->IsListening());
+  chat.world.StepSeconds(1);
+  zeve::Time::timeScale = 1;
+  EXPECT_FALSE(relay->IsListening());
+  EXPECT_EQ(statuses.back(), StreamStatus::Error);
+  EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 5 วินาที"));
 }
 
 TEST_F(RelayTest, NoHandshakeInTenSecondsOfRealTimeIsAnErrorEvenWhilePaused) {

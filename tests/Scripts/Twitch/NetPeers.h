@@ -1,8 +1,9 @@
 #pragma once
 // Real peers on 127.0.0.1 for the chat sources' tests: a WebSocket relay client (Python's
 // websockets), an IRC server from the system (ngircd) with the small configuration beside this
-// file, a plain IRC user that talks to it, and a scripted IRC server for what the real one never
-// sends (message tags, notices).
+// file (stopped, restarted and paused by its pid, optionally with TLS on a certificate made here),
+// a plain IRC user that talks to it, and a scripted IRC server for what the real one never sends
+// (message tags, notices).
 #include "BuildPaths.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -21,6 +22,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include "Engine/Core/MainThread.h"
 #include "support/TempDir.h"
@@ -180,6 +185,40 @@ class LineSocket {
   std::string buffer_;
 };
 
+// A self-signed certificate for `host` (its only name) and its key, as PEM files; false when
+// OpenSSL could not make them.
+inline bool MakeCertificate(const std::string& host, const std::filesystem::path& certPath, const std::filesystem::path& keyPath) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  bool ok = key && cert;
+  if (ok) {
+    X509_set_version(cert, 2);  // v3: it has extensions
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, ("DNS:" + host).c_str());
+    ok = san && X509_add_ext(cert, san, -1) && X509_sign(cert, key, EVP_sha256());
+    X509_EXTENSION_free(san);
+  }
+  if (ok) {
+    FILE* c = std::fopen(certPath.c_str(), "w");
+    FILE* k = std::fopen(keyPath.c_str(), "w");
+    ok = c && k && PEM_write_X509(c, cert) && PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+    if (c) std::fclose(c);
+    if (k) std::fclose(k);
+  }
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return ok;
+}
+
 // ngircd on a free loopback port with tests/Scripts/Twitch/ngircd.conf.in.
 class IrcServer {
  public:
@@ -187,6 +226,12 @@ class IrcServer {
     for (const char* path : {"/usr/sbin/ngircd", "/usr/bin/ngircd"})
       if (access(path, X_OK) == 0) return path;
     return {};
+  }
+  // Serves TLS too, on `tlsPort`, with a new certificate for "localhost" (`certPath`); before Start.
+  bool EnableTls() {
+    certPath = dir / "cert.pem";
+    tlsPort = FreePort();
+    return MakeCertificate("localhost", certPath, dir / "key.pem");
   }
   bool Start(const std::string& password) {
     port = FreePort();
@@ -197,8 +242,15 @@ class IrcServer {
     };
     put("@PORT@", std::to_string(port));
     put("@PASSWORD@", password);
+    if (tlsPort)
+      conf += "[SSL]\n\tCertFile = " + certPath.string() + "\n\tKeyFile = " + (dir / "key.pem").string() +
+              "\n\tPorts = " + std::to_string(tlsPort) + "\n";
+    std::ofstream(dir / "ngircd.conf") << conf;
+    return Launch();
+  }
+  // Starts the server again on the same ports, as configured by Start.
+  bool Launch() {
     const std::filesystem::path confPath = dir / "ngircd.conf";
-    std::ofstream(confPath) << conf;
     const std::string binary = Binary();
     pid_ = fork();
     if (pid_ == 0) {
@@ -208,19 +260,34 @@ class IrcServer {
       execl(binary.c_str(), binary.c_str(), "-n", "-f", confPath.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < kPatienceSeconds * 50; ++i) {  // every 20 ms until it listens
-      LineSocket probe;
-      if (probe.Connect(port)) return true;
+    for (int i = 0; i < kPatienceSeconds * 50; ++i) {  // every 20 ms until it listens or ends
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
+      LineSocket probe, tlsProbe;
+      if (probe.Connect(port) && (!tlsPort || tlsProbe.Connect(tlsPort))) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
   }
-  ~IrcServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+  // Ends the server and waits for it; its clients see their links close.
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGCONT);
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
+  // What the server said, for a failure's message.
+  std::string Log() const {
+    std::ifstream in(dir / "ngircd.log");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // Freezes the server: connections stay open and nothing is answered, until Resume.
+  void Pause() { kill(pid_, SIGSTOP); }
+  void Resume() { kill(pid_, SIGCONT); }
+  ~IrcServer() { Stop(); }
   // A registered user in `channel` (PONG answered, as the server asks before the welcome).
   bool Enter(LineSocket& user, const std::string& nick, const std::string& password, const std::string& channel) {
     if (!user.Connect(port)) return false;
@@ -233,23 +300,30 @@ class IrcServer {
   }
 
   int port = 0;
+  int tlsPort = 0;  // 0: no TLS
+  std::filesystem::path certPath;
   zeve::test::TempDir dir;
 
  private:
   pid_t pid_ = -1;
 };
 
-// One connection on a free loopback port, played by `script` on its own thread.
+// Connections on a free loopback port, one after another, played by `script` on its own thread
+// (with the connection's index, from 0).
 class ScriptedIrcServer {
  public:
-  explicit ScriptedIrcServer(std::function<void(LineSocket&)> script) {
+  explicit ScriptedIrcServer(std::function<void(LineSocket&)> script)
+      : ScriptedIrcServer(1, [script = std::move(script)](LineSocket& peer, int) { script(peer); }) {}
+  ScriptedIrcServer(int connections, std::function<void(LineSocket&, int)> script) {
     listen_ = BindLoopback(port);
     listen(listen_, 1);
-    thread_ = std::thread([this, script = std::move(script)] {
-      pollfd p{listen_, POLLIN, 0};
-      if (poll(&p, 1, kPatienceSeconds * 1000) <= 0) return;
-      LineSocket peer(accept(listen_, nullptr, nullptr));
-      script(peer);
+    thread_ = std::thread([this, connections, script = std::move(script)] {
+      for (int i = 0; i < connections; ++i) {
+        pollfd p{listen_, POLLIN, 0};
+        if (poll(&p, 1, kPatienceSeconds * 1000) <= 0) return;
+        LineSocket peer(accept(listen_, nullptr, nullptr));
+        script(peer, i);
+      }
     });
   }
   ~ScriptedIrcServer() {

@@ -27,7 +27,10 @@ class ChannelChatTest : public ::testing::Test {
     if (client) client->Disconnect();
   }
   void Connect(int port, const std::string& channel, bool subscriberOnly = false) {
-    client->chatAddress = "irc://127.0.0.1:" + std::to_string(port);
+    ConnectTo("irc://127.0.0.1:" + std::to_string(port), channel, subscriberOnly);
+  }
+  void ConnectTo(const std::string& address, const std::string& channel, bool subscriberOnly = false) {
+    client->chatAddress = address;
     TwitchClientData data;
     data.channelName = channel;
     data.isSubscriberOnly = subscriberOnly;
@@ -52,7 +55,7 @@ class RealServerTest : public ChannelChatTest {
   void SetUp() override {
     if (IrcServer::Binary().empty()) GTEST_SKIP() << "ngircd is not installed (tools/install-deps.sh installs it)";
     ChannelChatTest::SetUp();
-    ASSERT_TRUE(server.Start("sesame")) << "ngircd did not listen";
+    ASSERT_TRUE(server.Start("sesame")) << "ngircd did not listen:\n" << server.Log();
   }
   IrcServer server;
 };
@@ -86,6 +89,77 @@ TEST_F(RealServerTest, JoinsTheLowerCasedChannelAndItsLinesQueueViewers) {
   EXPECT_TRUE(alice.ReadUntil(":zevebot!"));  // its PART or QUIT reaches the channel
 }
 
+// The waits after a drop, fast enough for a test; the backoff's own shape is tested on its own.
+void FastRetries(TwitchClientForVantor& client) {
+  client.reconnectFirstDelay = 0.1f;
+  client.reconnectMaxDelay = 0.4f;
+}
+
+TEST_F(RealServerTest, AServerRestartedMidStreamIsJoinedAgainAndTheQueueKept) {
+  zeve::LogCapture log;
+  FastRetries(*client);
+  client->chatLoginPassword = "sesame";
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntilStatus(2));
+  LineSocket alice;
+  ASSERT_TRUE(server.Enter(alice, "alice", "sesame", "#zevecafe"));
+  alice.Send("PRIVMSG #zevecafe :!join");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 1; }));
+
+  server.Stop();
+  // While the server is down the client keeps trying, and the viewers it had stay queued.
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return log.Count("again (try ") >= 3; }));
+  EXPECT_TRUE(client->IsRejoining());
+  EXPECT_TRUE(client->isConnecting);
+  EXPECT_TRUE(TwitchClientForVantor::IsReadingTwitch());
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting}));
+
+  ASSERT_TRUE(server.Launch()) << server.Log();
+  ASSERT_TRUE(StepUntilStatus(4));
+  EXPECT_EQ(statuses.back(), StreamStatus::Connected);
+  EXPECT_FALSE(client->IsRejoining());
+  EXPECT_TRUE(log.Contains("✅ Twitch chat: back in #zevecafe"));
+  EXPECT_FALSE(log.Contains("sesame"));  // nor on any try after the drop
+  LineSocket bob;
+  ASSERT_TRUE(server.Enter(bob, "bob", "sesame", "#zevecafe"));
+  bob.Send("PRIVMSG #zevecafe :!join");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 2; }));
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"alice", "bob"}));
+
+  // Only the streamer ends it: disconnecting while it waits to try again ends the tries.
+  server.Stop();
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return client->IsRejoining(); }));
+  client->Disconnect();
+  const int tries = log.Count("again (try ");
+  chat.world.StepSeconds(2);
+  EXPECT_EQ(log.Count("again (try "), tries);
+  EXPECT_FALSE(client->IsChannelOpen());
+  EXPECT_FALSE(TwitchClientForVantor::IsReadingTwitch());
+  EXPECT_EQ(statuses.size(), 5u);
+}
+
+TEST_F(RealServerTest, AServerThatStopsAnsweringIsFoundByItsMissingPongAndJoinedAgain) {
+  zeve::LogCapture log;
+  FastRetries(*client);
+  client->pingAfterSilence = 1;
+  client->pongTimeout = 2;
+  client->chatLoginPassword = "sesame";
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntilStatus(2));
+
+  server.Pause();  // the link stays open; nothing comes back
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return log.Contains("no answer to PING within 2 seconds"); }));
+  EXPECT_TRUE(client->IsRejoining());
+  server.Resume();
+  ASSERT_TRUE(StepUntilStatus(4));
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting,
+                                                 StreamStatus::Connected}));
+  LineSocket alice;
+  ASSERT_TRUE(server.Enter(alice, "alice", "sesame", "#zevecafe"));
+  alice.Send("PRIVMSG #zevecafe :!join");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 1; }));
+}
+
 TEST_F(RealServerTest, AWrongPasswordIsAnErrorAndTheLinkCloses) {
   zeve::LogCapture log;
   client->chatLoginPassword = "not-sesame";
@@ -97,7 +171,73 @@ TEST_F(RealServerTest, AWrongPasswordIsAnErrorAndTheLinkCloses) {
   EXPECT_FALSE(log.Contains("not-sesame"));
 }
 
+// --- the real server over TLS ---
+
+class TlsServerTest : public ChannelChatTest {
+ protected:
+  void SetUp() override {
+    if (IrcServer::Binary().empty()) GTEST_SKIP() << "ngircd is not installed (tools/install-deps.sh installs it)";
+    ChannelChatTest::SetUp();
+    ASSERT_TRUE(server.EnableTls()) << "no certificate";
+    ASSERT_TRUE(server.Start("sesame")) << "ngircd did not listen:\n" << server.Log();
+    client->chatLoginPassword = "sesame";
+  }
+  IrcServer server;
+};
+
+TEST_F(TlsServerTest, TheChannelIsReadOverTlsOnlyFromAServerWhoseCertificateAndNameAreTrusted) {
+  struct Case {
+    std::string host;
+    bool trusted;
+    bool joins;
+  } cases[] = {
+      {"localhost", true, true},
+      {"localhost", false, false},  // the system does not know the test's certificate
+      {"127.0.0.1", true, false},   // the certificate names another host
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host + (c.trusted ? " trusted" : " untrusted"));
+    zeve::LogCapture log;
+    statuses.clear();
+    client->chatTrustFile = c.trusted ? server.certPath.string() : "";
+    ConnectTo("ircs://" + c.host + ":" + std::to_string(server.tlsPort), "zevecafe");
+    ASSERT_TRUE(StepUntilStatus(2));
+    EXPECT_EQ(statuses, c.joins ? kJoined : kFailed);
+    if (!c.joins) {
+      EXPECT_TRUE(log.Contains("TLS with " + c.host + " failed"));
+      continue;
+    }
+    LineSocket alice;  // on the plain port: the server relays between the two
+    ASSERT_TRUE(server.Enter(alice, "alice", "sesame", "#zevecafe"));
+    alice.Send("PRIVMSG #zevecafe :!join");
+    ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 1; }));
+    EXPECT_FALSE(log.Contains("sesame"));
+    client->Disconnect();
+  }
+}
+
 // --- no server needed ---
+
+TEST(ReconnectDelayTest, DoublesFromTheFirstWaitUpToTheMostWithJitterTakingUpToHalf) {
+  struct Case {
+    double first, max;
+    std::vector<double> nominal;  // tries 0, 1, 2 ...
+  } cases[] = {
+      {1, 60, {1, 2, 4, 8, 16, 32, 60, 60, 60}},
+      {0.1, 0.4, {0.1, 0.2, 0.4, 0.4}},
+      {5, 3, {3, 3}},
+  };
+  for (const Case& c : cases) {
+    for (size_t tries = 0; tries < c.nominal.size(); ++tries) {
+      SCOPED_TRACE(std::to_string(c.first) + " try " + std::to_string(tries));
+      const int n = static_cast<int>(tries);
+      EXPECT_DOUBLE_EQ(TwitchClientForVantor::ReconnectDelay(n, c.first, c.max, 0), c.nominal[tries] / 2);
+      EXPECT_DOUBLE_EQ(TwitchClientForVantor::ReconnectDelay(n, c.first, c.max, 0.5), c.nominal[tries] * 0.75);
+      EXPECT_LT(TwitchClientForVantor::ReconnectDelay(n, c.first, c.max, 0.999999), c.nominal[tries]);
+    }
+  }
+  EXPECT_DOUBLE_EQ(TwitchClientForVantor::ReconnectDelay(1000, 1, 60, 0), 30);  // no overflow far out
+}
 
 TEST_F(ChannelChatTest, TypedChannelNamesThatCouldInjectAreRefused) {
   struct Case {
@@ -179,6 +319,75 @@ TEST_F(ChannelChatTest, TaggedLinesGiveNameSubscriberAndIdAndTheFilterKeepsSubsc
     EXPECT_EQ(pong, "PONG :tmi.test");
     client->Disconnect();
   }
+}
+
+TEST_F(ChannelChatTest, TriesThatAreNotLetInAreGivenUpAndTheClientTriesAgain) {
+  zeve::LogCapture log;
+  FastRetries(*client);
+  client->channelTimeout = 1;  // the first join and each try after a drop
+  std::vector<std::string> heard;
+  std::atomic<int> reached{0};
+  ScriptedIrcServer server(4, [&](LineSocket& peer, int index) {
+    reached = index;
+    std::vector<std::string> lines;
+    switch (index) {
+      case 0:  // joined, then the chat server's own call to come back
+        Welcome(&heard, [](LineSocket& p) { p.Send(":tmi.test RECONNECT"); })(peer);
+        break;
+      case 1:  // the name is still taken by the link just left
+        peer.ReadUntil("USER ");
+        peer.Send(":tmi.test 433 * zevebot :Nickname is already in use");
+        peer.ReadUntilClosed();
+        break;
+      case 2:  // welcomed and answered, never joined
+        peer.ReadUntil("USER ");
+        peer.Send(":tmi.test 001 zevebot :Welcome");
+        peer.ReadUntilClosed();
+        break;
+      default:
+        Welcome(&heard, [](LineSocket& p) {
+          p.Send(R"(@display-name=Back :back!back@back.tmi.test PRIVMSG #zevecafe :!join)");
+        })(peer);
+    }
+  });
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames() == std::vector<std::string>{"Back"}; }));
+  EXPECT_EQ(reached, 3);
+  EXPECT_TRUE(log.Contains("lost the link (the chat server asked for a new connection)"));
+  EXPECT_TRUE(log.Contains("lost the link (the server says the name zevebot is taken)"));
+  EXPECT_TRUE(log.Contains("lost the link (no join within 1 s)"));
+  EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting,
+                                                 StreamStatus::Connected}));
+  client->Disconnect();
+}
+
+TEST_F(ChannelChatTest, ALineOverTheCapIsDroppedAndTheLinkGoesOn) {
+  zeve::LogCapture log;
+  // Padded to a total length with a tag nobody reads; the cap counts the line with its CR.
+  const auto padded = [](const std::string& name, size_t total) {
+    const std::string head = "@display-name=" + name + ";pad=";
+    const std::string tail = " :" + name + "!u@u.tmi.test PRIVMSG #zevecafe :!join";
+    return head + std::string(total - head.size() - tail.size(), 'x') + tail;
+  };
+  const size_t cap = zeve::IrcClient::kMaxLineBytes;
+  std::vector<std::string> heard;
+  ScriptedIrcServer server(Welcome(&heard, [&](LineSocket& peer) {
+    peer.Send(padded("Edge", cap - 1));  // with its CR, just at the cap
+    peer.Send(padded("Over", cap));
+    peer.Send(padded("Far", 5 * cap));
+    peer.Send(R"(@display-name=Last :last!last@last.tmi.test PRIVMSG #zevecafe :!join)");
+  }));
+  Connect(server.port, "zevecafe");
+  ASSERT_TRUE(StepUntil(chat.world, [&] {
+    const std::vector<std::string> names = chat.QueuedNames();
+    return !names.empty() && names.back() == "Last";
+  }));
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Edge", "Last"}));
+  EXPECT_EQ(log.Count("dropped a line longer than " + std::to_string(cap) + " bytes"), 2);
+  EXPECT_EQ(statuses, kJoined);
+  EXPECT_TRUE(client->IsChannelOpen());
+  EXPECT_FALSE(client->IsRejoining());
+  client->Disconnect();
 }
 
 TEST_F(ChannelChatTest, TheChatServersRefusalNoticeIsAnError) {
