@@ -35,6 +35,8 @@ TEST(IrcAddress, TakesOnlyIrcAndIrcsWithAHostAndPort) {
       {"ircs://chat.example", true, "chat.example", 6697, true},
       {"http://chat.example", false, "", 0, false},
       {"irc://chat.example:0", false, "", 0, false},
+      {"irc://chat.example:65535", true, "chat.example", 65535, false},
+      {"irc://chat.example:65536", false, "", 0, false},
       {"irc://chat.example:99999", false, "", 0, false},
       {"irc://user@chat.example", false, "", 0, false},
       {"irc://", false, "", 0, false},

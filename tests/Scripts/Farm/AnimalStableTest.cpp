@@ -102,6 +102,23 @@ TEST_F(AnimalStableTest, AClickFeedTakesExactlyTheFeedAmountAndAShortStockIsDeni
   EXPECT_EQ(w.Stock("Carrot"), 0);
 }
 
+// Every growing spell after a feed runs the kind's whole duration, not what was left of the last.
+TEST_F(AnimalStableTest, EachGrowingSpellRunsTheWholeGrowDurationAgain) {
+  OnlyFeedCandidates({{"Carrot", 10}});
+  AnimalStableFurniture& oyster = w.Stable("809_Animal_Oyster", 1);
+  const float grow = oyster.AnimalData()->growDuration;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    ASSERT_EQ(oyster.animalState, AnimalState::Hungry) << cycle;
+    oyster.clickWaterFeedFarmObject->OnClick();
+    ASSERT_EQ(oyster.animalState, AnimalState::Growing) << cycle;
+    w.animals->Tick(grow * 0.5f);
+    EXPECT_EQ(oyster.animalState, AnimalState::Growing) << "half way, cycle " << cycle;
+    w.animals->Tick(grow);
+    ASSERT_EQ(oyster.animalState, AnimalState::Ready) << cycle;
+    oyster.OnClickFurniture();
+  }
+}
+
 struct JobCase {
   bool employeeCanHarvest, ingredientFeed;
   size_t feedJobs, collectJobs;

@@ -158,6 +158,25 @@ TEST_F(PlantPlotTest, APlotCreatedInTheRainGrowsAtOnceSilentlyAndCountsAWatering
   EXPECT_EQ(w.QuestSteps(0), 2);
 }
 
+// A regrowing plant harvested in the rain is watered again at once.
+TEST_F(PlantPlotTest, RainWatersARegrowingPlotAgainRightAfterItsHarvest) {
+  const struct {
+    Season season;
+    PlantState after;
+  } cases[] = {{Season::Rainy, PlantState::Growing}, {Season::Summer, PlantState::Water}};
+  int column = 0;
+  for (const auto& c : cases) {
+    w.background->currentSeason = Season::Summer;
+    PlantPlotFurniture& tomato = w.Plot("804_Plant_Tomato", column++);
+    tomato.OnClickWaterFeedFarm();
+    w.plants->Tick(tomato.PlantData()->growDuration + 1);
+    ASSERT_EQ(tomato.plantState, PlantState::Ready);
+    w.background->currentSeason = c.season;
+    tomato.OnClickFurniture();
+    EXPECT_EQ(tomato.plantState, c.after) << static_cast<int>(c.season);
+  }
+}
+
 // Employees water and harvest with their timers; the quests count theirs too.
 TEST_F(PlantPlotTest, AnEmployeeWatersAndHarvestsAndCarriesTheProduct) {
   PlantPlotFurniture& plot = w.Plot("802_Plant_Carrot", 0);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Paths.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Prefs/Prefs.h"
+#include "Scripts/Twitch/ChatMessageLab.h"
 #include "Scripts/Twitch/ChatSource.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "support/TempDir.h"
@@ -94,6 +96,25 @@ TEST(CustomerGroups, FormingIsCappedBySeatsAndStockAndTakesTheSmallestTable) {
     EXPECT_EQ(w.board->GetCustomerGroupFromID(group->id), group.get());
     EXPECT_EQ(w.customers->activeCustomer.size(), c.members);
   }
+}
+
+// Group sizes are drawn from the whole range, its largest size included.
+TEST(CustomerGroups, GroupSizesReachBothEndsOfTheDesignersRange) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  w.Table({4, 0});
+  w.Settle();
+  for (IngredientDataGroup& e : w.inventory->inventorySO->allIngredientData) e.availableAmount = 40;
+  w.customers->minCustomerPerGroup = 1;
+  w.customers->maxCustomerPerGroup = 2;
+  std::set<size_t> sizes;
+  for (int i = 0; i < 8; ++i) {
+    auto group = LetIn(w);
+    ASSERT_TRUE(group->table);
+    sizes.insert(group->customerList.size());
+    group->table->PayBill();  // the table is free for the next draw
+  }
+  EXPECT_EQ(sizes, (std::set<size_t>{1, 2}));
 }
 
 TEST(CustomerGroups, SittingPlacesOneOrderPerMemberAndTheBillPaysOnceWithItsTip) {
@@ -296,6 +317,29 @@ TEST(CustomerGroups, AViewerOrdersTheNamedDishAndTheReservationFollowsIt) {
     EXPECT_EQ(eggsPromised, 0);
     EXPECT_EQ(leeksPromised, 1);
     group->customerList[0].customer->ReturnToPool(false);
+  }
+}
+
+// A click on a customer pays the click tip about half the time; a viewer's customer pays it twice.
+TEST(CustomerGroups, AClickTipsAViewerDoubleAndAnyOtherCustomerOnce) {
+  for (const bool viewer : {false, true}) {
+    SCOPED_TRACE(viewer ? "a viewer" : "a customer");
+    CustomerWorld w;
+    w.impressions->clickCustomerTip = 4;
+    CustomerBehavior& customer = w.Pooled("Clicked");
+    if (viewer) customer.chatMessageInfo = std::make_shared<ChatMessageLab>(ChatMessageLab{.username = "mika"});
+    int paid = 0;
+    for (int click = 0; click < 40; ++click) {
+      const int before = w.inventory->inventorySO->money;
+      customer.ClickOnCustomer();
+      const int gain = w.inventory->inventorySO->money - before;
+      if (gain) {
+        EXPECT_EQ(gain, viewer ? 8 : 4);
+      }
+      paid += gain != 0;
+    }
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, 40) << "some clicks give a heart instead";
   }
 }
 

@@ -229,6 +229,39 @@ TEST(TableLife, ServedDishesEatLongerForChillingCustomersAndAServeWithoutASeatKe
   EXPECT_TRUE(w.board->readyCollectDishList.empty());
 }
 
+// A group that pays and leaves before its dish is cleared: collecting that last dish frees the
+// table for the next group, so the next group's timer starts then.
+TEST(TableLife, CollectingTheLastDishOfAGroupThatLeftStartsTheNextGroupsTimer) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  TableFurniture& table = w.Table({6, 1});
+  w.Settle();
+  w.customers->minCustomerPerGroup = w.customers->maxCustomerPerGroup = 1;
+  w.customers->RandomCustomerToCustomerGroup();
+  while (w.customers->isActivatingCustomer) w.customers->ActivateCustomer();
+  ASSERT_EQ(w.board->receiveList.size(), 1u);
+  auto group = w.board->receiveList.back();  // the manager lets go of a group once all are in
+  ASSERT_EQ(group->customerList.size(), 1u);
+  group->customerList[0].customer->SetPositionRotationToSit();
+  Furniture::SingleInteract::FoodOnTable& seat = table.leftFoodOnTable.customer ? table.leftFoodOnTable : table.rightFoodOnTable;
+  CharacterWorkBehavior& waiter = w.Waiter();
+  w.Serve(table, waiter, w.CookedOrder(table, seat));
+  seat.eatTimer->FinishTimer();
+  table.PayBill();
+  ASSERT_TRUE(table.IsHaveDishOnTable());
+  ASSERT_FALSE(w.customers->isSpawnTiming);
+
+  FoodOrderRef order = w.board->readyCollectDishList.front();
+  order->SetEmployee(&waiter);
+  waiter.taskIndex = TaskType::CollectDish;
+  waiter.isCollectDish = false;
+  table.ReserveCounter(waiter);
+  table.Interact(waiter);
+  table.FinishInteract(waiter);
+  EXPECT_FALSE(table.IsHaveDishOnTable());
+  EXPECT_TRUE(w.customers->isSpawnTiming) << "the clean table waits for the next group";
+}
+
 TEST(TableLife, RemovingATableRemovesItsChairsWithTheSameRefund) {
   for (bool refund : {false, true}) {
     SCOPED_TRACE(refund);

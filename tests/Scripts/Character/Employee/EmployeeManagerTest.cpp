@@ -107,6 +107,25 @@ TEST_F(EmployeeManagerTest, AnUnpaidEmployeeWaitsOutsideTheFreeListUntilMoneyCom
   EXPECT_EQ(e.manager->GetSalaryPriceById(0), 0);
 }
 
+// The salary is paid when the till holds it exactly, and not a coin less.
+TEST_F(EmployeeManagerTest, TheSalaryIsPaidFromExactlyItsPriceInTheTill) {
+  const struct {
+    int money;
+    bool paid;
+    int left;
+  } cases[] = {{29, false, 29}, {30, true, 0}};
+  for (const auto& c : cases) {
+    EmployeeWorld world;
+    world.team->activeEmployeeList = {Record(0), Record(1), Record(2)};
+    CharacterWorkBehavior& fourth = world.Enter(Record(3, EmployeeJob::Waiter, 1));
+    world.Money() = c.money;  // the fourth place costs 30
+    fourth.status->UseTaskAmount();
+    fourth.status->RefillTaskAmount();
+    EXPECT_EQ(world.IsFree(fourth), c.paid) << c.money;
+    EXPECT_EQ(world.Money(), c.left) << c.money;
+  }
+}
+
 TEST_F(EmployeeManagerTest, IncomeListsOnlyEmployeesWithoutAJob) {
   CharacterWorkBehavior& busy = e.Enter(Record(0));
   CharacterWorkBehavior& idle = e.Enter(Record(1));

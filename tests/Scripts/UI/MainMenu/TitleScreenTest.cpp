@@ -241,24 +241,52 @@ TEST(TitleScreenTest, ADeletedSlotStaysDeleted) {
 }
 
 // Picking an empty slot and going back gives the old slot back, so what runs behind the title
-// is saved where it came from, never into the empty slot.
+// is saved where it came from, never into the empty slot; slot 0 is a slot like the others.
 TEST(TitleScreenTest, BackingOutOfTheNewGamePageKeepsTheSlot) {
+  const struct {
+    int played, picked;
+  } cases[] = {{1, 0}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("played " + std::to_string(c.played) + ", picked " + std::to_string(c.picked));
+    TitleWorld t;
+    t.WriteCafe(c.played, 100);
+    SaveSystem::Slot = c.played;
+    zeve::Prefs::SetFile(t.w.dir / "prefs.json");
+    DeviceStoreWraper::SaveInt("Slot", c.played);
+    t.Start();
+    t.menu->OpenContinuePage();
+    t.slots[c.picked]->ClickSlot();
+    EXPECT_EQ(SaveSystem::Slot, c.picked);
+    t.page->ClosePage();
+    t.menu->OpenContinuePage();
+    EXPECT_EQ(SaveSystem::Slot, c.played);
+    t.w.money->value = 111;
+    t.w.saves->SaveWithCondition();
+    EXPECT_EQ(t.w.StoredMoney(t.w.SlotPath(c.played)), 111);
+    EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(c.picked)));
+  }
+}
+
+// While the wipe covers the screen for one slot's load, further clicks on the slots do nothing.
+TEST(TitleScreenTest, ClicksDuringTheWipeOfALoadAreIgnored) {
   TitleWorld t;
   t.WriteCafe(1, 100);
+  t.WriteCafe(2, 200);
   SaveSystem::Slot = 1;
   zeve::Prefs::SetFile(t.w.dir / "prefs.json");
   DeviceStoreWraper::SaveInt("Slot", 1);
   t.Start();
   t.menu->OpenContinuePage();
-  t.slots[0]->ClickSlot();
-  EXPECT_EQ(SaveSystem::Slot, 0);
-  t.page->ClosePage();
-  t.menu->OpenContinuePage();
+  t.slots[2]->ClickSlot();
+  ASSERT_TRUE(t.transition->IsRunning());
+  t.slots[0]->ClickSlot();  // empty: would open the new-game page
+  t.slots[2]->ClickSlot();
   EXPECT_EQ(SaveSystem::Slot, 1);
-  t.w.money->value = 111;
-  t.w.saves->SaveWithCondition();
-  EXPECT_EQ(t.w.StoredMoney(t.w.SlotPath(1)), 111);
-  EXPECT_FALSE(std::filesystem::exists(t.w.SlotPath(0)));
+  EXPECT_FALSE(t.page->gameObject().activeSelf());
+  t.FinishTransition();
+  EXPECT_EQ(SaveSystem::Slot, 2);
+  EXPECT_EQ(t.w.money->value, 200);
+  EXPECT_FALSE(t.page->gameObject().activeSelf());
 }
 
 // A slot written by a newer game is shown as such; its click explains and changes nothing.
@@ -316,6 +344,10 @@ TEST(TitleScreenTest, TheDayAndDateFollowTheLanguagesTemplates) {
   EXPECT_EQ(SaveSlot::ShortDate(date, "{M}/{d}/{yyyy}"), "3/7/2025");
   EXPECT_EQ(SaveSlot::ShortDate(date, "{yyyy}/{MM}/{dd}"), "2025/03/07");
   EXPECT_EQ(SaveSlot::ShortDate(date, "{dd}.{MM}.{yyyy}"), "07.03.2025");
+  // Two-digit days and months get no leading zero.
+  const zeve::DateTime october = zeve::DateTime::FromParts(2025, 10, 10, 10, 0, 0);
+  EXPECT_EQ(SaveSlot::ShortDate(october, "{dd}.{MM}.{yyyy}"), "10.10.2025");
+  EXPECT_EQ(SaveSlot::ShortDate(october, "{M}/{d}"), "10/10");
 }
 
 }  // namespace
