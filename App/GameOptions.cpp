@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "Engine/Core/CommandLine.h"
 
@@ -78,6 +80,14 @@ void GameOptions::Describe(CLI::App& app, GameOptions& out) {
              auto dot = v.find('.'), eq = v.find('=');
              if (dot == std::string::npos || eq == std::string::npos || dot > eq)
                RefuseOptionValue("--set needs Type.field=value, got '" + v + "'");
+             // A day's phase of no length would end as it starts: refused here, before any day runs.
+             const std::string target = v.substr(0, eq), value = v.substr(eq + 1);
+             if (target == "TimeCircleManager.preparationDuration" || target == "TimeCircleManager.openDuration") {
+               char* end = nullptr;
+               const float seconds = std::strtof(value.c_str(), &end);
+               if (value.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0)
+                 RefuseOptionValue("--set " + target + " needs a positive number of seconds, got '" + value + "'");
+             }
              out.sets.push_back(v);
            }
          },

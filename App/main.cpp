@@ -69,6 +69,7 @@ struct RunState {
   bool watchingDays = false;
   long daysEnded = 0;
   CafeDayWatch watch;  // --days: the café's checks every frame and each day's figures
+  bool refused = false;  // the run would only harm a café it cannot play
 };
 
 // --days: one line for each café day that ends, on standard output and in the log.
@@ -93,6 +94,17 @@ void ReportDay(RunState& run) {
   std::fflush(stdout);
   Log::Info("[Run] " + line);
   Log::Info("[Run] " + summary);
+}
+
+// A run without a window that played on while every save failed kept nothing: it fails, saying why.
+int SaveResult(const RunState& run, int rc) {
+  if (run.refused) return rc != 0 ? rc : 4;
+  const Save::SaveSystem* saves = Save::SaveSystem::Instance;
+  if (rc != 0 || !saves || saves->FailedSaves() == 0 || saves->StoredSaves() > 0) return rc;
+  std::fprintf(stderr, "zeve: every save of this run failed, so the cafe was not kept: %s\n",
+               saves->LastSaveError().c_str());
+  Log::Error("[Run] every save of this run failed: " + saves->LastSaveError());
+  return 4;
 }
 
 // --days: a broken rule of the café ends the run with a failure once it is over.
@@ -137,7 +149,15 @@ void AfterFrame(RunState& run) {
     } else if (run.cl.headless || !run.cl.screenshot.empty()) {
       // Nobody can fill in a new-game page here: an empty slot gets a new café instead of an
       // empty world that can never open.
-      if (saves && saves->HaveSaveFileAndSameVersion()) {
+      if (saves && saves->IsSlotFromNewerGame(Save::SaveSystem::Slot)) {
+        // Neither played nor replaced: a newer game's café is left as it is.
+        const std::string why = "--continue: slot " + std::to_string(Save::SaveSystem::Slot) +
+                                " was saved by a newer Zeve; it is not played";
+        std::fprintf(stderr, "zeve: %s\n", why.c_str());
+        Log::Error(why);
+        run.refused = true;
+        Application::Quit();
+      } else if (saves && saves->HaveSaveFileAndSameVersion()) {
         menu->Continue();
       } else if (BuildingSystem* building = BuildingSystem::Instance; building && building->CheckCanClose()) {
         // A café set up in the world by the run itself (debug placements) may open as it is.
@@ -308,6 +328,7 @@ int main(int argc, char** argv) {
   else
     rc = RunHeadless(run);
   rc = WatchResult(run, rc);
+  if (mode != GraphicsMode::Windowed) rc = SaveResult(run, rc);
   Runtime::PollHook().Remove(pollToken);
   Runtime::RenderHook().Remove(renderToken);
   Runtime::Reset();

@@ -8,26 +8,72 @@
 
 namespace zeve {
 namespace {
-struct TooDeep {};
+
+// The library's tree builder behind a depth count. Its callback parser would do the same job, but
+// it rescans the parent container after every finished object, which is quadratic in the length of
+// an array of objects; this stays linear. Giving up at the first container too deep keeps the
+// parser (iterative) and everything that later walks the result (recursive) safe.
+template <class json>
+class DepthCappedBuilder {
+ public:
+  using Dom = nlohmann::detail::json_sax_dom_parser<json>;
+  DepthCappedBuilder(json& out, int maxDepth) : dom_(out, true), maxDepth_(maxDepth) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool v) { return dom_.boolean(v); }
+  bool number_integer(typename json::number_integer_t v) { return dom_.number_integer(v); }
+  bool number_unsigned(typename json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+  bool number_float(typename json::number_float_t v, const typename json::string_t& s) { return dom_.number_float(v, s); }
+  bool string(typename json::string_t& v) { return dom_.string(v); }
+  bool binary(typename json::binary_t& v) { return dom_.binary(v); }
+  bool key(typename json::string_t& v) { return dom_.key(v); }
+  bool start_object(std::size_t n) { return Open() && dom_.start_object(n); }
+  bool start_array(std::size_t n) { return Open() && dom_.start_array(n); }
+  bool end_object() {
+    --depth_;
+    return dom_.end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return dom_.end_array();
+  }
+  template <class Exception>
+  bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+    return dom_.parse_error(at, token, e);
+  }
+  bool tooDeep() const { return tooDeep_; }
+
+ private:
+  bool Open() {
+    if (depth_ >= maxDepth_) {
+      tooDeep_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  Dom dom_;
+  int maxDepth_;
+  int depth_ = 0;
+  bool tooDeep_ = false;
+};
 
 template <class json>
 bool ParseCapped(std::string_view text, json& out, std::string* error, int maxDepth) {
   try {
-    // The callback sees every value with its depth; giving up at the first one too deep keeps
-    // the parser (iterative) and everything that later walks the result (recursive) safe.
-    json parsed = json::parse(
-        text.begin(), text.end(),
-        [maxDepth](int depth, typename json::parse_event_t event, json&) {
-          if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-              depth >= maxDepth)
-            throw TooDeep{};
-          return true;
-        },
-        true);
+    json parsed;
+    DepthCappedBuilder<json> builder(parsed, maxDepth);
+    const bool ok = json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true);
+    if (builder.tooDeep()) {
+      if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+      return false;
+    }
+    if (!ok) {
+      if (error) *error = "not JSON";
+      return false;
+    }
     out = std::move(parsed);
     return true;
-  } catch (const TooDeep&) {
-    if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
   } catch (const typename json::exception& e) {
     if (error) *error = e.what();
   }

@@ -1,6 +1,9 @@
 #pragma once
 // The engine's log: information, warning and error lines to stderr and, when set, a file.
-// Thread-safe. Tests open a LogCapture to read back what was written while it lives.
+// Thread-safe. Tests open a LogCapture to read back what was written while it lives. What is
+// written out is one line per message with control characters escaped and long texts cut, and
+// the file moves aside to "<name>.1" when it reaches kMaxFileBytes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +25,13 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
-  // Also append every line to this file (empty path stops it).
+  static constexpr size_t kMaxLineBytes = 4096;
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+  // The text as it is written out: control characters as \xNN, cut after kMaxLineBytes.
+  static std::string Printable(std::string_view text);
+
+  // Also write every line to this file, from empty (empty path stops it). A link there is replaced
+  // by a file, never followed.
   static void SetFile(const std::filesystem::path& path);
   // Echo to stderr (on by default; tests that capture may turn it off).
   static void SetEcho(bool echo);

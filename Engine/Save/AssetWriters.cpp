@@ -24,4 +24,13 @@ void LogUnknownAsset(const std::string& id) {
   Log::Warning("[ZSV]The save names an asset the game does not have, skipped: " + id);
 }
 
+void LogDroppedElement(size_t index, const std::string& why) {
+  Log::Warning("[ZSV]Element " + std::to_string(index) + " of a list is damaged and left out (" + why + ")");
+}
+
+void LogClearedMember(const char* record, const char* member) {
+  Log::Warning(std::string("[ZSV]") + record + "." + member + " named that asset; it is cleared and the " + record +
+               " kept");
+}
+
 }  // namespace zeve::zsv

@@ -4,7 +4,9 @@
 // Codec<T> has Type() (the type name stored with each key, checked at load), Write(value) and
 // Read(json, value). Read throws SaveError when the JSON does not hold a T, and returns false
 // when the element names something the game no longer has (an unknown asset): containers then
-// skip that element, and a top-level load leaves the caller's value unchanged.
+// skip that element, and a top-level load leaves the caller's value unchanged. A list element
+// that is damaged (the wrong type, a value out of range) is left out with a warning, so one bad
+// record never costs the rest of its list.
 //
 // Built in: bool, integers, float/double, std::string, DateTime, enums declared with ZSV_ENUM,
 // std::vector (list), std::array (array), std::map (dictionary, any saved key type),
@@ -38,6 +40,8 @@ using Json = nlohmann::ordered_json;
 
 template <class T>
 struct Codec;  // undefined for types that cannot be saved
+
+void LogDroppedElement(size_t index, const std::string& why);
 
 template <>
 struct Codec<bool> {
@@ -166,9 +170,13 @@ struct Codec<std::vector<T>> {
     if (!j.is_array()) Mismatch(j, "a list");
     std::vector<T> result;
     result.reserve(j.size());
-    for (const auto& e : j) {
+    for (size_t i = 0; i < j.size(); ++i) {
       T item{};
-      if (Codec<T>::Read(e, item)) result.push_back(std::move(item));
+      try {
+        if (Codec<T>::Read(j[i], item)) result.push_back(std::move(item));
+      } catch (const SaveError& e) {
+        LogDroppedElement(i, e.what());
+      }
     }
     out = std::move(result);
     return true;

@@ -18,6 +18,7 @@
 //   T* ZsvFindAsset(zeve::zsv::Tag<T>, const std::string&); // the live asset, or null
 // An identity with no live asset is logged and its element skipped.
 #include <typeindex>
+#include <utility>
 #include <typeinfo>
 
 #include "Engine/Save/ZsvCodec.h"
@@ -43,6 +44,7 @@ template <class T>
 concept HasAssetWriter = requires { ZsvAsset(Tag<T>{}); };
 
 void LogUnknownAsset(const std::string& id);
+void LogClearedMember(const char* record, const char* member);
 
 // Identity only: record members that point at assets, and map keys that are assets.
 template <SavedAsset A>
@@ -72,23 +74,36 @@ void WriteMembers(const Spec& spec, const T& t, Json& obj) {
              spec.members);
 }
 
+// A member naming an asset the game no longer has (a removed or renamed kind) is cleared to its
+// default and the record kept: only the first member, the record's identity, drops the record.
 template <class T, class M>
-void ReadMember(const M& m, const Json& obj, T& t, bool& ok) {
+void ReadMember(const char* record, const M& m, const Json& obj, T& t, bool identity, bool& ok) {
   auto it = obj.find(m.name);
   if (it == obj.end()) return;  // an older file without this member: keep the current value
   try {
-    if (!MemberCodec<typename M::Type>::Read(*it, t.*(m.ptr))) ok = false;
+    if (MemberCodec<typename M::Type>::Read(*it, t.*(m.ptr))) return;
   } catch (const SaveError& e) {
     throw SaveError(std::string(m.name) + ": " + e.what());
   }
+  if (identity) {
+    ok = false;
+    return;
+  }
+  t.*(m.ptr) = typename M::Type{};
+  LogClearedMember(record, m.name);
 }
 
-// False when a member named an unknown asset (the caller skips the whole element).
+// False when the record's identity named an unknown asset (the caller skips the whole element).
 template <class T, class Spec>
 bool ReadMembers(const Spec& spec, const Json& obj, T& t) {
   if (!obj.is_object()) Mismatch(obj, "members");
   bool ok = true;
-  std::apply([&](const auto&... m) { (ReadMember(m, obj, t, ok), ...); }, spec.members);
+  std::apply(
+      [&](const auto&... m) {
+        [[maybe_unused]] bool first = true;
+        ((ReadMember(spec.name, m, obj, t, std::exchange(first, false), ok)), ...);
+      },
+      spec.members);
   return ok;
 }
 

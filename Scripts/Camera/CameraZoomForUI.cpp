@@ -195,6 +195,7 @@ void CameraZoomForUI::SetUIPanelToRight() { DockPanels(CanvasRects(), false); }
 void CameraZoomForUI::Save() { DeviceStoreWraper::SaveFloat("uiScale", uiScale); }
 
 void CameraZoomForUI::Load() {
-  DeviceStoreWraper::LoadFloat("uiScale", uiScale);
   if (!std::isfinite(uiScale)) uiScale = DEFAULT_UI_SCALE;
+  // Into the scale's range here: the first interface draw uses it before any clamp.
+  DeviceStoreWraper::LoadFloat("uiScale", uiScale, std::min(minUISize, maxUISize), maxUISize);
 }

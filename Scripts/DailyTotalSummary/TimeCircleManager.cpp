@@ -1,5 +1,6 @@
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "Engine/Audio/AudioEngine.h"
@@ -36,6 +37,15 @@ void TimeCircleManager::Awake() {
   timeType = TimeType::Close;
   isRealClose = true;
   closeRestaurantButtonDuration = 0;
+  // A phase of no length would end in the frame it starts: the day would never be a day.
+  auto check = [](float& duration, float fallback, const char* name) {
+    if (std::isfinite(duration) && duration > 0) return;
+    zeve::Log::Error(std::string("TimeCircleManager: ") + name + " " + std::to_string(duration) +
+                     " is not a positive number of seconds; using " + std::to_string(fallback));
+    duration = fallback;
+  };
+  check(preparationDuration, kDefaultPreparationDuration, "preparationDuration");
+  check(openDuration, kDefaultOpenDuration, "openDuration");
 }
 
 void TimeCircleManager::OnDestroy() {

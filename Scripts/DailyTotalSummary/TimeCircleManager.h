@@ -21,8 +21,9 @@ class TransitionUI;
 
 class TimeCircleManager : public Singleton<TimeCircleManager> {
  public:
-  float preparationDuration = 30;  // seconds of game time
-  float openDuration = 600;        // seconds of game time for a full Open phase
+  static constexpr float kDefaultPreparationDuration = 30, kDefaultOpenDuration = 600;
+  float preparationDuration = kDefaultPreparationDuration;  // seconds of game time, above 0
+  float openDuration = kDefaultOpenDuration;                // seconds of game time for a full Open phase, above 0
   TimeType timeType = TimeType::Close;
   float timer = 0;  // seconds left in the current phase
   bool isTiming = false;

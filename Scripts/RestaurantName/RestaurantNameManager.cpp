@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/Twitch/ChatText.h"
 #include "Scripts/Text/ProfanityFilter.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -12,26 +13,23 @@ ZEVE_REGISTER_COMPONENT(RestaurantNameManager);
 namespace {
 constexpr const char* kNameKey = "{0}-restaurantName";
 
-// The first `count` code points of a UTF-8 text (continuation bytes never start a character).
-std::string_view FirstCodePoints(std::string_view text, std::size_t count) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) return text.substr(0, i);
-  return text;
-}
-
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 }  // namespace
 
 std::string RestaurantNameManager::CheckedName(std::string_view input, const ProfanityFilter* filter, bool& refused) {
   refused = false;
-  const std::string_view cut = FirstCodePoints(input, kMaxNameLength);
+  const std::string cut = ChatText::Clean(input, kMaxNameLength);
   if (IsBlank(cut)) return kDefaultName;
   if (filter && filter->ContainsProfanity(input)) {
     refused = true;
     return kDefaultName;
   }
-  return std::string(cut);
+  return cut;
+}
+
+std::string RestaurantNameManager::LoadedName(std::string_view stored) {
+  const std::string cut = ChatText::Clean(stored, kMaxNameLength);
+  return IsBlank(cut) ? std::string(kDefaultName) : cut;
 }
 
 void RestaurantNameManager::SetRestaurantName(const std::string& value) {
@@ -48,5 +46,8 @@ void RestaurantNameManager::Save(bool /*isAutoSave*/) {
 }
 
 void RestaurantNameManager::Load() {
-  if (Save::SaveSystem* saves = Save::SaveSystem::Instance) saves->LoadData(Save::SaveKeys::For(kNameKey, *this), restaurantName);
+  Save::SaveSystem* saves = Save::SaveSystem::Instance;
+  if (!saves) return;
+  saves->LoadData(Save::SaveKeys::For(kNameKey, *this), restaurantName);
+  restaurantName = LoadedName(restaurantName);
 }

@@ -23,6 +23,9 @@ class RestaurantNameManager : public Singleton<RestaurantNameManager>, public Sa
   // The name the input commits: cut to kMaxNameLength characters; the default when empty or
   // when the filter finds profanity (refused tells the caller to show its warning).
   static std::string CheckedName(std::string_view input, const ProfanityFilter* filter, bool& refused);
+  // A name read from a slot (outside input): control characters and markup dropped, cut to
+  // kMaxNameLength characters; the default when nothing is left.
+  static std::string LoadedName(std::string_view stored);
 
   void SetRestaurantName(const std::string& value);
   void NewGameInitData() override {}

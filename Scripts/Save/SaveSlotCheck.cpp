@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Location/LocationManager.h"
+#include "Scripts/RestaurantName/RestaurantNameManager.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveStep.h"
 #include "Scripts/Save/SaveSystem.h"
@@ -112,6 +113,7 @@ SaveSlotData SaveSlotCheck::Preview(SaveSystem& s, int slot) {
         s.LoadData(SaveKeys::kMoney, data.money);
         s.LoadData(SaveKeys::kStarPoint, data.starPoint);
         s.LoadData(SaveKeys::kRestaurantName, data.restaurantName);
+        data.restaurantName = RestaurantNameManager::LoadedName(data.restaurantName);
       })) {
     Log::Warning("[SaveSystem]Load failed: " + *error);
     data = defaults();

@@ -316,7 +316,7 @@ void SaveSystem::Save(bool skipBackup) {
     if (!skipBackup) StartBackup();
     SaveData(SaveKeys::SaveVersionKey(), saveVersion);
     for (const Section& s : Sections()) s.section->Save(false);
-    ZSV::StoreCachedFile(saveSettings);
+    StoreSlotFile();
   });
   if (error) AfterFailedSave(*error);
   FinishSaveBookkeeping();
@@ -341,7 +341,7 @@ void SaveSystem::Save(const std::vector<SaveName>& saveNames, bool isAutoSave) {
     StartBackup();
     for (SaveName n : saveNames)
       if (ISaveAndLoad* s = GetSection(n)) s->Save(isAutoSave);
-    ZSV::StoreCachedFile(saveSettings);
+    StoreSlotFile();
   });
   if (error) {
     AfterFailedSave(*error);
@@ -372,7 +372,7 @@ void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool 
     } else {
       for (const Section& s : Sections()) s.section->Save(false);
     }
-    ZSV::StoreCachedFile(saveSettings);
+    StoreSlotFile();
   });
   if (error) AfterFailedSave(*error);
   FinishSaveBookkeeping();
@@ -396,15 +396,22 @@ void SaveSystem::SaveFurniture() {
         StartBackup();
         if (SaveFurnitureSystem* f = saveFurnitureSystem()) f->Save(false);
         if (ISaveAndLoad* zones = GetSection(SaveName::ZoneSystem)) zones->Save(false);
-        ZSV::StoreCachedFile(saveSettings);
+        StoreSlotFile();
       })) {
     AfterFailedSave(*error);
   }
 }
 
+void SaveSystem::StoreSlotFile() {
+  ZSV::StoreCachedFile(saveSettings);
+  ++storedSaves_;
+}
+
 // A failed save must not leave its half-written state in memory for the next save to store.
 void SaveSystem::AfterFailedSave(const std::string& message) {
   Log::Error("[SaveSystem]Save failed: " + message);
+  ++failedSaves_;
+  lastSaveError_ = message;
   if (TrySaveStep([&] { ReadIntoMemory(); })) ZSV::RemoveCachedFile(saveSettings);
 }
 
@@ -554,7 +561,7 @@ void SaveSystem::StartMainSaveFromCache() {
         GuardSlotFile(saveSettings, Slot);
         ReadIntoMemory();
         SaveData(SaveKeys::SaveVersionKey(), saveVersion);
-        ZSV::StoreCachedFile(saveSettings);
+        StoreSlotFile();
       })) {
     AfterFailedSave(*error);
     return;
@@ -570,7 +577,7 @@ void SaveSystem::CacheFile() {
 void SaveSystem::StoreCachedFile() {
   if (auto error = TrySaveStep([&] {
         GuardSlotFile(saveSettings, Slot);
-        ZSV::StoreCachedFile(saveSettings);
+        StoreSlotFile();
       }))
     AfterFailedSave(*error);
 }

@@ -107,6 +107,10 @@ class SaveSystem : public Singleton<SaveSystem> {
   bool HaveSaveFileAndSameVersion(int slot);
   // Whether slot's file was written by a newer version of the game (it is never replaced).
   bool IsSlotFromNewerGame(int slot) const;
+  // What this run's saves came to: a run that plays on while every save fails must say so.
+  long StoredSaves() const { return storedSaves_; }
+  long FailedSaves() const { return failedSaves_; }
+  const std::string& LastSaveError() const { return lastSaveError_; }
   bool HasSaveFile(int slot) const;
   int GetHasSaveAmount() const;
   const std::vector<std::string>& GetSaveFileNameList() const { return saveFileNameList; }
@@ -199,9 +203,12 @@ class SaveSystem : public Singleton<SaveSystem> {
   void RaiseSafely(zeve::Action<>& event, const char* name);
   void RecordVersion(int slot, bool same);
   void DropSaveFileName(const std::string& name);
+  void StoreSlotFile();  // writes the cached slot file; throws as ZSV does
 
   std::map<int, bool> slotSameVersion_;
   long fullSaves_ = 0;  // full saves that wrote their file, for the quit's report
+  long storedSaves_ = 0, failedSaves_ = 0;  // slot files written, saves refused
+  std::string lastSaveError_;
   int unloadedSlot_ = -1;  // a slot whose load failed while the world shows a partial café
   zeve::Action<>::Token quitToken_ = 0;
   zeve::Subscription buildingClosed_;  // building mode's closing saves the layout

@@ -324,7 +324,8 @@ void TwitchCommand::SpawnCustomerWithAuto(const ChatRecord& msgOwner) {
   if (!msgOwner || IsQueueFull()) return;
   if (FindQueuedExact(msgOwner->username)) return;
   if (ViewerCafe::FindIgnoringCase(msgOwner->username)) return;
-  msgOwner->rejoinCount -= 1;
+  // Saturating: a count from a hand-edited preference may sit at the type's end.
+  msgOwner->rejoinCount = msgOwner->rejoinCount > 1 ? msgOwner->rejoinCount - 1 : 0;
   if (msgOwner->rejoinCount < 1) return;
   queueForTwitch.push_back(msgOwner);
   UpdateQueue();
@@ -414,6 +415,7 @@ void TwitchCommand::Load() {
   }
   // The store is a file on disk: keep what it says within what the settings allow.
   slotCount = std::clamp(slotCount, 1, 100);
+  rejoinTimes = std::max(rejoinTimes, 0);  // no count below "no rejoin"
   twitchChannel = ChatText::Clean(twitchChannel, ChatText::kMaxFieldLength);
 }
 

@@ -39,6 +39,10 @@ TEST(GameOptionsTest, RejectsWithAClearMessage) {
       {{"--seed", "x"}, "whole number"},
       {{"--days", "0"}, "whole number of days"},
       {{"--days", "2.5"}, "whole number of days"},
+      {{"--set", "TimeCircleManager.openDuration=0"}, "needs a positive number of seconds, got '0'"},
+      {{"--set", "TimeCircleManager.preparationDuration=-5"}, "needs a positive number of seconds"},
+      {{"--set", "TimeCircleManager.openDuration=nan"}, "needs a positive number of seconds"},
+      {{"--set", "TimeCircleManager.openDuration=3s"}, "needs a positive number of seconds"},
   };
   for (const Case& c : cases) {
     GameOptions cl;

@@ -66,6 +66,14 @@ case "$case" in
     [ "$counter" = 3 ] || fail "the save holds day $counter after --days 3"
     "$zeve" --headless --days 0 >"$tmp/zero.log" 2>&1 && fail "--days 0 was accepted"
     grep -q "days needs a whole number" "$tmp/zero.log" || fail "--days 0 gave no reason"
+    # A day of no length is refused as it is set, not played as an extra day.
+    for bad in 0 -5; do
+      if "$zeve" --headless --set TimeCircleManager.openDuration=$bad --new-game --days 1 --seconds 10 --data-dir "$tmp/bad$bad" \
+        >"$tmp/bad.log" 2>&1; then fail "openDuration $bad was played"; fi
+      grep -q "openDuration needs a positive number of seconds" "$tmp/bad.log" || fail "openDuration $bad gave no reason"
+      ended=$(grep -c "^Day [0-9]* ended" "$tmp/bad.log" || true)
+      [ "$ended" -le 1 ] || fail "$ended days ended for --days 1 with openDuration $bad"
+    done
     ;;
   farm_days)
     # Two short days of scripted farm work (the farm's debug stand-in clicks what needs doing):
@@ -142,6 +150,15 @@ PY
     grep -q "no saved café in slot 0; starting a new one" "$tmp/run.log" || fail "the empty slot was not reported"
     grep -q "StartNewDay" "$tmp/run.log" || fail "the new café's day did not start"
     [ -f "$tmp/d/SaveFile_0.zsv" ] || fail "the new café was not saved"
+    ;;
+  unsaved)
+    # A run that can save nothing fails with the reason instead of playing on and exiting 0.
+    : >"$tmp/not-a-folder"
+    rc=0
+    "$zeve" --headless --set TimeCircleManager.preparationDuration=1 --set TimeCircleManager.openDuration=2 \
+      --new-game --days 1 --data-dir "$tmp/not-a-folder" >"$tmp/run.log" 2>&1 || rc=$?
+    [ "$rc" = 4 ] || { tail -20 "$tmp/run.log"; fail "a run whose saves all failed exited with $rc, not 4"; }
+    grep -q "every save of this run failed" "$tmp/run.log" || fail "no reason for the failed saves"
     ;;
   bad_flag)
     if "$zeve" --no-such-flag >"$tmp/out.log" 2>&1; then fail "an unknown flag was accepted"; fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
@@ -154,14 +155,18 @@ void EmployeeTeamSO::RepairLoadedRecords(const Tessarets::EmployeeData::Employee
   int repaired = 0;
   for (auto* list : {&activeEmployeeList, &inventoryEmployeeList, &freelanceEmployeeList})
     for (EmployeeData& e : *list) repaired += RepairRecord(e, catalogue) ? 1 : 0;
-  // Part-timers are told apart by their negative ids: a repeat or a non-negative one gets a new one.
-  for (size_t i = 0; i < freelanceEmployeeList.size(); ++i) {
-    EmployeeData& e = freelanceEmployeeList[i];
-    const auto earlier = freelanceEmployeeList.begin() + static_cast<std::ptrdiff_t>(i);
-    const bool repeat = std::any_of(freelanceEmployeeList.begin(), earlier,
-                                    [&e](const EmployeeData& other) { return other.employeeID == e.employeeID; });
-    if (e.employeeID < 0 && !repeat) continue;
-    e.employeeID = GetNextIdForFreelance();
+  // Part-timers are told apart by their negative ids: a repeat or a non-negative one gets the
+  // first negative id no record holds. The ids in use only grow, so the search resumes where it
+  // stopped and a slot of many part-timers is repaired in linear time.
+  std::unordered_set<int> inUse, seen;
+  for (const EmployeeData& e : freelanceEmployeeList) inUse.insert(e.employeeID);
+  int next = -1;
+  for (EmployeeData& e : freelanceEmployeeList) {
+    if (e.employeeID < 0 && seen.insert(e.employeeID).second) continue;
+    while (inUse.count(next)) --next;
+    e.employeeID = next;
+    inUse.insert(next);
+    seen.insert(next);
     ++repaired;
   }
   if (repaired > 0)
@@ -170,15 +175,11 @@ void EmployeeTeamSO::RepairLoadedRecords(const Tessarets::EmployeeData::Employee
 }
 
 bool EmployeeTeamSO::CheckIsHaveDuplicateID() const {
-  auto repeats = [](const std::vector<EmployeeData>& list, size_t i) {
-    for (size_t j = 0; j < i; ++j)
-      if (list[j].employeeID == list[i].employeeID) return true;
-    return false;
-  };
+  // No id twice among the team and the stored list together.
+  std::unordered_set<int> ids;
   bool duplicate = false;
-  for (size_t i = 0; i < activeEmployeeList.size() && !duplicate; ++i) duplicate = repeats(activeEmployeeList, i);
-  for (size_t i = 0; i < inventoryEmployeeList.size() && !duplicate; ++i)
-    duplicate = repeats(inventoryEmployeeList, i) || HasId(activeEmployeeList, inventoryEmployeeList[i].employeeID);
+  for (const auto* list : {&activeEmployeeList, &inventoryEmployeeList})
+    for (size_t i = 0; i < list->size() && !duplicate; ++i) duplicate = !ids.insert((*list)[i].employeeID).second;
   Log::Info(duplicate ? "CheckIsHaveDuplicateID : Duplicate!!!!!!!!" : "CheckIsHaveDuplicateID : No Duplicate");
   return duplicate;
 }

@@ -217,16 +217,26 @@ TEST_F(ZsvValuesTest, WrongTypesAndBadValuesThrowSaveError) {
   }
 }
 
+// An asset the game no longer has drops what it names (a listed asset, a record whose identity it
+// is) but only clears a record's other members.
 TEST_F(ZsvValuesTest, UnknownAssetsAreSkippedWithAWarning) {
   Dishes()["Gone"] = Dish{"Gone"};
+  auto goneKind = std::make_unique<Chair>();
+  goneKind->name = "GoneKind";
+  Kind* gone = Kinds().emplace("GoneKind", std::move(goneKind)).first->second.get();
   ZSV::Save("dishes", std::vector<Dish*>{&Dishes()["Gone"], &Dishes()["Soup"]}, file);
-  ZSV::Save("placed", std::vector<Placed>{{nullptr, {}, {}, {}, &Dishes()["Gone"], Job::Cook}, Placed{}}, file);
+  ZSV::Save("placed", std::vector<Placed>{{nullptr, {1, 2, 3}, {}, {}, &Dishes()["Gone"], Job::Cook}, {gone, {}, {}, {}, nullptr, Job::Cook}, Placed{}}, file);
   ZSV::Save("one", &Dishes()["Gone"], file);
   Reopen();
   Dishes().erase("Gone");  // removed from the game since
+  Kinds().erase("GoneKind");
   zeve::LogCapture log;
   EXPECT_EQ(ZSV::Load("dishes", std::vector<Dish*>{}, file), (std::vector<Dish*>{&Dishes()["Soup"]}));
-  EXPECT_EQ(ZSV::Load("placed", std::vector<Placed>{}, file).size(), 1u);
+  const std::vector<Placed> placed = ZSV::Load("placed", std::vector<Placed>{}, file);
+  ASSERT_EQ(placed.size(), 2u) << "the piece of an unknown kind is dropped";
+  EXPECT_EQ(placed[0], (Placed{nullptr, {1, 2, 3}, {}, {}, nullptr, Job::Cook})) << "an unknown dish is cleared, the rest kept";
+  EXPECT_EQ(placed[1], Placed{});
+  EXPECT_TRUE(log.Contains("Placed.dish named that asset; it is cleared"));
   Dish* keep = &Dishes()["Salad"];
   EXPECT_FALSE(ZSV::LoadInto("one", keep, file));
   EXPECT_EQ(keep, &Dishes()["Salad"]);

@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveFurnitureSystem.h"
+#include "Scripts/Tessarets/Save/FurnitureSaveData.h"
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "tests/Scripts/Farm/FarmWorld.h"
@@ -143,6 +144,38 @@ TEST(FarmStateRecord, AStateOutsideItsRangeLoadsAsTheFirstState) {
     EXPECT_FLOAT_EQ(read.currentDuration, 4.5f) << "the rest of the record is kept";
     EXPECT_TRUE(log.Contains("out of range; the piece starts from its first state")) << c.member;
   }
+}
+
+// A feed that names an ingredient the game no longer has (a removed or renamed one) clears the
+// feed alone: the piece stays in its layout, still hungry, and draws a feed of its own again.
+TEST_F(FarmSaveTest, AnUnknownFeedIngredientClearsTheFeedAndKeepsTheAnimal) {
+  w.SetStock("Carrot", 5);
+  FarmWorld::A<IngredientData>("Carrot")->isUnlock = true;
+  Tessarets::Layout::FurnitureSaveData piece(FarmWorld::A<Tessarets::FurnitureData::FurnitureBaseSO>("809_Animal_Oyster"), {},
+                                             {}, {}, 0);
+  piece.hasSaveStateFarm = true;
+  piece.saveStateFarm.animalState = AnimalState::Hungry;
+  zeve::zsv::Json record = zeve::zsv::Codec<Tessarets::Layout::FurnitureSaveData>::Write(piece);
+  record["saveStateFarm"]["feedIngredient"] = "ModCarrot";
+  record["colorIndex"] = 2;
+  zeve::LogCapture log;
+  Tessarets::Layout::FurnitureSaveData read;
+  ASSERT_TRUE(zeve::zsv::Codec<Tessarets::Layout::FurnitureSaveData>::Read(record, read)) << "the piece is kept";
+  EXPECT_EQ(read.furnitureBaseSo.name(), "809_Animal_Oyster");
+  EXPECT_EQ(read.colorIndex, 2);
+  EXPECT_TRUE(read.saveStateFarm.feedIngredient.empty());
+  EXPECT_EQ(read.saveStateFarm.animalState, AnimalState::Hungry);
+  EXPECT_TRUE(log.Contains("SaveStateFarm.feedIngredient named that asset; it is cleared"));
+
+  // An unknown kind is still no piece at all.
+  record["furnitureBaseSo"] = "999_Animal_Gone";
+  EXPECT_FALSE(zeve::zsv::Codec<Tessarets::Layout::FurnitureSaveData>::Read(record, read));
+
+  // Loaded into a café, the stable is hungry with a feed from the stock.
+  Save::SaveStateFarm cleared = read.saveStateFarm;
+  AnimalStableFurniture& oyster = w.Spawn<AnimalStableFurniture>("809_Animal_Oyster", 6, 0, &cleared);
+  EXPECT_EQ(oyster.animalState, AnimalState::Hungry);
+  EXPECT_EQ(oyster.feedIngredient.get(), FarmWorld::A<IngredientData>("Carrot"));
 }
 
 }  // namespace

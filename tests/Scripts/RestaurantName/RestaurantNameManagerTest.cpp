@@ -21,10 +21,24 @@ TEST(RestaurantNameManagerTest, CommittedNames) {
       {"Hecktor's", "Hecktor's", false},
       {std::string(40, 'a'), std::string(24, 'a'), false},
       {longJapanese, longJapanese.substr(0, 24 * 3), false},
+      {"Tulip\x01\nBox\x7f", "Tulip Box", false},
   };
   for (const Case& c : cases) {
     bool refused = true;
     EXPECT_EQ(RestaurantNameManager::CheckedName(c.input, &filter, refused), c.name) << c.input;
     EXPECT_EQ(refused, c.refused) << c.input;
   }
+}
+
+// A name read from a slot is outside input: bounded and cleaned as a typed one, without the filter.
+TEST(RestaurantNameManagerTest, LoadedNames) {
+  const struct {
+    std::string stored, name;
+  } cases[] = {
+      {std::string(100000, 'z'), std::string(24, 'z')},
+      {"Birch\x1b[2J Nook\r\n", "Birch[2J Nook"},
+      {"\x01\x02", RestaurantNameManager::kDefaultName},
+      {"Maple Cup", "Maple Cup"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RestaurantNameManager::LoadedName(c.stored), c.name) << c.stored.size();
 }

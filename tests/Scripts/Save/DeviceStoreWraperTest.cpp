@@ -112,3 +112,23 @@ TEST_F(DeviceStoreWraperTest, HostileFilesGiveDefaults) {
     EXPECT_TRUE(log.Contains("[Prefs]Stored preferences"));
   }
 }
+
+// Every number is read into its range, and a float that is no number keeps the default.
+TEST_F(DeviceStoreWraperTest, NumbersAreReadIntoTheirRange) {
+  std::ofstream(dir / "prefs.json") << R"({"uiScale": 1e38, "tiny": -1e38, "ok": 1.5, "inf": 1e400, "volume": 900})";
+  Prefs::Reload();
+  zeve::LogCapture log;
+  const struct {
+    const char* key;
+    float expected;
+  } floats[] = {{"uiScale", 2.0f}, {"tiny", 0.5f}, {"ok", 1.5f}, {"inf", 1.0f}};
+  for (const auto& c : floats) {
+    float value = 1.0f;
+    DeviceStoreWraper::LoadFloat(c.key, value, 0.5f, 2.0f);
+    EXPECT_EQ(value, c.expected) << c.key;
+  }
+  EXPECT_TRUE(log.Contains("The stored uiScale"));
+  int volume = 50;
+  DeviceStoreWraper::LoadInt("volume", volume, 0, 100);
+  EXPECT_EQ(volume, 100);
+}

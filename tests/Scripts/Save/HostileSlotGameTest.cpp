@@ -326,12 +326,30 @@ TEST(HostileSlotGameTest, DamagedShippedDataNeverSavesOverTheSlot) {
     const std::string before = bytes();
     for (int start = 0; start < 2; ++start) {
       const Played run = RunGame(dir / "d", "--continue --seconds 6", root);
-      ASSERT_EQ(run.rc, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+      // Nothing could be kept, so the run fails, saying why.
+      ASSERT_EQ(run.rc, 4) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+      EXPECT_NE(run.log.find("every save of this run failed"), std::string::npos);
       EXPECT_NE(run.log.find("is not saved over until the game starts with its data repaired"), std::string::npos)
           << "the refusal is not said";
     }
     EXPECT_EQ(bytes(), before) << "the slot was written by a game missing part of its data";
   }
+}
+
+// A café saved by a newer game is neither played nor replaced by --continue.
+TEST(HostileSlotGameTest, ContinueRefusesASlotFromANewerGame) {
+  zeve::test::TempDir dir;
+  CraftSlot(dir / "d", [](Json& doc) { doc["Save.SaveSystem-saveVersion"]["value"] = "99.0"; });
+  auto bytes = [&] {
+    std::ifstream in(dir / "d" / "SaveFile_0.zsv", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  const Played run = RunGame(dir / "d", "--continue --seconds 6");
+  EXPECT_EQ(run.rc, 4) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  EXPECT_NE(run.log.find("was saved by a newer Zeve; it is not played"), std::string::npos);
+  EXPECT_EQ(run.log.find("starting a new one"), std::string::npos);
+  EXPECT_EQ(bytes(), before);
 }
 
 }  // namespace

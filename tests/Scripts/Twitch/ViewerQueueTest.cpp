@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Engine/Prefs/Prefs.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "tests/Scripts/Twitch/ChatWorld.h"
@@ -50,8 +52,10 @@ TEST(ViewerQueueTest, RejoinCountsVisitsOrRepeatsForever) {
     bool autoRejoin, forever;
     int rejoinTimes, visits;
   };
+  // A hand-edited preference can hold any whole number, the type's ends included.
   const Case cases[] = {{false, false, 3, 1}, {true, false, 1, 1}, {true, false, 2, 2},
-                        {true, false, 3, 3},  {true, true, 1, 10}};
+                        {true, false, 3, 3},  {true, true, 1, 10},  {true, false, 0, 1},
+                        {true, false, std::numeric_limits<int>::min(), 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "auto " << c.autoRejoin << " forever " << c.forever << " times " << c.rejoinTimes);
     ChatWorld w;

@@ -2,6 +2,8 @@
 // team's keys in a real slot file, damaged or not.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -247,6 +249,47 @@ TEST_F(EmployeeTeamSlotTest, RecordsFromTheFileAreBroughtIntoRange) {
   EXPECT_EQ(IdsOf(team->inventoryEmployeeList), (Ids{2}));
   EXPECT_EQ(IdsOf(team->freelanceEmployeeList), (Ids{-1, -2, -3}));
   EXPECT_TRUE(log.Contains("[EmployeeTeamSO]"));
+}
+
+// One damaged record (a job this game does not have) is left out alone: the rest of the team
+// and the other lists load as stored.
+TEST_F(EmployeeTeamSlotTest, OneDamagedRecordIsLeftOutAndTheRestOfTheTeamLoads) {
+  WriteSlot([](zeve::zsv::SaveSettings& file) {
+    std::vector<EmployeeData> hired;
+    for (int id = 0; id < 5; ++id) hired.push_back(EveryFieldSet(id));
+    zeve::ZSV::Save("EmployeeTeamSO-activeEmployeeList", hired, file);
+    zeve::ZSV::Save("EmployeeTeamSO-inventoryEmployeeList", std::vector<EmployeeData>{EveryFieldSet(5)}, file);
+    zeve::ZSV::Save("EmployeeTeamSO-freelanceEmployeeList", std::vector<EmployeeData>{EveryFieldSet(-1)}, file);
+    zeve::zsv::Json entry = zeve::ZSV::GetEntry("EmployeeTeamSO-activeEmployeeList", file);
+    ASSERT_TRUE(entry.contains("value"));
+    entry["value"][2]["employeeJob"] = 7;
+    zeve::ZSV::SetEntry("EmployeeTeamSO-activeEmployeeList", entry, file);
+  });
+  zeve::LogCapture log;
+  Start();
+  EXPECT_EQ(world.money->value, 55);
+  EXPECT_EQ(IdsOf(team->activeEmployeeList), (Ids{0, 1, 3, 4}));
+  EXPECT_EQ(IdsOf(team->inventoryEmployeeList), (Ids{5}));
+  EXPECT_EQ(IdsOf(team->freelanceEmployeeList), (Ids{-1}));
+  EXPECT_TRUE(log.Contains("Element 2 of a list is damaged and left out")) << log.Text();
+  EXPECT_FALSE(log.Contains("[EmployeeTeamSO]The team in this slot cannot be read"));
+}
+
+// Many part-timers sharing one positive id get the first free negative ids, in order.
+TEST_F(EmployeeTeamTest, ManyPartTimersSharingAnIdAreNumberedInOrder) {
+  std::vector<EmployeeData> partTimers(3000, EveryFieldSet(4));
+  partTimers[1].employeeID = -2;  // kept: the first to hold it
+  partTimers[5].employeeID = -2;  // a repeat
+  team->freelanceEmployeeList = partTimers;
+  team->RepairLoadedRecords(nullptr);
+  const Ids ids = IdsOf(team->freelanceEmployeeList);
+  ASSERT_EQ(ids.size(), 3000u);
+  EXPECT_EQ(ids[0], -1);
+  EXPECT_EQ(ids[1], -2);
+  EXPECT_EQ(ids[2], -3);
+  EXPECT_EQ(ids[5], -6);
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 3000u) << "every id once";
+  EXPECT_EQ(*std::min_element(ids.begin(), ids.end()), -3000);
 }
 
 TEST_F(EmployeeTeamSlotTest, ADamagedOrMissingTeamGivesTheStartingTeamAndTheRestOfTheSlotLoads) {
