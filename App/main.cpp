@@ -25,7 +25,7 @@
 #include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WorkerPool.h"
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Input/InputSystem.h"

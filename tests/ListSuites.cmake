@@ -7,6 +7,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${TEST_EXE} --gtest_list_tests failed (${rc}): run it by hand to see why")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+# The slowest suites (the café screenshots, the hostile slot files) take about four minutes beside
+# other builds on 15 cores; fifteen minutes covers a loaded 8-core machine, and a hung suite still ends.
 set(script "")
 foreach(line IN LISTS lines)
   # Suite lines start in the first column and end with a dot (typed suites add a comment).
@@ -14,7 +16,7 @@ foreach(line IN LISTS lines)
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND script
       "add_test([==[${suite}]==] [==[${TEST_EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT 300 WORKING_DIRECTORY [==[${WORK_DIR}]==])\n")
+      "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT 900 WORKING_DIRECTORY [==[${WORK_DIR}]==])\n")
   endif()
 endforeach()
 file(WRITE "${OUT}.new" "${script}")

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/Paths.h"
@@ -130,7 +130,7 @@ void AssetLoader::Load(const std::string& key, std::type_index type, Owner owner
     if (done) done(AssetHandle());
   };
   std::string why;
-  if (!AssetReference::IsValidKey(key, &why)) return fail(why);
+  if (!AssetKey::IsValidKey(key, &why)) return fail(why);
   Core& c = *core_;
   if (auto it = c.entries.find(key); it != c.entries.end()) {
     Core::Entry& e = it->second;
@@ -152,7 +152,7 @@ void AssetLoader::Load(const std::string& key, std::type_index type, Owner owner
   e.decoder = *decoder;
   e.holds[owner] = 1;
   e.waiters.push_back({owner, std::move(done)});
-  worker_.Enqueue([weak = std::weak_ptr<Core>(core_), key, serial = e.serial, file = AssetReference::Resolve(key),
+  worker_.Enqueue([weak = std::weak_ptr<Core>(core_), key, serial = e.serial, file = AssetKey::Resolve(key),
                    decoder = *decoder] {
     Decoded result;
     result.box = RunWorkerStep(decoder, file, result.error);
@@ -226,20 +226,20 @@ size_t AssetLoader::ResidentCount() const {
 }
 
 std::vector<std::filesystem::path> AssetLoader::Locations(std::string_view key) {
-  std::filesystem::path file = AssetReference::Resolve(key);
+  std::filesystem::path file = AssetKey::Resolve(key);
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {};
   return {file};
 }
 
 AssetBox AssetLoader::LoadNow(std::string_view key, std::type_index type, std::string& error) {
-  if (!AssetReference::IsValidKey(key, &error)) return {};
+  if (!AssetKey::IsValidKey(key, &error)) return {};
   std::optional<AssetTypes::Decoder> decoder = AssetTypes::Find(type);
   if (!decoder) {
     error = AssetTypes::NameOf(type) + " is not a registered asset type";
     return {};
   }
-  AssetBox box = RunWorkerStep(*decoder, AssetReference::Resolve(key), error);
+  AssetBox box = RunWorkerStep(*decoder, AssetKey::Resolve(key), error);
   box = RunMainStep(*decoder, std::move(box), error);
   if (!box && error.empty()) error = "its decoder made nothing";
   return box;

@@ -31,7 +31,7 @@ class Paths {
 
   // Folders mounted at run time, for content that did not ship with the game (files a player
   // added). A path "@name/relative" names a file of the folder mounted as "@name"; the loaders
-  // that take Data/ and Assets/ paths (AssetReference keys, sprites) accept it too. Such a
+  // that take Data/ and Assets/ paths (AssetKey keys, sprites) accept it too. Such a
   // folder is outside input, so its files are reached only through real folders: a symbolic
   // link anywhere below the mount, a ".." or an absolute part refuses the path.
   // Mount: false (and `why`) when the name is not "@" plus letters, digits, '.', '-' or '_',

@@ -10,7 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetFileReader.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 
 namespace zeve {
 namespace fs = std::filesystem;
@@ -168,7 +168,7 @@ void SetAssetIdentity(DataAsset& asset, const std::string& name, const std::stri
   asset.typeName_ = typeName;
 }
 
-void NoteAssetReference(const std::string& name, AssetTypeCheck check, AssetTypeName wanted) {
+void NoteDataAssetRef(const std::string& name, AssetTypeCheck check, AssetTypeName wanted) {
   if (!S().loading) return;
   for (const NotedRef& r : S().loading->refs)  // one report per asset, name and wanted type
     if (r.owner == S().loading->current && r.check == check && r.name == name) return;

@@ -8,7 +8,7 @@
 //
 // Loading reports every problem as an error and goes on: a file that is not JSON is skipped, an
 // entry without type or name, of an unregistered type or reusing a name is skipped, and an
-// AssetRef naming no asset or an asset of the wrong type is reported with the asset and field
+// DataAssetRef naming no asset or an asset of the wrong type is reported with the asset and field
 // that named it (the reference then reads null). Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -42,7 +42,7 @@ class AssetDatabase {
   // type, fields that do not read or references to no asset. It lives until the next load or
   // clear, like the others.
   static DataAsset* Add(const nlohmann::json& item, const std::string& source);
-  // Drops every asset (AssetRefs then read null).
+  // Drops every asset (DataAssetRefs then read null).
   static void Clear();
 
   // The asset of that name when it is a T (or derives from T); null otherwise. Find is quiet,
@@ -84,9 +84,9 @@ class AssetDatabase {
   static bool ResetToDesigner(DataAsset& asset);
   static void ResetAllToDesigner();
 
-  // Changes with every load or clear; AssetRef uses it to drop what it had resolved.
+  // Changes with every load or clear; DataAssetRef uses it to drop what it had resolved.
   static std::uint32_t Generation() { return generation_; }
-  // Only counts up, also across a reset of the state home: an AssetRef that outlives a reset
+  // Only counts up, also across a reset of the state home: a DataAssetRef that outlives a reset
   // must still see that its asset is gone.
   struct GenerationCounter {
     std::uint32_t value = 1;

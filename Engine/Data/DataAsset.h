@@ -6,7 +6,7 @@
 //   class MenuData : public zeve::DataAsset {
 //    public:
 //     int level = 1;
-//     zeve::AssetRef<IngredientData> mainIngredient;
+//     zeve::DataAssetRef<IngredientData> mainIngredient;
 //     ZEVE_ASSET_FIELDS(level, mainIngredient)
 //   };
 //   ZEVE_REGISTER_ASSET(MenuData);   // in MenuData.cpp; files then say "type": "MenuData"
@@ -17,12 +17,12 @@
 // no designer fields uses ZEVE_ASSET_NO_FIELDS().
 //
 // Two families that reference each other (a dish names its station, the station lists its
-// dishes) cannot both read their references inline, because reading an AssetRef<T> needs T
+// dishes) cannot both read their references inline, because reading a DataAssetRef<T> needs T
 // complete. One of them declares the readers in the class and defines them in its .cpp, where
 // both types are known:
 //
 //   class MenuData : public zeve::DataAsset {            // MenuData.h: CookingStationDataSO
-//     zeve::AssetRef<CookingStationDataSO> station;       // is only declared here
+//     zeve::DataAssetRef<CookingStationDataSO> station;       // is only declared here
 //     ZEVE_ASSET_FIELDS_DECLARED()
 //   };
 //   ZEVE_ASSET_FIELDS_DEFINE(MenuData, station, level)    // MenuData.cpp
@@ -53,7 +53,7 @@ class DataAsset {
   const std::string& typeName() const { return typeName_; }
 
   // Designer values; called once at load, and on a fresh copy for every reset.
-  // Do not resolve AssetRefs here: the other assets of the load are not readable yet.
+  // Do not resolve DataAssetRefs here: the other assets of the load are not readable yet.
   virtual void Deserialize(const nlohmann::json& /*fields*/) {}
   static bool ZeveListFields(std::vector<std::string>&) { return false; }
   // Copies the designer members from `from`, which is always of this asset's own type.

@@ -4,19 +4,19 @@
 #include <typeindex>
 
 #include "Engine/Assets/AssetHandle.h"
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 
 class AssetryManager;
 
 class AssetryLoadAction {
  public:
-  AssetryLoadAction(AssetryManager& manager, zeve::AssetReference reference, const void* holder)
+  AssetryLoadAction(AssetryManager& manager, zeve::AssetKey reference, const void* holder)
       : reference(std::move(reference)), holder(holder), manager_(manager) {}
   virtual ~AssetryLoadAction() = default;
   AssetryLoadAction(const AssetryLoadAction&) = delete;
   AssetryLoadAction& operator=(const AssetryLoadAction&) = delete;
 
-  zeve::AssetReference reference;
+  zeve::AssetKey reference;
   const void* holder;  // who the load is for; null: the manager's own hold
   // Runs the request; called once, or Fail instead.
   virtual void Load() = 0;

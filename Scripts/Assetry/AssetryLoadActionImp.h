@@ -8,7 +8,7 @@
 template <class T>
 class AssetryLoadActionImp : public AssetryLoadAction {
  public:
-  AssetryLoadActionImp(AssetryManager& manager, zeve::AssetReference reference, const void* holder,
+  AssetryLoadActionImp(AssetryManager& manager, zeve::AssetKey reference, const void* holder,
                        std::function<void(bool, T*)> onLoaded)
       : AssetryLoadAction(manager, std::move(reference), holder), onLoaded(std::move(onLoaded)) {}
 

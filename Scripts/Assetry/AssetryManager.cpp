@@ -44,11 +44,11 @@ void AssetryManager::Request(std::unique_ptr<AssetryLoadAction> action) {
     _actions.push_back(std::move(action));
 }
 
-void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index type, Holder holder,
+void AssetryManager::Load(const zeve::AssetKey& reference, std::type_index type, Holder holder,
                           std::function<void(bool, zeve::AssetHandle)> onLoaded) {
   const std::string& key = reference.key();
   std::string why;
-  if (!zeve::AssetReference::IsValidKey(key, &why) || !loader_) {
+  if (!zeve::AssetKey::IsValidKey(key, &why) || !loader_) {
     zeve::Log::Error("Asset reference '" + key + "' cannot load: " + (loader_ ? why : "the manager is not running"));
     if (onLoaded) onLoaded(false, {});
     return;
@@ -66,17 +66,17 @@ void AssetryManager::Load(const zeve::AssetReference& reference, std::type_index
   });
 }
 
-void AssetryManager::LoadTemplate(const zeve::AssetReference& reference,
+void AssetryManager::LoadTemplate(const zeve::AssetKey& reference,
                                   std::function<void(bool, zeve::JsonAsset*)> onLoaded, Holder holder) {
   LoadObject<zeve::JsonAsset>(reference, std::move(onLoaded), holder);
 }
 
-void AssetryManager::CheckItAssetExists(const zeve::AssetReference& assetReference, std::function<void(bool)> onChecked) {
+void AssetryManager::CheckItAssetExists(const zeve::AssetKey& assetReference, std::function<void(bool)> onChecked) {
   bool exists = !assetReference.empty() && !zeve::AssetLoader::Locations(assetReference.key()).empty();
   if (onChecked) onChecked(exists);
 }
 
-void AssetryManager::UnloadAsset(const zeve::AssetReference& reference, Holder holder) {
+void AssetryManager::UnloadAsset(const zeve::AssetKey& reference, Holder holder) {
   const std::string& key = reference.key();
   // A request still waiting for the loader to be ready is simply withdrawn.
   for (auto it = _actions.rbegin(); it != _actions.rend(); ++it)

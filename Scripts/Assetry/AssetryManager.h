@@ -22,7 +22,7 @@
 
 #include "Engine/Assets/AssetHandle.h"
 #include "Engine/Assets/AssetLoader.h"
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Scripts/Assetry/AssetGroupLoader.h"
 #include "Scripts/Assetry/AssetryLoadActionImp.h"
 #include "Scripts/Assetry/IAssetryLoad.h"
@@ -41,18 +41,18 @@ class AssetryManager : public Singleton<AssetryManager> {
   // onLoaded(success, asset): asset is null on failure, and when the reference is already in
   // memory as another type (that answer holds nothing).
   template <class T>
-  void LoadObject(const zeve::AssetReference& reference, std::function<void(bool, T*)> onLoaded,
+  void LoadObject(const zeve::AssetKey& reference, std::function<void(bool, T*)> onLoaded,
                   Holder holder = nullptr) {
     Request(std::make_unique<AssetryLoadActionImp<T>>(*this, reference, holder, std::move(onLoaded)));
   }
   // A scene-object template; build it with SceneManager::Instantiate(asset->json).
-  void LoadTemplate(const zeve::AssetReference& reference, std::function<void(bool, zeve::JsonAsset*)> onLoaded,
+  void LoadTemplate(const zeve::AssetKey& reference, std::function<void(bool, zeve::JsonAsset*)> onLoaded,
                     Holder holder = nullptr);
   // onChecked(true) when the reference's key names an existing file. Answers at once.
-  void CheckItAssetExists(const zeve::AssetReference& assetReference, std::function<void(bool)> onChecked);
+  void CheckItAssetExists(const zeve::AssetKey& assetReference, std::function<void(bool)> onChecked);
   // Gives back one hold of `holder` (or withdraws its request that still waits for the loader
   // to be ready; that request hears a failure); a reference it does not hold is left alone.
-  void UnloadAsset(const zeve::AssetReference& reference, Holder holder = nullptr);
+  void UnloadAsset(const zeve::AssetKey& reference, Holder holder = nullptr);
   // Gives back every hold; loads under way end with a failure for their requesters.
   void Clear();
   // Loads every item for objectToUse (each item records it as a user) and runs onLoaded once
@@ -62,7 +62,7 @@ class AssetryManager : public Singleton<AssetryManager> {
                      std::function<void()> onLoaded);
 
   // The untyped step behind every load form (AssetryLoadAction calls it).
-  void Load(const zeve::AssetReference& reference, std::type_index type, Holder holder,
+  void Load(const zeve::AssetKey& reference, std::type_index type, Holder holder,
             std::function<void(bool, zeve::AssetHandle)> onLoaded);
   size_t LoadedCount() const { return loaded.size(); }
   // The loader behind the manager: its holds and loads under way; tests wait on its worker.

@@ -8,7 +8,7 @@
 // once, and when nobody else is waiting the asset is released and dropped on arrival.
 //
 //   class CharacterLook : public zeve::DataAsset, public IAssetryLoad {
-//     zeve::AssetReference spriteSetAssetReference;   // designer data
+//     zeve::AssetKey spriteSetAssetReference;   // designer data
 //     OnDemandAsset<SpriteLibrary> spriteSet;
 //     void LoadAssetReference(zeve::Object* user, AssetLoadCallback cb) override {
 //       spriteSet.Load(spriteSetAssetReference, user, std::move(cb));
@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/Assetry/AssetryManager.h"
@@ -46,7 +46,7 @@ class OnDemandAsset {
   // Room for n users at once: users coming and going below that take no memory.
   void KeepRoomForUsers(size_t n) { state_->users.reserve(n); }
 
-  void Load(const zeve::AssetReference& reference, zeve::Object* user, AssetLoadCallback callback) {
+  void Load(const zeve::AssetKey& reference, zeve::Object* user, AssetLoadCallback callback) {
     State& s = *state_;
     if (!user) {
       zeve::Log::Error("Asset '" + reference.key() + "' needs a user object to load for");
@@ -148,6 +148,6 @@ class OnDemandAsset {
     if (callback) callback(true);
   }
 
-  zeve::AssetReference reference_;  // the one loaded or loading
+  zeve::AssetKey reference_;  // the one loaded or loading
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

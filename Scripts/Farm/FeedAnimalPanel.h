@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -19,7 +19,7 @@ class FeedAnimalPanel : public zeve::Behaviour {
   zeve::Color canFeedColor{0.24f, 0.2f, 0.16f, 1};
   zeve::Color canNotFeedColor{0.85f, 0.25f, 0.2f, 1};
   ZEVE_FIELDS(ingredientImage, ingredientAmountText, canNotIngredientImageColor, canFeedColor, canNotFeedColor)
-  zeve::AssetRef<IngredientData> ingredientData;  // the feed shown
+  zeve::DataAssetRef<IngredientData> ingredientData;  // the feed shown
   int ingredientAmount = 0;
 
   void SetPanel(IngredientData* ingredient, int amount);

@@ -13,7 +13,7 @@
 
 #include "Engine/Core/Action.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Character/Customer/CustomerType.h"
 #include "Scripts/Impression/ImpressionDataSO.h"
 #include "Scripts/Impression/ReviewDataSO.h"
@@ -32,8 +32,8 @@ class ImpressionRecordManager : public Singleton<ImpressionRecordManager>, publi
   // Longest viewer review text kept, in bytes (cut at a character boundary).
   static constexpr size_t kMaxViewerMessageBytes = 500;
 
-  zeve::AssetRef<ImpressionDataSO> impressionDataSo;
-  zeve::AssetRef<ReviewDataSO> reviewDataSO;
+  zeve::DataAssetRef<ImpressionDataSO> impressionDataSo;
+  zeve::DataAssetRef<ReviewDataSO> reviewDataSO;
   int maxImpressionRecord = 7;   // days of daily means kept, and of reviews
   float tipPerTotalCost = 0.5f;  // share of the bill a group with a full impression tips
   ZEVE_FIELDS(impressionDataSo, reviewDataSO, maxImpressionRecord, tipPerTotalCost)

@@ -3,15 +3,15 @@
 // through chat (kept only while the game runs).
 #include <string>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Twitch/ChatMessageLab.h"
 
 struct ReviewRecordBase {
-  zeve::AssetRef<CharacterDataSO> customerData;  // the reviewer's look
-  zeve::AssetRef<MenuData> menuData;             // the dish reviewed
+  zeve::DataAssetRef<CharacterDataSO> customerData;  // the reviewer's look
+  zeve::DataAssetRef<MenuData> menuData;             // the dish reviewed
   int reviewPoint = 1;                           // stars, 1..5
   int reviewDate = 0;                            // day number
 };

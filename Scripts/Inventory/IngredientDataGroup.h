@@ -5,7 +5,7 @@
 
 #include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 
@@ -13,7 +13,7 @@ struct IngredientDataGroup {
   static constexpr int kInfiniteAmount = 999;  // what an infinite ingredient always reports
   static constexpr int kMaxAmount = 9999;
 
-  zeve::AssetRef<IngredientData> ingredientDataSO;
+  zeve::DataAssetRef<IngredientData> ingredientDataSO;
   int availableAmount = 0;  // 0..9999
   int reserveAmount = 0;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Save/ISaveAndLoad.h"
@@ -39,8 +39,8 @@ class InventoryManager : public Singleton<InventoryManager>, public Save::ISaveA
   static constexpr int kMaxOutsideMoney = 1000000;
   static constexpr int kMaxOutsideStock = kMaxStock;
 
-  zeve::AssetRef<InventorySO> inventorySO;  // designer: the inventory asset
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> clickJarSO;  // designer: stands for the tip jar
+  zeve::DataAssetRef<InventorySO> inventorySO;  // designer: the inventory asset
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> clickJarSO;  // designer: stands for the tip jar
   ZEVE_FIELDS(inventorySO, clickJarSO)
 
   int payBillMoneyAmount = 0;

@@ -23,7 +23,7 @@ std::vector<MenuData*> MenuManager::GetMenuAvailableList() const {
 }
 
 namespace {
-MenuData* ForSale(const zeve::AssetRef<MenuData>& ref) {
+MenuData* ForSale(const zeve::DataAssetRef<MenuData>& ref) {
   MenuData* dish = ref.get();
   return dish && dish->IsAvailableForSale() ? dish : nullptr;
 }

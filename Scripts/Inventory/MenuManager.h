@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class MenuManager : public Singleton<MenuManager> {
  public:
-  zeve::AssetRef<MenuCollection> menuForSell;  // designer: the catalogue every dish is in
-  std::vector<zeve::AssetRef<MenuData>> allMenu;  // copy of its menuList
+  zeve::DataAssetRef<MenuCollection> menuForSell;  // designer: the catalogue every dish is in
+  std::vector<zeve::DataAssetRef<MenuData>> allMenu;  // copy of its menuList
   ZEVE_FIELDS(menuForSell)
 
   // Takes the catalogue's dishes again (each day's preparation).

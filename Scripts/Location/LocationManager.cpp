@@ -110,7 +110,7 @@ void LocationManager::SetCurrentLocation(LocationDataSO* locationDataSo) {
   }
   currentLocation = locationDataSo;
   OnLocationChanged.Invoke();
-  zeve::AssetRef<LocationDataSO> moved = currentLocation;
+  zeve::DataAssetRef<LocationDataSO> moved = currentLocation;
   auto showLand = [self = zeve::Ref<LocationManager>(this), moved] {
     if (LocationManager* locations = self.get()) locations->OnLocationLandReady.Invoke(moved.get());
   };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Background/Season.h"
 #include "Scripts/Background/TimePeriod.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
@@ -16,9 +16,9 @@
 
 class LocationManager : public Singleton<LocationManager>, public Save::ISaveAndLoad {
  public:
-  std::vector<zeve::AssetRef<LocationDataSO>> allLocationDataSo;  // designer list of every location
+  std::vector<zeve::DataAssetRef<LocationDataSO>> allLocationDataSo;  // designer list of every location
   // The designer value is the starting location; a load or a move changes it.
-  zeve::AssetRef<LocationDataSO> currentLocation;
+  zeve::DataAssetRef<LocationDataSO> currentLocation;
   ZEVE_FIELDS(allLocationDataSo, currentLocation)
 
   // Raised when the café has moved: the backdrop re-applies its season and time of day.
@@ -64,5 +64,5 @@ class LocationManager : public Singleton<LocationManager>, public Save::ISaveAnd
   void Load() override;
 
  private:
-  zeve::AssetRef<LocationDataSO> startingLocation_;
+  zeve::DataAssetRef<LocationDataSO> startingLocation_;
 };

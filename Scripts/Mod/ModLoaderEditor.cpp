@@ -300,7 +300,7 @@ void ModLoaderEditor::LoadPack(const fs::path& pack) {
 
 void ModLoaderEditor::JoinCustomerLists() {
   for (CustomerSetSO* set : zeve::AssetDatabase::All<CustomerSetSO>())
-    for (const zeve::AssetRef<CharacterDataSO>& look : characters) {
+    for (const zeve::DataAssetRef<CharacterDataSO>& look : characters) {
       if (!look) continue;
       const bool listed = std::any_of(set->customerList.begin(), set->customerList.end(),
                                       [&](const CustomerRate& entry) { return entry.characterData == look; });

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Engine/Core/Fields.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
@@ -26,7 +26,7 @@ class ModLoaderEditor : public Singleton<ModLoaderEditor> {
   float modCustomerRate = 1;  // weight of each mod look in a location's draw
   ZEVE_FIELDS(modCustomerRate)
 
-  std::vector<zeve::AssetRef<CharacterDataSO>> characters;  // looks built from mods, in load order
+  std::vector<zeve::DataAssetRef<CharacterDataSO>> characters;  // looks built from mods, in load order
   std::set<std::string> loadedCharacterNames;              // sprite sets already loaded
 
   // Loads the mods and lets their looks join the customer lists.

@@ -3,7 +3,7 @@
 // (QuestProgress, saved whole) and a type's texts (QuestDescription).
 #include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Save/ZSV.h"
@@ -18,9 +18,9 @@ struct QuestData {
   QuestTier questTier = QuestTier::Beginner;
   QuestType questType = QuestType::CollectTips;
   int conditionAmount = 1;
-  zeve::AssetRef<MenuData> menuData;              // the dish of a ServeMenu quest
+  zeve::DataAssetRef<MenuData> menuData;              // the dish of a ServeMenu quest
   int menuID = 0;                                 // that dish's number
-  zeve::AssetRef<IngredientData> ingredientData;  // the product of Harvest, AnimalCollector, SellIngredient
+  zeve::DataAssetRef<IngredientData> ingredientData;  // the product of Harvest, AnimalCollector, SellIngredient
 };
 ZEVE_JSON_TYPE_WITH_DEFAULT(QuestData, questID, questTier, questType, conditionAmount, menuData,
                                                 menuID, ingredientData)
@@ -30,7 +30,7 @@ struct QuestProgress {
   int questID = 0;  // 0: empty slot
   int progressionAmount = 0;
   bool isFinish = false;
-  zeve::AssetRef<zeve::DataAsset> reward;  // a dish, furniture kind, tile style or outfit part; or none
+  zeve::DataAssetRef<zeve::DataAsset> reward;  // a dish, furniture kind, tile style or outfit part; or none
 
   IReward* Reward() const { return dynamic_cast<IReward*>(reward.get()); }
   bool HasReward() const { return Reward() != nullptr; }

@@ -3,7 +3,7 @@
 // per type the texts; and how many quests of the tier below open each tier.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Quest/QuestData.h"
@@ -15,7 +15,7 @@ class QuestDataSO : public zeve::DataAsset {
   zeve::OrderedMap<QuestTier, std::vector<QuestData>> initQuestList;
   zeve::OrderedMap<QuestType, std::vector<QuestDescription>> initQuestDescriptionList;
   // Each entry is a dish, furniture kind, tile style or outfit part.
-  zeve::OrderedMap<QuestTier, std::vector<zeve::AssetRef<zeve::DataAsset>>> initRewardList;
+  zeve::OrderedMap<QuestTier, std::vector<zeve::DataAssetRef<zeve::DataAsset>>> initRewardList;
   zeve::OrderedMap<QuestTier, int> initMoneyRewardList;
   ZEVE_ASSET_FIELDS(questTierStage, initQuestList, initQuestDescriptionList, initRewardList, initMoneyRewardList)
 

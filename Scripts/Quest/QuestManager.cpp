@@ -60,7 +60,7 @@ const std::vector<QuestData>* QuestManager::QuestsOf(QuestTier tier) const {
   return data ? data->initQuestList.Find(tier) : nullptr;
 }
 
-const std::vector<zeve::AssetRef<zeve::DataAsset>>* QuestManager::RewardsOf(QuestTier tier) const {
+const std::vector<zeve::DataAssetRef<zeve::DataAsset>>* QuestManager::RewardsOf(QuestTier tier) const {
   const QuestDataSO* data = questDataSo.get();
   return data ? data->initRewardList.Find(tier) : nullptr;
 }

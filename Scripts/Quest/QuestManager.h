@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Quest/QuestData.h"
 #include "Scripts/Quest/QuestDataSO.h"
 #include "Scripts/Save/ISaveAndLoad.h"
@@ -25,7 +25,7 @@ class QuestManager : public Singleton<QuestManager>, public Save::ISaveAndLoad {
  public:
   static constexpr int kSlotCount = 3;
 
-  zeve::AssetRef<QuestDataSO> questDataSo;  // designer
+  zeve::DataAssetRef<QuestDataSO> questDataSo;  // designer
   QuestTier currentQuestTier = QuestTier::Beginner;
   int currentCompletedQuestAmount = 0;  // claimed since the current tier was reached
   int totalCompletedQuestAmount = 0;    // 0..maximumQuestAmount
@@ -37,8 +37,8 @@ class QuestManager : public Singleton<QuestManager>, public Save::ISaveAndLoad {
   zeve::Action<int> questProgress;  // a slot's progress changed
   zeve::Action<> questComplete;     // a slot reached its condition
   zeve::Action<> questStreamCommand;  // a slot's quest was replaced
-  std::vector<zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO>> AdditionalFurnitureToUnlock;
-  std::vector<zeve::AssetRef<Tessarets::LevelData::TileBaseSO>> AdditionalLevelToUnlock;
+  std::vector<zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO>> AdditionalFurnitureToUnlock;
+  std::vector<zeve::DataAssetRef<Tessarets::LevelData::TileBaseSO>> AdditionalLevelToUnlock;
   ZEVE_FIELDS(questDataSo, maximumQuestAmount, AdditionalFurnitureToUnlock, AdditionalLevelToUnlock)
 
   // --- progress hooks (nothing happens while the tutorial runs) ---
@@ -80,7 +80,7 @@ class QuestManager : public Singleton<QuestManager>, public Save::ISaveAndLoad {
 
  private:
   const std::vector<QuestData>* QuestsOf(QuestTier tier) const;
-  const std::vector<zeve::AssetRef<zeve::DataAsset>>* RewardsOf(QuestTier tier) const;
+  const std::vector<zeve::DataAssetRef<zeve::DataAsset>>* RewardsOf(QuestTier tier) const;
   int RewardCount(QuestTier tier) const;
   bool IsRewardIndex(QuestTier tier, int index) const { return index >= 0 && index < RewardCount(tier); }
   bool AllRewardPoolsEmpty() const;

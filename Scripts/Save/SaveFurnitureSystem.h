@@ -11,7 +11,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZsvCodec.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
@@ -24,10 +24,10 @@ class SaveFurnitureSystem : public zeve::Behaviour, public ISaveAndLoad {
  public:
   using FurniturePresetSo = Tessarets::Layout::FurniturePresetSo;
 
-  std::vector<zeve::AssetRef<FurniturePresetSo>> allFurniturePresetSoList;  // the saved layout presets
+  std::vector<zeve::DataAssetRef<FurniturePresetSo>> allFurniturePresetSoList;  // the saved layout presets
   int indexPresetList = 0;
-  zeve::AssetRef<FurniturePresetSo> initData;  // a new game with the tutorial
-  zeve::AssetRef<FurniturePresetSo> skipData;  // a new game without it
+  zeve::DataAssetRef<FurniturePresetSo> initData;  // a new game with the tutorial
+  zeve::DataAssetRef<FurniturePresetSo> skipData;  // a new game without it
   ZEVE_FIELDS(allFurniturePresetSoList, indexPresetList, initData, skipData)
 
   FurniturePresetSo* currentData = nullptr;

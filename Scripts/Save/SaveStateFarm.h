@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZsvAssets.h"
 #include "Scripts/Furniture/SingleInteract/PlantState.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -52,7 +52,7 @@ struct SaveStateFarm {
   bool isGrown = false;
   Furniture::SingleInteract::AnimalState animalState = Furniture::SingleInteract::AnimalState::Hungry;
   int productIndex = 0;
-  zeve::AssetRef<IngredientData> feedIngredient;
+  zeve::DataAssetRef<IngredientData> feedIngredient;
 
   SaveStateFarm() = default;
   explicit SaveStateFarm(const Furniture::SingleInteract::PlantPlotFurniture& plot);

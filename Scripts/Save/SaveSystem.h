@@ -15,7 +15,7 @@
 #include "Engine/Core/Action.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Routine.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Save/SaveName.h"
@@ -55,7 +55,7 @@ class SaveSystem : public Singleton<SaveSystem> {
   static inline std::string& saveVersion = zeve::EngineState::Of<Shared>().saveVersion;  // a save's required version
 
   bool isSaveSameVersion = false;  // outcome of the most recent version check, whichever slot
-  zeve::AssetRef<SetNewGame> setNewGame;  // designer: the new-game reset asset
+  zeve::DataAssetRef<SetNewGame> setNewGame;  // designer: the new-game reset asset
   bool isSaving = false;
   bool isSaveThenQuit = false;
   // Designer data: the saved sections in load order, and the objects reset before every load.

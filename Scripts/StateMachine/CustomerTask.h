@@ -1,6 +1,6 @@
 #pragma once
 // What customer tasks share: the customer input and the way to its group, table and seat.
-#include "Engine/Behaviour/Task.h"
+#include "Engine/Graphs/Task.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Behaviour/Task.h"
+#include "Engine/Graphs/Task.h"
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 

@@ -16,7 +16,7 @@ void Banner(const char* step) { Log::Info(std::string("========== ") + step + " 
 
 // Runs fn on every set entry; an unset one (a name the catalogue lacks) is logged and skipped.
 template <class T, class Fn>
-void Each(const std::vector<zeve::AssetRef<T>>& list, const char* listName, Fn fn) {
+void Each(const std::vector<zeve::DataAssetRef<T>>& list, const char* listName, Fn fn) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (T* item = list[i].get())
       fn(*item);
@@ -27,7 +27,7 @@ void Each(const std::vector<zeve::AssetRef<T>>& list, const char* listName, Fn f
 }
 
 template <class T>
-T* Required(const zeve::AssetRef<T>& ref, const char* name) {
+T* Required(const zeve::DataAssetRef<T>& ref, const char* name) {
   if (T* asset = ref.get()) return asset;
   Log::Warning(std::string("[SetNewGame]") + name + " is not set; its step is skipped");
   return nullptr;

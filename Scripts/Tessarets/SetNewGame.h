@@ -8,7 +8,7 @@
 // halfway.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Inventory/InventorySO.h"
@@ -24,31 +24,31 @@
 class SetNewGame : public zeve::DataAsset {
  public:
   template <class T>
-  using Refs = std::vector<zeve::AssetRef<T>>;
+  using Refs = std::vector<zeve::DataAssetRef<T>>;
 
-  zeve::AssetRef<InventorySO> inventorySo;
+  zeve::DataAssetRef<InventorySO> inventorySo;
   Refs<IngredientData> infiniteIngredientList;
   Refs<IngredientData> unlockIngredientList;
-  zeve::AssetRef<MenuCollection> menuCollection;
+  zeve::DataAssetRef<MenuCollection> menuCollection;
   Refs<MenuData> unlockMenuList;
   Refs<CookingStationDataSO> cookingStationDataSoList;
   Refs<CookingStationDataSO> unlockCookingStationDataSoList;
   Refs<ProcessedStationDataSO> processedStationDataSoList;
   Refs<ProcessedStationDataSO> isUnlockProcessedStationDataSoList;
-  zeve::AssetRef<EmployeeTeamSO> employeeTeam;
+  zeve::DataAssetRef<EmployeeTeamSO> employeeTeam;
   int refilledTaskAmount = 0;
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureManageSo> furnitureManageSo;
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureManageSo> furnitureManageSo;
   Refs<Tessarets::FurnitureData::FurnitureBaseSO> setIsUnlockFurnitureList;
-  zeve::AssetRef<Tessarets::LevelData::LevelManageSO> levelManageSO;
+  zeve::DataAssetRef<Tessarets::LevelData::LevelManageSO> levelManageSO;
   Refs<Tessarets::LevelData::TileBaseSO> setIsUnlockLevelList;
-  zeve::AssetRef<Tessarets::EmployeeData::EmployeeAppearanceSO> employeeAppearanceSo;
+  zeve::DataAssetRef<Tessarets::EmployeeData::EmployeeAppearanceSO> employeeAppearanceSo;
   Refs<Tessarets::EmployeeData::EmployeeAnimationPartData> unlockPartDataList;
   Refs<Tessarets::EmployeeData::EmployeeAnimationPartData> setIsCanUnlockPartDataList;
-  zeve::AssetRef<CookingStationDataSO> skipTutorialLvCookingStationDataSo;
-  zeve::AssetRef<ProcessedStationDataSO> skipTutorialLvProcessedStationDataSo;
-  zeve::AssetRef<ProcessedStationDataSO> skipTutorialCanUnlockProcessedStationDataSo;
-  zeve::AssetRef<IngredientData> skipTutorialUnlockIngredientData;
-  zeve::AssetRef<MenuData> skipTutorialUnlockMenuData;
+  zeve::DataAssetRef<CookingStationDataSO> skipTutorialLvCookingStationDataSo;
+  zeve::DataAssetRef<ProcessedStationDataSO> skipTutorialLvProcessedStationDataSo;
+  zeve::DataAssetRef<ProcessedStationDataSO> skipTutorialCanUnlockProcessedStationDataSo;
+  zeve::DataAssetRef<IngredientData> skipTutorialUnlockIngredientData;
+  zeve::DataAssetRef<MenuData> skipTutorialUnlockMenuData;
   int skipTutorialMoneyAmount = 0;
   ZEVE_ASSET_FIELDS(inventorySo, infiniteIngredientList, unlockIngredientList, menuCollection, unlockMenuList,
                     cookingStationDataSoList, unlockCookingStationDataSoList, processedStationDataSoList,

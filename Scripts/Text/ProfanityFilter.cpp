@@ -15,7 +15,7 @@ void ProfanityFilter::Awake() {
   WholeWordProfanitieList = ReadList(WholeWordList, "WholeWordList");
 }
 
-std::set<std::string> ProfanityFilter::ReadList(const zeve::AssetReference& list, const char* field) {
+std::set<std::string> ProfanityFilter::ReadList(const zeve::AssetKey& list, const char* field) {
   if (list.empty()) {
     zeve::Log::Warning(std::string("ProfanityFilter has no ") + field + "; nothing is checked against it");
     return {};
@@ -68,10 +68,10 @@ void ProfanityFilter::PrintHashSet() const {
 
 void ProfanityFilter::WriteHashSetIntoFile() const {
   zeve::Log::Info("WriteHashSetIntoFile");
-  std::filesystem::path file = zeve::AssetReference::Resolve(hashSetFile.key());
+  std::filesystem::path file = zeve::AssetKey::Resolve(hashSetFile.key());
   if (file.empty()) {
     std::string why;
-    zeve::AssetReference::IsValidKey(hashSetFile.key(), &why);
+    zeve::AssetKey::IsValidKey(hashSetFile.key(), &why);
     zeve::Log::Error("ProfanityFilter.hashSetFile '" + hashSetFile.key() + "' is not usable: " + why);
     return;
   }

@@ -11,16 +11,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Core/Fields.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class ProfanityFilter : public Singleton<ProfanityFilter> {
  public:
-  zeve::AssetReference SubstringList{"Data/Text/ProfanitySubstringList.txt"};
-  zeve::AssetReference WholeWordList{"Data/Text/ProfanityWholeWordList.txt"};
+  zeve::AssetKey SubstringList{"Data/Text/ProfanitySubstringList.txt"};
+  zeve::AssetKey WholeWordList{"Data/Text/ProfanityWholeWordList.txt"};
   // Where WriteHashSetIntoFile writes (developer tool).
-  zeve::AssetReference hashSetFile{"Data/Text/ProfanitySubstringListCombined.txt"};
+  zeve::AssetKey hashSetFile{"Data/Text/ProfanitySubstringListCombined.txt"};
   ZEVE_FIELDS(SubstringList, WholeWordList, hashSetFile)
 
   std::set<std::string> SubstringProfanitieList;
@@ -42,5 +42,5 @@ class ProfanityFilter : public Singleton<ProfanityFilter> {
   void SetLists(std::string_view substrings, std::string_view wholeWords);
 
  private:
-  static std::set<std::string> ReadList(const zeve::AssetReference& list, const char* field);
+  static std::set<std::string> ReadList(const zeve::AssetKey& list, const char* field);
 };

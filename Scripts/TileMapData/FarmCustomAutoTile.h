@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Tilemap.h"
 
@@ -16,7 +16,7 @@ class FarmCustomAutoTile : public zeve::DataAsset, public zeve::RuleTile {
  public:
   static constexpr int ThisOrFriend = 5;
 
-  std::vector<zeve::AssetRef<FarmCustomAutoTile>> friendTiles;
+  std::vector<zeve::DataAssetRef<FarmCustomAutoTile>> friendTiles;
   ZEVE_ASSET_FIELDS_DECLARED()
 
   bool RuleMatch(int neighbor, const zeve::TileSlot& other) const override;

@@ -7,7 +7,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Render/Tilemap.h"
 #include "Scripts/Tessarets/LevelData/LevelManageSO.h"
 #include "Scripts/TileMapData/FarmCustomAutoTile.h"
@@ -21,7 +21,7 @@ namespace TileMapData {
 
 class TileMapManager : public zeve::Behaviour {
  public:
-  zeve::AssetRef<Tessarets::LevelData::LevelManageSO> levelManageSo;
+  zeve::DataAssetRef<Tessarets::LevelData::LevelManageSO> levelManageSo;
   zeve::SceneRef<Grid::GridSystem> gridSystem;
   zeve::SceneRef<zeve::Tilemap> tileMapWall;   // wall and fence of the diner and kitchen
   zeve::SceneRef<zeve::Tilemap> tileMapFloor;  // floor of every zone
@@ -30,10 +30,10 @@ class TileMapManager : public zeve::Behaviour {
   zeve::SceneRef<zeve::Tilemap> tileDirt;  // soil under plots and stables
   zeve::SceneRef<zeve::Tilemap> tileDirtPreView;
   zeve::SceneRef<zeve::Tilemap> tileFarmWall;
-  zeve::AssetRef<FarmCustomAutoTile> plantDirt;
-  zeve::AssetRef<FarmCustomAutoTile> plantDirtWater;
-  zeve::AssetRef<FarmCustomAutoTile> animalDirt;
-  zeve::AssetRef<FarmCustomAutoTile> animalDirtFeed;
+  zeve::DataAssetRef<FarmCustomAutoTile> plantDirt;
+  zeve::DataAssetRef<FarmCustomAutoTile> plantDirtWater;
+  zeve::DataAssetRef<FarmCustomAutoTile> animalDirt;
+  zeve::DataAssetRef<FarmCustomAutoTile> animalDirtFeed;
   zeve::Action<> onWater;    // a plot was watered
   zeve::Action<> onProduct;  // a plot's product was harvested
   ZEVE_FIELDS(levelManageSo, gridSystem, tileMapWall, tileMapFloor, tileMapFloorPreView, tileMapWallPreView, tileDirt,

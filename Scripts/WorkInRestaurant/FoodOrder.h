@@ -5,7 +5,7 @@
 // stage.
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SlotMap.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 
 class CharacterWorkBehavior;
@@ -17,7 +17,7 @@ class TableFurniture;
 class FoodOrder {
  public:
   int id = 0;
-  zeve::AssetRef<MenuData> menu;
+  zeve::DataAssetRef<MenuData> menu;
   zeve::Ref<CharacterWorkBehavior> employee;
   zeve::Ref<CustomerBehavior> customer;
   zeve::Ref<Furniture::SingleInteract::TableFurniture> table;

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# graph_lint over the shipped behaviour graphs, and over copies with one planted fault each: each
+# graph_lint over the shipped graphs, and over copies with one planted fault each: each
 # fault must fail the lint with one line naming the file, the JSON path and the fault.
 #   graph_lint.sh GRAPH_LINT SOURCE_DIR CASE
 set -euo pipefail
 lint=$1 src=$2 case=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-dir="$tmp/Behaviour"
-cp -r "$src/Data/Behaviour" "$dir"
+dir="$tmp/Graphs"
+cp -r "$src/Data/Graphs" "$dir"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -38,7 +38,7 @@ expect_one() {
 
 case $case in
   shipped)
-    "$lint" "$src/Data/Behaviour" ;;
+    "$lint" "$src/Data/Graphs" ;;
   unknown_task)
     edit AnimalWalk 'root["children"][0]["children"][1]["task"] = "AnimalSetCanWalk"'
     expect_one AnimalWalk.json /root/children/0/children/1/task "unknown task 'AnimalSetCanWalk'" ;;

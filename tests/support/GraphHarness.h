@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Behaviour/GraphLibrary.h"
-#include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Graphs/GraphLibrary.h"
+#include "Engine/Graphs/GraphRunner.h"
 #include "Engine/Core/GameObject.h"
 
 namespace zeve::test {

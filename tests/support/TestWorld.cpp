@@ -2,7 +2,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Prefs/Prefs.h"

@@ -55,7 +55,7 @@ class TestWorld {
   // replaces the last), which must report no problem.
   TestWorld& Catalogue(const std::string& source, nlohmann::json document);
   TestWorld& Catalogue(const std::string& source, const char* text) { return Catalogue(source, nlohmann::json::parse(text)); }
-  // The game's own catalogue (and its behaviour graphs, so characters run as in the game).
+  // The game's own catalogue (and its graphs, so characters run as in the game).
   TestWorld& ShippedCatalogue(bool withGraphs = false);
   // The game's own texts in every language.
   TestWorld& ShippedTexts();

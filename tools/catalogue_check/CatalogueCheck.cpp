@@ -277,7 +277,7 @@ void CheckStations(Report& report) {
 
 template <class T>
 void CheckInitList(Report& report, const CookingStationManageSO& c, const char* field,
-                   const std::vector<zeve::AssetRef<T>>& list) {
+                   const std::vector<zeve::DataAssetRef<T>>& list) {
   std::map<const T*, int> count;
   for (const auto& ref : list)
     if (const T* s = ref.get()) ++count[s];

@@ -1,12 +1,12 @@
 #pragma once
 // What the demo tools share to start the real game: find its data, keep saves and the log in a
 // folder of the tool's own, start the renderer (offscreen when pictures are wanted), load the data
-// and behaviour graphs as the game does, and load the start-up scenes up to the title.
+// and graphs as the game does, and load the start-up scenes up to the title.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"

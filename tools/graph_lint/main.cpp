@@ -1,4 +1,4 @@
-// graph_lint DIR: checks every behaviour graph below DIR the way the game loads them, and prints
+// graph_lint DIR: checks every graph below DIR the way the game loads them, and prints
 // each problem as "FILE PATH: message". Exit status 1 when there is any, 2 on bad usage.
 #include <CLI/CLI.hpp>
 
@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/CommandLine.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Checks every behaviour graph below DIR the way the game loads them.", "graph_lint"};
+  CLI::App app{"Checks every graph below DIR the way the game loads them.", "graph_lint"};
   std::string dir;
-  app.add_option("DIR", dir, "the folder of the graphs (Data/Behaviour)")->required();
+  app.add_option("DIR", dir, "the folder of the graphs (Data/Graphs)")->required();
   if (std::optional<int> rc = zeve::HandleCommandLine(app, argc, argv)) return *rc;
   const std::filesystem::path folder = dir;
   if (!std::filesystem::is_directory(folder)) {

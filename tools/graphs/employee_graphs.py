@@ -1,6 +1,6 @@
-# Writes the employee and work-board behaviour graphs under Data/Behaviour (run from anywhere).
+# Writes the employee and work-board graphs under Data/Graphs (run from anywhere).
 import json, os
-OUT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'Data', 'Behaviour')
+OUT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'Data', 'Graphs')
 E={"var":"employee"}
 def T(task, inputs=None, settings=None):
     n={"task":task}

@@ -26,7 +26,7 @@ bool IsCounter(const FurnitureBaseSO& asset) {
          dynamic_cast<const Tessarets::FurnitureData::PreparationCounterSO*>(&asset);
 }
 
-bool IsFurnitureOf(const zeve::AssetRef<BaseStationInCookingZone>& station, const FurnitureBaseSO* asset) {
+bool IsFurnitureOf(const zeve::DataAssetRef<BaseStationInCookingZone>& station, const FurnitureBaseSO* asset) {
   return station && station->furnitureBaseSo.get() == asset;
 }
 }  // namespace

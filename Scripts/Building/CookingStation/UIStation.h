@@ -3,7 +3,7 @@
 // kitchen pieces, which the kitchen sell tool asks about.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/Station/BaseStationInCookingZone.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
@@ -13,10 +13,10 @@ namespace UI {
 class UIStation : public zeve::Behaviour {
  public:
   // Designer: the stations and the food pass the tutorial has the player unlock and place.
-  zeve::AssetRef<BaseStationInCookingZone> cookingStationDataSOForTutorial;
-  zeve::AssetRef<BaseStationInCookingZone> processedStationDataSOForTutorial;
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> foodDeliverBaseSO;
-  zeve::AssetRef<CookingStationManageSO> cookingStationManageSO;  // the stations the marks look at
+  zeve::DataAssetRef<BaseStationInCookingZone> cookingStationDataSOForTutorial;
+  zeve::DataAssetRef<BaseStationInCookingZone> processedStationDataSOForTutorial;
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> foodDeliverBaseSO;
+  zeve::DataAssetRef<CookingStationManageSO> cookingStationManageSO;  // the stations the marks look at
   ZEVE_FIELDS(cookingStationDataSOForTutorial, processedStationDataSOForTutorial, foodDeliverBaseSO, cookingStationManageSO)
 
   // True unless the kind is one of the tutorial's own kitchen pieces.

@@ -14,7 +14,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Building/Zone/ZoneID.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/Save/FurniturePresetSo.h"
@@ -58,8 +58,8 @@ class FurnitureDataManager : public Singleton<FurnitureDataManager> {
   using RefList = std::vector<zeve::Ref<T>>;
 
   // Designer references.
-  zeve::AssetRef<Tessarets::Layout::FurniturePresetSo> furniturePresetSo;  // the layout CrateFurnitureFormPreset builds
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureManageSo> furnitureManageSo;
+  zeve::DataAssetRef<Tessarets::Layout::FurniturePresetSo> furniturePresetSo;  // the layout CrateFurnitureFormPreset builds
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureManageSo> furnitureManageSo;
   std::string parentSpawnPath;  // object that holds the per-zone parents; the scene root when empty
   ZEVE_FIELDS(furniturePresetSo, furnitureManageSo, parentSpawnPath)
 

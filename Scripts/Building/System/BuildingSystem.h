@@ -18,7 +18,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Building/Grid/GridPosition.h"
@@ -66,7 +66,7 @@ class BuildingSystem : public Singleton<BuildingSystem> {
 
   System::BuildingModule::BuildingModuleBase* currentModule = nullptr;
   zeve::Ref<FurnitureBase> previewFurniture;                // the ghost following the pointer
-  zeve::AssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed
+  zeve::DataAssetRef<FurnitureBaseSO> previewFurnitureBaseSo;   // the kind being placed
   zeve::Ref<FurnitureBase> moveFurniture;                   // the piece a move tool holds
   bool showDebug = false;  // with SaveSystem::IsShowDebug: the tools' verdict lines
   Grid::GridPosition oldGridPosition{-1, -1};  // where the tool last evaluated; (-1, -1): off the grid

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/SpriteLibrary.h"
@@ -17,7 +17,7 @@
 class CharacterDataSO : public zeve::DataAsset, public IAssetryLoad {
  public:
   zeve::LocalizedString customerName;
-  zeve::AssetReference spriteSetAssetReference;  // "Assets/Customer/<Look>.json"
+  zeve::AssetKey spriteSetAssetReference;  // "Assets/Customer/<Look>.json"
   std::vector<std::string> commandName;
   ZEVE_ASSET_FIELDS(customerName, spriteSetAssetReference, commandName)
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
@@ -202,7 +202,7 @@ void CustomerManager::KeepRoomForVisits(int wanted) {
 }
 
 void CustomerManager::KeepLooksLoaded(int wanted) {
-  std::vector<zeve::AssetRef<CharacterDataSO>> looks;
+  std::vector<zeve::DataAssetRef<CharacterDataSO>> looks;
   const LocationManager* location = LocationManager::Instance;
   const LocationDataSO* place = location ? location->currentLocation.get() : nullptr;
   if (const CustomerSetSO* set = place ? place->customerSetSO.get() : nullptr)
@@ -212,10 +212,10 @@ void CustomerManager::KeepLooksLoaded(int wanted) {
       if (look && !look->spriteSetAssetReference.empty() && std::find(looks.begin(), looks.end(), look) == looks.end())
         looks.emplace_back(look);
     }
-  for (const zeve::AssetRef<CharacterDataSO>& kept : keptLooks_)
+  for (const zeve::DataAssetRef<CharacterDataSO>& kept : keptLooks_)
     if (CharacterDataSO* look = kept.get(); look && std::find(looks.begin(), looks.end(), look) == looks.end())
       look->UnloadAssetReference(this, nullptr);
-  for (const zeve::AssetRef<CharacterDataSO>& ref : looks) {
+  for (const zeve::DataAssetRef<CharacterDataSO>& ref : looks) {
     CharacterDataSO* look = ref.get();
     // Every customer may wear the same look at once, beside this manager.
     look->KeepRoomForWearers(static_cast<size_t>(std::max(wanted, 0)) + 1);
@@ -225,7 +225,7 @@ void CustomerManager::KeepLooksLoaded(int wanted) {
 }
 
 void CustomerManager::ReleaseKeptLooks() {
-  for (const zeve::AssetRef<CharacterDataSO>& kept : std::exchange(keptLooks_, {}))
+  for (const zeve::DataAssetRef<CharacterDataSO>& kept : std::exchange(keptLooks_, {}))
     if (CharacterDataSO* look = kept.get()) look->UnloadAssetReference(this, nullptr);
 }
 

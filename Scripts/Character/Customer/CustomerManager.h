@@ -12,7 +12,7 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Character/Customer/CustomerGroup.h"
 #include "Scripts/Twitch/ViewerCafe.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
@@ -109,7 +109,7 @@ class CustomerManager : public Singleton<CustomerManager> {
   void KeepLooksLoaded(int wanted);
   void ReleaseKeptLooks();
   bool madeFromTemplate_ = false;
-  std::vector<zeve::AssetRef<CharacterDataSO>> keptLooks_;
+  std::vector<zeve::DataAssetRef<CharacterDataSO>> keptLooks_;
   class Cafe : public ViewerCafe {
    public:
     explicit Cafe(CustomerManager& owner) : owner_(owner) {}

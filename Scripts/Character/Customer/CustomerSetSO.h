@@ -5,12 +5,12 @@
 
 #include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 
 struct CustomerRate {
-  zeve::AssetRef<CharacterDataSO> characterData;
+  zeve::DataAssetRef<CharacterDataSO> characterData;
   float rate = 1;
 };
 ZEVE_JSON_TYPE_WITH_DEFAULT(CustomerRate, characterData, rate)

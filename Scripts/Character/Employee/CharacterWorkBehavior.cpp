@@ -1,6 +1,6 @@
 #include "Scripts/Character/Employee/CharacterWorkBehavior.h"
 
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"

@@ -6,7 +6,7 @@
 // piece clears reserveWork when the hand-over ends.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
@@ -49,7 +49,7 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   bool isWorking = false;     // set by the piece's Interact, cleared when the work finishes
   bool IsBareHand = true;     // result of the last CheckIsBareHand
   Grid::GridPosition targetGridPosition;
-  zeve::AssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
+  zeve::DataAssetRef<IngredientData> farmProductInHand;  // the product picture shown after a farm collection
 
   zeve::Ref<zeve::GameObject> walkInWaterEffect;  // the splash shown while wading through a water stable
   bool isWalkInWater = false;

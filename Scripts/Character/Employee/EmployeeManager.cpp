@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"

@@ -14,7 +14,7 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Character/Employee/EmployeeData.h"
 #include "Scripts/Character/Employee/EmployeePayment.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
@@ -31,10 +31,10 @@ class EmployeeManager : public Singleton<EmployeeManager> {
  public:
   // Designer data: the look catalogue, the candidate asset, the team, the salaries, the
   // character template and how many characters the pool starts with.
-  zeve::AssetRef<Tessarets::EmployeeData::EmployeeAppearanceSO> employeeAppearanceSo;
-  zeve::AssetRef<Tessarets::EmployeeData::NewEmployEmployeeData> newEmployEmployeeData;
-  zeve::AssetRef<EmployeeTeamSO> employeeTeam;
-  zeve::AssetRef<EmployeePayment> employeePayment;
+  zeve::DataAssetRef<Tessarets::EmployeeData::EmployeeAppearanceSO> employeeAppearanceSo;
+  zeve::DataAssetRef<Tessarets::EmployeeData::NewEmployEmployeeData> newEmployEmployeeData;
+  zeve::DataAssetRef<EmployeeTeamSO> employeeTeam;
+  zeve::DataAssetRef<EmployeePayment> employeePayment;
   std::string employeeTemplate = "Character/Employee";
   int spawnAmount = 0;
   zeve::Vector2 randomTimeToSpawn{1, 3};  // seconds between two entries, min and max

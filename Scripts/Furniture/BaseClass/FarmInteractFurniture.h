@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -27,7 +27,7 @@ class FarmInteractFurniture : public SingleInteractFurniture {
   bool isClicked = false;  // the step now running was the player's or the rain's: no employee may take it
   bool isSeason = false;   // the watering now running is the rain's: no click sound or effect
   int productIndex = 0;
-  zeve::AssetRef<IngredientData> feedIngredient;
+  zeve::DataAssetRef<IngredientData> feedIngredient;
   float currentDuration = 0;
 
   // The water/feed marker and the hover area among the piece's children point back at it.

@@ -18,7 +18,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Building/Grid/GridPosition.h"
@@ -187,7 +187,7 @@ class FurnitureBase : public zeve::Behaviour {
   void PlaceGroundShadow();
 
  private:
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;
   std::vector<Grid::GridPosition> ownGridList_;
   bool mirrored_ = false;  // kept when no sprite renderer is there to carry it
   zeve::Vector2 shadowOffset_;

@@ -8,7 +8,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterSprite.h"
@@ -31,7 +31,7 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   ZEVE_FIELDS_WITH_BASE(SingleInteractFurniture, cookingCounterSprite, interactCounterEffect,
                         clickCookingCounterPopupCollider, BlockGrid)
   int cookingOrderIndex = 0;  // id of the cooking order bound to it; 0: free (ids start at 1)
-  zeve::AssetRef<CookingStationDataSO> cookingStationData;  // the station it belongs to
+  zeve::DataAssetRef<CookingStationDataSO> cookingStationData;  // the station it belongs to
   std::vector<zeve::Ref<CharacterWorkBehavior>> sendIngredientEmployeeList;  // delivering right now
 
   Tessarets::FurnitureData::CookingCounterSO* GetCookingCounterSo() const;

@@ -5,7 +5,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
@@ -19,7 +19,7 @@ class DishOnTable : public zeve::Behaviour {
   zeve::SceneRef<zeve::SpriteRenderer> dishSpriteRenderer;  // unset: the first on the prop
   zeve::Ref<Furniture::SingleInteract::TableFurniture> table;  // unset: the table above the prop
   zeve::SceneRef<zeve::BoxCollider2D> collider2D;           // unset: the first on the prop
-  zeve::AssetRef<MenuData> menuData;
+  zeve::DataAssetRef<MenuData> menuData;
   int dishIndex = 0;  // the seat: 0 left, 1 right
   bool isCanClick = false;     // the empty dish may be collected now
   bool isClicked = false;      // the player clicked to collect it

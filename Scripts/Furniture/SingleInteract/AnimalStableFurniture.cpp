@@ -1,6 +1,6 @@
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Scripts/AI/AIMove.h"
 #include "Scripts/Building/Grid/GridSystem.h"
@@ -46,9 +46,9 @@ void SwapGraph(zeve::GameObject& animal, const AnimalDataSO& kind) {
   if (!kind.isReplaceBehaviour || kind.behaviourGraph.empty()) return;
   auto* owner = animal.GetComponent<zeve::Graphs::GraphOwner>();
   if (!owner || owner->currentGraph() == kind.behaviourGraph) return;
-  owner->StopBehaviour();
+  owner->StopGraph();
   owner->graph = kind.behaviourGraph;
-  owner->StartBehaviour();
+  owner->StartGraph();
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 // (it could not be worked from there).
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Furniture/BaseClass/SingleInteractFurniture.h"
 #include "Scripts/Furniture/MultiInteract/CookingCounterSprite.h"
 #include "Scripts/Furniture/MultiInteract/InteractCounterEffect.h"
@@ -26,7 +26,7 @@ class PreparationCounterFurniture : public BaseClass::SingleInteractFurniture {
   zeve::SceneRef<zeve::GameObject> clickPreparationCounterPopupObject;  // shown only while a cook works
   ZEVE_FIELDS_WITH_BASE(SingleInteractFurniture, cookingCounterSprite, interactCounterEffect,
                         clickPreparationCounterPopupObject)
-  zeve::AssetRef<ProcessedStationDataSO> processedStationData;  // the station it belongs to
+  zeve::DataAssetRef<ProcessedStationDataSO> processedStationData;  // the station it belongs to
   const ProcessedIngredientData* sendIngredientInCounter = nullptr;  // being made now (kept after)
 
   Tessarets::FurnitureData::PreparationCounterSO* GetPreparationCounterSo() const;

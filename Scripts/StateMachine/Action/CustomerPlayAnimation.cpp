@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Animation/AnimationState.h"
 #include "Scripts/Animation/CharacterAnimation.h"

@@ -2,7 +2,7 @@
 // a job, interacting, the look and bubble, talks, going home and the task budget.
 #include <vector>
 
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/AI/MovementPoint.h"

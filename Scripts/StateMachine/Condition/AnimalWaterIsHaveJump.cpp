@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Scripts/Farm/AnimalWaterAnimation.h"
 
 namespace StateMachine {

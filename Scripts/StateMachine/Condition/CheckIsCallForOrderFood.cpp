@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Scripts/StateMachine/CustomerTask.h"
 
 namespace StateMachine {

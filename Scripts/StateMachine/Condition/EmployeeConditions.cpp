@@ -1,6 +1,6 @@
 // The employees' condition tasks: free workers, reservations, budgets, breaks, the pieces a job
 // can go on to next, and talks.
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridCellData.h"

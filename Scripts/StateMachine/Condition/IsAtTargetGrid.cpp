@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Core/GameObject.h"
 
 namespace StateMachine {

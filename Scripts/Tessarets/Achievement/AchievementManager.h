@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
@@ -33,7 +33,7 @@ class AchievementManager : public Singleton<AchievementManager>, public Save::IS
     const zeve::DataAsset* asset = nullptr;
     const zeve::Component* component = nullptr;
   };
-  using AchievementList = std::vector<zeve::AssetRef<Tessarets::Achievement::AchievementDataSO>>;
+  using AchievementList = std::vector<zeve::DataAssetRef<Tessarets::Achievement::AchievementDataSO>>;
 
   zeve::Action<AchievementType, AchievementObject> updateAchievement;
   // Designer data: which achievements each event type tests.

@@ -1,6 +1,6 @@
 #pragma once
 // Reached when a zone's expansion level is at least minimumLevel.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
@@ -11,7 +11,7 @@ class ExpandPlantAchievemenetDataSO : public AchievementDataSO {
  public:
   Zone::ShopZone shopZone = Zone::ShopZone::Farm;
   int minimumLevel = 1;
-  zeve::AssetRef<InventorySO> inventorySo;
+  zeve::DataAssetRef<InventorySO> inventorySo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, shopZone, minimumLevel, inventorySo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

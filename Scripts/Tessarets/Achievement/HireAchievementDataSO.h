@@ -1,6 +1,6 @@
 #pragma once
 // Reached when the team has at least minimumHire employees besides part-timers.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -9,7 +9,7 @@ namespace Tessarets::Achievement {
 class HireAchievementDataSO : public AchievementDataSO {
  public:
   int minimumHire = 1;
-  zeve::AssetRef<::EmployeeTeamSO> employeeTeamSo;
+  zeve::DataAssetRef<::EmployeeTeamSO> employeeTeamSo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, minimumHire, employeeTeamSo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

@@ -1,6 +1,6 @@
 #pragma once
 // Reached when the player holds at least minimumMoney.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -9,7 +9,7 @@ namespace Tessarets::Achievement {
 class MoneyAchievementDataSO : public AchievementDataSO {
  public:
   int minimumMoney = 0;
-  zeve::AssetRef<InventorySO> inventorySo;
+  zeve::DataAssetRef<InventorySO> inventorySo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, minimumMoney, inventorySo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

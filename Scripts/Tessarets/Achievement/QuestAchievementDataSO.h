@@ -1,6 +1,6 @@
 #pragma once
 // Reached when enough quests were claimed: minimumQuest, or every quest with isAll.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Quest/QuestDataSO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -10,7 +10,7 @@ class QuestAchievementDataSO : public AchievementDataSO {
  public:
   bool isAll = false;
   int minimumQuest = 1;
-  zeve::AssetRef<QuestDataSO> questDataSo;
+  zeve::DataAssetRef<QuestDataSO> questDataSo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, isAll, minimumQuest, questDataSo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

@@ -1,7 +1,7 @@
 #pragma once
 // Reached when every kind of the listed categories, kitchen items left out, is unlocked.
 #include <vector>
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -9,7 +9,7 @@ namespace Tessarets::Achievement {
 
 class UnlockAllDecorationAchievementDataSO : public AchievementDataSO {
  public:
-  zeve::AssetRef<FurnitureData::FurnitureManageSo> furnitureManageSo;
+  zeve::DataAssetRef<FurnitureData::FurnitureManageSo> furnitureManageSo;
   std::vector<FurnitureData::FurnitureCategoryBase> furnitureCategoryBaseList;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, furnitureManageSo, furnitureCategoryBaseList)
 

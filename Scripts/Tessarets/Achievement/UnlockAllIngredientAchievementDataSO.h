@@ -2,7 +2,7 @@
 // Reached when the products of every plant and fixed-product animal of the listed categories
 // are unlocked.
 #include <vector>
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -11,7 +11,7 @@ namespace Tessarets::Achievement {
 class UnlockAllIngredientAchievementDataSO : public AchievementDataSO {
  public:
   std::vector<FurnitureData::FurnitureCategoryBase> subGroupList;
-  zeve::AssetRef<FurnitureData::FurnitureManageSo> furnitureManageSo;
+  zeve::DataAssetRef<FurnitureData::FurnitureManageSo> furnitureManageSo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, subGroupList, furnitureManageSo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

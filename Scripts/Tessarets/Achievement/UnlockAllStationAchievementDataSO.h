@@ -1,6 +1,6 @@
 #pragma once
 // Reached when every cooking and processing station is bought.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
 #include "Scripts/Tessarets/Achievement/AchievementDataSO.h"
 
@@ -8,7 +8,7 @@ namespace Tessarets::Achievement {
 
 class UnlockAllStationAchievementDataSO : public AchievementDataSO {
  public:
-  zeve::AssetRef<CookingStationManageSO> cookingStationManageSo;
+  zeve::DataAssetRef<CookingStationManageSO> cookingStationManageSo;
   ZEVE_ASSET_FIELDS_WITH_BASE(AchievementDataSO, cookingStationManageSo)
 
   bool CheckAchievements(const AchievementManager::AchievementObject& data) override;

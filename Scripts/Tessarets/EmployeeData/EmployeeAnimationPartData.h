@@ -10,7 +10,7 @@
 // ("Cloth+3"); the number keys the part's colours in EmployeeOutfitMaterialSO.
 #include <string>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Save/ZsvRecord.h"
@@ -23,7 +23,7 @@ namespace Tessarets::EmployeeData {
 class EmployeeAnimationPartData : public zeve::DataAsset, public IReward, public IAssetryLoad {
  public:
   std::string id;
-  zeve::AssetReference partSpritesReference;  // the sprite library file ("Assets/Employee/...json")
+  zeve::AssetKey partSpritesReference;  // the sprite library file ("Assets/Employee/...json")
   bool isUnlock = false;     // owned: usable in the dress-up apps and free
   bool isCanUnlock = false;  // may be bought
   bool isQuest = false;      // a quest reward: buyable only once the reward is claimed

@@ -16,7 +16,7 @@ ZEVE_REGISTER_ASSET(EmployeeAppearanceSO);
 namespace {
 
 template <class T>
-T* At(const std::vector<zeve::AssetRef<T>>& list, int index) {
+T* At(const std::vector<zeve::DataAssetRef<T>>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<size_t>(index)].get();
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Character/Employee/EmployeeData.h"
@@ -20,17 +20,17 @@
 
 namespace Tessarets::EmployeeData {
 
-using PartList = std::vector<zeve::AssetRef<EmployeeAnimationPartData>>;
+using PartList = std::vector<zeve::DataAssetRef<EmployeeAnimationPartData>>;
 
 class EmployeeAppearanceSO : public zeve::DataAsset, public Save::ISaveAndLoad {
  public:
   static constexpr const char* kAppearanceListKey = "{0}-appearanceList";
 
   zeve::OrderedMap<BodyPart, PartList> appearanceList;
-  std::vector<zeve::AssetRef<RecolorMaterial>> hairMaterialList;    // world figures, index from 0
-  std::vector<zeve::AssetRef<RecolorMaterial>> hairMaterialUIList;  // the same for interface pictures
+  std::vector<zeve::DataAssetRef<RecolorMaterial>> hairMaterialList;    // world figures, index from 0
+  std::vector<zeve::DataAssetRef<RecolorMaterial>> hairMaterialUIList;  // the same for interface pictures
   std::vector<std::string> bodyColorCodeList;                       // skin colour of each body
-  zeve::AssetRef<EmployeeOutfitMaterialSO> employeeOutfitMaterialSo;
+  zeve::DataAssetRef<EmployeeOutfitMaterialSO> employeeOutfitMaterialSo;
   ZEVE_ASSET_FIELDS(appearanceList, hairMaterialList, hairMaterialUIList, bodyColorCodeList, employeeOutfitMaterialSo)
 
   // Entry `index` of the body part's list; null for an empty entry or an index beyond the list.

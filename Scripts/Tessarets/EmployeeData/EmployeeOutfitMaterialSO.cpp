@@ -29,7 +29,7 @@ void to_json(nlohmann::json& j, const OutfitMaterial& m) {
 }
 
 namespace {
-RecolorMaterial* Entry(const std::vector<zeve::AssetRef<RecolorMaterial>>& list, int colorIndex) {
+RecolorMaterial* Entry(const std::vector<zeve::DataAssetRef<RecolorMaterial>>& list, int colorIndex) {
   // Index k from 1 is entry k - 1; 0 and below have no entry here.
   if (colorIndex <= 0 || colorIndex > static_cast<int>(list.size())) return nullptr;
   return list[static_cast<size_t>(colorIndex - 1)].get();

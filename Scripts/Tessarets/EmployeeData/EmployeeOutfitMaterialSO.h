@@ -3,7 +3,7 @@
 // after the plus sign of the part's id ("Cloth+3" is 3), and the material that draws a world
 // figure's part in its own colours. Colour index 0 is the part's own colours, k from 1 is entry
 // k - 1 of the number's lists; every getter answers null for an index it has no entry for.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Tessarets/EmployeeData/OutfitMaterial.h"
@@ -15,7 +15,7 @@ class EmployeeOutfitMaterialSO : public zeve::DataAsset {
   zeve::OrderedMap<int, OutfitMaterial> outfitMaterials;
   zeve::OrderedMap<int, OutfitMaterial> hatMaterials;
   zeve::OrderedMap<int, OutfitMaterial> eyeMaterials;
-  zeve::AssetRef<RecolorMaterial> defaultWorldSpaceMaterial;
+  zeve::DataAssetRef<RecolorMaterial> defaultWorldSpaceMaterial;
   ZEVE_ASSET_FIELDS(outfitMaterials, hatMaterials, eyeMaterials, defaultWorldSpaceMaterial)
 
   const OutfitMaterial* GetOutfitOutfitMaterial(int outfitIndex) const { return outfitMaterials.Find(outfitIndex); }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/EmployeeData/RecolorMaterial.h"
 
 namespace Tessarets::EmployeeData {
 
 struct OutfitMaterial {
-  std::vector<zeve::AssetRef<RecolorMaterial>> worldSpaceMaterialList;  // for world figures
+  std::vector<zeve::DataAssetRef<RecolorMaterial>> worldSpaceMaterialList;  // for world figures
   std::string defaultColorCode;                                         // e.g. "#c8553d"
-  std::vector<zeve::AssetRef<RecolorMaterial>> uiMaterialList;          // for interface pictures
+  std::vector<zeve::DataAssetRef<RecolorMaterial>> uiMaterialList;          // for interface pictures
 };
 
 void from_json(const nlohmann::json& j, OutfitMaterial& m);

@@ -1,13 +1,13 @@
 #pragma once
 // The plant or animal kind that produces each farm ingredient.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
 class IngredientManageSO : public zeve::DataAsset {
  public:
-  zeve::OrderedMap<zeve::AssetRef<IngredientData>, zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO>>
+  zeve::OrderedMap<zeve::DataAssetRef<IngredientData>, zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO>>
       ingredientToFurniture;
   ZEVE_ASSET_FIELDS(ingredientToFurniture)
 

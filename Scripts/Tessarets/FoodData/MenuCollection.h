@@ -6,7 +6,7 @@
 // ingredients of unlocked dishes and every dish a reached cooking-station level grants.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Save/ZSV.h"
@@ -21,10 +21,10 @@ class MenuCollection : public zeve::DataAsset, public IManageDataFromSheet, publ
  public:
   static constexpr int kDefaultMaxMenuLevel = 100;
 
-  std::vector<zeve::AssetRef<MenuData>> menuList;
-  std::vector<zeve::AssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO>> foodSubGroupList;
+  std::vector<zeve::DataAssetRef<MenuData>> menuList;
+  std::vector<zeve::DataAssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO>> foodSubGroupList;
   std::vector<const zeve::Sprite*> bigFoodBackground;  // large, medium, small
-  zeve::AssetRef<CookingStationManageSO> cookingStationManageSo;
+  zeve::DataAssetRef<CookingStationManageSO> cookingStationManageSo;
   int maxMenuLevel = kDefaultMaxMenuLevel;
   int useIngredientPerLevel = 5;
   UsedIngredientUpgrade stoneIngredientUpgrade, amethystIngredientUpgrade, sapphireIngredientUpgrade,

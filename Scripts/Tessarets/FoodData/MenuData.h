@@ -4,7 +4,7 @@
 // the dish catalogue; price and recipe are designer data and never saved.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
@@ -26,10 +26,10 @@ class MenuData : public zeve::DataAsset, public IExtensionCookingData, public IR
  public:
   int menuID = 0;  // saved dishes are matched to the catalogue by it
   zeve::LocalizedString menuName;
-  zeve::AssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO> foodSubGroupDataSo;
-  zeve::AssetRef<CookingStationDataSO> cookingStationDataSo;
+  zeve::DataAssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO> foodSubGroupDataSo;
+  zeve::DataAssetRef<CookingStationDataSO> cookingStationDataSo;
   // One unit per entry: an ingredient listed twice needs two.
-  std::vector<zeve::AssetRef<BaseIngredientData>> ingredients;
+  std::vector<zeve::DataAssetRef<BaseIngredientData>> ingredients;
   int level = 1;  // 1..the catalogue's maxMenuLevel (saved)
   int basePrice = 10;  // price at level 1
   const zeve::Sprite* foodSprite = nullptr;     // the dish in the world

@@ -3,7 +3,7 @@
 // in the game reads it.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
@@ -13,11 +13,11 @@
 
 class MenuDataWrapper : public zeve::DataAsset, public IExtensionCookingData {
  public:
-  zeve::AssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO> foodSubGroupDataSo;
+  zeve::DataAssetRef<Tessarets::FoodSubGroup::FoodSubGroupDataSO> foodSubGroupDataSo;
   const zeve::Sprite* foodSprite = nullptr;
   const zeve::Sprite* dishSprite = nullptr;
-  std::vector<zeve::AssetRef<BaseIngredientData>> ingredients;
-  zeve::AssetRef<CookingStationDataSO> cookingStationDataSo;
+  std::vector<zeve::DataAssetRef<BaseIngredientData>> ingredients;
+  zeve::DataAssetRef<CookingStationDataSO> cookingStationDataSo;
   ZEVE_ASSET_FIELDS(foodSubGroupDataSo, foodSprite, dishSprite, ingredients, cookingStationDataSo)
 
   // Row reader: as a dish's for the sprites, station and sub-group; it appends (without emptying

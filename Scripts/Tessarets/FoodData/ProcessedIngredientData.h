@@ -1,15 +1,15 @@
 #pragma once
 // An ingredient made at a processing station from another ingredient (raw or processed), so
 // processed ingredients form chains that end in one raw ingredient.
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
 #include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
 
 class ProcessedIngredientData : public BaseIngredientData, public IExtensionCookingData {
  public:
-  zeve::AssetRef<BaseIngredientData> baseIngredientData;         // what it is made from
-  zeve::AssetRef<ProcessedStationDataSO> processedStationData;   // where it is made
+  zeve::DataAssetRef<BaseIngredientData> baseIngredientData;         // what it is made from
+  zeve::DataAssetRef<ProcessedStationDataSO> processedStationData;   // where it is made
   float processDuration = 0;  // seconds, added to the station's per-level work time
   ZEVE_ASSET_FIELDS_WITH_BASE(BaseIngredientData, baseIngredientData, processedStationData, processDuration)
 

@@ -2,7 +2,7 @@
 // Which processed ingredients each processing station makes, in designer order.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
@@ -10,7 +10,7 @@
 
 class ProcessedIngredientManageSO : public zeve::DataAsset, public IManageDataFromSheet {
  public:
-  zeve::OrderedMap<zeve::AssetRef<ProcessedStationDataSO>, std::vector<zeve::AssetRef<ProcessedIngredientData>>>
+  zeve::OrderedMap<zeve::DataAssetRef<ProcessedStationDataSO>, std::vector<zeve::DataAssetRef<ProcessedIngredientData>>>
       processedStationForIngredient;
   ZEVE_ASSET_FIELDS(processedStationForIngredient)
 

@@ -2,11 +2,11 @@
 // A gem that dish upgrades consume, with its base amount.
 #include "Engine/Core/JsonMacros.h"
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 
 struct UsedIngredientUpgrade {
-  zeve::AssetRef<IngredientData> usedIngredient;
+  zeve::DataAssetRef<IngredientData> usedIngredient;
   int defaultAmount = 0;
   bool operator==(const UsedIngredientUpgrade&) const = default;
 };

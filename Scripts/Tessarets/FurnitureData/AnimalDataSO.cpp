@@ -29,7 +29,7 @@ void from_json(const nlohmann::json& j, ProductReward& r) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a product reward must be an object", &j);
   if (auto it = j.find("rate"); it != j.end()) r.rate = it->get<float>();
   if (auto it = j.find("isStar"); it != j.end()) r.isStar = it->get<bool>();
-  if (auto it = j.find("productIngredient"); it != j.end()) r.productIngredient = it->get<zeve::AssetRef<IngredientData>>();
+  if (auto it = j.find("productIngredient"); it != j.end()) r.productIngredient = it->get<zeve::DataAssetRef<IngredientData>>();
   if (auto it = j.find("collectProductAmount"); it != j.end()) r.collectProductAmount = it->get<int>();
   if (auto it = j.find("spriteLibrary"); it != j.end()) r.spriteLibrary = it->get<std::string>();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Scripts/Furniture/SingleInteract/AnimalType.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -30,7 +30,7 @@ class AnimalDataSO : public FurnitureBaseSO, public IExtensionCookingData {
   bool isEmployeeCanHarvest = true;
   bool isRandomProduct = false;
   std::vector<ProductReward> productRewardList;
-  zeve::AssetRef<IngredientData> productIngredient;
+  zeve::DataAssetRef<IngredientData> productIngredient;
   int collectProductAmount = 0;
   bool isReplaceBehaviour = false;
   std::string behaviourGraph;  // run instead of the default graph when isReplaceBehaviour

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureLibraries.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
@@ -15,7 +15,7 @@ namespace Tessarets::FurnitureData {
 class CookingCounterSO : public FurnitureBaseSO {
  public:
   FurnitureSize furnitureSize = FurnitureSize::X1Y1;
-  zeve::AssetRef<CookingStationDataSO> cookingStationDataSo;
+  zeve::DataAssetRef<CookingStationDataSO> cookingStationDataSo;
   std::vector<std::string> spriteLibraryList;  // per look
   zeve::Vector2 shadowPosition{0.f, -0.52f};
   SoundKitchen cookingSound = SoundKitchen::None;

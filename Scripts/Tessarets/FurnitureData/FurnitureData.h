@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
 namespace Tessarets::FurnitureData {
 
 struct FurnitureData {
   std::vector<std::string> furnitureList;  // template names
-  std::vector<zeve::AssetRef<FurnitureBaseSO>> furnitureSoList;
+  std::vector<zeve::DataAssetRef<FurnitureBaseSO>> furnitureSoList;
 
   void AddFurniture(const std::string& furnitureTemplate) { furnitureList.push_back(furnitureTemplate); }
   void Clear() {

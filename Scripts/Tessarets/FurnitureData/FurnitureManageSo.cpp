@@ -25,7 +25,7 @@ void from_json(const nlohmann::json& j, FurnitureData& d) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a category entry must be an object", &j);
   if (auto it = j.find("furnitureList"); it != j.end()) d.furnitureList = it->get<std::vector<std::string>>();
   if (auto it = j.find("furnitureSoList"); it != j.end())
-    d.furnitureSoList = it->get<std::vector<zeve::AssetRef<FurnitureBaseSO>>>();
+    d.furnitureSoList = it->get<std::vector<zeve::DataAssetRef<FurnitureBaseSO>>>();
 }
 
 FurnitureData* FurnitureManageSo::GetFurnitureData(FurnitureCategoryBase category) {

@@ -4,7 +4,7 @@
 // each kind's unlock flag ("Tessarets.FurnitureData.FurnitureManageSo-allFurnitureBaseSo").
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Engine/Save/ZSV.h"
@@ -16,7 +16,7 @@ namespace Tessarets::FurnitureData {
 
 class FurnitureManageSo : public zeve::DataAsset, public Save::ISaveAndLoad {
  public:
-  std::vector<zeve::AssetRef<FurnitureBaseSO>> allFurnitureBaseSo;
+  std::vector<zeve::DataAssetRef<FurnitureBaseSO>> allFurnitureBaseSo;
   zeve::OrderedMap<FurnitureCategoryBase, FurnitureData> allFurnitureDictionary;
   zeve::OrderedMap<Furniture::SingleInteract::AnimalType, std::string> allFurnitureAnimalType;  // template names
   ZEVE_ASSET_FIELDS(allFurnitureBaseSo, allFurnitureDictionary, allFurnitureAnimalType)

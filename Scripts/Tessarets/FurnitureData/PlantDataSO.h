@@ -6,7 +6,7 @@
 #include "Engine/Core/JsonMacros.h"
 #include <string>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
@@ -25,7 +25,7 @@ class PlantDataSO : public FurnitureBaseSO, public IExtensionCookingData {
   PlantType plantType = PlantType::Grain;
   bool isOneTimeHarvest = false;  // the plot is empty after one harvest
   float growDuration = 0.f;       // seconds from watering to ripeness
-  zeve::AssetRef<IngredientData> productIngredient;
+  zeve::DataAssetRef<IngredientData> productIngredient;
   int collectProductAmount = 0;
   bool isTwoSprite = false;  // drawn with a back layer too
   float percentPrice = 20.f;

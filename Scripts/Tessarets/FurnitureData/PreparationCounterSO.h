@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureLibraries.h"
 #include "Scripts/Tessarets/Station/ProcessedStationDataSO.h"
@@ -13,7 +13,7 @@ namespace Tessarets::FurnitureData {
 
 class PreparationCounterSO : public FurnitureBaseSO {
  public:
-  zeve::AssetRef<ProcessedStationDataSO> processedStationData;
+  zeve::DataAssetRef<ProcessedStationDataSO> processedStationData;
   std::vector<std::string> spriteLibraryList;  // per look
   zeve::Vector2 shadowPosition;
   SoundKitchen cookingSound = SoundKitchen::None;

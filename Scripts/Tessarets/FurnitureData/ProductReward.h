@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
 
 namespace Tessarets::FurnitureData {
@@ -12,7 +12,7 @@ namespace Tessarets::FurnitureData {
 struct ProductReward {
   float rate = 0.f;     // weight in the draw
   bool isStar = false;  // collectProductAmount star points instead of an ingredient
-  zeve::AssetRef<IngredientData> productIngredient;
+  zeve::DataAssetRef<IngredientData> productIngredient;
   int collectProductAmount = 0;
   std::string spriteLibrary;  // library path under Assets/
 };

@@ -2,13 +2,13 @@
 // The catalogue assets the spreadsheet import feeds, in the designers' order.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Tessarets/GoogleSheetData/SheetRow.h"
 
 class AllManageSOUsingDataFromSheetSO : public zeve::DataAsset {
  public:
-  std::vector<zeve::AssetRef<zeve::DataAsset>> allManager;
+  std::vector<zeve::DataAssetRef<zeve::DataAsset>> allManager;
   ZEVE_ASSET_FIELDS(allManager)
 
   // Hands each listed receiver its own copy of the package, in list order. An entry that takes

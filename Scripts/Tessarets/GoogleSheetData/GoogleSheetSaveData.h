@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Tessarets/GoogleSheetData/AllManageSOUsingDataFromSheetSO.h"
 
@@ -40,7 +40,7 @@ class GoogleSheetSaveData : public zeve::DataAsset {
   MenuGoogleSheet PlantData, AnimalData, CarpetData, ChairData, DishDeliverData, FloorDecorationAnimationData,
       FloorDecorationFurnitureData, FloorDecorationLightData, FoodDeliverData, LobbyCounterData, TableData,
       WallDecorationData, WindowData;
-  zeve::AssetRef<AllManageSOUsingDataFromSheetSO> AllManageSoUsingDataFromSheetSo;
+  zeve::DataAssetRef<AllManageSOUsingDataFromSheetSO> AllManageSoUsingDataFromSheetSo;
   ZEVE_ASSET_FIELDS(googleSheetPath, googleSheetPlantPath, googleSheetFurniturePath, menuSheetName, cookingStation,
                     ProcessStation, FoodSubGroup, Ingredient, Menu, ProcessedIngredient, spriteFolderPath,
                     dishSpriteFolderPath, ingredientSpriteFolderPath, ProcessedIngredientScript,

@@ -14,7 +14,7 @@ namespace Tessarets::LevelData {
 
 ZEVE_REGISTER_ASSET(LevelManageSO);
 
-const std::vector<zeve::AssetRef<TileBaseSO>>& LevelManageSO::GetLevel(TileType tileType) const {
+const std::vector<zeve::DataAssetRef<TileBaseSO>>& LevelManageSO::GetLevel(TileType tileType) const {
   switch (tileType) {
     case TileType::Fence: return fenceListSO;
     case TileType::Wall: return wallListSO;
@@ -86,7 +86,7 @@ void LevelManageSO::Load() {
     for (TileBaseSO* style : loaded) {
       if (!style) continue;
       const bool listed =
-          std::any_of(list.begin(), list.end(), [&](const zeve::AssetRef<TileBaseSO>& ref) { return ref.get() == style; });
+          std::any_of(list.begin(), list.end(), [&](const zeve::DataAssetRef<TileBaseSO>& ref) { return ref.get() == style; });
       if (listed) continue;
       undo(style);
       zeve::Log::Warning("[LevelManageSO]The saved " + std::string(KindName(kind)) + " styles list " + style->name() +

@@ -4,7 +4,7 @@
 // styles are not saved).
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
@@ -13,14 +13,14 @@ namespace Tessarets::LevelData {
 
 class LevelManageSO : public zeve::DataAsset, public Save::ISaveAndLoad {
  public:
-  std::vector<zeve::AssetRef<TileBaseSO>> fenceListSO;
-  std::vector<zeve::AssetRef<TileBaseSO>> floorListSO;
-  std::vector<zeve::AssetRef<TileBaseSO>> wallListSO;
-  std::vector<zeve::AssetRef<TileBaseSO>> farmistSO;
+  std::vector<zeve::DataAssetRef<TileBaseSO>> fenceListSO;
+  std::vector<zeve::DataAssetRef<TileBaseSO>> floorListSO;
+  std::vector<zeve::DataAssetRef<TileBaseSO>> wallListSO;
+  std::vector<zeve::DataAssetRef<TileBaseSO>> farmistSO;
   ZEVE_ASSET_FIELDS(fenceListSO, floorListSO, wallListSO, farmistSO)
 
   // The list of that kind.
-  const std::vector<zeve::AssetRef<TileBaseSO>>& GetLevel(TileType tileType) const;
+  const std::vector<zeve::DataAssetRef<TileBaseSO>>& GetLevel(TileType tileType) const;
   // The first style of the kind's list with that id; null when none has it.
   TileBaseSO* GetLevel(TileType tileType, int tileID) const;
   // The style a cell shows (by its tileType and tileID); null when none matches.

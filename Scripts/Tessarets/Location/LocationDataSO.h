@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
@@ -23,7 +23,7 @@ class LocationDataSO : public zeve::DataAsset {
   std::vector<const zeve::Sprite*> seasonMoreLand1, seasonMoreLand2;
   // The ground under the café and its land, per season (same order); it moves with the café.
   std::vector<const zeve::Sprite*> seasonGround;
-  zeve::AssetRef<CustomerSetSO> customerSetSO;  // who comes to the café here
+  zeve::DataAssetRef<CustomerSetSO> customerSetSO;  // who comes to the café here
   zeve::LocalizedString locationTerm;           // the displayed name
   int moveToPrice = 5000;                       // money for moving the café here
   ZEVE_ASSET_FIELDS(locationName, dawnBackgrounds, dayBackgrounds, duskBackgrounds, nightBackgrounds, moreLand1,

@@ -34,7 +34,7 @@ bool FurnitureSaveData::IsMirrored() const {
 
 namespace {
 void ReadPiece(const nlohmann::json& j, FurnitureSaveData& piece) {
-  piece.furnitureBaseSo = zeve::AssetRef<FurnitureData::FurnitureBaseSO>(j.at("furnitureBaseSo").get<std::string>());
+  piece.furnitureBaseSo = zeve::DataAssetRef<FurnitureData::FurnitureBaseSO>(j.at("furnitureBaseSo").get<std::string>());
   if (auto cell = j.find("cell"); cell != j.end()) {
     Grid::GridPosition p(cell->at(0).get<int>(), cell->at(1).get<int>());
     piece.positionToSpawn = Grid::GridSystem::GetWorldPosition(p);

@@ -3,7 +3,7 @@
 // rotation: a mirrored piece is turned 180 degrees about the vertical axis), zone, colour and,
 // for a plot or stable, its growth state.
 #include "Engine/Core/Math.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZsvAssets.h"
 #include "Engine/Save/ZsvMath.h"
 #include "Scripts/Building/Zone/ZoneID.h"
@@ -17,7 +17,7 @@ class FarmInteractFurniture;
 namespace Tessarets::Layout {
 
 struct FurnitureSaveData {
-  zeve::AssetRef<FurnitureData::FurnitureBaseSO> furnitureBaseSo;
+  zeve::DataAssetRef<FurnitureData::FurnitureBaseSO> furnitureBaseSo;
   zeve::Vector3 positionToSpawn;
   zeve::Quaternion rotation;
   Zone::ZoneID zoneID;

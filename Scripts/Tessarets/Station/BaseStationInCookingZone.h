@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
@@ -28,7 +28,7 @@ class BaseStationInCookingZone : public zeve::DataAsset, public IExtensionCookin
   int maxLevel = 1;
   std::vector<int> upgradeKitchen;  // levels at which the counters change look, ascending
   // The main counter kind: one sprite per look (upgradeKitchen.size() + 1 of them).
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo;
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo;
   std::string furnitureBaseString;  // that counter's asset name
   zeve::LocalizedString furnitureName;
   const zeve::Sprite* stationUISprite = nullptr;

@@ -2,7 +2,7 @@
 // Every counter kind of the kitchen, kept only so the import can link counters and stations.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
@@ -10,8 +10,8 @@
 
 class CookingCounterManageSO : public zeve::DataAsset, public IManageDataFromSheet {
  public:
-  std::vector<zeve::AssetRef<Tessarets::FurnitureData::CookingCounterSO>> cookingCounterSOList;
-  std::vector<zeve::AssetRef<Tessarets::FurnitureData::PreparationCounterSO>> preparationCounterSoList;
+  std::vector<zeve::DataAssetRef<Tessarets::FurnitureData::CookingCounterSO>> cookingCounterSOList;
+  std::vector<zeve::DataAssetRef<Tessarets::FurnitureData::PreparationCounterSO>> preparationCounterSoList;
   ZEVE_ASSET_FIELDS(cookingCounterSOList, preparationCounterSoList)
 
   // The import: each station of the package forgets its counter, then every counter whose name's

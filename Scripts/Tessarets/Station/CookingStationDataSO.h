@@ -3,7 +3,7 @@
 // level's dishes and shows them in the new-dish window.
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
@@ -12,7 +12,7 @@
 class CookingStationDataSO : public BaseStationInCookingZone {
  public:
   // Level -> the dishes that reaching it grants, in designer order.
-  zeve::OrderedMap<int, std::vector<zeve::AssetRef<MenuData>>> cookingLevelTable;
+  zeve::OrderedMap<int, std::vector<zeve::DataAssetRef<MenuData>>> cookingLevelTable;
   bool isSelect = false;  // the menu app lists this station's dishes; not saved
   ZEVE_ASSET_FIELDS_WITH_BASE(BaseStationInCookingZone, cookingLevelTable, isSelect)
 

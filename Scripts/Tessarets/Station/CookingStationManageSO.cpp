@@ -17,7 +17,7 @@ constexpr const char* kCookingKey = "{0}-cookingStationList";
 constexpr const char* kProcessedKey = "{0}-processedStationList";
 
 template <class T>
-std::vector<T*> Live(const std::vector<zeve::AssetRef<T>>& refs) {
+std::vector<T*> Live(const std::vector<zeve::DataAssetRef<T>>& refs) {
   std::vector<T*> out;
   out.reserve(refs.size());
   for (const auto& ref : refs)
@@ -26,12 +26,12 @@ std::vector<T*> Live(const std::vector<zeve::AssetRef<T>>& refs) {
 }
 
 template <class T>
-std::vector<zeve::AssetRef<T>> Refs(const std::vector<T*>& stations) {
-  return std::vector<zeve::AssetRef<T>>(stations.begin(), stations.end());
+std::vector<zeve::DataAssetRef<T>> Refs(const std::vector<T*>& stations) {
+  return std::vector<zeve::DataAssetRef<T>>(stations.begin(), stations.end());
 }
 
 template <class T>
-void Repair(std::vector<T*>& list, const std::vector<zeve::AssetRef<T>>& initList) {
+void Repair(std::vector<T*>& list, const std::vector<zeve::DataAssetRef<T>>& initList) {
   std::vector<T*> kept;
   for (T* station : list) {
     if (!station || station->upgradeKitchen.empty()) continue;

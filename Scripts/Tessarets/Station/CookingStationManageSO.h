@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/ISaveAndLoad.h"
@@ -20,10 +20,10 @@
 
 class CookingStationManageSO : public zeve::DataAsset, public IManageDataFromSheet, public Save::ISaveAndLoad {
  public:
-  std::vector<zeve::AssetRef<CookingStationDataSO>> cookingStationList;
-  std::vector<zeve::AssetRef<ProcessedStationDataSO>> processedStationList;
-  std::vector<zeve::AssetRef<CookingStationDataSO>> cookingStationInitList;
-  std::vector<zeve::AssetRef<ProcessedStationDataSO>> processedStationInitList;
+  std::vector<zeve::DataAssetRef<CookingStationDataSO>> cookingStationList;
+  std::vector<zeve::DataAssetRef<ProcessedStationDataSO>> processedStationList;
+  std::vector<zeve::DataAssetRef<CookingStationDataSO>> cookingStationInitList;
+  std::vector<zeve::DataAssetRef<ProcessedStationDataSO>> processedStationInitList;
   ZEVE_ASSET_FIELDS(cookingStationList, processedStationList, cookingStationInitList, processedStationInitList)
 
   // Cooking stations, then processing stations: the app's order.

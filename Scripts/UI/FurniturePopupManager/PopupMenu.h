@@ -9,7 +9,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -27,7 +27,7 @@ class PopupMenu : public zeve::Behaviour {
   zeve::LocalizedString moreIngredientString;     // "{0}" stands for how many
   ZEVE_FIELDS(panel, bigFoodBackgroundImage, bigFoodImage, titleText, menuPriceText, ingredientImage,
               moreIngredientText, moreIngredientString)
-  zeve::AssetRef<MenuData> menuData;  // the dish shown
+  zeve::DataAssetRef<MenuData> menuData;  // the dish shown
 
   void Awake() override;
   void Start() override;

@@ -9,7 +9,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Selectable.h"
@@ -26,7 +26,7 @@ class NewGamePageInMainMenu : public zeve::Behaviour {
 
   zeve::SceneRef<zeve::InputField> nameInputField;
   std::vector<zeve::SceneRef<LocationButtonNewGamePage>> locationButtonList;
-  std::vector<zeve::AssetRef<LocationDataSO>> locationList;  // button i offers location i
+  std::vector<zeve::DataAssetRef<LocationDataSO>> locationList;  // button i offers location i
   zeve::SceneRef<zeve::Toggle> skipTutorialToggle;
   zeve::SceneRef<CustomButton> startButton, backButton;
   std::string defaultRestaurantName = RestaurantNameManager::kDefaultName;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 
 class NewMenuUI : public zeve::Behaviour {
  public:
-  std::vector<zeve::AssetRef<MenuData>> menuDataList;  // the dishes shown, one page each
+  std::vector<zeve::DataAssetRef<MenuData>> menuDataList;  // the dishes shown, one page each
   bool isOpen = false;
 
   // Open: appends the dishes to those shown. Closed: shows only these and opens.

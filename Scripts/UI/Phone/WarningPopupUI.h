@@ -9,7 +9,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -21,7 +21,7 @@ class WarningPopupUI : public zeve::Behaviour {
   zeve::SceneRef<zeve::RectTransform> panel;
   zeve::SceneRef<zeve::RectTransform> panelBackground;  // full-screen backdrop
   zeve::SceneRef<zeve::Text> warningText;
-  zeve::AssetRef<WarningTextData> warningTextData;
+  zeve::DataAssetRef<WarningTextData> warningTextData;
   float openDuration = 3;  // seconds fully open
   ZEVE_FIELDS(panel, panelBackground, warningText, warningTextData, openDuration)
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Assets/JsonAsset.h"
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Core/Paths.h"
@@ -245,7 +245,7 @@ TEST_F(AssetLoaderTest, LocationsAndLoadNowStayInsideTheResourceFolders) {
   EXPECT_NE(error.find(".."), std::string::npos);
 }
 
-TEST(AssetReferenceTest, KeysMustStayInsideDataOrAssets) {
+TEST(AssetKeyTest, KeysMustStayInsideDataOrAssets) {
   struct Case {
     const char* key;
     bool valid;
@@ -259,12 +259,12 @@ TEST(AssetReferenceTest, KeysMustStayInsideDataOrAssets) {
   };
   for (const Case& c : cases) {
     std::string why;
-    EXPECT_EQ(AssetReference::IsValidKey(c.key, &why), c.valid) << c.key;
+    EXPECT_EQ(AssetKey::IsValidKey(c.key, &why), c.valid) << c.key;
     EXPECT_EQ(why.empty(), c.valid) << c.key << " needs a reason when refused";
   }
-  AssetReference ref = nlohmann::json("Data/Text/Words.txt").get<AssetReference>();
+  AssetKey ref = nlohmann::json("Data/Text/Words.txt").get<AssetKey>();
   EXPECT_EQ(ref.key(), "Data/Text/Words.txt");
-  EXPECT_TRUE(nlohmann::json(nullptr).get<AssetReference>().empty());
+  EXPECT_TRUE(nlohmann::json(nullptr).get<AssetKey>().empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Engine/Assets/AssetLoader.h"
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -73,7 +73,7 @@ TEST_F(MountedFolderTest, OnlyRegularFilesReachedWithoutLinksResolve) {
     fs::path file = Paths::MountedPath(c.path, &why);
     EXPECT_EQ(!file.empty(), c.found) << c.path;
     EXPECT_EQ(why.empty(), c.found) << c.path << " needs a reason when refused";
-    EXPECT_EQ(zeve::AssetReference::Resolve(c.path).empty(), !c.found) << c.path;
+    EXPECT_EQ(zeve::AssetKey::Resolve(c.path).empty(), !c.found) << c.path;
   }
   EXPECT_EQ(Paths::MountedPath("@pack/sub/b.txt"), dir / "pack/sub/b.txt");
 
@@ -101,9 +101,9 @@ TEST_F(MountedFolderTest, OnlyRealFoldersMountUnderAPlainName) {
     EXPECT_EQ(why.empty(), c.ok) << c.name;
     Paths::Unmount(c.name);
   }
-  EXPECT_TRUE(zeve::AssetReference::IsValidKey("@pack/sub/b.txt"));
-  EXPECT_FALSE(zeve::AssetReference::IsValidKey("@pack/../b.txt"));
-  EXPECT_FALSE(zeve::AssetReference::IsValidKey("@pack"));
+  EXPECT_TRUE(zeve::AssetKey::IsValidKey("@pack/sub/b.txt"));
+  EXPECT_FALSE(zeve::AssetKey::IsValidKey("@pack/../b.txt"));
+  EXPECT_FALSE(zeve::AssetKey::IsValidKey("@pack"));
 }
 
 TEST_F(MountedFolderTest, SpritesLoadFromAMountWithinTheSizeCap) {

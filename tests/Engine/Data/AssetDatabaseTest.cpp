@@ -8,12 +8,12 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
 #include "support/TempDir.h"
 
 using zeve::AssetDatabase;
-using zeve::AssetRef;
+using zeve::DataAssetRef;
 using zeve::LogCapture;
 
 namespace data_test {
@@ -33,9 +33,9 @@ ZEVE_REGISTER_ASSET(DataTestIngredient);
 class DataTestDish : public zeve::DataAsset {
  public:
   int level = 1;
-  AssetRef<DataTestIngredient> mainIngredient;
-  std::vector<AssetRef<DataTestIngredient>> extras;
-  zeve::OrderedMap<AssetRef<DataTestIngredient>, int> amounts;
+  DataAssetRef<DataTestIngredient> mainIngredient;
+  std::vector<DataAssetRef<DataTestIngredient>> extras;
+  zeve::OrderedMap<DataAssetRef<DataTestIngredient>, int> amounts;
   int timesServed = 0;  // live only, not designer data
   ZEVE_ASSET_FIELDS(level, mainIngredient, extras, amounts)
 };
@@ -121,7 +121,7 @@ TEST_F(AssetDatabaseTest, ReferencesResolveByName) {
   EXPECT_FALSE(pancake->extras[1]);
   ASSERT_EQ(pancake->amounts.size(), 2u);
   EXPECT_EQ(pancake->amounts.entries()[0].key.get(), flour);
-  EXPECT_EQ(*pancake->amounts.Find(AssetRef<DataTestIngredient>(milk)), 1);
+  EXPECT_EQ(*pancake->amounts.Find(DataAssetRef<DataTestIngredient>(milk)), 1);
 }
 
 TEST_F(AssetDatabaseTest, BadReferencesNameTheAssetAndField) {
@@ -226,7 +226,7 @@ TEST_F(AssetDatabaseTest, ResetPutsDesignerValuesBackAndKeepsIdentity) {
   pancake->level = 7;
   pancake->mainIngredient = milk;
   pancake->extras.clear();
-  pancake->amounts[AssetRef<DataTestIngredient>(milk)] = 50;
+  pancake->amounts[DataAssetRef<DataTestIngredient>(milk)] = 50;
   pancake->timesServed = 12;
   crepe->level = 9;
   crepe->spice = 0;
@@ -243,7 +243,7 @@ TEST_F(AssetDatabaseTest, ResetPutsDesignerValuesBackAndKeepsIdentity) {
   EXPECT_EQ(pancake->mainIngredient.get(), flour);
   ASSERT_EQ(pancake->extras.size(), 2u);
   EXPECT_EQ(pancake->extras[0].get(), milk);
-  EXPECT_EQ(*pancake->amounts.Find(AssetRef<DataTestIngredient>(milk)), 1);
+  EXPECT_EQ(*pancake->amounts.Find(DataAssetRef<DataTestIngredient>(milk)), 1);
   EXPECT_EQ(pancake->timesServed, 12);  // not designer data
   EXPECT_EQ(crepe->level, 3);           // base fields of a kind
   EXPECT_FLOAT_EQ(crepe->spice, 2.0f);
@@ -262,8 +262,8 @@ TEST_F(AssetDatabaseTest, ResetOfAnAssetTheDatabaseDoesNotHoldIsRefused) {
 
 TEST_F(AssetDatabaseTest, ReferencesFollowAReloadAndClear) {
   ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(kPantry)), 0);
-  AssetRef<DataTestIngredient> held(std::string("Milk"));
-  AssetRef<DataTestIngredient> fromPointer(AssetDatabase::Get<DataTestIngredient>("Flour"));
+  DataAssetRef<DataTestIngredient> held(std::string("Milk"));
+  DataAssetRef<DataTestIngredient> fromPointer(AssetDatabase::Get<DataTestIngredient>("Flour"));
   EXPECT_EQ(held->price, 4);
   EXPECT_EQ(fromPointer.name(), "Flour");
 
@@ -281,7 +281,7 @@ TEST_F(AssetDatabaseTest, ReferencesFollowAReloadAndClear) {
 
 TEST_F(AssetDatabaseTest, AnAssetAddedAtRunTimeJoinsUnlessItWouldBreakTheLoadedOnes) {
   ASSERT_EQ(AssetDatabase::LoadJson(nlohmann::json::parse(kPantry)), 0);
-  AssetRef<DataTestDish> later(std::string("Waffle"));
+  DataAssetRef<DataTestDish> later(std::string("Waffle"));
   EXPECT_FALSE(later);
   auto* waffle = dynamic_cast<DataTestDish*>(AssetDatabase::Add(
       nlohmann::json::parse(R"({"type": "DataTestDish", "name": "Waffle", "fields": {"level": 4, "mainIngredient": "Milk"}})"),

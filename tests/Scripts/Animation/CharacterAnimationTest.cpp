@@ -190,8 +190,8 @@ class CustomerLookTest : public zeve::test::AssetryFixture {
     Write("Assets/Customer/A/Idle_0.svg", R"(<svg width="48" height="96"></svg>)");
     Write("Assets/Customer/A.json", R"({"Idle": {"0": "Customer/A/Idle_0.svg"}, "Body": {"Idle_0": "Customer/A/Idle_0.svg"}})");
     Write("Assets/Customer/B.json", R"({"Idle": {"0": "Customer/A/Idle_0.svg"}})");
-    lookA.spriteSetAssetReference = AssetReference("Assets/Customer/A.json");
-    lookB.spriteSetAssetReference = AssetReference("Assets/Customer/B.json");
+    lookA.spriteSetAssetReference = AssetKey("Assets/Customer/A.json");
+    lookB.spriteSetAssetReference = AssetKey("Assets/Customer/B.json");
     MakeReady();
     for (int i = 0; i < 2; ++i) figures[i] = MakeFigure(world, false, i ? "Two" : "One");
     world.Step();

@@ -11,7 +11,7 @@ namespace {
 class Look : public IAssetryLoad {
  public:
   explicit Look(const std::string& key) : reference(key) {}
-  AssetReference reference;
+  AssetKey reference;
   OnDemandAsset<TextAsset> text;
 
   std::vector<Ref<Object>>& ObjectUseAsset() override { return text.users(); }

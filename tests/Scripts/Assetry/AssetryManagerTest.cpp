@@ -17,8 +17,8 @@ class AssetryManagerTest : public zeve::test::AssetryFixture {
   std::vector<std::string> heard;
 };
 
-const AssetReference kRed("Data/Looks/Red.txt");
-const AssetReference kBlue("Data/Looks/Blue.txt");
+const AssetKey kRed("Data/Looks/Red.txt");
+const AssetKey kBlue("Data/Looks/Blue.txt");
 
 TEST_F(AssetryManagerTest, LoadsAskedForBeforeReadyStartInOrderOnceReady) {
   manager->LoadObject<TextAsset>(kBlue, Note("1"));
@@ -86,7 +86,7 @@ TEST_F(AssetryManagerTest, AReleaseDuringTheLoadStoresNothingAndTheRequesterHear
 TEST_F(AssetryManagerTest, BadReferencesFailAtOnceEvenBeforeReady) {
   LogCapture log;
   for (const char* key : {"", "Data/../Save/slot.zsv", "/etc/passwd", "Looks/Red.txt"})
-    manager->LoadObject<TextAsset>(AssetReference(key), Note(key));
+    manager->LoadObject<TextAsset>(AssetKey(key), Note(key));
   EXPECT_EQ(heard.size(), 4u);
   for (const std::string& h : heard) EXPECT_NE(h.find(":fail:-"), std::string::npos) << h;
   EXPECT_EQ(log.Count("cannot load"), 4);
@@ -94,7 +94,7 @@ TEST_F(AssetryManagerTest, BadReferencesFailAtOnceEvenBeforeReady) {
 
 TEST_F(AssetryManagerTest, AMissingFileFailsAndIsNotStored) {
   MakeReady();
-  manager->LoadObject<TextAsset>(AssetReference("Data/Looks/None.txt"), Note("none"));
+  manager->LoadObject<TextAsset>(AssetKey("Data/Looks/None.txt"), Note("none"));
   Settle();
   EXPECT_EQ(heard, (std::vector<std::string>{"none:fail:-"}));
   EXPECT_EQ(manager->LoadedCount(), 0u);
@@ -102,12 +102,12 @@ TEST_F(AssetryManagerTest, AMissingFileFailsAndIsNotStored) {
 
 TEST_F(AssetryManagerTest, AnAssetInMemoryAsAnotherTypeAnswersSuccessWithoutAnObject) {
   MakeReady();
-  manager->LoadObject<TextAsset>(AssetReference("Data/Table.json"), Note("text"));
+  manager->LoadObject<TextAsset>(AssetKey("Data/Table.json"), Note("text"));
   Settle();
   LogCapture log;
   bool success = false;
   JsonAsset* json = reinterpret_cast<JsonAsset*>(1);
-  manager->LoadTemplate(AssetReference("Data/Table.json"), [&](bool ok, JsonAsset* j) {
+  manager->LoadTemplate(AssetKey("Data/Table.json"), [&](bool ok, JsonAsset* j) {
     success = ok;
     json = j;
   });
@@ -120,7 +120,7 @@ TEST_F(AssetryManagerTest, UnloadingWhatWasNeverLoadedDoesNothing) {
   MakeReady();
   LogCapture log;
   manager->UnloadAsset(kRed);
-  manager->UnloadAsset(AssetReference("Data/../x"));
+  manager->UnloadAsset(AssetKey("Data/../x"));
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
@@ -146,7 +146,7 @@ TEST_F(AssetryManagerTest, CheckItAssetExistsFindsOnlyRealFilesInside) {
                         Case{"Data/../Secret.txt", false}}) {
     int calls = 0;
     bool answer = !c.exists;
-    manager->CheckItAssetExists(AssetReference(c.key), [&](bool found) {
+    manager->CheckItAssetExists(AssetKey(c.key), [&](bool found) {
       calls++;
       answer = found;
     });

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/AI/AIMove.h"
 #include "Scripts/Farm/AnimalStayStillAnimation.h"
@@ -237,7 +237,7 @@ TEST_F(AnimalStableTest, AWaterStableWorksFromFourPondCellsAndAWalkerFollowsItsT
   AnimalStableFurniture& cow = w.Stable("808_Animal_Cow", 5, 1);
   AnimalWalkAnimation& walk = *cow.animalWalkAnimation;
   ASSERT_TRUE(walk.target);
-  walk.gameObject().GetComponent<zeve::Graphs::GraphOwner>()->StopBehaviour();  // the test walks it
+  walk.gameObject().GetComponent<zeve::Graphs::GraphOwner>()->StopGraph();  // the test walks it
   walk.RandomPositionToWalk();
   walk.SetCanMove(true);
   w.world.StepSeconds(5);

@@ -5,7 +5,7 @@
 // the season and the sound player on a recording back end.
 #include <gtest/gtest.h>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Graphics.h"

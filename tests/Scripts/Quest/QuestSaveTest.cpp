@@ -26,7 +26,7 @@ TEST(QuestSaveTest, DamagedQuestSectionIsRebuiltAndNothingElseIsLost) {
     quests->maximumQuestAmount = quests->questDataSo->QuestCount();
     achievements = &go.AddComponent<AchievementManager>();
     achievements->achievementDataTable = {
-        {AchievementManager::AchievementType::Sent, {zeve::AssetRef<Tessarets::Achievement::AchievementDataSO>("FirstGift")}}};
+        {AchievementManager::AchievementType::Sent, {zeve::DataAssetRef<Tessarets::Achievement::AchievementDataSO>("FirstGift")}}};
     w.saves->saveDic.push_back({Save::SaveName::QuestManager, Save::SaveSectionRef(quests)});
     w.saves->saveDic.push_back({Save::SaveName::AchievementManager, Save::SaveSectionRef(achievements)});
   };

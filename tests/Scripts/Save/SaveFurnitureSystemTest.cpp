@@ -293,7 +293,7 @@ TEST_F(SaveFurnitureSystemTest, ASavedPieceOfAnUnknownKindIsLeftOutAtLoad) {
   FurniturePresetSo& current = *layout->currentData;
   Save::SaveFurnitureSystem::AddSaveData(current);
   current.furnitureSaveData.emplace_back(nullptr, Grid::GridSystem::GetWorldPosition({4, 0}), zeve::Quaternion{}, Zone::ZoneID{}, 0);
-  current.furnitureSaveData.back().furnitureBaseSo = zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO>("999_Unknown");
+  current.furnitureSaveData.back().furnitureBaseSo = zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO>("999_Unknown");
   layout->SaveData();
   zeve::LogCapture log;
   layout->Load();

@@ -22,7 +22,7 @@ ZEVE_REGISTER_ASSET(DishAsset);
 ZSV_ASSET(DishAsset, level, isUnlock)
 
 struct StockEntry {
-  zeve::AssetRef<DishAsset> dish;
+  zeve::DataAssetRef<DishAsset> dish;
   DishAsset* favourite = nullptr;
   int amount = 0;
 };

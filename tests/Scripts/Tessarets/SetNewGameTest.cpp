@@ -119,7 +119,7 @@ TEST_F(SetNewGameTest, SkippingTheTutorialLeavesTheStationAtLevelTwoAndAddsTheMo
 }
 
 TEST_F(SetNewGameTest, AnUnsetEntryIsLoggedAndTheResetCompletes) {
-  reset->unlockMenuList.emplace_back(zeve::AssetRef<MenuData>("NoSuchDish"));
+  reset->unlockMenuList.emplace_back(zeve::DataAssetRef<MenuData>("NoSuchDish"));
   reset->employeeTeam = nullptr;
   zeve::LogCapture log;
   reset->NewGameInit();

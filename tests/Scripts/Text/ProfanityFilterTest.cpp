@@ -109,14 +109,14 @@ TEST(ProfanityFilterTest, DeveloperToolsLogAndWriteTheLists) {
   EXPECT_EQ(log.Text(), "SubstringProfanitieList\na\nb\nWholeWordProfanitieList\nc");
 
   log.Clear();
-  filter.hashSetFile = AssetReference("Data/Text/Dump.txt");
+  filter.hashSetFile = AssetKey("Data/Text/Dump.txt");
   filter.WriteHashSetIntoFile();
   std::string written;
   ASSERT_TRUE(ReadFileBytes(dir / "Data/Text/Dump.txt", written));
   EXPECT_EQ(written, "a,b,");
   EXPECT_TRUE(log.Contains("WriteHashSetIntoFile"));
 
-  filter.hashSetFile = AssetReference("/tmp/dump.txt");
+  filter.hashSetFile = AssetKey("/tmp/dump.txt");
   filter.WriteHashSetIntoFile();
   EXPECT_TRUE(log.Contains("is not usable"));
 }

@@ -354,8 +354,8 @@ TEST_F(TileMapTest, LoadedZoneRecordsAreCheckedAndWhitened) {
     Zone::Data::ZonePresetData p;
     p.zoneID = {id, kind};
     p.gridSizeX = width;
-    p.floorSO = zeve::AssetRef<TileBaseSO>(floor);
-    p.wallSO = zeve::AssetRef<TileBaseSO>(wall);
+    p.floorSO = zeve::DataAssetRef<TileBaseSO>(floor);
+    p.wallSO = zeve::DataAssetRef<TileBaseSO>(wall);
     p.gridDebugColor = {1, 2, 3, 4};
     return p;
   };

@@ -17,7 +17,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextRenderer.h"
 #include "Engine/Render/Tilemap.h"
@@ -57,7 +57,7 @@ class TileModule : public BuildingModuleBase {
   std::optional<Grid::GridPosition> gridCellDataStart;
   std::optional<Grid::GridPosition> gridCellDataEnd;
   Grid::GridPosition min, max;
-  zeve::AssetRef<Tessarets::LevelData::TileBaseSO> currentTileBaseSo;
+  zeve::DataAssetRef<Tessarets::LevelData::TileBaseSO> currentTileBaseSo;
   // The new tile of every cell of the rectangle, in drawing order.
   std::vector<std::pair<zeve::TileCell, const zeve::Sprite*>> tileBaseDictionary;
   // Real wall tiles lifted off the wall map during a fence preview, to be put back.

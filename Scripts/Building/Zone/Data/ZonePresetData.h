@@ -5,7 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Save/ZsvAssets.h"
 #include "Engine/Save/ZsvMath.h"
 #include "Scripts/Building/Zone/ZoneID.h"
@@ -16,8 +16,8 @@ namespace Zone::Data {
 class ZonePresetData {
  public:
   ZoneID zoneID;
-  zeve::AssetRef<Tessarets::LevelData::TileBaseSO> floorSO;
-  zeve::AssetRef<Tessarets::LevelData::TileBaseSO> wallSO;
+  zeve::DataAssetRef<Tessarets::LevelData::TileBaseSO> floorSO;
+  zeve::DataAssetRef<Tessarets::LevelData::TileBaseSO> wallSO;
   bool isCrated = false;  // its cells were built in the current grid build
   zeve::Color32 gridDebugColor;
   int gridSizeX = 0;  // width in columns

@@ -4,13 +4,13 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Inventory/InventorySO.h"
 
 class CurrencyUI : public zeve::Behaviour {
  public:
-  zeve::AssetRef<InventorySO> inventorySO;  // empty: the inventory manager's
+  zeve::DataAssetRef<InventorySO> inventorySO;  // empty: the inventory manager's
   zeve::SceneRef<zeve::Text> animalProductText, carbText, seasoningText, vegetableAndFruitText;
   ZEVE_FIELDS(inventorySO, animalProductText, carbText, seasoningText, vegetableAndFruitText)
 

@@ -7,7 +7,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/ClipSequence.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
@@ -20,7 +20,7 @@ class OpenAndCloseRestaurantButtonUI : public zeve::Behaviour {
   zeve::ClipSequence openRestaurant, closeRestaurant;
   zeve::SceneRef<zeve::GameObject> animationObject;
   zeve::SceneRef<CustomButton> openCustomButton, closeCustomButton;
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> openZeve;  // key of the click achievement
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> openZeve;  // key of the click achievement
   ZEVE_FIELDS(clipPlayer, openRestaurant, closeRestaurant, animationObject, openCustomButton, closeCustomButton, openZeve)
 
   void Awake() override;

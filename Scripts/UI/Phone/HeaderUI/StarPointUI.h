@@ -4,7 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Inventory/InventorySO.h"
 
@@ -13,7 +13,7 @@ class InventoryManager;
 
 class StarPointUI : public zeve::Behaviour {
  public:
-  zeve::AssetRef<InventorySO> inventorySO;  // empty: the inventory manager's
+  zeve::DataAssetRef<InventorySO> inventorySO;  // empty: the inventory manager's
   zeve::SceneRef<zeve::Text> starText;
   zeve::SceneRef<GetMoneyUIEffectManager> effectManager;
   ZEVE_FIELDS(inventorySO, starText, effectManager)

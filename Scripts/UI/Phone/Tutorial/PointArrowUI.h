@@ -11,7 +11,7 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Data/AssetRef.h"
+#include "Engine/Data/DataAssetRef.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
@@ -51,7 +51,7 @@ class PointArrowUI : public zeve::Behaviour {
   zeve::SceneRef<zeve::RectTransform> panel;  // the arrow
   zeve::Vector2 openMenuButtonOffset, uiAppButtonOffset, furnitureSlotOffset, backButtonOffset, typeGroupButtonOffset,
       upgradeButtonOffset, typeBuildingButtonOffset, openCloseButtonOffset;
-  zeve::AssetRef<Tessarets::FurnitureData::FurnitureBaseSO> coffeeBeanFurnitureBaseSo, foodDeliverFurnitureBaseSo,
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> coffeeBeanFurnitureBaseSo, foodDeliverFurnitureBaseSo,
       dishDeliverFurnitureBaseSo;
   ZEVE_FIELDS(uiPhone, panel, openMenuButtonOffset, uiAppButtonOffset, furnitureSlotOffset, backButtonOffset,
               typeGroupButtonOffset, upgradeButtonOffset, typeBuildingButtonOffset, openCloseButtonOffset,

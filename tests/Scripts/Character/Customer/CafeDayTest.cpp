@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Scripts/Character/Employee/CafeDayWatch.h"
 #include "tests/Scripts/Character/Employee/EmployeeWorld.h"
 

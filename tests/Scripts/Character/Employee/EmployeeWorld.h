@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Engine/Behaviour/Blackboard.h"
-#include "Engine/Behaviour/Task.h"
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/Blackboard.h"
+#include "Engine/Graphs/Task.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/Character/Employee/EmployeeStatusData.h"

@@ -76,7 +76,7 @@ class PartSpritesTest : public zeve::test::AssetryFixture {
     Write("Assets/Employee/Cloth_3.json", R"({"Cloth": {"Idle_0": "Employee/Cloth_3/Idle_0.svg"}})");
     Write("Assets/Employee/Broken.json", R"({"Cloth": 3})");
     part.id = "Cloth+3";
-    part.partSpritesReference = zeve::AssetReference("Assets/Employee/Cloth_3.json");
+    part.partSpritesReference = zeve::AssetKey("Assets/Employee/Cloth_3.json");
     MakeReady();
   }
   std::function<void(bool)> Note(const char* who) {
@@ -142,7 +142,7 @@ TEST_F(PartSpritesTest, AReleaseDuringTheLoadIsHonouredWhenTheLoadFinishes) {
 TEST_F(PartSpritesTest, AFailedLoadAnswersFalseAndChangesNothing) {
   for (const char* key : {"Assets/Employee/Missing.json", "Assets/Employee/Broken.json"}) {
     heard.clear();
-    part.partSpritesReference = zeve::AssetReference(key);
+    part.partSpritesReference = zeve::AssetKey(key);
     zeve::LogCapture log;
     part.LoadAssetReference(&figure, Note("figure"));
     Settle();

@@ -1,5 +1,5 @@
 #pragma once
-// AssetReference: names an on-demand asset by its key, a file path relative to the resource
+// AssetKey: names an on-demand asset by its key, a file path relative to the resource
 // root that starts with "Data/" or "Assets/" ("Data/Text/Names.txt", "Assets/Sprites/Cup.svg").
 // Keys are designer data, so they are checked before use: no "..", ".", empty or absolute
 // parts and no backslashes, which keeps every key inside those two folders. A key may also name
@@ -12,16 +12,16 @@
 
 namespace zeve {
 
-class AssetReference {
+class AssetKey {
  public:
-  AssetReference() = default;
-  explicit AssetReference(std::string key) : key_(std::move(key)) {}
+  AssetKey() = default;
+  explicit AssetKey(std::string key) : key_(std::move(key)) {}
 
   const std::string& key() const { return key_; }
   bool empty() const { return key_.empty(); }
   bool RuntimeKeyIsValid() const { return IsValidKey(key_); }
-  bool operator==(const AssetReference& o) const { return key_ == o.key_; }
-  bool operator<(const AssetReference& o) const { return key_ < o.key_; }
+  bool operator==(const AssetKey& o) const { return key_ == o.key_; }
+  bool operator<(const AssetKey& o) const { return key_ < o.key_; }
 
   // When false and `why` is given, it says what is wrong, for the error line.
   static bool IsValidKey(std::string_view key, std::string* why = nullptr);
@@ -33,7 +33,7 @@ class AssetReference {
   std::string key_;
 };
 
-void from_json(const nlohmann::json& j, AssetReference& ref);
-void to_json(nlohmann::json& j, const AssetReference& ref);
+void from_json(const nlohmann::json& j, AssetKey& ref);
+void to_json(nlohmann::json& j, const AssetKey& ref);
 
 }  // namespace zeve

@@ -1,4 +1,4 @@
-// Behaviour graphs ticking every frame for every character: 200 owners of one 30-node graph (a
+// Graphs ticking every frame for every character: 200 owners of one 30-node graph (a
 // mix of waits, conditions, delayed flags, sequences, repeats and a parallel). Reports the cost
 // per owner per tick ("per_owner_tick") and fails when a steady-state tick allocates.
 #include <benchmark/benchmark.h>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "Engine/Behaviour/GraphLibrary.h"
-#include "Engine/Behaviour/GraphOwner.h"
-#include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Graphs/GraphLibrary.h"
+#include "Engine/Graphs/GraphOwner.h"
+#include "Engine/Graphs/GraphRunner.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -89,7 +89,7 @@ struct Crowd {
       auto& owner = go.AddComponent<zeve::Graphs::GraphOwner>();
       owner.graph = "Bench";
       owner.blackboard().SetObject("customerBehavior", &customer);
-      owner.StartBehaviour();
+      owner.StartGraph();
       owners.push_back(&owner);
     }
   }

@@ -1,6 +1,6 @@
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 
-#include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Graphs/GraphRunner.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -41,13 +41,13 @@ Blackboard& GraphOwner::blackboard() {
   return blackboard_;
 }
 
-void GraphOwner::StartBehaviour() {
+void GraphOwner::StartGraph() {
   // Started again inside the tick that stopped it: the stop still ends what ran, after the tick.
   if (!runner_ && !Build(graph)) return;
   running_ = true;
 }
 
-void GraphOwner::StopBehaviour() {
+void GraphOwner::StopGraph() {
   if (!runner_) return;
   running_ = false;
   if (ticking_) {
@@ -63,14 +63,14 @@ void GraphOwner::StopNow() {
   runner_->Stop(ctx);
 }
 
-void GraphOwner::RestartBehaviour() {
+void GraphOwner::RestartGraph() {
   const bool wasTicking = ticking_;
-  StopBehaviour();
+  StopGraph();
   if (wasTicking) {
     running_ = true;
     return;
   }
-  StartBehaviour();
+  StartGraph();
 }
 
 void GraphOwner::SwitchGraph(const std::string& graphName) {

@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/Blackboard.h"
+#include "Engine/Graphs/Blackboard.h"
 
 #include "Engine/Core/Log.h"
 

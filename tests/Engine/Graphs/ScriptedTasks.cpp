@@ -1,7 +1,7 @@
 #include "ScriptedTasks.h"
 
-#include "Engine/Behaviour/GraphOwner.h"
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/GraphOwner.h"
+#include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Core/GameObject.h"
 
 namespace zeve::test {

@@ -1,5 +1,5 @@
 // The runner's own condition on a bool variable, so a graph can branch on what its tasks set.
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/TaskRegistry.h"
 
 namespace zeve::Graphs {
 namespace {

@@ -1,9 +1,9 @@
-#include "Engine/Behaviour/GraphOwner.h"
+#include "Engine/Graphs/GraphOwner.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "ScriptedTasks.h"
@@ -44,7 +44,7 @@ class GraphOwnerTest : public ::testing::Test {
     GameObject& go = world.Create("Character");
     GraphOwner& owner = go.AddComponent<GraphOwner>();
     owner.graph = graph;
-    owner.StartBehaviour();
+    owner.StartGraph();
     return owner;
   }
   TestWorld world;
@@ -67,7 +67,7 @@ TEST_F(GraphOwnerTest, KeepsItsVariablesAcrossARestartAndTheMatchingOnesAcrossAS
   GraphOwner& owner = Owner("Walk");
   owner.blackboard().Set<float>("speed", 3.0f);
   owner.blackboard().Set<bool>("done", true);
-  owner.RestartBehaviour();
+  owner.RestartGraph();
   EXPECT_EQ(*owner.blackboard().Find<float>("speed"), 3.0f);
   owner.SwitchGraph("Rest");
   EXPECT_EQ(owner.currentGraph(), "Rest");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Behaviour/Task.h"
+#include "Engine/Graphs/Task.h"
 
 namespace zeve::Graphs {
 using nlohmann::json;

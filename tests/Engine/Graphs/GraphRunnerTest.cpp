@@ -1,4 +1,4 @@
-#include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Graphs/GraphRunner.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

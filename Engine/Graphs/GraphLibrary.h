@@ -1,5 +1,5 @@
 #pragma once
-// Behaviour graphs as designer data: one JSON file per graph under Data/Behaviour/, its name the
+// Graphs as designer data: one JSON file per graph under Data/Graphs/, its name the
 // file's name without ".json".
 //
 //   { "variables": [ {"name": "customerBehavior", "type": "object"},
@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Behaviour/Blackboard.h"
-#include "Engine/Behaviour/Task.h"
-#include "Engine/Behaviour/TaskRegistry.h"
+#include "Engine/Graphs/Blackboard.h"
+#include "Engine/Graphs/Task.h"
+#include "Engine/Graphs/TaskRegistry.h"
 
 namespace zeve::Graphs {
 
@@ -64,7 +64,7 @@ class GraphLibrary {
   // Every *.json below the folder (regular files only, capped like every designer file). Returns
   // the problems found; each is also logged as an error.
   static int LoadFrom(const std::filesystem::path& folder);
-  // Data/Behaviour of the game's resource root.
+  // Data/Graphs of the game's resource root.
   static int LoadAll();
   // Graphs from documents already read: (file name relative to the folder, JSON).
   static std::vector<GraphError> Load(const std::vector<std::pair<std::string, nlohmann::json>>& documents);

@@ -1,11 +1,11 @@
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "Engine/Behaviour/GraphRunner.h"
+#include "Engine/Graphs/GraphRunner.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -431,7 +431,7 @@ int GraphLibrary::LoadFrom(const fs::path& folder) {
   return static_cast<int>(errors.size() + more.size());
 }
 
-int GraphLibrary::LoadAll() { return LoadFrom(Paths::DataPath("Behaviour")); }
+int GraphLibrary::LoadAll() { return LoadFrom(Paths::DataPath("Graphs")); }
 
 std::vector<GraphError> GraphLibrary::Lint(const fs::path& folder) {
   std::vector<GraphError> errors;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Behaviour/GraphLibrary.h"
+#include "Engine/Graphs/GraphLibrary.h"
 
 namespace zeve::Graphs {
 

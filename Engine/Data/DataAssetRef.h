@@ -1,5 +1,5 @@
 #pragma once
-// AssetRef<T>: a reference from designer data to another asset, written as the asset's name
+// DataAssetRef<T>: a reference from designer data to another asset, written as the asset's name
 // ("mainIngredient": "Flour"; null or "" for none). It resolves through AssetDatabase on first
 // use after each load and remembers the answer, so reading it every frame costs one compare.
 // Read inside an asset's fields, a name that is unknown or of another type is reported at load.
@@ -22,16 +22,16 @@ bool IsAssetOf(const DataAsset& asset) {
   return dynamic_cast<const T*>(&asset) != nullptr;
 }
 // Remembers a reference read while assets are being loaded, for the check that follows.
-void NoteAssetReference(const std::string& name, AssetTypeCheck check, AssetTypeName wanted);
+void NoteDataAssetRef(const std::string& name, AssetTypeCheck check, AssetTypeName wanted);
 }  // namespace detail
 
 template <class T>
-class AssetRef {
+class DataAssetRef {
  public:
-  AssetRef() = default;
-  AssetRef(std::nullptr_t) {}
-  explicit AssetRef(std::string name) : name_(std::move(name)) {}
-  AssetRef(T* asset) {  // NOLINT: implicit on purpose, like a pointer
+  DataAssetRef() = default;
+  DataAssetRef(std::nullptr_t) {}
+  explicit DataAssetRef(std::string name) : name_(std::move(name)) {}
+  DataAssetRef(T* asset) {  // NOLINT: implicit on purpose, like a pointer
     if (asset) {
       name_ = asset->name();
       cached_ = asset;
@@ -54,9 +54,9 @@ class AssetRef {
   explicit operator bool() const { return get() != nullptr; }
 
   // Same identity: the same name.
-  bool operator==(const AssetRef& other) const { return name_ == other.name_; }
+  bool operator==(const DataAssetRef& other) const { return name_ == other.name_; }
   bool operator==(const T* asset) const { return get() == asset; }
-  bool operator<(const AssetRef& other) const { return name_ < other.name_; }
+  bool operator<(const DataAssetRef& other) const { return name_ < other.name_; }
 
  private:
   std::string name_;
@@ -66,17 +66,17 @@ class AssetRef {
 
 // Templates on the JSON type, so that only units that read or write one need the whole library.
 template <class BasicJsonType, class T>
-void from_json(const BasicJsonType& j, AssetRef<T>& ref) {
+void from_json(const BasicJsonType& j, DataAssetRef<T>& ref) {
   if (j.is_null()) {
-    ref = AssetRef<T>();
+    ref = DataAssetRef<T>();
     return;
   }
-  ref = AssetRef<T>(j.template get<std::string>());  // anything but a string is a type error
-  if (!ref.empty()) detail::NoteAssetReference(ref.name(), &detail::IsAssetOf<T>, &DottedTypeName<T>);
+  ref = DataAssetRef<T>(j.template get<std::string>());  // anything but a string is a type error
+  if (!ref.empty()) detail::NoteDataAssetRef(ref.name(), &detail::IsAssetOf<T>, &DottedTypeName<T>);
 }
 
 template <class BasicJsonType, class T>
-void to_json(BasicJsonType& j, const AssetRef<T>& ref) {
+void to_json(BasicJsonType& j, const DataAssetRef<T>& ref) {
   if (ref.empty())
     j = nullptr;
   else

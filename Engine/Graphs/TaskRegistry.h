@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Engine/Behaviour/Task.h"
+#include "Engine/Graphs/Task.h"
 
 namespace zeve::Graphs {
 

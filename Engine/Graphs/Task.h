@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Behaviour/Blackboard.h"
+#include "Engine/Graphs/Blackboard.h"
 
 namespace zeve {
 class GameObject;

@@ -1,5 +1,5 @@
 #pragma once
-// Runs one behaviour graph for its object, ticked every frame by scaled time.
+// Runs one graph for its object, ticked every frame by scaled time.
 //
 // The graph starts from its root when the owner is enabled (so a pooled character that is
 // activated again starts over) and stops when it is disabled or destroyed; running tasks are
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Behaviour/Blackboard.h"
+#include "Engine/Graphs/Blackboard.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
 
@@ -23,19 +23,19 @@ class GraphRunner;
 
 class GraphOwner : public Behaviour {
  public:
-  std::string graph;  // name of the graph file under Data/Behaviour, without ".json"
+  std::string graph;  // name of the graph file under Data/Graphs, without ".json"
   ZEVE_FIELDS(graph)
 
   GraphOwner();
   ~GraphOwner() override;
 
-  void OnEnable() override { StartBehaviour(); }
-  void OnDisable() override { StopBehaviour(); }
+  void OnEnable() override { StartGraph(); }
+  void OnDisable() override { StopGraph(); }
   void Update() override;
 
-  void StartBehaviour();
-  void StopBehaviour();
-  void RestartBehaviour();
+  void StartGraph();
+  void StopGraph();
+  void RestartGraph();
   void SwitchGraph(const std::string& graphName);
   // One tick of `dt` scaled seconds (the frame's Update passes Time::deltaTime).
   void Tick(float dt);

@@ -1,4 +1,4 @@
-#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetKey.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,7 @@ bool Fail(std::string* why, std::string text) {
 }
 }  // namespace
 
-bool AssetReference::IsValidKey(std::string_view key, std::string* why) {
+bool AssetKey::IsValidKey(std::string_view key, std::string* why) {
   if (key.empty()) return Fail(why, "the key is empty");
   if (key.find('\0') != std::string_view::npos) return Fail(why, "the key holds a NUL byte");
   if (key.find('\\') != std::string_view::npos) return Fail(why, "use '/' between folders, not '\\'");
@@ -39,20 +39,20 @@ bool AssetReference::IsValidKey(std::string_view key, std::string* why) {
   return true;
 }
 
-std::filesystem::path AssetReference::Resolve(std::string_view key) {
+std::filesystem::path AssetKey::Resolve(std::string_view key) {
   if (!IsValidKey(key)) return {};
   if (Paths::IsMountedForm(key)) return Paths::MountedPath(key);
   return Paths::ResourceRoot() / std::filesystem::path(std::string(key));
 }
 
-void from_json(const nlohmann::json& j, AssetReference& ref) {
+void from_json(const nlohmann::json& j, AssetKey& ref) {
   if (j.is_null()) {
-    ref = AssetReference();
+    ref = AssetKey();
     return;
   }
-  ref = AssetReference(j.get<std::string>());
+  ref = AssetKey(j.get<std::string>());
 }
 
-void to_json(nlohmann::json& j, const AssetReference& ref) { j = ref.key(); }
+void to_json(nlohmann::json& j, const AssetKey& ref) { j = ref.key(); }
 
 }  // namespace zeve
