@@ -1,12 +1,13 @@
 #include "support/TestWorld.h"
 
+#include <fstream>
+
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Graphs/GraphLibrary.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Prefs/Prefs.h"
-#include "Engine/Render/Graphics.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveSystem.h"
 
@@ -20,6 +21,7 @@ TestWorld::TestWorld(float step) : step_(step) {
 
 TestWorld::~TestWorld() {
   DropObjects();  // objects die while what they reach still stands
+  if (drawn_) Graphics::Shutdown();
   if (recorder_) AudioEngine::Uninstall();
   ComponentFactory::ClearOverrides();
 }
@@ -42,8 +44,9 @@ TestWorld& TestWorld::Seed(std::uint64_t seed) {
   return *this;
 }
 
-TestWorld& TestWorld::Screen(int width, int height) {
-  Graphics::Init(GraphicsMode::None, width, height);
+TestWorld& TestWorld::Screen(int width, int height, GraphicsMode mode) {
+  EXPECT_TRUE(Graphics::Init(mode, width, height)) << "no screen to draw on";
+  drawn_ = drawn_ || mode != GraphicsMode::None;
   return *this;
 }
 
@@ -59,6 +62,12 @@ TestWorld& TestWorld::ShippedCatalogue(bool withGraphs) {
   return *this;
 }
 
+TestWorld& TestWorld::BehaviourGraphs(const std::vector<std::pair<std::string, nlohmann::json>>& documents) {
+  const auto errors = Graphs::GraphLibrary::Load(documents);
+  EXPECT_TRUE(errors.empty()) << errors.front().Text();
+  return *this;
+}
+
 TestWorld& TestWorld::ShippedTexts() {
   Localization::LoadAll();
   return *this;
@@ -71,6 +80,17 @@ TestWorld& TestWorld::DataFolder() {
   std::filesystem::create_directories(dir / "saves");
   Prefs::SetFile(dir / "prefs.json");
   return *this;
+}
+
+TestWorld& TestWorld::ResourceFolder() {
+  Paths::SetResourceRoot(folder().path());
+  return *this;
+}
+
+void TestWorld::WriteResource(const std::string& relative, const std::string& bytes) {
+  const std::filesystem::path file = folder() / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
 }
 
 TestWorld& TestWorld::Audio() {

@@ -30,6 +30,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Render/Graphics.h"
 #include "support/TempDir.h"
 
 namespace zeve {
@@ -49,19 +50,26 @@ class TestWorld {
 
   // ---- pieces ----
   TestWorld& Seed(std::uint64_t seed);
-  // Headless graphics with a screen of that size.
-  TestWorld& Screen(int width = 1280, int height = 720);
+  // Graphics with a screen of that size: headless, or drawn off screen (closed again at the
+  // world's end, after its objects).
+  TestWorld& Screen(int width = 1280, int height = 720, GraphicsMode mode = GraphicsMode::None);
   // Adds a catalogue document; every document given so far loads again as one load (a load
   // replaces the last), which must report no problem.
   TestWorld& Catalogue(const std::string& source, nlohmann::json document);
   TestWorld& Catalogue(const std::string& source, const char* text) { return Catalogue(source, nlohmann::json::parse(text)); }
   // The game's own catalogue (and its graphs, so characters run as in the game).
   TestWorld& ShippedCatalogue(bool withGraphs = false);
+  // Behaviour graphs from documents (file name, graph), which must load without a problem.
+  TestWorld& BehaviourGraphs(const std::vector<std::pair<std::string, nlohmann::json>>& documents);
   // The game's own texts in every language.
   TestWorld& ShippedTexts();
   // A temporary folder as a new install has it: saves under folder()/"saves" (the save switches
   // at their start), preferences in folder()/"prefs.json".
   TestWorld& DataFolder();
+  // The game's resources (Data/, Assets/) read from folder() instead; WriteResource puts a file
+  // there, its folders made.
+  TestWorld& ResourceFolder();
+  void WriteResource(const std::string& relative, const std::string& bytes);
   // Sounds land on a recording back end; ask before adding what plays sounds.
   TestWorld& Audio();
   // The save system's switches as the start-up loader sets them: this version, and whether the
@@ -134,6 +142,7 @@ class TestWorld {
   std::unique_ptr<TempDir> data_;
   RecordingAudioBackend* recorder_ = nullptr;
   bool graphs_ = false;
+  bool drawn_ = false;
 };
 
 }  // namespace zeve::test

@@ -23,16 +23,15 @@ const Clip* MakeClip(const char* name, const char* json) {
   return Clip::Add(std::move(clip));
 }
 
-class ClipPlayerTest : public ::testing::Test {
+class ClipPlayerTest : public ::testing::Test, public test::TestWorld {
  protected:
-  ClipPlayerTest() : world(0.25f) {
+  ClipPlayerTest() : TestWorld(0.25f) {
     root = &world.Create("Effect");
     text = &world.Create("Text", &world.Create("Holder", root)).AddComponent<TextRenderer>();
     player = &root->AddComponent<ClipPlayer>();
     player->onEvent.Add([this](const std::string& e) { log += e + "@" + std::to_string(player->time()) + " "; });
     player->onEnd.Add([this] { log += "end "; });
   }
-  test::TestWorld world;
   GameObject* root;
   TextRenderer* text;
   ClipPlayer* player;

@@ -39,10 +39,10 @@ struct StagedTexture {
 
 struct NeverRegistered {};
 
-class AssetLoaderTest : public ::testing::Test {
+class AssetLoaderTest : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
-    Paths::SetResourceRoot(dir.path());
+    ResourceFolder();
     Write("Data/Text/hello.txt", "\xEF\xBB\xBFhello\r\nworld");
     Write("Data/Table.json", R"({"a": 1})");
     Write("Data/Broken.json", R"({"a": )");
@@ -66,18 +66,14 @@ class AssetLoaderTest : public ::testing::Test {
         });
   }
 
-  void Write(const std::string& rel, const std::string& text) {
-    std::filesystem::create_directories((dir / rel).parent_path());
-    std::ofstream(dir / rel, std::ios::binary) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { WriteResource(rel, text); }
   // Lets the worker finish and the next frame hand its results over.
   void Settle(AssetLoader& loader) {
     loader.WaitIdle();
     world.Step();
   }
 
-  TempDir dir;
-  TestWorld world;
+  const TempDir& dir = folder();
   int ownerA = 0, ownerB = 0;  // owners are identities only
 };
 

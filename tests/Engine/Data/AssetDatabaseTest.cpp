@@ -10,7 +10,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using zeve::AssetDatabase;
 using zeve::DataAssetRef;
@@ -53,15 +53,10 @@ ZEVE_REGISTER_ASSET(DataTestSpecialDish);
 namespace {
 using namespace data_test;
 
-class AssetDatabaseTest : public ::testing::Test {
+class AssetDatabaseTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
-  void SetUp() override { zeve::Paths::SetResourceRoot(root.path()); }
-  void Write(const std::string& relative, const std::string& text) {
-    auto path = root.path() / "Data" / "Assets" / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
-  zeve::test::TempDir root;
+  void SetUp() override { ResourceFolder(); }
+  void Write(const std::string& relative, const std::string& text) { WriteResource("Data/Assets/" + relative, text); }
 };
 
 const char* kPantry = R"({"assets": [

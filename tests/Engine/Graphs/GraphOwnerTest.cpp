@@ -21,9 +21,8 @@ json Step(const std::string& name, int ticks = 0) {
 class GraphOwnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Graphs::GraphLibrary::Clear();
     GraphTranscript().clear();
-    auto errors = Graphs::GraphLibrary::Load({
+    world.BehaviourGraphs({
         {"Walk.json",
          {{"variables", {{{"name", "speed"}, {"type", "float"}, {"value", 1.0}}, {{"name", "done"}, {"type", "bool"}}}},
           {"root", {{"type", "sequence"}, {"children", {Step("a"), Step("walk", -1)}}}}}},
@@ -38,7 +37,6 @@ class GraphOwnerTest : public ::testing::Test {
             {"children", {Step("hold", -1), {{"type", "sequence"}, {"children", {{{"task", "TestDestroy"}}, Step("after")}}}}}}}}},
         {"Once.json", {{"loop", false}, {"root", Step("once")}}},
     });
-    ASSERT_TRUE(errors.empty()) << errors[0].Text();
   }
   GraphOwner& Owner(const char* graph) {
     GameObject& go = world.Create("Character");
@@ -47,6 +45,7 @@ class GraphOwnerTest : public ::testing::Test {
     owner.StartGraph();
     return owner;
   }
+  // A member: the graph helper Step of this file would hide the world's frame Step.
   TestWorld world;
 };
 

@@ -38,11 +38,10 @@ struct CompositeCase {
 class GraphRunnerTest : public ::testing::TestWithParam<CompositeCase> {
  protected:
   void SetUp() override {
-    Graphs::GraphLibrary::Clear();
-    Graphs::GraphLibrary::Load({{"Sub.json", {{"root", Node("sequence", {Step("s")})}}}});
+    world.BehaviourGraphs({{"Sub.json", {{"root", Node("sequence", {Step("s")})}}}});
     GraphTranscript().clear();
   }
-  TestWorld world;
+  TestWorld world;  // a member: the graph helper Step would hide the world's frame Step
 };
 
 TEST_P(GraphRunnerTest, ResultsPerTickAndWhatRan) {

@@ -6,31 +6,23 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Prefs/Prefs.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace zeve {
 namespace {
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
-    Prefs::SetFile(dir_ / "prefs.json");
+    DataFolder();
     Write("en.json", R"({"code":"en","name":"English","terms":{"Menu/Pancake":"Pancake","Menu/Tea":"Tea","Menu/Coffee":"Coffee"}})");
     Write("ja.json", R"({"code":"ja","name":"日本語","terms":{"Menu/Pancake":"パンケーキ","Bad":3}})");
     Write("broken.json", R"({"code":)");
     Write("more/ja.json", R"({"code":"ja","terms":{"Menu/Tea":"お茶","Menu/Pancake":"again"}})");
     problems_ = Localization::LoadFrom(dir_ / "loc");
   }
-  void TearDown() override {
-    Localization::SetLanguage("en");
-    Localization::LoadAll();
-    Prefs::SetFile({});
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories((dir_ / "loc" / name).parent_path());
-    std::ofstream(dir_ / "loc" / name) << text;
-  }
-  test::TempDir dir_;
+  void Write(const std::string& name, const std::string& text) { WriteResource("loc/" + name, text); }
+  const test::TempDir& dir_ = folder();
   int problems_ = 0;
 };
 

@@ -16,7 +16,7 @@ class Floor : public Path::WalkabilitySource {
   bool IsWalkable(Vector3 p) const override { return !(p.x > 2 && p.x < 3 && p.y < 2); }
 };
 
-class PathAgentTest : public ::testing::Test {
+class PathAgentTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     pf = &world.Create("Path").AddComponent<Path::Pathfinder>();
@@ -29,7 +29,6 @@ class PathAgentTest : public ::testing::Test {
     agent = &world.Create("Agent").AddComponent<PathAgent>();
     agent->transform().localPosition = {0.5f, 0.5f, 0};
   }
-  test::TestWorld world;
   Floor floor;
   Path::Pathfinder* pf = nullptr;
   PathAgent* agent = nullptr;

@@ -100,7 +100,7 @@ TEST(GridGraphTest, AnOversizedLayoutIsRefusedAndLogged) {
   EXPECT_TRUE(log.Contains("too large"));
 }
 
-class PathfinderTest : public ::testing::Test {
+class PathfinderTest : public ::testing::Test, public test::TestWorld {
  protected:
   PathfinderTest() {
     path = &world.Create("Path").AddComponent<Pathfinder>();
@@ -111,7 +111,6 @@ class PathfinderTest : public ::testing::Test {
     path->nodesPerStep = 4;
     path->SetWalkabilitySource(&map);
   }
-  test::TestWorld world;
   TextMap map{{
       "....",
       "....",

@@ -10,7 +10,7 @@
 namespace zeve {
 namespace {
 
-class Physics2DTest : public ::testing::Test {
+class Physics2DTest : public ::testing::Test, public test::TestWorld {
  protected:
   BoxCollider2D& Box(const char* name, Vector2 at, Vector2 size, int layer = 0) {
     GameObject& go = world.Create(name);
@@ -30,7 +30,6 @@ class Physics2DTest : public ::testing::Test {
     for (const RaycastHit2D& h : hits) out += h.collider->gameObject().name() + " ";
     return out;
   }
-  test::TestWorld world;
 };
 
 TEST_F(Physics2DTest, PointOverlapFindsEveryEnabledHitInMaskedLayers) {

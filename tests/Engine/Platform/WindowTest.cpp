@@ -4,14 +4,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Graphics.h"
+#include "support/TestWorld.h"
 
 using namespace zeve;
 
 namespace {
-struct WindowTest : ::testing::Test {
-  void SetUp() override {
-    Graphics::Init(GraphicsMode::None, 800, 600);
-  }
+struct WindowTest : ::testing::Test, test::TestWorld {
+  void SetUp() override { Screen(800, 600); }
 };
 }  // namespace
 

@@ -31,15 +31,11 @@ namespace {
 const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#c04020"/></svg>)";
 const char* kWhite = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ffffff"/></svg>)";
 
-class FrameChangesTest : public ::testing::Test {
+class FrameChangesTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override { Open(GraphicsMode::Offscreen); }
-  void TearDown() override {
-    Tween::KillAll();
-    Graphics::Shutdown();
-  }
   void Open(GraphicsMode mode) {
-    ASSERT_TRUE(Graphics::Init(mode, 100, 80));
+    Screen(100, 80, mode);
     cam = &world.Create("Camera").AddComponent<Camera>();
     cam->orthographicSize = 4;
     GameObject& go = world.Create("Square");
@@ -59,7 +55,6 @@ class FrameChangesTest : public ::testing::Test {
     return count;
   }
 
-  test::TestWorld world;
   Camera* cam = nullptr;
   SpriteRenderer* sprite = nullptr;
 };
@@ -214,10 +209,10 @@ namespace {
 const char* kStripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#3070a0"/><rect x="5" y="5" width="13" height="30" fill="#e0c040" opacity="0.6"/></svg>)";
 
 // Backdrop layers that rest are composed once; the picture is the same as drawing them.
-class LayerCacheTest : public ::testing::Test {
+class LayerCacheTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 120, 90));
+    Screen(120, 90, GraphicsMode::Offscreen);
     cam = &world.Create("Camera").AddComponent<Camera>();
     cam->orthographicSize = 4.5f;
     for (int i = 0; i < 3; ++i) {
@@ -236,7 +231,6 @@ class LayerCacheTest : public ::testing::Test {
     mover->sortingOrder = 10;
     moverGo.transform().localScale = {8, 8, 1};
   }
-  void TearDown() override { Graphics::Shutdown(); }
   Bitmap Frame() {
     world.Step();
     Graphics::RenderFrame();
@@ -253,7 +247,6 @@ class LayerCacheTest : public ::testing::Test {
     return bmp;
   }
 
-  test::TestWorld world;
   Camera* cam = nullptr;
   std::vector<SpriteRenderer*> layers;
   SpriteRenderer* mover = nullptr;

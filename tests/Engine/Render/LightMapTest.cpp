@@ -16,11 +16,11 @@
 namespace zeve {
 namespace {
 
-class LightMapTest : public ::testing::Test {
+class LightMapTest : public ::testing::Test, public test::TestWorld {
  protected:
   // 100 x 80 pixels, 10 a world unit; a white wall on a lit layer covers the view.
   void SetUp() override {
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+    Screen(100, 80, GraphicsMode::Offscreen);
     cam = &world.Create("Cam").AddComponent<Camera>();
     cam->orthographicSize = 4;
     const Sprite* white = Sprite::FromSvgText(
@@ -35,7 +35,6 @@ class LightMapTest : public ::testing::Test {
     effect->SetSortingLayerName("Effect");
     effect->transform().localPosition = {-4, 3, 0};  // pixel (10, 10)
   }
-  void TearDown() override { Graphics::Shutdown(); }
   Light2D& AddLight(LightType type, Color color, float intensity = 1) {
     auto& l = world.Create("Light").AddComponent<Light2D>();
     l.lightType = type;
@@ -44,7 +43,6 @@ class LightMapTest : public ::testing::Test {
     return l;
   }
   Bitmap Frame() { return test::StepAndRead(world); }
-  test::TestWorld world;
   Camera* cam = nullptr;
   SpriteRenderer* effect = nullptr;
 };

@@ -32,11 +32,11 @@ std::string Svg(int w, int h, const char* body) {
 // 192x108 pixels, ten per world unit, and sprites scaled so one picture pixel is one screen pixel:
 // SDL's software renderer resamples a scaled picture from a clip's edge (GPU renderers clip per
 // pixel), which would differ from the whole frame for reasons that are not the frame's.
-class PartialFramesTest : public ::testing::Test {
+class PartialFramesTest : public ::testing::Test, public test::TestWorld {
  protected:
   static constexpr int kW = 192, kH = 108;
   void SetUp() override {
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, kW, kH));
+    Screen(kW, kH, GraphicsMode::Offscreen);
     Graphics::SetPartialFrames(PartialFrames::Always);
     cam = &world.Create("Camera").AddComponent<Camera>();
     cam->orthographicSize = 5.4f;
@@ -62,7 +62,6 @@ class PartialFramesTest : public ::testing::Test {
     clock->SetFontSize(120);
     clock->SetText("08:00");
   }
-  void TearDown() override { Graphics::Shutdown(); }
 
   SpriteRenderer& Add(const std::string& name, const std::string& svg, int order) {
     GameObject& go = world.Create(name);
@@ -84,7 +83,6 @@ class PartialFramesTest : public ::testing::Test {
     ASSERT_TRUE(d.ReadPixels(whole));
   }
 
-  test::TestWorld world;
   Camera* cam = nullptr;
   SpriteRenderer *back = nullptr, *mover = nullptr, *blinker = nullptr, *a = nullptr, *b = nullptr;
   Text* clock = nullptr;

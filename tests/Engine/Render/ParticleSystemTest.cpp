@@ -9,8 +9,9 @@
 namespace zeve {
 namespace {
 
-class ParticleTest : public ::testing::Test {
+class ParticleTest : public ::testing::Test, public test::TestWorld {
  protected:
+  ParticleTest() : TestWorld(0.1f) {}
   ParticleSystem& Make(bool playOnAwake) {
     GameObject& go = world.Create("P");
     go.SetActive(false);
@@ -22,7 +23,6 @@ class ParticleTest : public ::testing::Test {
     ps.onStopped.Add([this] { ++stopped; });
     return ps;
   }
-  test::TestWorld world{0.1f};
   int stopped = 0;
 };
 

@@ -45,17 +45,16 @@ bool Near(Color32 a, Color32 b, int tol = 6) {
 
 const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 128, 0, 255}, kSky{40, 60, 90, 255};
 
-class RenderFrame : public ::testing::Test {
+class RenderFrame : public ::testing::Test, public test::TestWorld {
  protected:
   // 100 x 80 pixels, camera at the origin seeing 8 world units high: 10 pixels a unit.
   void SetUp() override {
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+    Screen(100, 80, GraphicsMode::Offscreen);
     GameObject& camGo = world.Create("Camera");
     cam = &camGo.AddComponent<Camera>();
     cam->orthographicSize = 4;
     cam->backgroundColor = kSky.ToColor();
   }
-  void TearDown() override { Graphics::Shutdown(); }
 
   SpriteRenderer& AddSprite(const std::string& name, const Sprite* sprite, Vector3 pos, const char* layer = "Default",
                             int order = 0) {
@@ -69,7 +68,6 @@ class RenderFrame : public ::testing::Test {
   }
   Bitmap Frame() { return test::StepAndRead(world); }
 
-  test::TestWorld world;
   Camera* cam = nullptr;
 };
 

@@ -26,10 +26,10 @@ const Sprite* Square(const std::string& name, int size, const char* colour) {
 
 // 100 x 80 pixels, 10 a world unit: a blue backdrop, a red wall over it, a two-unit mask in the
 // middle (pixels 40 to 60 across, 30 to 50 down).
-class SpriteMaskTest : public ::testing::Test {
+class SpriteMaskTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
+    Screen(100, 80, GraphicsMode::Offscreen);
     world.Create("Cam").AddComponent<Camera>().orthographicSize = 4;
     auto& sky = world.Create("Sky").AddComponent<SpriteRenderer>();
     sky.sprite = Square("mask-sky", 1000, "#0000ff");
@@ -41,10 +41,8 @@ class SpriteMaskTest : public ::testing::Test {
     mask = &world.Create("Mask").AddComponent<SpriteMask>();
     mask->sprite = Square("mask-hole", 200, "#ffffff");
   }
-  void TearDown() override { Graphics::Shutdown(); }
   Bitmap Frame() { return test::StepAndRead(world); }
 
-  test::TestWorld world;
   SpriteRenderer* wall = nullptr;
   SpriteMask* mask = nullptr;
 };

@@ -19,14 +19,13 @@ std::string Square(const char* fill) {
                      "height=\"10\" fill=\"") + fill + "\"/></svg>";
 }
 
-class TilemapTest : public ::testing::Test {
+class TilemapTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     map = &world.Create("Map").AddComponent<Tilemap>();
     a = Sprite::FromSvgText("tile_a.svg", Square("#ff0000"));
     b = Sprite::FromSvgText("tile_b.svg", Square("#0000ff"));
   }
-  test::TestWorld world;
   Tilemap* map = nullptr;
   const Sprite* a = nullptr;
   const Sprite* b = nullptr;

@@ -12,10 +12,9 @@
 namespace zeve {
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public ::testing::Test, public test::TestWorld {
  protected:
-  void TearDown() override { Tween::KillAll(); }
-  test::TestWorld world{0.1f};
+  TweenTest() : TestWorld(0.1f) {}
 };
 
 TEST_F(TweenTest, ColourMovesFromItsCurrentValueToTheEndOverTheDuration) {

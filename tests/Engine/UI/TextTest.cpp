@@ -164,24 +164,15 @@ class LanguageSwitchTest : public TextTest {
  protected:
   void SetUp() override {
     TextTest::SetUp();
-    Prefs::SetFile(dir_ / "prefs.json");
+    DataFolder();
     Write("en.json", R"({"code":"en","terms":{"UI/Hello":"Hello","UI/Tea":"Tea"}})");
     Write("ru.json", R"({"code":"ru","terms":{"UI/Hello":"Привет","UI/Tea":"Чай"}})");
     Write("zh-TW.json", R"({"code":"zh-TW","terms":{"UI/Hello":"你好","UI/Tea":"茶"}})");
     Localization::LoadFrom(dir_ / "loc");
     Localization::SetLanguage("en");
   }
-  void TearDown() override {
-    Localization::SetLanguage("en");
-    Localization::LoadAll();
-    Prefs::SetFile({});
-    TextTest::TearDown();
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(dir_ / "loc");
-    std::ofstream(dir_ / "loc" / name) << text;
-  }
-  TempDir dir_;
+  void Write(const std::string& name, const std::string& text) { WriteResource("loc/" + name, text); }
+  const TempDir& dir_ = folder();
 };
 
 TEST_F(LanguageSwitchTest, EveryShownTextRefreshesOnALanguageChange) {

@@ -23,7 +23,7 @@ struct Walker {
   GameObject* marker;
 };
 
-class AIMoveTest : public ::testing::Test {
+class AIMoveTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
@@ -62,7 +62,6 @@ class AIMoveTest : public ::testing::Test {
     for (int i = 0; i < 240 && !w.move->reachedEndOfPath(); ++i) world.Step();
   }
 
-  test::TestWorld world;
   Grid::GridSystem* grid = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace zeve::test {
 class AssetryFixture : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
-    Paths::SetResourceRoot(dir.path());
+    ResourceFolder();
     Write("Data/Looks/Red.txt", "red");
     Write("Data/Looks/Blue.txt", "blue");
     Write("Data/Looks/Green.txt", "green");
@@ -22,10 +22,7 @@ class AssetryFixture : public ::testing::Test, public TestWorld {
     manager = &Add<AssetryManager>("Assetry");
   }
 
-  void Write(const std::string& rel, const std::string& text) {
-    std::filesystem::create_directories((dir / rel).parent_path());
-    std::ofstream(dir / rel, std::ios::binary) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { WriteResource(rel, text); }
   // Lets the worker finish and the next frame hand its results over.
   void Settle() {
     if (manager->assetLoader()) manager->assetLoader()->WaitIdle();

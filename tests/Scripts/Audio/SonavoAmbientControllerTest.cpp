@@ -11,8 +11,8 @@ namespace {
 
 using Season = SonavoAmbientController::Season;
 
-struct AmbientTest : ::testing::Test {
-  AudioWorld w;
+struct AmbientTest : ::testing::Test, public AudioWorld {
+  AudioWorld& w = *this;  // the world this fixture is, by its old name
   SonavoAmbientController* ambient = nullptr;
   void Begin(const std::string& fields = "{}") {
     ambient = &w.Spawn<SonavoAmbientController>("SonavoAmbientController", fields);

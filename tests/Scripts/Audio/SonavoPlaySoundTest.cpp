@@ -8,8 +8,8 @@
 namespace zeve::test {
 namespace {
 
-struct PlaySoundTest : ::testing::Test {
-  AudioWorld w;
+struct PlaySoundTest : ::testing::Test, public AudioWorld {
+  AudioWorld& w = *this;  // the world this fixture is, by its old name
   SonavoPlaySound* player = nullptr;
   void SetUp() override {
     player = &w.Create("SoundPlayer").AddComponent<SonavoPlaySound>();

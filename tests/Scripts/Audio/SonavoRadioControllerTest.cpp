@@ -12,8 +12,8 @@ namespace {
 
 using Index = std::pair<int, int>;
 
-struct RadioTest : ::testing::Test {
-  AudioWorld w;
+struct RadioTest : ::testing::Test, public AudioWorld {
+  AudioWorld& w = *this;  // the world this fixture is, by its old name
   Sonavo_Radio_Controller* radio = nullptr;
   int started = 0;
 

@@ -10,8 +10,8 @@
 namespace zeve::test {
 namespace {
 
-struct VolumeTest : ::testing::Test {
-  AudioWorld w;
+struct VolumeTest : ::testing::Test, public AudioWorld {
+  AudioWorld& w = *this;  // the world this fixture is, by its old name
   SonavoVolume* volume = nullptr;
   void SetUp() override { Start(); }
   void Start() {

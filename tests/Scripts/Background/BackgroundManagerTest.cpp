@@ -23,19 +23,6 @@
 namespace zeve {
 namespace {
 
-// The recording audio engine, installed before the world is made and removed after it is gone.
-struct RecordingAudio {
-  RecordingAudio() {
-    auto backend = std::make_unique<RecordingAudioBackend>();
-    recorder = backend.get();
-    auto engine = std::make_unique<AudioEngine>(std::move(backend));
-    engine->Initialize();
-    AudioEngine::Install(std::move(engine));
-  }
-  ~RecordingAudio() { AudioEngine::Uninstall(); }
-  RecordingAudioBackend* recorder = nullptr;
-};
-
 const char* const kSeasonNames[] = {"Fall", "Rainy", "Summer", "Winter"};
 const char* const kPeriodNames[] = {"Dawn", "Day", "Dusk", "Night"};
 
@@ -60,10 +47,10 @@ void MakeLocation() {
 
 std::string Shown(SpriteRenderer* r) { return r && r->sprite ? r->sprite->path() : "none"; }
 
-class BackgroundTest : public ::testing::Test {
+class BackgroundTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
-    Graphics::Init(GraphicsMode::None);
+    Screen().Audio();
     MakeLocation();
     for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
     ambience = &world.Create("Ambience").AddComponent<SonavoAmbientController>();
@@ -82,16 +69,13 @@ class BackgroundTest : public ::testing::Test {
     overlay = GameObject::Find("WeatherFilter")->GetComponent<SpriteRenderer>();
     player = root->GetComponent<ClipPlayer>();
   }
-  void TearDown() override {
-    Tween::KillAll();
-  }
   void Settle() { world.StepSeconds(2.0f); }  // past the change clip and the light fade
   // The season ambiences started since the last look.
   std::vector<std::string> Played() {
     std::vector<std::string> played;
-    for (const AudioCall& call : audio.recorder->Calls())
+    for (const AudioCall& call : recorder().Calls())
       if (call.kind == AudioCall::Kind::Post && call.name.starts_with("Play_Season_")) played.push_back(call.name);
-    audio.recorder->Clear();
+    recorder().Clear();
     return played;
   }
   // Whether rain watered the thirsty plot since the last look; it is thirsty again afterwards.
@@ -101,8 +85,6 @@ class BackgroundTest : public ::testing::Test {
     return watered;
   }
 
-  RecordingAudio audio;  // outlives the world, whose ambience unregisters its emitter
-  test::TestWorld world;
   SonavoAmbientController* ambience = nullptr;
   Data::FurnitureDataManager* furniture = nullptr;
   Furniture::SingleInteract::PlantPlotFurniture* plot = nullptr;

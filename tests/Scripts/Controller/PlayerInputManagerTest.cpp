@@ -23,9 +23,9 @@ namespace {
 
 constexpr float kStep = 1.0f / 16;  // exact in binary, so timer sums are too
 
-class PlayerInputManagerTest : public ::testing::Test {
+class PlayerInputManagerTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
-  PlayerInputManagerTest() : world(kStep) {
+  PlayerInputManagerTest() : TestWorld(kStep) {
     zeve::GameObject& go = world.Create("Input");
     go.SetActive(false);
     hub = &go.AddComponent<PlayerInputManager>();
@@ -73,7 +73,6 @@ class PlayerInputManagerTest : public ::testing::Test {
     world.Step();
   }
 
-  zeve::test::TestWorld world;
   zeve::InputTestFeeder feeder{zeve::InputTestFeeder::Clock::FrameLoop};
   PlayerInputManager* hub = nullptr;
   std::string events;

@@ -31,9 +31,9 @@ nlohmann::json ShippedPools(int spawnAmount) {
   return settings;
 }
 
-class EffectPoolTest : public ::testing::Test {
+class EffectPoolTest : public ::testing::Test, public test::TestWorld {
  protected:
-  EffectPoolTest() : world(0.1f) { Graphics::Init(GraphicsMode::None); }
+  EffectPoolTest() : TestWorld(0.1f) { Screen(); }
   EffectPoolingManager& Make(const nlohmann::json& settings) {
     SceneManager::Instantiate(ManagerWith(settings));
     return *EffectPoolingManager::Instance;
@@ -42,7 +42,6 @@ class EffectPoolTest : public ::testing::Test {
     EffectPool* pool = EffectPoolingManager::Instance->effectPooling.Find(key);
     return pool ? pool->effects.size() : 0;
   }
-  test::TestWorld world;
 };
 
 TEST_F(EffectPoolTest, FillsEveryPoolAsleepUnderItsKeyNode) {

@@ -20,7 +20,7 @@ namespace {
 
 using Tessarets::FurnitureData::AnimalDataSO;
 
-class AnimalStableTest : public ::testing::Test {
+class AnimalStableTest : public ::testing::Test, public FarmWorld {
  protected:
   // Only these ingredients may be fed: every other stock entry is locked.
   void OnlyFeedCandidates(const std::vector<std::pair<std::string, int>>& stock) {
@@ -41,7 +41,7 @@ class AnimalStableTest : public ::testing::Test {
     }
     return seen;
   }
-  FarmWorld w;
+  FarmWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(AnimalStableTest, TheFeedDrawPrefersFullStockThenAnyStockThenAnyCandidate) {

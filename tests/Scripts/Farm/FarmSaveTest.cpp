@@ -11,12 +11,12 @@
 #include "Scripts/Tessarets/Save/FurnitureSaveData.h"
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "support/LayoutSaver.h"
 #include "tests/Scripts/Farm/FarmWorld.h"
 
 namespace farmtest {
 namespace {
 
-using Tessarets::Layout::FurniturePresetSo;
 
 // What a farm piece is, seen from outside.
 struct FarmView {
@@ -34,16 +34,12 @@ void PrintTo(const FarmView& v, std::ostream* os) {
       << " grown " << v.grown << " product " << v.productIndex << " feed " << v.feed;
 }
 
-class FarmSaveTest : public ::testing::Test {
+class FarmSaveTest : public ::testing::Test, public FarmWorld {
  protected:
   FarmSaveTest() {
     w.DataFolder();
     saves = &w.world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
-    layout = &w.world.Create("Layout").AddComponent<Save::SaveFurnitureSystem>();
-    layout->allFurniturePresetSoList.emplace_back(zeve::AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSave"));
-    layout->initData = zeve::AssetDatabase::Find<FurniturePresetSo>("FurniturePresetTutorial");
-    layout->skipData = zeve::AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSkipTutorial");
-    layout->ChangeCurrentPreset(0);
+    layout = &zeve::test::AddLayoutSaver(w);
     w.world.Step();
   }
   std::vector<FarmView> Farm() const {
@@ -76,7 +72,7 @@ class FarmSaveTest : public ::testing::Test {
     w.world.Step();
   }
 
-  FarmWorld w;
+  FarmWorld& w = *this;  // the world this fixture is, by its old name
   Save::SaveSystem* saves = nullptr;
   Save::SaveFurnitureSystem* layout = nullptr;
 };

@@ -39,14 +39,14 @@ TEST(PlotPictureTable, EachMomentShowsItsFrontAndBackEntries) {
   }
 }
 
-class PlantPlotTest : public ::testing::Test {
+class PlantPlotTest : public ::testing::Test, public FarmWorld {
  protected:
   const zeve::Sprite* Entry(const PlantPlotFurniture& plot, int i) {
     const auto* plant = plot.PlantData();
     return i >= 0 && i < static_cast<int>(plant->furnitureSpriteList.size()) ? plant->furnitureSpriteList[static_cast<size_t>(i)] : nullptr;
   }
   const zeve::SpriteRenderer* Back(PlantPlotFurniture& plot) { return plot.backSprite.Get(plot); }
-  FarmWorld w;
+  FarmWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 // The pictures the plot really shows over two whole cycles, for a one-time plant without a back

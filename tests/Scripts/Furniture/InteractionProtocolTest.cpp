@@ -25,8 +25,9 @@ const char* kPassAssets = R"({"assets": [
     "zoneCanPlace": ["Diner"]}}
 ]})";
 
-class InteractionProtocolTest : public ::testing::Test {
+class InteractionProtocolTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
+  InteractionProtocolTest() : BuildingWorld(kPassAssets) {}
   // Each employee may work at both kinds: it carries cleared dishes (for the dish return) and
   // holds a fetch entry on the board (for the fridge), with empty hands.
   CharacterWorkBehavior& Employee(const std::string& name, int x, int y) {
@@ -55,8 +56,8 @@ class InteractionProtocolTest : public ::testing::Test {
     return cell ? cell->gridPosition : GridPosition{-1, -1};
   }
 
-  buildingtest::BuildingWorld w{kPassAssets};
-  WorkManager* board = &w.world.Create("Board").AddComponent<WorkManager>();
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
+  WorkManager* board = &Manager<WorkManager>();
 };
 
 // Slot states, read off the piece and the employees.

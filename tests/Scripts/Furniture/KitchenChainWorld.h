@@ -62,13 +62,18 @@ T* A(const std::string& name) {
   return zeve::AssetDatabase::Get<T>(name);
 }
 
-class KitchenChainWorld {
+// The ingredient and dish pictures exist before the assets naming them load.
+struct ChainPictures {
+  ChainPictures() {
+    for (const char* pic : {"EggPic", "MilkPic", "ButterPic", "ToastPic", "ScramblePic"}) buildingtest::Pic(pic);
+  }
+};
+
+class KitchenChainWorld : private ChainPictures, public buildingtest::BuildingWorld {
  public:
-  KitchenChainWorld() {
-    zeve::GameObject& managers = w.Create("KitchenManagers");
-    managers.AddComponent<SonavoPlaySound>();
-    achievements = &managers.AddComponent<AchievementManager>();
-    board = &managers.AddComponent<WorkManager>();
+  KitchenChainWorld() : BuildingWorld(kChainAssets, buildingtest::Sound::Recorded) {
+    achievements = &Manager<AchievementManager>();
+    board = &Manager<WorkManager>();
     board->isCanAddWorkToEmployee = true;
     w.Step();
   }
@@ -183,13 +188,8 @@ class KitchenChainWorld {
     EXPECT_EQ(atPasses, onBoard) << Lists();
   }
 
-  // The ingredient and dish pictures exist before the assets naming them load.
-  struct Pictures {
-    Pictures() {
-      for (const char* pic : {"EggPic", "MilkPic", "ButterPic", "ToastPic", "ScramblePic"}) buildingtest::Pic(pic);
-    }
-  } pictures;
-  buildingtest::BuildingWorld w{kChainAssets, buildingtest::Sound::Recorded};
+  // Tests reach the building café as `w`, as they did when it was a member.
+  buildingtest::BuildingWorld& w = *this;
   AchievementManager* achievements = nullptr;
   WorkManager* board = nullptr;
 };

@@ -35,10 +35,9 @@ const char* kWallKinds = R"({"assets": [
     "furnitureSpriteList": ["Furniture/Window/501_Window_Square_0.svg"]}}
 ]})";
 
-class PieceLooksTest : public ::testing::Test {
+class PieceLooksTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
-  PieceLooksTest() {
-    w.world.Create("Sound").AddComponent<SonavoPlaySound>();
+  PieceLooksTest() : BuildingWorld(kWallKinds, buildingtest::Sound::Recorded) {
     w.world.Step();
   }
   void Seconds(float s) {
@@ -49,7 +48,7 @@ class PieceLooksTest : public ::testing::Test {
     return *dynamic_cast<WallDecorationFurniture*>(w.Spawn("WallDecoration", kind, 3, 5));
   }
 
-  buildingtest::BuildingWorld w{kWallKinds, buildingtest::Sound::Recorded};
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(PieceLooksTest, AnAnimatedWallPiecePlaysItsColoursLibraryAndAPlainOneShowsItsPicture) {

@@ -52,17 +52,16 @@ const char* kMore = R"({"assets": [
   {"type": "CookingCounterSO", "name": "k31", "fields": {"furnitureSize": "X3Y1"}}
 ]})";
 
-class PlacedPiecesTest : public ::testing::Test {
+class PlacedPiecesTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
-  PlacedPiecesTest() {
-    w.world.Create("Sound").AddComponent<SonavoPlaySound>();
+  PlacedPiecesTest() : BuildingWorld(kMore, buildingtest::Sound::Recorded) {
     w.world.Step();
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(std::lround(s * 16)); ++i) w.world.Step();
   }
 
-  buildingtest::BuildingWorld w{kMore, buildingtest::Sound::Recorded};
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(PlacedPiecesTest, ARemovedPieceFadesAndRisesThenIsDestroyed) {

@@ -29,7 +29,7 @@ const char* kKinds = R"({"assets": [
   {"type": "CookingCounterSO", "name": "k11", "fields": {"furnitureSize": "X1Y1"}}
 ]})";
 
-class TemplateClickTest : public ::testing::Test {
+class TemplateClickTest : public ::testing::Test, public zeve::test::ClickWorld {
  protected:
   TemplateClickTest() {
     EXPECT_EQ(zeve::AssetDatabase::LoadDocuments({{"kinds", nlohmann::json::parse(kKinds)}}), 0);
@@ -71,7 +71,7 @@ class TemplateClickTest : public ::testing::Test {
     return seen;
   }
 
-  zeve::test::ClickWorld w;
+  zeve::test::ClickWorld& w = *this;  // the world this fixture is, by its old name
   Furniture::BaseClass::FurnitureBase* current_ = nullptr;  // the piece being pressed
 };
 

@@ -30,16 +30,14 @@ namespace {
 using Furniture::SingleInteract::CustomerEatTimer;
 using Furniture::SingleInteract::TableFurniture;
 
-class WorldPropsTest : public ::testing::Test {
+class WorldPropsTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
-  WorldPropsTest() {
-    zeve::GameObject& managers = w.world.Create("PropManagers");
-    managers.AddComponent<SonavoPlaySound>();
-    popups = &managers.AddComponent<FurniturePopupManager>();
+  WorldPropsTest() : BuildingWorld(nullptr, buildingtest::Sound::Recorded) {
+    popups = &Manager<FurniturePopupManager>();
     zeve::GameObject& dishPopup = w.world.Create("DishPopup");
     dishPopup.AddComponent<PopupMenu>().panel = &w.world.Create("Panel", &dishPopup);
-    achievements = &managers.AddComponent<AchievementManager>();
-    board = &managers.AddComponent<WorkManager>();
+    achievements = &Manager<AchievementManager>();
+    board = &Manager<WorkManager>();
     achievements->updateAchievement.Add([this](AchievementManager::AchievementType type, AchievementManager::AchievementObject) {
       if (type == AchievementManager::AchievementType::Click) ++clicks;
     });
@@ -67,7 +65,7 @@ class WorldPropsTest : public ::testing::Test {
     return timer;
   }
 
-  buildingtest::BuildingWorld w{nullptr, buildingtest::Sound::Recorded};
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
   FurniturePopupManager* popups = nullptr;
   AchievementManager* achievements = nullptr;
   TableFurniture* table = nullptr;

@@ -9,16 +9,14 @@
 namespace zeve {
 namespace {
 
-class LightManagerTest : public ::testing::Test {
+class LightManagerTest : public ::testing::Test, public test::TestWorld {
  protected:
-  LightManagerTest() : world(0.25f) {
+  LightManagerTest() : TestWorld(0.25f) {
     overlay = &world.Create("Overlay").AddComponent<SpriteRenderer>();
     light = &world.Create("Light").AddComponent<LightManager>();
     light->weatherSpriteRenderer = overlay;
     light->weatherColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}};
   }
-  ~LightManagerTest() override { Tween::KillAll(); }
-  test::TestWorld world;
   SpriteRenderer* overlay;
   LightManager* light;
 };

@@ -16,10 +16,10 @@
 namespace zeve {
 namespace {
 
-class LocationMoveTest : public ::testing::Test {
+class LocationMoveTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
-    Graphics::Init(GraphicsMode::None);
+    Screen();
     AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location"));
     for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
     transition = &world.Create("Transition").AddComponent<TransitionUI>();
@@ -34,11 +34,7 @@ class LocationMoveTest : public ::testing::Test {
     ASSERT_TRUE(hillside && seaside);
     BackgroundManager::Instance->SetLocationMoreLand(hillside);
   }
-  void TearDown() override {
-    Tween::KillAll();
-  }
 
-  test::TestWorld world;
   TransitionUI* transition = nullptr;
   LocationManager* locations = nullptr;
   SpriteRenderer *land = nullptr, *front = nullptr;

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DynamicCursorChangeTest : public ::testing::Test {
+class DynamicCursorChangeTest : public ::testing::Test, public zeve::test::ClickWorld {
  protected:
   DynamicCursorChangeTest() {
     zeve::GameObject& go = w.world.Create("Cursor");
@@ -30,7 +30,7 @@ class DynamicCursorChangeTest : public ::testing::Test {
     return zeve::Cursor::picture();
   }
 
-  zeve::test::ClickWorld w;
+  zeve::test::ClickWorld& w = *this;  // the world this fixture is, by its old name
   DynamicCursorChange* cursor = nullptr;
   Tessarets::Mouse::MouseSelectorSO hand{"Cursors/Hand.svg"};
   Tessarets::Mouse::MouseSelectorSO water{"Cursors/Water.svg"};

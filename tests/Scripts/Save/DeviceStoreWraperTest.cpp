@@ -8,14 +8,14 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Prefs/Prefs.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using zeve::Prefs;
 
-class DeviceStoreWraperTest : public ::testing::Test {
+class DeviceStoreWraperTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
-  void SetUp() override { Prefs::SetFile(dir / "prefs.json"); }
-  zeve::test::TempDir dir;
+  void SetUp() override { DataFolder(); }
+  const zeve::test::TempDir& dir = folder();
 };
 
 TEST_F(DeviceStoreWraperTest, ValuesSurviveARestart) {

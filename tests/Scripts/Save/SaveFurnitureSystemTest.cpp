@@ -18,7 +18,7 @@
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "support/CafePath.h"
-#include "support/TempDir.h"
+#include "support/LayoutSaver.h"
 #include "support/ShippedZones.h"
 #include "support/TestWorld.h"
 
@@ -40,23 +40,17 @@ void PrintTo(const PieceView& p, std::ostream* os) {
   *os << p.kind << " at " << p.cell.ToString() << (p.mirrored ? " mirrored" : "") << " colour " << p.colour;
 }
 
-class SaveFurnitureSystemTest : public ::testing::Test {
+class SaveFurnitureSystemTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
-    zeve::Paths::SetSaveDir(dir.path());
-    ASSERT_EQ(AssetDatabase::LoadAll(), 0);
+    Screen().DataFolder().ShippedCatalogue();
     saves = &world.Create("SaveSystem").AddComponent<Save::SaveSystem>();
     zones = &zeve::test::AddShippedZones(world);
     grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
     grid->zoneSystem = zones;
     registry = &world.Create("Registry").AddComponent<Data::FurnitureDataManager>();
     registry->furnitureManageSo = AssetDatabase::Find<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
-    layout = &world.Create("Layout").AddComponent<Save::SaveFurnitureSystem>();
-    layout->allFurniturePresetSoList.emplace_back(AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSave"));
-    layout->initData = AssetDatabase::Find<FurniturePresetSo>("FurniturePresetTutorial");
-    layout->skipData = AssetDatabase::Find<FurniturePresetSo>("FurniturePresetSkipTutorial");
-    layout->ChangeCurrentPreset(0);
+    layout = &zeve::test::AddLayoutSaver(world);
     world.Step();
   }
   std::vector<PieceView> Pieces() const {
@@ -76,8 +70,6 @@ class SaveFurnitureSystemTest : public ::testing::Test {
     return cell;
   }
 
-  zeve::test::TempDir dir;
-  zeve::test::TestWorld world;
   zeve::test::CafePath path{world.Create("Path")};
   Save::SaveSystem* saves = nullptr;
   Zone::Data::ZoneSystem* zones = nullptr;

@@ -22,8 +22,7 @@ T* A(const std::string& name) {
 class SetNewGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
-    ASSERT_EQ(AssetDatabase::LoadAll(), 0);
+    world.Screen().ShippedCatalogue();
     reset = A<SetNewGame>("SetNewGame");
     ASSERT_NE(reset, nullptr);
     // A played game: everything the reset has to put back.
@@ -34,8 +33,8 @@ class SetNewGameTest : public ::testing::Test {
     for (IngredientData* i : AssetDatabase::All<IngredientData>()) i->isUnlock = i->isNew = true;
   }
 
+  zeve::test::TestWorld world;  // a member: this file's A, which expects the asset, stays in reach
   SetNewGame* reset = nullptr;
-  zeve::test::TestWorld world;
 };
 
 TEST_F(SetNewGameTest, ListedAndUnlistedItemsOfEveryCatalogueGetTheirFlags) {

@@ -60,27 +60,26 @@ nlohmann::json Style(const std::string& name, TileType type, int id, int tiles, 
           {"fields", {{"tileID", id}, {"tileType", type}, {"stylePoint", points}, {"tileSpriteList", {variant}}}}};
 }
 
-class TileMapTest : public ::testing::Test {
+class TileMapTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    Screen();
     for (const char* s : {"Floor3", "Floor3b", "Wall2", "Fence1"})
       for (int i = 0; i < 3; ++i) Pic(std::string(s) + "_" + std::to_string(i));
     for (const char* s : {"dry", "wet", "stall"}) Pic(s);
-    ASSERT_EQ(AssetDatabase::LoadJson(
-                  {{"assets",
-                    {Style("Floor3", TileType::Floor, 1, 3, 2), Style("Floor3b", TileType::Floor, 2, 3, 5),
-                     Style("Wall2", TileType::Wall, 1, 2, 1), Style("Fence1", TileType::Fence, 1, 1),
-                     {{"type", "LevelManageSO"},
-                      {"name", "Levels"},
-                      {"fields",
-                       {{"floorListSO", {"Floor3", "Floor3b"}}, {"wallListSO", {"Wall2"}}, {"fenceListSO", {"Fence1"}}}}},
-                     {{"type", "FarmCustomAutoTile"},
-                      {"name", "Dry"},
-                      {"fields", {{"defaultSprite", "dry"}, {"friendTiles", {"Wet"}}}}},
-                     {{"type", "FarmCustomAutoTile"}, {"name", "Wet"}, {"fields", {{"defaultSprite", "wet"}}}},
-                     {{"type", "FarmCustomAutoTile"}, {"name", "Stall"}, {"fields", {{"defaultSprite", "stall"}}}}}}}),
-              0);
+    Catalogue("tiles",
+              {{"assets",
+                {Style("Floor3", TileType::Floor, 1, 3, 2), Style("Floor3b", TileType::Floor, 2, 3, 5),
+                 Style("Wall2", TileType::Wall, 1, 2, 1), Style("Fence1", TileType::Fence, 1, 1),
+                 {{"type", "LevelManageSO"},
+                  {"name", "Levels"},
+                  {"fields",
+                   {{"floorListSO", {"Floor3", "Floor3b"}}, {"wallListSO", {"Wall2"}}, {"fenceListSO", {"Fence1"}}}}},
+                 {{"type", "FarmCustomAutoTile"},
+                  {"name", "Dry"},
+                  {"fields", {{"defaultSprite", "dry"}, {"friendTiles", {"Wet"}}}}},
+                 {{"type", "FarmCustomAutoTile"}, {"name", "Wet"}, {"fields", {{"defaultSprite", "wet"}}}},
+                 {{"type", "FarmCustomAutoTile"}, {"name", "Stall"}, {"fields", {{"defaultSprite", "stall"}}}}}}});
     zeve::GameObject& root = world.Create("Cafe");
     zones = &world.Create("ZoneSystem", &root).AddComponent<Zone::Data::ZoneSystem>();
     int id = 0;
@@ -128,7 +127,6 @@ class TileMapTest : public ::testing::Test {
   const Sprite* Wall(int x, int y) { return Shown(tiles->tileMapWall, *tiles, x, y); }
   const Sprite* FarmWall(int x, int y) { return Shown(tiles->tileFarmWall, *tiles, x, y); }
 
-  zeve::test::TestWorld world;
   Zone::Data::ZoneSystem* zones = nullptr;
   TileMapData::TileMapManager* tiles = nullptr;
   CameraController* camera = nullptr;

@@ -42,7 +42,7 @@ class RelayTest : public ::testing::Test {
   }
 
   zeve::LogCapture startLog;  // from before the relay's Start
-  ChatWorld chat;
+  ChatWorld chat;  // a member: the chat world's Line would hide this file's
   StreamlabChatReader* relay = nullptr;
   std::vector<StreamStatus> statuses;
   std::string port;

@@ -15,7 +15,7 @@
 namespace chattest {
 namespace {
 
-class ChannelChatTest : public ::testing::Test {
+class ChannelChatTest : public ::testing::Test, public ChatWorld {
  protected:
   void SetUp() override {
     client = &chat.command->gameObject().AddComponent<TwitchClientForVantor>();
@@ -40,7 +40,7 @@ class ChannelChatTest : public ::testing::Test {
     return StepUntil(chat.world, [&] { return statuses.size() >= count; }, seconds);
   }
 
-  ChatWorld chat;
+  ChatWorld& chat = *this;  // the world this fixture is, by its old name
   TwitchClientForVantor* client = nullptr;
   std::vector<StreamStatus> statuses;
 };

@@ -22,7 +22,7 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/UI/Phone/UIPhone.h"
-#include "support/CafePath.h"
+#include "support/CafeFloor.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -34,47 +34,29 @@ using Grid::GridPosition;
 using Zone::ShopZone;
 using zeve::AssetDatabase;
 
-class FurnitureDataManagerTest : public ::testing::Test {
+class FurnitureDataManagerTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
-  void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
-    ASSERT_EQ(AssetDatabase::LoadJson({{"assets",
-                                        {{{"type", "TileBaseSO"}, {"name", "Floor"}, {"fields", {{"tileID", 1}, {"tileType", "Floor"}}}},
-                                         {{"type", "TileBaseSO"}, {"name", "Wall"}, {"fields", {{"tileID", 1}, {"tileType", "Wall"}}}},
-                                         {{"type", "TableSO"}, {"name", "101_Table"}, {"fields", nlohmann::json::object()}},
-                                         {{"type", "ChairSO"}, {"name", "111_Chair"}, {"fields", nlohmann::json::object()}},
-                                         {{"type", "DoorSO"}, {"name", "121_Door"}, {"fields", {{"blocksPath", false}}}},
-                                         {{"type", "PlantDataSO"}, {"name", "701_Carrot"}, {"fields", nlohmann::json::object()}},
-                                         {{"type", "AnimalDataSO"}, {"name", "751_Hen"}, {"fields", nlohmann::json::object()}},
-                                         {{"type", "CookingStationDataSO"}, {"name", "Stove"}, {"fields", {{"priceList", {10, 20}}}}}}}}),
-              0);
-    zones = &world.Create("ZoneSystem").AddComponent<Zone::Data::ZoneSystem>();
-    int id = 0;
-    for (auto [kind, width] : {std::pair{ShopZone::Diner, 12}, {ShopZone::Kitchen, 4}, {ShopZone::Farm, 4}}) {
-      auto preset = std::make_shared<Zone::Data::ZonePresetData>();
-      preset->zoneID = {id++, kind};
-      preset->gridSizeX = width;
-      preset->floorSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Floor");
-      preset->wallSO = AssetDatabase::Find<Tessarets::LevelData::TileBaseSO>("Wall");
-      zones->zoneDataArray.push_back(preset);
-    }
-    grid = &world.Create("Grid").AddComponent<Grid::GridSystem>();
-    grid->zoneSystem = zones;
-    grid->CreateGrid();
-    registry = &world.Create("Registry").AddComponent<FurnitureDataManager>();
-    world.Step();
+  // The registry's kinds, then the floor on them.
+  std::unique_ptr<zeve::test::CafeFloor> Cafe() {
+    Screen().Catalogue("registry", {{"assets",
+                                     {{{"type", "TileBaseSO"}, {"name", "Floor"}, {"fields", {{"tileID", 1}, {"tileType", "Floor"}}}},
+                                      {{"type", "TileBaseSO"}, {"name", "Wall"}, {"fields", {{"tileID", 1}, {"tileType", "Wall"}}}},
+                                      {{"type", "TableSO"}, {"name", "101_Table"}, {"fields", nlohmann::json::object()}},
+                                      {{"type", "ChairSO"}, {"name", "111_Chair"}, {"fields", nlohmann::json::object()}},
+                                      {{"type", "DoorSO"}, {"name", "121_Door"}, {"fields", {{"blocksPath", false}}}},
+                                      {{"type", "PlantDataSO"}, {"name", "701_Carrot"}, {"fields", nlohmann::json::object()}},
+                                      {{"type", "AnimalDataSO"}, {"name", "751_Hen"}, {"fields", nlohmann::json::object()}},
+                                      {{"type", "CookingStationDataSO"}, {"name", "Stove"}, {"fields", {{"priceList", {10, 20}}}}}}}});
+    return std::make_unique<zeve::test::CafeFloor>(
+        *this, std::vector<zeve::test::ZoneSpec>{
+                   {ShopZone::Diner, 12, "Floor", "Wall"}, {ShopZone::Kitchen, 4, "Floor", "Wall"}, {ShopZone::Farm, 4, "Floor", "Wall"}});
   }
+  void SetUp() override { Step(); }
 
   template <class Piece>
   Piece& Put(const char* kind, GridPosition at, Tessarets::FurnitureData::FurnitureSize size =
                                                      Tessarets::FurnitureData::FurnitureSize::X1Y1) {
-    Piece& piece = world.Create(kind).AddComponent<Piece>();
-    piece.furnitureSize = size;
-    piece.ChangeFurnitureBaseSo(AssetDatabase::Find<Tessarets::FurnitureData::FurnitureBaseSO>(kind));
-    piece.transform().SetPosition(Grid::GridSystem::GetWorldPosition(at));
-    EXPECT_TRUE(piece.SetupGrid(false));
-    registry->AddData(&piece);
-    return piece;
+    return cafe->Put<Piece>(kind, at, size);
   }
   // A piece of kind T on no cell, not registered.
   template <class T>
@@ -82,24 +64,15 @@ class FurnitureDataManagerTest : public ::testing::Test {
     return world.Create("Piece").AddComponent<T>();
   }
   // A two-column table at `at` with a chair on each side that `chairs` asks for (0, 1 or 2).
-  TableFurniture& Table(GridPosition at, int chairs = 2) {
-    TableFurniture& t = Put<TableFurniture>("101_Table", at, Tessarets::FurnitureData::FurnitureSize::X2Y1);
-    if (chairs >= 1) Put<ChairFurniture>("111_Chair", {at.x + 1, at.y});
-    if (chairs >= 2) Put<ChairFurniture>("111_Chair", {at.x - 2, at.y});
-    return t;
-  }
+  TableFurniture& Table(GridPosition at, int chairs = 2) { return cafe->Table(at, chairs); }
   // Path graph and chairs, then the host pass, as a layout load ends.
-  void Settle() {
-    path.Rescan();
-    for (auto& t : registry->allTableList) t->SetupChair();
-    registry->SetupTableHost();
-  }
+  void Settle() { cafe->Settle(); }
 
-  zeve::test::TestWorld world;
-  zeve::test::CafePath path{world.Create("Path")};
-  Zone::Data::ZoneSystem* zones = nullptr;
-  Grid::GridSystem* grid = nullptr;
-  FurnitureDataManager* registry = nullptr;
+  std::unique_ptr<zeve::test::CafeFloor> cafe = Cafe();
+  zeve::test::CafePath& path = *cafe->path;
+  Zone::Data::ZoneSystem* zones = cafe->zones;
+  Grid::GridSystem* grid = cafe->grid;
+  FurnitureDataManager* registry = cafe->registry;
 };
 
 TEST_F(FurnitureDataManagerTest, TablesJoinOnlyWhenStackedInOneColumn) {

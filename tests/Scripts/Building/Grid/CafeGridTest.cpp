@@ -52,24 +52,23 @@ nlohmann::json Style(const char* name, TileType type, int id, int points, int ti
             {"tileSpriteList", {{{"tileTop", row}, {"tileMidTop", row}, {"tileMidBottom", row}, {"tileBottom", row}}}}}}};
 }
 
-class CafeGridTest : public ::testing::Test {
+class CafeGridTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    Screen();
     zeve::Sprite::FromSvgText("tile", R"(<svg width="48" height="34"></svg>)");
-    ASSERT_EQ(AssetDatabase::LoadJson({{"assets",
-                                        {Style("FloorPlain", TileType::Floor, 1, 0, 4), Style("FloorWood", TileType::Floor, 2, 1),
-                                         Style("WallPlain", TileType::Wall, 1, 0, 2), Style("WallBrick", TileType::Wall, 2, 4),
-                                         Style("FenceLow", TileType::Fence, 1, 7, 1),
-                                         {{"type", "LevelManageSO"},
-                                          {"name", "Levels"},
-                                          {"fields",
-                                           {{"floorListSO", {"FloorPlain", "FloorWood"}},
-                                            {"wallListSO", {"WallPlain", "WallBrick"}},
-                                            {"fenceListSO", {"FenceLow"}}}}},
-                                         {{"type", "TestKindSO"}, {"name", "001_Chair"}, {"fields", {{"stylePoint", 3}}}},
-                                         {{"type", "TestKindSO"}, {"name", "002_Plant"}, {"fields", {{"stylePoint", 2}, {"blocksPath", false}}}}}}}),
-              0);
+    Catalogue("grid", {{"assets",
+                        {Style("FloorPlain", TileType::Floor, 1, 0, 4), Style("FloorWood", TileType::Floor, 2, 1),
+                         Style("WallPlain", TileType::Wall, 1, 0, 2), Style("WallBrick", TileType::Wall, 2, 4),
+                         Style("FenceLow", TileType::Fence, 1, 7, 1),
+                         {{"type", "LevelManageSO"},
+                          {"name", "Levels"},
+                          {"fields",
+                           {{"floorListSO", {"FloorPlain", "FloorWood"}},
+                            {"wallListSO", {"WallPlain", "WallBrick"}},
+                            {"fenceListSO", {"FenceLow"}}}}},
+                         {{"type", "TestKindSO"}, {"name", "001_Chair"}, {"fields", {{"stylePoint", 3}}}},
+                         {{"type", "TestKindSO"}, {"name", "002_Plant"}, {"fields", {{"stylePoint", 2}, {"blocksPath", false}}}}}}});
     zeve::GameObject& root = world.Create("Cafe");
     zones = &world.Create("ZoneSystem", &root).AddComponent<Zone::Data::ZoneSystem>();
     int id = 0;
@@ -121,7 +120,6 @@ class CafeGridTest : public ::testing::Test {
   zeve::SpriteRenderer* SquareRenderer(int x, int y) { return Cell(x, y)->cell->renderer(); }
   bool CanGo(GridPosition a, GridPosition b) { return grid->CheckIsCanGo(Cell(a.x, a.y), Cell(b.x, b.y)); }
 
-  zeve::test::TestWorld world;
   zeve::test::CafePath path{world.Create("Path")};
   Zone::Data::ZoneSystem* zones = nullptr;
   TileMapData::TileMapManager* tiles = nullptr;

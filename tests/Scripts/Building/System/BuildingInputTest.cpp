@@ -26,7 +26,7 @@ class RecordingTool : public System::BuildingModule::BuildingModuleBase {
   }
 };
 
-class BuildingInputTest : public ::testing::Test {
+class BuildingInputTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   void SetUp() override {
     tool = &w.AddTool<RecordingTool>(w.building->gameObject());
@@ -46,7 +46,7 @@ class BuildingInputTest : public ::testing::Test {
     return tool->log;
   }
 
-  buildingtest::BuildingWorld w;
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
   RecordingTool* tool = nullptr;
 };
 

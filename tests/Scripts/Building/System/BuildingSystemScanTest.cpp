@@ -11,7 +11,7 @@ using Grid::GridCellData;
 using Grid::GridSystem;
 
 // Four free columns of floor and wall; the path graph as the game sets it up.
-class BuildingSystemScanTest : public ::testing::Test {
+class BuildingSystemScanTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     grid = &world.Create("Grid").AddComponent<GridSystem>();
@@ -32,7 +32,6 @@ class BuildingSystemScanTest : public ::testing::Test {
     return l.GraphPointToWorld({static_cast<float>(l.width), 0, 0}).x;
   }
 
-  zeve::test::TestWorld world;
   zeve::test::CafePath path{world.Create("Path")};
   GridSystem* grid = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Sprite.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/ChairModule.h"
@@ -140,7 +141,8 @@ inline nlohmann::json BuildingAssets() {
   return assets;
 }
 
-// Whether the world's sounds land on the recording back end (asked before anything can play).
+// Whether the world's sounds land on the recording back end (asked before anything can play),
+// with the game's sound player on the managers once the café has started.
 enum class Sound { None, Recorded };
 
 class BuildingWorld : public zeve::test::TestWorld {
@@ -213,6 +215,7 @@ class BuildingWorld : public zeve::test::TestWorld {
     Step();  // Start: the building system takes its clicks
     building->UpdateNavixPath();
     building->isOpen = true;
+    if (sound == Sound::Recorded) soundPlayer = &Manager<SonavoPlaySound>();
   }
 
   template <class T>
@@ -304,6 +307,7 @@ class BuildingWorld : public zeve::test::TestWorld {
   System::BuildingModule::KitchenMoveModule* kitchenMove = nullptr;
   System::BuildingModule::FarmMoveModule* farmMove = nullptr;
   BuildingSystem* building = nullptr;
+  SonavoPlaySound* soundPlayer = nullptr;
 };
 
 }  // namespace buildingtest

@@ -9,7 +9,7 @@
 namespace {
 using Furniture::BaseClass::FurnitureType;
 
-class CheckCanCloseTest : public ::testing::Test {
+class CheckCanCloseTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   // Chairs in every floor row of column 4 cut the diner in two.
   void Wall() {
@@ -21,7 +21,7 @@ class CheckCanCloseTest : public ::testing::Test {
   }
   zeve::Color FrameColour(Furniture::BaseClass::FurnitureBase* piece) { return piece->selectSpriteRenderer.Get(*piece)->color; }
 
-  buildingtest::BuildingWorld w;
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
   zeve::LogCapture log;
 };
 

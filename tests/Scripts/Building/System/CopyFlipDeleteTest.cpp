@@ -49,9 +49,9 @@ const char* kMoreAssets = R"({"assets": [
 ]})";
 
 
-class CopyFlipDeleteTest : public ::testing::Test {
+class CopyFlipDeleteTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
-  CopyFlipDeleteTest() {
+  CopyFlipDeleteTest() : BuildingWorld(kMoreAssets, buildingtest::Sound::Recorded) {
     zeve::GameObject& phoneObject = w.phone->gameObject();
     uiBuilding = &phoneObject.scene()->CreateGameObject("UIBuilding", &phoneObject).AddComponent<UI::UIBuilding>();
     uiStation = &phoneObject.scene()->CreateGameObject("UIStation", &phoneObject).AddComponent<UI::UIStation>();
@@ -61,7 +61,7 @@ class CopyFlipDeleteTest : public ::testing::Test {
     w.phone->uiStationPath = "UIStation";
     w.phone->uiBuildingFarmPath = "UIBuildingFarm";
     w.phone->tutorialUIPath = "Tutorial";
-    sound = &w.world.Create("Sound").AddComponent<SonavoPlaySound>();
+    sound = soundPlayer;
     w.world.Step();
   }
 
@@ -79,7 +79,7 @@ class CopyFlipDeleteTest : public ::testing::Test {
   }
   FurnitureBase* Carpet(int x, int y) { return w.Spawn("Carpet", "201_Carpet_Test", x, y); }
 
-  buildingtest::BuildingWorld w{kMoreAssets, buildingtest::Sound::Recorded};
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
   zeve::LogCapture log;
   UI::UIBuilding* uiBuilding = nullptr;
   UI::UIStation* uiStation = nullptr;

@@ -10,7 +10,7 @@ using Grid::GridType;
 constexpr zeve::Color kGreen{0.145f, 1.f, 0.639f, 1.f};
 constexpr zeve::Color kRed{1.f, 0.076f, 0.145f, 1.f};
 
-class PlacementRuleTest : public ::testing::Test {
+class PlacementRuleTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   Furniture::BaseClass::FurnitureBase* Preview() { return w.building->previewFurniture.get(); }
   // The verdict at a cell for the current tool's preview standing there as `type`.
@@ -26,7 +26,7 @@ class PlacementRuleTest : public ::testing::Test {
     return green;
   }
 
-  buildingtest::BuildingWorld w;
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(PlacementRuleTest, RowsByGridTypeWithTheKitchenVariants) {

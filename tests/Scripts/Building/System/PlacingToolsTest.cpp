@@ -13,7 +13,7 @@ namespace {
 using Furniture::NotInteract::ChairFurniture;
 using Furniture::SingleInteract::TableFurniture;
 
-class PlacingToolsTest : public ::testing::Test {
+class PlacingToolsTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   template <class T>
   std::vector<T*> All() {
@@ -23,7 +23,7 @@ class PlacingToolsTest : public ::testing::Test {
     return out;
   }
 
-  buildingtest::BuildingWorld w;
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
   zeve::LogCapture log;
 };
 

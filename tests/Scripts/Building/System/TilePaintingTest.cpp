@@ -80,9 +80,9 @@ struct TileWorld : buildingtest::BuildingWorld {
   zeve::test::QuestTrail trail;
 };
 
-class TilePaintingTest : public ::testing::Test {
+class TilePaintingTest : public ::testing::Test, public TileWorld {
  protected:
-  TileWorld w;
+  TileWorld& w = *this;  // the world this fixture is, by its old name
   zeve::LogCapture log;
 };
 

@@ -15,9 +15,9 @@ using employeetest::Record;
 
 namespace {
 
-class EmployeeManagerTest : public ::testing::Test {
+class EmployeeManagerTest : public ::testing::Test, public EmployeeWorld {
  protected:
-  EmployeeWorld e;
+  EmployeeWorld& e = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(EmployeeManagerTest, APreparationLetsInTheTeamAndPartTimersWithTasksOneEveryOneToThreeSeconds) {

@@ -19,12 +19,12 @@ using zeve::Graphs::Status;
 
 namespace {
 
-class EmployeeWorkTest : public ::testing::Test {
+class EmployeeWorkTest : public ::testing::Test, public EmployeeWorld {
  protected:
   float BodyY(CharacterWorkBehavior& a) {
     return a.characterAnimation->characterSpriteRenderer.Get(*a.characterAnimation)->transform().localPosition.y;
   }
-  EmployeeWorld e;
+  EmployeeWorld& e = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(EmployeeWorkTest, EachHandOverLeavesTheHandsAsItShouldAndBounces) {

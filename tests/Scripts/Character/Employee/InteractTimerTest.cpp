@@ -10,9 +10,9 @@ using employeetest::Record;
 
 namespace {
 
-class InteractTimerTest : public ::testing::Test {
+class InteractTimerTest : public ::testing::Test, public EmployeeWorld {
  protected:
-  EmployeeWorld e;
+  EmployeeWorld& e = *this;  // the world this fixture is, by its old name
 };
 
 // The frame the work ends on, the fill after the first frame and whether the dial was ever shown,

@@ -6,24 +6,24 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
+#include "support/TestWorld.h"
 
 using namespace Tessarets::FurnitureData;
 using Furniture::SingleInteract::AnimalType;
 
 namespace {
 
-class FarmKindsTest : public ::testing::Test {
+class FarmKindsTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [
+    Catalogue("farm", R"({"assets": [
       {"type": "IngredientData", "name": "Wheat", "fields": {}},
       {"type": "ProcessedIngredientData", "name": "Flour", "fields": {}},
       {"type": "PlantDataSO", "name": "WheatPlant", "fields": {"price": 40}},
       {"type": "AnimalDataSO", "name": "Hen", "fields": {"price": 150, "productRewardList": [
         {"rate": 1}, {"rate": 1}, {"rate": 2}]}},
       {"type": "AnimalDataSO", "name": "Cow", "fields": {}}
-    ]})")),
-              0);
+    ]})");
   }
   AnimalDataSO& Animal(const char* name) { return *zeve::AssetDatabase::Find<AnimalDataSO>(name); }
   PlantDataSO& Plant() { return *zeve::AssetDatabase::Find<PlantDataSO>("WheatPlant"); }

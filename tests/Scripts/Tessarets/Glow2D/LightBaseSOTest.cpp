@@ -13,14 +13,13 @@ namespace zeve {
 namespace {
 using namespace Tessarets::Glow2D;
 
-class LightSettingTest : public ::testing::Test {
+class LightSettingTest : public ::testing::Test, public test::TestWorld {
  protected:
   Light2D& NewLight() {
     auto& l = world.Create("Light").AddComponent<Light2D>();
     l.SetEnabled(false);
     return l;
   }
-  test::TestWorld world;
 };
 
 TEST_F(LightSettingTest, AssetsReadFromDataAndApplyTheirKind) {

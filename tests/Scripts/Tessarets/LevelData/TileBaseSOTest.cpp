@@ -6,28 +6,28 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Graphics.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "support/TestWorld.h"
 
 namespace {
 using Tessarets::LevelData::TileBaseSO;
 using Tessarets::LevelData::TilePosition;
 using Tessarets::LevelData::TileType;
 
-class TileBaseSOTest : public ::testing::Test {
+class TileBaseSOTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    zeve::Graphics::Init(zeve::GraphicsMode::None);
+    Screen();
     for (const char* s : {"a0", "a1", "a2", "b0", "b1", "b2", "top"})
       sprites[s] = zeve::Sprite::FromSvgText(std::string("tile-") + s, R"(<svg width="48" height="34"></svg>)");
     nlohmann::json variant = {{"tileBottom", {"tile-a0", "tile-a1", "tile-a2"}}, {"tileTop", {"tile-top"}}};
     nlohmann::json other = {{"tileBottom", {"tile-b0", "tile-b1", "tile-b2"}}, {"tileTop", {"tile-top"}}};
-    ASSERT_EQ(zeve::AssetDatabase::LoadJson({{"assets",
-                                              {{{"type", "TileBaseSO"},
-                                                {"name", "Planks"},
-                                                {"fields", {{"tileType", "Floor"}, {"tileSpriteList", {variant, other}}}}},
-                                               {{"type", "TileBaseSO"},
-                                                {"name", "Picket"},
-                                                {"fields", {{"tileType", "Fence"}, {"tileSpriteList", {variant}}}}}}}}),
-              0);
+    Catalogue("tiles", {{"assets",
+                         {{{"type", "TileBaseSO"},
+                           {"name", "Planks"},
+                           {"fields", {{"tileType", "Floor"}, {"tileSpriteList", {variant, other}}}}},
+                          {{"type", "TileBaseSO"},
+                           {"name", "Picket"},
+                           {"fields", {{"tileType", "Fence"}, {"tileSpriteList", {variant}}}}}}}});
     planks = zeve::AssetDatabase::Find<TileBaseSO>("Planks");
     picket = zeve::AssetDatabase::Find<TileBaseSO>("Picket");
   }

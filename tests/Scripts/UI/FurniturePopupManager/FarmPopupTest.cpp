@@ -12,7 +12,7 @@ namespace {
 using namespace farmtest;
 using Piece = Furniture::BaseClass::FarmInteractFurniture;
 
-class FarmPopupTest : public ::testing::Test {
+class FarmPopupTest : public ::testing::Test, public FarmWorld {
  public:
   FarmPopupTest() { state = &w.world.Create("GameState").AddComponent<Controller::GameState>(); }
 
@@ -25,7 +25,7 @@ class FarmPopupTest : public ::testing::Test {
     return read(popups.farm.statusText) + " | " + read(popups.farm.durationText);
   }
 
-  FarmWorld w;
+  FarmWorld& w = *this;  // the world this fixture is, by its old name
   popuptest::ScenePopups popups;
   Controller::GameState* state = nullptr;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A small title screen over a save world: the main page, three slot cards, the new-game page
+// A small title screen on a save world: the main page, three slot cards, the new-game page
 // with its name field and skip toggle, the confirm window, a transition and the managers the
 // title reaches (world clicks, the café's name, the location, the interface scale).
 #include <nlohmann/json.hpp>
@@ -23,8 +23,9 @@
 
 namespace titletest {
 
-struct TitleWorld {
-  savetest::SaveWorld w;
+struct TitleWorld : savetest::SaveWorld {
+  // The save world's own helpers, reached as `w` as when it was a member.
+  savetest::SaveWorld& w = *this;
   MainMenuUI* menu = nullptr;
   SaveSlot* slots[3] = {};
   NewGamePageInMainMenu* page = nullptr;

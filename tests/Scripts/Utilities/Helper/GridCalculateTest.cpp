@@ -14,7 +14,7 @@ using Utilities::Helper::GridCalculate;
 namespace {
 
 // Three columns of eight rows, all floor cells free: a path is as long as the cell distance.
-class GridCalculateTest : public ::testing::Test {
+class GridCalculateTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     grid = &world.Create("Grid").AddComponent<GridSystem>();
@@ -31,7 +31,6 @@ class GridCalculateTest : public ::testing::Test {
   GridCellData* Cell(int x, int y) { return &grid->gridCellDataDictionary.at({x, y}); }
   static zeve::Vector3 World(int x, int y) { return {-x * 0.48f, y * 0.34f, 0}; }
 
-  zeve::test::TestWorld world;
   GridSystem* grid = nullptr;
   zeve::test::CafePath path{world.Create("Path")};
 };
