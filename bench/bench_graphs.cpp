@@ -17,6 +17,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Scripts/Character/Customer/CustomerBehavior.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 
 namespace {
 using nlohmann::json;
@@ -79,7 +80,9 @@ struct Crowd {
     std::vector<zeve::Graphs::GraphError> bindErrors;
     nodes = zeve::Graphs::GraphRunner(*asset, probe, bindErrors).nodeCount();
     zeve::Scene& scene = zeve::SceneManager::CreateScene("Bench");
-    auto group = std::make_shared<CustomerGroup>();
+    // The board keeps the customers' group.
+    auto& board = scene.CreateGameObject("Board").AddComponent<WorkManager>();
+    CustomerGroupRef group = board.NewCustomerGroup();
     for (int i = 0; i < kOwners; ++i) {
       zeve::GameObject& go = scene.CreateGameObject("Customer" + std::to_string(i));
       auto& customer = go.AddComponent<CustomerBehavior>();

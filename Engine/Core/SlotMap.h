@@ -1,8 +1,10 @@
 #pragma once
 // SlotMap: the one store of a kind of record, and the handles that name its records. A handle
-// is a slot and a generation; freeing a record moves its slot to the next generation, so every
-// handle to it reads empty from then on, and a record made later in the same slot is never
-// mistaken for it. Slots are kept once made and never move (a record's address holds while it
+// is the store's id, a slot and a generation; freeing a record moves its slot to the next
+// generation, so every handle to it reads empty from then on, and a record made later in the same
+// slot is never mistaken for it. Each store gets its own id, never given again in the process
+// (not even past a reset of the state home), so a handle kept from a store that is gone names
+// nothing in a store made later. Slots are kept once made and never move (a record's address holds while it
 // lives): after Reserve (or the busiest moment) making and freeing records takes nothing from
 // the heap, and a kept record's own buffers keep their room for the next record of the slot
 // (see Recycle). Not thread-safe: one owner, one thread.
@@ -15,19 +17,32 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
+
 namespace zeve {
 
 template <class T>
 struct SlotHandle {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;  // 0 never names a record
+  std::uint32_t store = 0;       // the id of the store that made it
   friend bool operator==(const SlotHandle&, const SlotHandle&) = default;
+};
+
+// The last store id given; only counts up, so it has no reset.
+struct SlotStoreIds {
+  std::uint32_t last = 0;
 };
 
 template <class T>
 class SlotMap {
  public:
   using Handle = SlotHandle<T>;
+
+  SlotMap() : id_(++EngineState::Of<SlotStoreIds>().last) {}
+  // A store is one owner's: a copy would answer for the other's handles.
+  SlotMap(const SlotMap&) = delete;
+  SlotMap& operator=(const SlotMap&) = delete;
 
   // Makes `count` slots at once (none in use), so the first `count` records need no room.
   void Reserve(std::size_t count) {
@@ -57,7 +72,7 @@ class SlotMap {
   }
 
   T* Get(Handle handle) {
-    if (handle.index >= slots_.size()) return nullptr;
+    if (handle.store != id_ || handle.index >= slots_.size()) return nullptr;
     Slot& slot = slots_[handle.index];
     return slot.live && slot.generation == handle.generation ? &slot.value : nullptr;
   }
@@ -108,7 +123,7 @@ class SlotMap {
     Slot& slot = slots_[index];
     slot.live = true;
     ++live_;
-    return Handle{index, slot.generation};
+    return Handle{index, slot.generation, id_};
   }
   void Free(std::uint32_t index) {
     Retire(slots_[index]);
@@ -120,6 +135,7 @@ class SlotMap {
     if (++slot.generation == 0) slot.generation = 1;
   }
 
+  std::uint32_t id_;
   std::deque<Slot> slots_;  // blocks that stay where they are as it grows
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;

@@ -71,7 +71,7 @@ void DailyTotalSummaryManager::StartNewDay() {
   if (!circle) return;
   Banner("================= StartNewDay =================");
   if (ImpressionRecordManager* impressions = ImpressionRecordManager::Instance) impressions->ResetTodayImpressionList();
-  if (WorkManager* work = WorkManager::Instance) work->finishEatList.clear();
+  if (WorkManager* work = WorkManager::Instance) work->ClearFinishEatList();
   circle->SetStartPreparationDuration();
   circle->nextDayTimeAction.Invoke();
   KeepRoomForDay();

@@ -30,6 +30,9 @@ zeve::SlotMap<SendIngredient>* SendIngredientStore() {
   return WorkManager::Instance ? &WorkManager::Instance->sendIngredients : nullptr;
 }
 zeve::SlotMap<FarmWork>* FarmWorkStore() { return WorkManager::Instance ? &WorkManager::Instance->farmWorks : nullptr; }
+zeve::SlotMap<CustomerGroup>* CustomerGroupStore() {
+  return WorkManager::Instance ? &WorkManager::Instance->customerGroups : nullptr;
+}
 
 using Furniture::BaseClass::FarmInteractFurniture;
 using Furniture::MultiInteract::CookingCounterFurniture;
@@ -76,23 +79,54 @@ void WorkManager::Trace(std::string_view line) const {
 
 // --- customer groups and orders ---
 
-void WorkManager::AddReceiveList(const CustomerGroupPtr& group) {
+void WorkManager::KeepRoomForGroups(int groups, int members) {
+  const size_t length = static_cast<size_t>(std::max(members, 1));
+  customerGroups.Reserve(static_cast<size_t>(std::max(groups, 0)));
+  customerGroups.ForEachSlot([length](CustomerGroup& g) {
+    g.customerList.reserve(length);
+    g.allEatenFood.reserve(length);
+  });
+}
+
+CustomerGroupRef WorkManager::NewCustomerGroup() {
+  // Over the slot's kept group, so its lists keep their room.
+  return CustomerGroupRef(customerGroups.Recycle([](CustomerGroup& g) {
+    g.id = 0;
+    g.customerList.clear();
+    g.allEatenFood.clear();
+    g.employee = nullptr;
+    g.table = nullptr;
+  }));
+}
+
+void WorkManager::AddReceiveList(const CustomerGroupRef& group) {
   if (group) receiveList.push_back(group);
+}
+
+CustomerGroupRef WorkManager::AddReceiveList(const CustomerGroup& group) {
+  CustomerGroupRef made(customerGroups.Recycle([&group](CustomerGroup& g) { g = group; }));
+  AddReceiveList(made);
+  return made;
 }
 
 CustomerGroup* WorkManager::GetCustomerGroupFromID(int id) { return GetCustomerGroupFromID(receiveList, id); }
 
-CustomerGroup* WorkManager::GetCustomerGroupFromID(const std::vector<CustomerGroupPtr>& list, int id) {
-  auto it = std::find_if(list.begin(), list.end(), [id](const CustomerGroupPtr& g) { return g && g->id == id; });
+CustomerGroup* WorkManager::GetCustomerGroupFromID(const std::vector<CustomerGroupRef>& list, int id) {
+  auto it = std::find_if(list.begin(), list.end(), [id](const CustomerGroupRef& g) { return g && g->id == id; });
   return it == list.end() ? nullptr : it->get();
 }
 
 void WorkManager::AddFinishEatList(int groupId) {
   auto it = std::find_if(receiveList.begin(), receiveList.end(),
-                         [groupId](const CustomerGroupPtr& g) { return g && g->id == groupId; });
+                         [groupId](const CustomerGroupRef& g) { return g && g->id == groupId; });
   if (it == receiveList.end()) return;
   finishEatList.push_back(*it);
   receiveList.erase(it);
+}
+
+void WorkManager::ClearFinishEatList() {
+  for (const CustomerGroupRef& group : finishEatList) customerGroups.Erase(group.handle());
+  finishEatList.clear();
 }
 
 int WorkManager::AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table) {
@@ -464,6 +498,7 @@ void WorkManager::ClearRestaurantLists() {
     list->clear();
   receiveList.clear();
   finishEatList.clear();
+  customerGroups.Clear();
   employeeList.clear();
   freeEmployeeList.clear();
   prepareClosestEmployeeList.clear();

@@ -4,11 +4,13 @@
 // ingredient line, and then moves through the stage lists as the furniture reports each
 // hand-over; farm furniture lists its watering, harvesting, feeding and collecting jobs.
 // AddWorkToEmployee hands out at most one job of each kind to the nearest free employee of the
-// right job. The board also keeps the live customer groups by id.
+// right job. The board also keeps the customer groups, the live ones by id.
 //
-// The board owns its records: every order, cooking order, fetch entry and farm job lives in one
-// of its stores (room kept once, for a café of a day's customers) and is freed where it leaves
-// the board; lists, passes, tables and workers hold handles that read empty from then on.
+// The board owns its records: every order, cooking order, fetch entry, farm job and customer
+// group lives in one of its stores (room kept once, for a café of a day's customers) and is freed
+// where it leaves the board; lists, passes, tables, workers and customers hold handles that read
+// empty from then on. A group leaves with the day's finished groups as the next day starts, or
+// with the whole board as the café closes.
 //
 // One dish, order to bill: a seated customer orders at the table (TableFurniture::
 // AddFoodOrderToWorkManager notes the dish in its group's allEatenFood and calls
@@ -71,6 +73,7 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   zeve::SlotMap<CookingOrder> cookingOrders;
   zeve::SlotMap<SendIngredient> sendIngredients;
   zeve::SlotMap<FarmWork> farmWorks;
+  zeve::SlotMap<CustomerGroup> customerGroups;
 
   FoodList orderFoodOrderList;  // placed, not yet bound to a counter; oldest first
   FoodOrderRef newFoodOrder;  // the last order placed (empty once it is bound)
@@ -87,8 +90,8 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   FoodList onTableList;           // being eaten
   FoodList readyCollectDishList;  // eaten, waiting to be cleared
   FoodList collectDishList;       // carried to a dish return
-  std::vector<CustomerGroupPtr> receiveList;    // the live customer groups (shared with their members)
-  std::vector<CustomerGroupPtr> finishEatList;  // groups that finished eating; emptied each day start
+  std::vector<CustomerGroupRef> receiveList;    // the live customer groups
+  std::vector<CustomerGroupRef> finishEatList;  // groups that paid; freed as the next day starts
   FarmList waterPlantList, collectPlantList, feedAnimalList, collectAnimalList;
 
   // Scratch of one assignment run.
@@ -117,11 +120,18 @@ class WorkManager : public Singleton<WorkManager>, public Save::ISaveAndLoad {
   // the day's busiest moment takes nothing from the heap. Stores and lists keep their room for
   // the days after.
   void KeepRoomForCustomers(int customers);
-  void AddReceiveList(const CustomerGroupPtr& group);
-  void AddReceiveList(const CustomerGroup& group) { AddReceiveList(zeve::MakePooled<CustomerGroup>(group)); }
+  // Room in the group store for `groups` groups of up to `members` members each.
+  void KeepRoomForGroups(int groups, int members);
+  // A new group in the store: id 0, nobody in it, no table; listed nowhere yet.
+  CustomerGroupRef NewCustomerGroup();
+  void AddReceiveList(const CustomerGroupRef& group);
+  // A new group in the store copied from `group`, listed live.
+  CustomerGroupRef AddReceiveList(const CustomerGroup& group);
   CustomerGroup* GetCustomerGroupFromID(int id);
-  static CustomerGroup* GetCustomerGroupFromID(const std::vector<CustomerGroupPtr>& list, int id);
+  static CustomerGroup* GetCustomerGroupFromID(const std::vector<CustomerGroupRef>& list, int id);
   void AddFinishEatList(int groupId);
+  // The next day starts: the groups that paid are freed.
+  void ClearFinishEatList();
   // A new order (id one above the last), bound at once when a counter of its station is free.
   // Returns the id; the table keeps it to find the order later.
   int AddOrderFoodList(MenuData* menu, CustomerBehavior* customer, Furniture::SingleInteract::TableFurniture* table);

@@ -42,7 +42,7 @@ class CustomerBehavior : public zeve::Behaviour {
   zeve::Ref<zeve::TextRenderer> titleName;    // its text
   CustomerType type = CustomerType::Chilling;
   int customerIndex = 0;  // position in the group; 0 leads
-  std::shared_ptr<CustomerGroup> customerGroup;
+  CustomerGroupRef customerGroup;
   CustomerState customerState = CustomerState::WalkIn;
   zeve::Vector2 waitToRestLimitTime;  // x = min, y = max seconds of a random rest
   zeve::Vector2 talkTime;             // x = min, y = max seconds of a table-talk turn

@@ -1,12 +1,13 @@
 #pragma once
 // The customers who came together: members in order of entry (index 0 leads), the dishes they
-// ordered (the bill is made from them), the waiter bound to them and their table. One record is
-// shared by the manager, its members and the work board's live-group registry.
-#include <memory>
+// ordered (the bill is made from them), the waiter bound to them and their table. The work board
+// keeps every group in its store, from its forming until the next day starts (or the café
+// closes); the customer manager, the members and the table hold a CustomerGroupRef, which reads
+// empty once the board has freed the group.
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Core/PooledAllocator.h"
+#include "Engine/Core/SlotMap.h"
 
 class CharacterWorkBehavior;
 class CustomerBehavior;
@@ -22,9 +23,9 @@ struct Customer {
 
 struct CustomerGroup {
   int id = 0;
-  // Their buffers are kept blocks: groups come and go all day.
-  zeve::PooledVector<Customer> customerList;
-  zeve::PooledVector<MenuData*> allEatenFood;  // dishes of the members who ordered, in order of ordering
+  // A freed group's lists keep their room for the next group of its slot.
+  std::vector<Customer> customerList;
+  std::vector<MenuData*> allEatenFood;  // dishes of the members who ordered, in order of ordering
   zeve::Ref<CharacterWorkBehavior> employee;
   zeve::Ref<Furniture::SingleInteract::TableFurniture> table;
 
@@ -42,4 +43,6 @@ struct CustomerGroup {
   void RemoveMenuFromCustomer(const CustomerBehavior* member);
 };
 
-using CustomerGroupPtr = std::shared_ptr<CustomerGroup>;
+// The work board's store of groups; none while there is no board.
+zeve::SlotMap<CustomerGroup>* CustomerGroupStore();
+using CustomerGroupRef = zeve::SlotRef<CustomerGroup, &CustomerGroupStore>;

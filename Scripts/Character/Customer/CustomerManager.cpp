@@ -160,25 +160,9 @@ void CustomerManager::PrepareSpareCustomers() {
   activeCustomer.reserve(room);
   spareCustomers.reserve(static_cast<size_t>(std::max(0, wanted - made)) + spareCustomers.size());
   MakeCustomers(wanted - made, spareCustomers);
-  KeepGroupRoom(wanted);
-}
-
-void CustomerManager::KeepGroupRoom(int wanted) const {
-  const size_t n = static_cast<size_t>(std::max(wanted, 0));
-  const size_t groupSize = static_cast<size_t>(std::max({minCustomerPerGroup, maxCustomerPerGroup, 1}));
-  // Made together, then dropped together: the kept blocks then hold a full café's groups, and
-  // their lists in every length a group is made at.
-  std::vector<std::shared_ptr<CustomerGroup>> groups;
-  groups.reserve(n);
-  for (size_t i = 0; i < n; ++i) groups.push_back(zeve::MakePooled<CustomerGroup>());
-  std::vector<std::vector<zeve::PooledVector<Customer>>> members(groupSize);
-  std::vector<std::vector<zeve::PooledVector<MenuData*>>> dishes(groupSize);
-  for (size_t length = 1; length <= groupSize; ++length) {
-    members[length - 1].resize(n);
-    dishes[length - 1].resize(n);
-    for (auto& list : members[length - 1]) list.reserve(length);
-    for (auto& list : dishes[length - 1]) list.reserve(length);
-  }
+  // The board keeps the day's groups: a full café's of them, each as large as a group comes.
+  if (WorkManager* board = WorkManager::Instance)
+    board->KeepRoomForGroups(wanted, std::max(minCustomerPerGroup, maxCustomerPerGroup));
 }
 
 void CustomerManager::KeepRoomForVisits(int wanted) {
@@ -268,7 +252,7 @@ void CustomerManager::OpenRestaurant(bool isOpen) {
   isActivateCustomerTiming = false;
   ReturnEnteringMembers();
   isActivatingCustomer = false;
-  customerGroup = zeve::MakePooled<CustomerGroup>();
+  customerGroup.reset();
 }
 
 void CustomerManager::Update() {
@@ -297,7 +281,8 @@ void CustomerManager::Update() {
 void CustomerManager::RandomCustomerToCustomerGroup() {
   Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
   InventoryManager* inventory = InventoryManager::Instance;
-  if (!registry) return;
+  WorkManager* board = WorkManager::Instance;  // keeps the group
+  if (!registry || !board) return;
   const int n = zeve::Random::Range(minCustomerPerGroup, std::max(minCustomerPerGroup, maxCustomerPerGroup) + 1);
   int cap = 1;
   registry->GetMaxAvailableSeatAmount(cap);
@@ -329,7 +314,7 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
     return;
   }
 
-  auto group = zeve::MakePooled<CustomerGroup>();
+  const CustomerGroupRef group = board->NewCustomerGroup();
   group->customerList.reserve(static_cast<size_t>(m));
   group->allEatenFood.reserve(static_cast<size_t>(m));
   TwitchCommand* twitch = TwitchCommand::Instance;
@@ -357,9 +342,9 @@ void CustomerManager::RandomCustomerToCustomerGroup() {
   }
   group->id = ++currentID;
   group->SetTable(table);
-  table->CustomerReserveTable(*group);
+  table->CustomerReserveTable(group);
   table->isReady = false;
-  if (WorkManager* board = WorkManager::Instance) board->AddReceiveList(group);
+  board->AddReceiveList(group);
   customerGroup = group;
   ApplyCustomerToRestaurant();
 }
@@ -376,11 +361,12 @@ void CustomerManager::ApplyCustomerToRestaurant() {
 // --- letting members in ---
 
 void CustomerManager::ActivateCustomer() {
-  CustomerGroup& group = *customerGroup;
-  if (!isActivatingCustomer || activateIndex >= static_cast<int>(group.customerList.size())) {
+  CustomerGroup* entering = customerGroup.get();
+  if (!isActivatingCustomer || !entering || activateIndex >= static_cast<int>(entering->customerList.size())) {
     isActivatingCustomer = false;
     return;
   }
+  CustomerGroup& group = *entering;
   const int k = activateIndex;
   CustomerBehavior* customer = group.customerList[static_cast<size_t>(k)].customer.get();
   const int size = static_cast<int>(group.customerList.size());
@@ -454,7 +440,7 @@ void CustomerManager::ActivateCustomer() {
   }
   ++activateIndex;
   if (k == size - 1) {
-    customerGroup = zeve::MakePooled<CustomerGroup>();
+    customerGroup.reset();
     isActivatingCustomer = false;
     SetTimerToSpawnCustomer();
   } else {

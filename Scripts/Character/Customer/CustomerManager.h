@@ -3,7 +3,6 @@
 // open, the forming of a group (size capped by the free seats, one dish each while the stock
 // lasts, viewers from the chat queue, the smallest table that fits) and the letting in of its
 // members one by one through a door. Main thread only.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,7 @@ class CustomerManager : public Singleton<CustomerManager> {
   // order, and a busy day makes none while it runs.
   std::vector<zeve::Ref<CustomerBehavior>> spareCustomers;
   int availableSeatAmount = 0;
-  std::shared_ptr<CustomerGroup> customerGroup = zeve::MakePooled<CustomerGroup>();  // the group entering
+  CustomerGroupRef customerGroup;  // the group entering; empty once all are in
   std::vector<zeve::Ref<CustomerBehavior>> activeCustomer;  // in the café, in order of entry
   int currentID = 0;
   int customerNameID = 0;
@@ -102,8 +101,6 @@ class CustomerManager : public Singleton<CustomerManager> {
   // Room in each customer's path, wait thresholds and markers, and in the objects customers and
   // their markers move under, for `wanted` customers at once.
   void KeepRoomForVisits(int wanted);
-  // Room in the kept blocks for the groups (and their lists) of `wanted` customers.
-  void KeepGroupRoom(int wanted) const;
   // Holds the location's looks for the day (this manager is one more wearer of each), so a look
   // whose last wearer left is still there for the next one; looks no longer drawn are let go.
   void KeepLooksLoaded(int wanted);

@@ -24,6 +24,7 @@ void WorkerWithCustomer::ResetValue() {
   characterWork = nullptr;
   working = false;
   customerGroupID = 0;
+  customerGroup.reset();
 }
 
 }  // namespace Furniture::BaseClass

@@ -54,7 +54,7 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
 
   // --- the seated group ---
   // The manager picked this table for the group.
-  void CustomerReserveTable(const CustomerGroup& customerGroup);
+  void CustomerReserveTable(const CustomerGroupRef& customerGroup);
   // A member sat down: its dish joins the bill, its order goes on the work board and its wait
   // clock starts.
   void AddFoodOrderToWorkManager(FoodOnTable& foodOnTable, CustomerGroup& customerGroup, int customerIndex);
@@ -73,7 +73,7 @@ class TableFurniture : public BaseClass::InteractFurnitureBase {
   bool IsCanCollectDish() const;
   // The table holding the group: the host when joined.
   TableFurniture& Host() { return tableParent ? *tableParent : *this; }
-  // The group seated here, looked up on the work board; null when none is listed.
+  // The group seated here; null when none is, or the board has freed it.
   CustomerGroup* SeatedGroup();
 
   // --- the waiter's protocol ---

@@ -60,15 +60,16 @@ void ArmSpawnTimer() {
 }  // namespace
 
 CustomerGroup* TableFurniture::SeatedGroup() {
-  const int id = Host().worker.customerGroupID;
-  WorkManager* board = WorkManager::Instance;
-  return id != 0 && board ? board->GetCustomerGroupFromID(id) : nullptr;
+  const BaseClass::WorkerWithCustomer& held = Host().worker;
+  CustomerGroup* group = held.customerGroup.get();
+  return held.customerGroupID != 0 && group && group->id == held.customerGroupID ? group : nullptr;
 }
 
 // --- the seated group ---
 
-void TableFurniture::CustomerReserveTable(const CustomerGroup& customerGroup) {
-  worker.customerGroupID = customerGroup.id;
+void TableFurniture::CustomerReserveTable(const CustomerGroupRef& customerGroup) {
+  worker.customerGroupID = customerGroup ? customerGroup->id : 0;
+  worker.customerGroup = customerGroup;
   canCallForPayBill = false;
   finishFoodIndex = 0;
 }
@@ -138,6 +139,7 @@ void TableFurniture::PayBill() {
   });
   host.isReady = true;
   host.worker.customerGroupID = 0;
+  host.worker.customerGroup.reset();
 }
 
 FoodOnTable* TableFurniture::GetFreeFoodOnTable() {

@@ -33,7 +33,7 @@ TEST(SlotMap, AHandleReadsItsRecordUntilFreedAndNeverTheNextRecordOfItsSlot) {
   EXPECT_EQ(store.Get(second)->id, 2);
   EXPECT_EQ(store.size(), 2u);
   EXPECT_EQ(store.Get(zeve::SlotHandle<Note>{}), nullptr) << "an empty handle names nothing";
-  EXPECT_EQ(store.Get(zeve::SlotHandle<Note>{99, 1}), nullptr) << "a slot never made";
+  EXPECT_EQ(store.Get(zeve::SlotHandle<Note>{99, 1, first.store}), nullptr) << "a slot never made";
 }
 
 TEST(SlotMap, ReservedSlotsHoldRecordsInPlaceAndRecycledValuesKeepTheirRoom) {
@@ -77,6 +77,24 @@ TEST(SlotMap, ClearFreesEveryRecordAndKeepsTheSlots) {
   EXPECT_EQ(store.Get(a), nullptr);
   EXPECT_EQ(store.Get(b), nullptr);
   EXPECT_EQ(store.Get(c)->id, 3);
+}
+
+TEST(SlotMap, AHandleNamesOnlyRecordsOfTheStoreThatMadeIt) {
+  zeve::SlotHandle<Note> kept;
+  {
+    zeve::SlotMap<Note> gone;
+    kept = gone.Emplace(Note{1, {}});
+  }
+  // A later store fills the same slot at the same generation.
+  zeve::SlotMap<Note> later;
+  const auto fresh = later.Emplace(Note{2, {}});
+  ASSERT_EQ(fresh.index, kept.index);
+  ASSERT_EQ(fresh.generation, kept.generation);
+  EXPECT_EQ(later.Get(kept), nullptr) << "a handle of a store that is gone";
+  EXPECT_EQ(later.Get(fresh)->id, 2);
+  zeve::SlotMap<Note> beside;
+  beside.Emplace(Note{3, {}});
+  EXPECT_EQ(beside.Get(fresh), nullptr) << "a handle of another live store";
 }
 
 TEST(SlotRef, ReadsThroughItsOwnersStoreAndEmptyOnceTheRecordOrTheOwnerIsGone) {

@@ -63,7 +63,7 @@ void DayTraces(DayCycleWorld& w) {
   w.impressions->AddTodayImpressionList(4);
   w.impressions->AddTodayImpressionList(2);
   w.inventory->customerInDayAmount = 2;
-  w.work->finishEatList.push_back(std::make_shared<CustomerGroup>());
+  w.work->finishEatList.push_back(w.work->NewCustomerGroup());
   w.menus->allMenu.clear();
   w.dayCircle->transform().localRotationZ = -90;
   w.background->currentTimePeriod = TimePeriod::Night;

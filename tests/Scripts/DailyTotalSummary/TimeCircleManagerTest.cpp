@@ -106,7 +106,7 @@ TEST(TimeCircleManagerTest, CloseDuringOpenResumesWithTheTimeLeftAfterAFullPrepa
   CharacterWorkBehavior& cook = w.EmployeeInside("Cook");
   w.inventory->ReserveIngredient(AssetDatabase::Get<MenuData>("FriedEgg"));
   ASSERT_EQ(w.Eggs(), 19);
-  w.work->AddReceiveList(std::make_shared<CustomerGroup>());
+  w.work->AddReceiveList(w.work->NewCustomerGroup());
   w.table->callForOrderFood = true;
   size_t insideAtRefund = 0;
   bool clearedBeforeTheClock = false;

@@ -17,6 +17,7 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Impression/CustomerQueueFood.h"
 #include "Scripts/Impression/CustomerTalkInTable.h"
+#include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "support/GraphHarness.h"
 #include "support/TestWorld.h"
 
@@ -30,7 +31,7 @@ struct CustomerFixture : TestWorld {
     queue = &tableObject.AddComponent<CustomerQueueFood>();
     table->customerTalkInTable = talk;
     table->customerQueueFood = queue;
-    group = std::make_shared<CustomerGroup>();
+    group = Manager<WorkManager>().NewCustomerGroup();  // the board keeps groups
     group->table = table;
     for (int i = 0; i < members; ++i) {
       GameObject& go = Create("Customer" + std::to_string(i));
@@ -70,7 +71,7 @@ struct CustomerFixture : TestWorld {
   Furniture::SingleInteract::TableFurniture* table = nullptr;
   CustomerTalkInTable* talk = nullptr;
   CustomerQueueFood* queue = nullptr;
-  std::shared_ptr<CustomerGroup> group;
+  CustomerGroupRef group;
   std::vector<CustomerBehavior*> customers;
   std::unique_ptr<GraphHarness> graph;
 };

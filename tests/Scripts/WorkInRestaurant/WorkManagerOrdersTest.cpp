@@ -198,6 +198,32 @@ TEST(WorkManagerStages, AHandleToAServedOrderReadsEmptyOnceItsDishesAreHandedIn)
   EXPECT_FALSE(next);
 }
 
+// A later board (the next test world, a second run) fills the same slots at the same
+// generations: a handle kept from a board that is gone must name nothing there.
+TEST(WorkManagerStages, AHandleFromABoardThatIsGoneReadsEmptyOnALaterBoard) {
+  FoodOrderRef oldOrder;
+  CustomerGroupRef oldGroup;
+  {
+    WorkBoardWorld first;
+    oldOrder = worktest::NewFoodOrder(1, A<MenuData>("FriedEgg"), nullptr, nullptr);
+    oldGroup = first.board->NewCustomerGroup();
+    ASSERT_TRUE(oldOrder);
+    ASSERT_TRUE(oldGroup);
+  }
+  WorkBoardWorld later;
+  auto order = worktest::NewFoodOrder(2, A<MenuData>("Bread"), nullptr, nullptr);
+  CustomerGroupRef group = later.board->NewCustomerGroup();
+  group->id = 6;
+  ASSERT_EQ(order.handle().index, oldOrder.handle().index);
+  ASSERT_EQ(order.handle().generation, oldOrder.handle().generation);
+  ASSERT_EQ(group.handle().index, oldGroup.handle().index);
+  EXPECT_FALSE(oldOrder) << "an order of the board that is gone";
+  EXPECT_EQ(oldOrder.get(), nullptr);
+  EXPECT_FALSE(oldGroup) << "a group of the board that is gone";
+  EXPECT_EQ(order->id, 2);
+  EXPECT_EQ(group->id, 6);
+}
+
 TEST(WorkManagerStages, ThePlacedOrderEndsAtItsBindingAndTheCookingCopyWithItsCookingOrder) {
   WorkBoardWorld w;
   WorkManager& b = *w.board;

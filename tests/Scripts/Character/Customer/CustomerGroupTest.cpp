@@ -1,6 +1,6 @@
 // Customer groups in a small diner: forming (seat cap, smallest table, stock), letting in and
-// closing mid-entry, sitting and ordering, the bill and tip, an early leader's exit, viewer
-// names and dishes.
+// closing mid-entry, sitting and ordering, the bill and tip, the group freed as the next day
+// starts, an early leader's exit, viewer names and dishes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,17 +21,17 @@ namespace customertest {
 namespace {
 
 // Forms one group and lets every member in at once.
-std::shared_ptr<CustomerGroup> LetIn(CustomerWorld& w) {
+CustomerGroupRef LetIn(CustomerWorld& w) {
   const size_t before = w.board->receiveList.size();
   w.customers->RandomCustomerToCustomerGroup();
   while (w.customers->isActivatingCustomer) w.customers->ActivateCustomer();
   // The manager lets go of a group once all are in; the board keeps it.
-  return w.board->receiveList.size() > before ? w.board->receiveList.back() : std::make_shared<CustomerGroup>();
+  return w.board->receiveList.size() > before ? w.board->receiveList.back() : w.board->NewCustomerGroup();
 }
 
 // Forms a group, lets it in and seats every member in order.
-std::shared_ptr<CustomerGroup> Seated(CustomerWorld& w) {
-  std::shared_ptr<CustomerGroup> group = LetIn(w);
+CustomerGroupRef Seated(CustomerWorld& w) {
+  CustomerGroupRef group = LetIn(w);
   for (Customer& member : group->customerList) member.customer->SetPositionRotationToSit();
   return group;
 }
@@ -82,7 +82,7 @@ TEST(CustomerGroups, FormingIsCappedBySeatsAndStockAndTakesTheSmallestTable) {
     w.customers->minCustomerPerGroup = c.min;
     w.customers->maxCustomerPerGroup = c.max;
     w.Pool(1);  // the pool grows by what is missing
-    std::shared_ptr<CustomerGroup> group = LetIn(w);
+    CustomerGroupRef group = LetIn(w);
     ASSERT_EQ(group->customerList.size(), c.members);
     if (!c.members) {
       EXPECT_FALSE(w.customers->isActivatingCustomer);
@@ -123,7 +123,7 @@ TEST(CustomerGroups, SittingPlacesOneOrderPerMemberAndTheBillPaysOnceWithItsTip)
   TableFurniture& table = w.Table({6, 1});
   w.Settle();
   GroupSize(w, 2);
-  std::shared_ptr<CustomerGroup> group = Seated(w);
+  CustomerGroupRef group = Seated(w);
   ASSERT_EQ(group->customerList.size(), 2u);
   EXPECT_EQ(group->allEatenFood.size(), 2u);
   EXPECT_EQ(table.leftFoodOnTable.customer.get() != nullptr, true);
@@ -149,6 +149,36 @@ TEST(CustomerGroups, SittingPlacesOneOrderPerMemberAndTheBillPaysOnceWithItsTip)
   table.PayBill();
   EXPECT_EQ(w.inventory->Money(), money + bill);
   EXPECT_EQ(w.board->finishEatList.size(), 1u);
+}
+
+// The board keeps a group that paid for the day's tallies until the next day starts; from then
+// a handle to it reads empty, and the next group made in its slot is not it.
+TEST(CustomerGroups, AHandleToAGroupThatPaidAndLeftReadsEmptyOnceTheNextDayStarts) {
+  CustomerWorld w;
+  w.Put<DoorFurniture>("121_Door", {0, 0});
+  TableFurniture& table = w.Table({6, 1});
+  w.Settle();
+  GroupSize(w, 1);
+  CustomerGroupRef group = Seated(w);
+  ASSERT_EQ(group->customerList.size(), 1u);
+  CustomerBehavior* member = group->customerList[0].customer.get();
+  w.ServeAndEat(table);
+  member->SetPositionRotationToStand();
+  ASSERT_EQ(w.board->finishEatList.size(), 1u);
+  EXPECT_EQ(w.board->finishEatList[0], group);
+  member->ReturnToPool(false);
+  EXPECT_TRUE(group) << "kept with the day's finished groups";
+
+  w.board->ClearFinishEatList();
+  EXPECT_FALSE(group) << "read after the group left";
+  EXPECT_EQ(group.get(), nullptr);
+  EXPECT_TRUE(w.board->finishEatList.empty());
+  w.registry->RestInteractFurniture();
+  CustomerGroupRef next = LetIn(w);
+  ASSERT_EQ(next->customerList.size(), 1u);
+  EXPECT_EQ(next.handle().index, group.handle().index) << "the slot is taken again";
+  EXPECT_FALSE(group) << "the old handle does not name the new group";
+  EXPECT_EQ(next->customerList[0].customer->customerGroup, next);
 }
 
 // The pool is first in, first out, and a customer back from the café waits behind the others.
@@ -208,7 +238,7 @@ TEST(CustomerGroups, TheTipFollowsTheMeanImpressionInSinglePrecision) {
     CustomerWorld w;
     TableFurniture& table = w.Table({6, 1});
     A<MenuData>("FriedEgg")->basePrice = c.basePrice;
-    auto group = std::make_shared<CustomerGroup>();
+    CustomerGroupRef group = w.board->NewCustomerGroup();
     group->id = 5;
     group->allEatenFood = {A<MenuData>("FriedEgg")};
     for (float points : c.waitPoints) {
@@ -218,7 +248,7 @@ TEST(CustomerGroups, TheTipFollowsTheMeanImpressionInSinglePrecision) {
     }
     w.impressions->decorationInZoneImpression = c.decoration;
     w.board->AddReceiveList(group);
-    table.CustomerReserveTable(*group);
+    table.CustomerReserveTable(group);
     const int jar = w.inventory->inventorySO->tipMoney;
     table.PayBill();
     EXPECT_EQ(w.inventory->inventorySO->tipMoney - jar, c.tip);
@@ -233,7 +263,7 @@ TEST(CustomerGroups, AnEarlyLeaderExitLeavesNobodySeatedAndThePaymentOnce) {
   w.Table({6, 1});
   w.Settle();
   GroupSize(w, 3);
-  std::shared_ptr<CustomerGroup> group = Seated(w);
+  CustomerGroupRef group = Seated(w);
   ASSERT_EQ(group->customerList.size(), 3u);
   w.ServeAndEat(high);
   ASSERT_TRUE(high.canCallForPayBill);
@@ -306,7 +336,7 @@ TEST(CustomerGroups, AViewerOrdersTheNamedDishAndTheReservationFollowsIt) {
     w.registry->RestInteractFurniture();
     w.inventory->RefundReserveIngredient();
     twitch.queueForTwitch.assign(1, std::make_shared<ChatMessageLab>(ChatMessageLab{.username = "ada", .menuName = "leek soup"}));
-    std::shared_ptr<CustomerGroup> group = LetIn(w);
+    CustomerGroupRef group = LetIn(w);
     ASSERT_EQ(group->customerList.size(), 1u);
     EXPECT_EQ(group->customerList[0].menu, A<MenuData>("LeekSoup"));
     ASSERT_TRUE(group->customerList[0].customer->chatMessageInfo);

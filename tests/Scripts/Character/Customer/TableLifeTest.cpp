@@ -94,7 +94,7 @@ TEST(TableLife, ChillingCustomersStartTogetherOnceEveryChillingOrderIsServed) {
     TableFurniture& host = w.Table({6, 2});
     w.Table({6, 1});
     w.Settle();
-    auto group = std::make_shared<CustomerGroup>();
+    CustomerGroupRef group = w.board->NewCustomerGroup();
     group->table = &host;
     std::vector<CustomerBehavior*> members;
     for (CustomerType type : c.members) {
@@ -146,11 +146,11 @@ TEST(TableLife, JoinedTablesShareOneHostForSeatsTalkFoodAndTheBillCall) {
   EXPECT_FALSE(high.GetFreeFoodOnTable());
 
   // Everyone finishing (the last at the joined table) lets only the host call for the bill.
-  auto group = std::make_shared<CustomerGroup>();
+  CustomerGroupRef group = w.board->NewCustomerGroup();
   group->id = 9;
   for (auto* seat : order) group->customerList.push_back({seat->customer, nullptr});
   w.board->AddReceiveList(group);
-  high.CustomerReserveTable(*group);
+  high.CustomerReserveTable(group);
   high.FinishEat(0);
   high.FinishEat(1);
   EXPECT_FALSE(high.canCallForPayBill);
@@ -166,7 +166,7 @@ TEST(TableLife, ServedDishesEatLongerForChillingCustomersAndAServeWithoutASeatKe
   w.Settle();
   w.customers->minCustomerPerGroup = w.customers->maxCustomerPerGroup = 2;
   w.customers->RandomCustomerToCustomerGroup();
-  std::shared_ptr<CustomerGroup> group = w.customers->customerGroup;
+  CustomerGroupRef group = w.customers->customerGroup;
   while (w.customers->isActivatingCustomer) w.customers->ActivateCustomer();
   ASSERT_EQ(group->customerList.size(), 2u);
   group->customerList[0].customer->type = CustomerType::Chilling;

@@ -127,7 +127,7 @@ TEST(CafeDayWatchTest, SeatsCellsAndMoneyOfACustomer) {
     CustomerBehavior& c = w.Pooled("Guest");
     c.gameObject().SetActive(true);
     w.customers->GetActiveCustomers().emplace_back(&c);
-    c.customerGroup = std::make_shared<CustomerGroup>();
+    c.customerGroup = w.board->NewCustomerGroup();
     c.customerGroup->id = 5;
     c.customerGroup->table = &table;
     table.worker.customerGroupID = 5;
