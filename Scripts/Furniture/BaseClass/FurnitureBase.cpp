@@ -311,6 +311,15 @@ void FurnitureBase::SizeSelect(float width, float height, float dx, float dy) {
   if (zeve::SpriteRenderer* sprite = MainSprite()) frame->SetSortingLayerName(sprite->sortingLayerName());
 }
 
+void FurnitureBase::PlaceSelectAt(float width, float height, std::optional<float> x, float y) {
+  zeve::SpriteRenderer* frame = selectSpriteRenderer.Get(*this);
+  if (!frame) return;
+  zeve::Transform& t = frame->transform();
+  if (&frame->gameObject() != &gameObject()) t.localPosition = {x.value_or(t.localPosition.x), y, t.localPosition.z};
+  t.localScale = {width, height, 1};
+  if (zeve::SpriteRenderer* sprite = MainSprite()) frame->SetSortingLayerName(sprite->sortingLayerName());
+}
+
 void FurnitureBase::SetFurnitureColorOpacity() {
   if (zeve::SpriteRenderer* sprite = MainSprite()) sprite->color = {1, 1, 1, 0.5f};
 }

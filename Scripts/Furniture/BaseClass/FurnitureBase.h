@@ -106,7 +106,8 @@ class FurnitureBase : public zeve::Behaviour {
   // the kind's place sound and the interface's.
   void FlipMainSprite();
   bool IsMirrored() const;
-  void SetMirrored(bool mirrored);
+  // Kinds with more parts than the main sprite mirror them too.
+  virtual void SetMirrored(bool mirrored);
   // The piece's picture: the first sprite renderer of its object tree other than the frame.
   zeve::SpriteRenderer* MainSprite() const;
   void SetColorIndexInPreview(FurnitureBaseSO* furnitureBaseSo, int colorIndex);
@@ -171,6 +172,8 @@ class FurnitureBase : public zeve::Behaviour {
   void SetSelectColor(zeve::Color color);
   // The frame over the footprint's middle, moved by (dx, dy) cells and sized width x height cells.
   void SizeSelect(float width, float height, float dx, float dy);
+  // The frame at a local point (x kept when none is given), sized width x height cells.
+  void PlaceSelectAt(float width, float height, std::optional<float> x, float y);
   // Puts a child part (the picture, the frame) over the middle of the footprint.
   void PlaceOverFootprint(zeve::Transform& part) const;
   // Whether world sounds of the piece may play: it stands in the camera's view (always, without a

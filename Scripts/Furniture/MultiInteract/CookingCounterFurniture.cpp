@@ -69,6 +69,27 @@ void CookingCounterFurniture::LayOutFootprint() {
   }
 }
 
+void CookingCounterFurniture::SetupSelect() {
+  if (!isSetupSelect) return;
+  auto [width, height] = GetFurnitureSize();
+  const zeve::Transform* picture = MainSpritePart();
+  PlaceSelectAt(static_cast<float>(width), static_cast<float>(height), picture ? std::optional<float>(picture->localPosition.x) : std::nullopt, 0.f);
+  CookingCounterSprite* sprite = cookingCounterSprite.Get(*this);
+  zeve::SpriteRenderer* shadow = sprite ? sprite->shadowSprite.Get(*sprite) : nullptr;
+  if (!currentGridPosition) return;
+  const std::string& layer = Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition);
+  if (shadow) {
+    shadow->SetSortingLayerName(layer);
+    shadow->sortingOrder = Utilities::SortingOrderByGird::furnitureShadow;
+  }
+  if (InteractCounterEffect* effect = interactCounterEffect.Get(*this))
+    effect->SetSorting(layer, Utilities::SortingOrderByGird::effectOnFurniture);
+}
+
+void CookingCounterFurniture::SetupDeleteSelect() {
+  PlaceSelectAt(static_cast<float>(GetFurnitureSize().first), 3.f, std::nullopt, Grid::GridSystem::GetCellSize().y);
+}
+
 void CookingCounterFurniture::UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) {
   SingleInteractFurniture::UpdateSprite(furnitureBaseSo, colour);
   const CookingCounterSO* kind = GetCookingCounterSo();

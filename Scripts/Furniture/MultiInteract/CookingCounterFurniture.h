@@ -47,6 +47,10 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   void UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) override;
   // The station's level changed the look: the effect plays and the new look shows.
   void UpgradeFurniture(int index) override;
+  // The frame over the footprint, level with the cells.
+  void SetupSelect() override;
+  // The removal frame covers the counter: footprint-wide and three cells tall, raised one cell.
+  void SetupDeleteSelect() override;
   Size GetCurrentSize() const override;
   void AddInteractGrid() override { AddCounterInteractGrid(); }
   // The counter belongs to its kind's station.

@@ -3,7 +3,9 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Character/Employee/EmployeeStatusData.h"
+#include "Scripts/Furniture/NotInteract/FootprintLayout.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 
@@ -14,6 +16,27 @@ void FridgeFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoData) {
   MultiInteractFurniture::SetupFurnitureData(isSetFurnitureBaseSoData);
   if (const Tessarets::FurnitureData::FridgeSO* kind = GetFridgeSo()) furnitureSize = kind->furnitureSize;
   SetSetWorkerArray(2);
+}
+
+void FridgeFurniture::LayOutFootprint() {
+  const NotInteract::FootprintLayout layout = NotInteract::FridgeLayout(GetCurrentSize(), Grid::GridSystem::GetCellSize());
+  NotInteract::ApplySprite(MainSpritePart(), layout);
+  NotInteract::ApplyCollider(BlockGrid.Get(*this), layout);
+}
+
+void FridgeFurniture::SetupSelect() {
+  if (!isSetupSelect) return;
+  auto [width, height] = GetFurnitureSize();
+  PlaceSelectAt(static_cast<float>(width), static_cast<float>(height), PictureX(), 0.f);
+}
+
+void FridgeFurniture::SetupDeleteSelect() {
+  PlaceSelectAt(static_cast<float>(GetFurnitureSize().first), 4.f, PictureX(), 1.5f * Grid::GridSystem::GetCellSize().y);
+}
+
+float FridgeFurniture::PictureX() const {
+  const zeve::Transform* picture = MainSpritePart();
+  return picture ? picture->localPosition.x : 0.f;
 }
 
 BaseClass::FurnitureBase::Size FridgeFurniture::GetCurrentSize() const {

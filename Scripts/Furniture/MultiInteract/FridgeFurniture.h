@@ -3,6 +3,9 @@
 // from its own cell in the row below. It takes nothing from the stock (an order's ingredients
 // were set aside when it was ordered); a processed ingredient leaves in its raw form, to be
 // processed at a preparation counter.
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/SceneRef.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scripts/Furniture/BaseClass/MultiInteractFurniture.h"
 #include "Scripts/Tessarets/FurnitureData/FridgeSO.h"
 
@@ -12,6 +15,9 @@ class FridgeFurniture : public BaseClass::MultiInteractFurniture {
  public:
   FridgeFurniture() { SetSetWorkerArray(2); }
 
+  zeve::SceneRef<zeve::BoxCollider2D> BlockGrid;  // the box over the cells it stands on
+  ZEVE_FIELDS_WITH_BASE(MultiInteractFurniture, BlockGrid)
+
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override {
     StoreAsset<Tessarets::FurnitureData::FridgeSO>(furnitureBaseSo, false);
   }
@@ -20,7 +26,14 @@ class FridgeFurniture : public BaseClass::MultiInteractFurniture {
   }
   // The asset's footprint and two empty worker slots, whatever the size.
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
+  // Picture and footprint box by the asset's size.
+  void LayOutFootprint() override;
   Size GetCurrentSize() const override;
+  // The frame over the footprint, level with the cells.
+  void SetupSelect() override;
+  // The removal frame covers the whole fridge: footprint-wide and four cells tall, from the
+  // anchor cell's lower edge up.
+  void SetupDeleteSelect() override;
   // Fridges cost by how many stand: a sold one returns what the last one cost.
   int GetSellPrice() const override;
 
@@ -37,6 +50,7 @@ class FridgeFurniture : public BaseClass::MultiInteractFurniture {
   void FinishInteract(CharacterWorkBehavior& characterWorkBehavior) override;
 
  private:
+  float PictureX() const;
   void Release(CharacterWorkBehavior& employee, BaseClass::Worker& slot);
 };
 

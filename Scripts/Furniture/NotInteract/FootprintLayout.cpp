@@ -54,6 +54,16 @@ std::optional<FootprintLayout> WindowLayout(Size size, zeve::Vector2 cell) {
   return std::nullopt;
 }
 
+FootprintLayout FridgeLayout(Size size, zeve::Vector2 cell) {
+  const float w = cell.x, h = cell.y;
+  switch (size) {
+    case Size::X1Y1: return {{0, -0.5f * h}, {w, h}, {0, 0}};
+    case Size::X2Y1: return {{0.5f * w, -0.5f * h}, {2 * w, h}, {0.5f * w, 0}};
+    case Size::X3Y1: return {{w, -0.5f * h}, {3 * w, h}, {w, 0}};
+    default: return {{0, -0.5f * h}, {w, 4 * h}, {0, 0}};
+  }
+}
+
 std::optional<CounterLayout> CookingCounterLayout(Size size, zeve::Vector2 cell) {
   const float w = cell.x, h = cell.y;
   switch (size) {

@@ -26,6 +26,11 @@ FootprintLayout FloorDecorationLayout(Size size, zeve::Vector2 cell);
 FootprintLayout WallDecorationLayout(Size size, zeve::Vector2 cell);
 std::optional<FootprintLayout> WindowLayout(Size size, zeve::Vector2 cell);
 
+// A fridge's layout: its picture (four cells tall, drawn from its foot) stands on the anchor
+// cell's lower edge over the footprint's middle; a size without an entry stands over the anchor
+// with a box one column wide and four rows tall.
+FootprintLayout FridgeLayout(Size size, zeve::Vector2 cell);
+
 // A cooking counter's layout: its footprint's, and the pop-up's click area's width and x offset
 // (its height and y offset stay as the template has them).
 struct CounterLayout {

@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/System/BuildingModule/PlacementRule.h"
 #include "Scripts/Character/Employee/InteractTimer.h"
 #include "Scripts/Effect/EffectPoolingManager.h"
@@ -40,6 +41,26 @@ void PreparationCounterFurniture::SetupFurnitureData(bool isSetFurnitureBaseSoDa
   }
   if (InteractCounterEffect* effect = interactCounterEffect.Get(*this); effect && currentGridPosition)
     effect->SetSorting(Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition), 30);
+}
+
+void PreparationCounterFurniture::SetupSelect() {
+  if (!isSetupSelect) return;
+  auto [width, height] = GetFurnitureSize();
+  PlaceSelectAt(static_cast<float>(width), static_cast<float>(height), 0.f, 0.f);
+  CookingCounterSprite* sprite = cookingCounterSprite.Get(*this);
+  zeve::SpriteRenderer* shadow = sprite ? sprite->shadowSprite.Get(*sprite) : nullptr;
+  if (!currentGridPosition) return;
+  const std::string& layer = Utilities::SortingOrderByGird::GetSortingLayerNameFurniture(*currentGridPosition);
+  if (shadow) {
+    shadow->SetSortingLayerName(layer);
+    shadow->sortingOrder = Utilities::SortingOrderByGird::furnitureShadow;
+  }
+  if (InteractCounterEffect* effect = interactCounterEffect.Get(*this))
+    effect->SetSorting(layer, Utilities::SortingOrderByGird::effectOnFurniture);
+}
+
+void PreparationCounterFurniture::SetupDeleteSelect() {
+  PlaceSelectAt(static_cast<float>(GetFurnitureSize().first), 3.f, std::nullopt, Grid::GridSystem::GetCellSize().y);
 }
 
 void PreparationCounterFurniture::UpdateSprite(Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, int colour) {

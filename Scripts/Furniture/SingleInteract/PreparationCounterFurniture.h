@@ -36,6 +36,10 @@ class PreparationCounterFurniture : public BaseClass::SingleInteractFurniture {
   // The station's level changed the look: the effect plays and the new look shows (a running
   // work clip runs on).
   void UpgradeFurniture(int index) override;
+  // The frame over the footprint, level with the cells.
+  void SetupSelect() override;
+  // The removal frame covers the counter: footprint-wide and three cells tall, raised one cell.
+  void SetupDeleteSelect() override;
   void AddInteractGrid() override { AddCounterInteractGrid(); }
   // The counter belongs to its kind's station.
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override;
