@@ -5,22 +5,46 @@
 //   P = opaque black, then the renderer (R a), then the masks in black: P = R a (1 - m)
 //   C' = C K + P  (a modulate, then an add)
 // which is the renderer drawn over C everywhere but where the masks stand.
+//
+// K and P depend only on the renderer, the masks and the view, so they are kept per renderer and
+// made again only when one of those changes: a still wall with windows costs its two copies a
+// frame, over the rectangle the renderer covers (outside it K is white and P black).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/DrawHash.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteDraw.h"
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Render/SpriteTextures.h"
 
 namespace zeve {
 namespace {
 
+bool Empty(const RectI& r) { return r.w <= 0 || r.h <= 0; }
+
+// One renderer's K and P, and what they were made from.
+struct Made {
+  std::uint64_t renderer = 0;  // its sequence
+  std::uint64_t key = 0;
+  TextureId coverage = 0, kept = 0;  // K and P (T while making)
+  int width = 0, height = 0;
+  RectI bounds;  // what the renderer covers, in view pixels; empty: it draws nothing
+  std::uint64_t lastUse = 0;
+};
+
+// A few renderers interact with masks (a wall and its building preview): beyond this many the
+// least recently drawn gives its targets back.
+constexpr size_t kMadeKept = 4;
+
 struct Targets {
   std::uint32_t epoch = 0;
-  TextureId coverage = 0, kept = 0;  // K and T/P
-  int width = 0, height = 0;
+  std::vector<Made> made;
+  std::uint64_t uses = 0;
+  std::uint64_t makes = 0;
   std::vector<const SpriteMask*> seen;
 };
 
@@ -48,21 +72,41 @@ void DrawMasks(const RenderView& view, const std::vector<const SpriteMask*>& mas
   }
 }
 
-bool EnsureTargets(RenderDevice& device, int width, int height) {
+void Drop(RenderDevice& device, Made& m) {
+  device.DestroyTexture(m.coverage);
+  device.DestroyTexture(m.kept);
+  m.coverage = m.kept = 0;
+  m.width = m.height = 0;
+}
+
+// The entry of a renderer, made when it has none (the least recently drawn one giving way).
+Made& EntryFor(RenderDevice& device, std::uint64_t renderer) {
   Targets& s = S();
   if (s.epoch != RenderDevice::Epoch()) {
     s.epoch = RenderDevice::Epoch();
-    s.coverage = s.kept = 0;
-    s.width = s.height = 0;
+    s.made.clear();  // their textures died with the device
   }
-  if (s.coverage && s.kept && s.width == width && s.height == height) return true;
-  device.DestroyTexture(s.coverage);
-  device.DestroyTexture(s.kept);
-  s.coverage = device.CreateTarget(width, height);
-  s.kept = device.CreateTarget(width, height);
-  s.width = width;
-  s.height = height;
-  return s.coverage && s.kept;
+  for (Made& m : s.made)
+    if (m.renderer == renderer) return m;
+  if (s.made.size() >= kMadeKept) {
+    auto oldest = std::min_element(s.made.begin(), s.made.end(),
+                                   [](const Made& a, const Made& b) { return a.lastUse < b.lastUse; });
+    Drop(device, *oldest);
+    s.made.erase(oldest);
+  }
+  s.made.push_back({});
+  s.made.back().renderer = renderer;
+  return s.made.back();
+}
+
+bool EnsureTargets(RenderDevice& device, Made& m, int width, int height) {
+  if (m.coverage && m.kept && m.width == width && m.height == height) return true;
+  Drop(device, m);
+  m.coverage = device.CreateTarget(width, height);
+  m.kept = device.CreateTarget(width, height);
+  m.width = width;
+  m.height = height;
+  return m.coverage && m.kept;
 }
 
 // The view as drawn into a target of its own size.
@@ -81,6 +125,33 @@ void Copy(RenderDevice& device, TextureId texture, int width, int height, Color3
   device.Draw(q);
 }
 
+// The rectangle `part` of a view-sized target, pixel for pixel onto the same place of the view at
+// `base` (in the current target).
+void CopyPart(RenderDevice& device, const RectI& base, const RectI& part, TextureId texture, int width, int height,
+              BlendMode blend) {
+  device.SetViewport({base.x + part.x, base.y + part.y, part.w, part.h});
+  DrawQuad q;
+  q.texture = texture;
+  q.x = static_cast<float>(-part.x);
+  q.y = static_cast<float>(-part.y);
+  q.w = static_cast<float>(width);
+  q.h = static_cast<float>(height);
+  q.blend = blend;
+  device.Draw(q);
+}
+
+std::uint64_t KeyOf(const Renderer& renderer, const RenderView& view, const std::vector<const SpriteMask*>& masks) {
+  DrawHash h;
+  renderer.HashDrawState(h);  // its own state and every mask's place
+  h.Add(view.viewport);
+  h.Add(view.cameraPosition);
+  h.Add(view.pixelsPerUnit);
+  h.Add(SpriteTextures::StandInsReplaced());
+  h.Add(masks.size());
+  for (const SpriteMask* mask : masks) h.Add(mask);
+  return h.value() | 1;
+}
+
 }  // namespace
 
 void Renderer::Draw(const RenderView& view) {
@@ -91,26 +162,59 @@ void Renderer::Draw(const RenderView& view) {
   const std::vector<const SpriteMask*>& masks = MasksInView(view);
   RenderDevice& device = *view.device;
   const int w = view.viewport.w, h = view.viewport.h;
-  if (masks.empty() || !EnsureTargets(device, w, h)) {
+  if (masks.empty() || w <= 0 || h <= 0) {
     Render(view);
     return;
   }
   const TextureId back = device.CurrentTarget();
   Targets& s = S();
-  // T: the renderer alone, for its coverage.
-  Into(device, s.kept, {0, 0, 0, 0});
-  Render(view);
-  Into(device, s.coverage, {255, 255, 255, 255});
-  Copy(device, s.kept, w, h, {0, 0, 0, 255}, BlendMode::Alpha);
-  DrawMasks(view, masks, Color::White());
-  // P: the renderer's colours, cut where the masks stand.
-  Into(device, s.kept, {0, 0, 0, 255});
-  Render(view);
-  DrawMasks(view, masks, Color{0, 0, 0, 1});
-  device.SetTarget(back);
-  if (back == 0) device.SetViewport(view.viewport);
-  Copy(device, s.coverage, w, h, {255, 255, 255, 255}, BlendMode::Modulate);
-  Copy(device, s.kept, w, h, {255, 255, 255, 255}, BlendMode::Additive);
+  Made& m = EntryFor(device, sequence());
+  m.lastUse = ++s.uses;
+  const std::uint64_t key = KeyOf(*this, view, masks);
+  const bool still = m.key == key && (Empty(m.bounds) || (m.coverage && m.width == w && m.height == h));
+  if (!still) {
+    if (!EnsureTargets(device, m, w, h)) {
+      m.key = 0;
+      Drop(device, m);
+      device.SetTarget(back);
+      if (back == 0) device.SetViewport(view.viewport);
+      Render(view);
+      return;
+    }
+    s.makes++;
+    // T: the renderer alone, for its coverage.
+    Into(device, m.kept, {0, 0, 0, 0});
+    Render(view);
+    m.bounds = device.DrawnBounds();
+    m.key = key;
+    if (Empty(m.bounds)) {
+      Drop(device, m);  // nothing drawn: nothing to keep
+    } else {
+      Into(device, m.coverage, {255, 255, 255, 255});
+      Copy(device, m.kept, w, h, {0, 0, 0, 255}, BlendMode::Alpha);
+      DrawMasks(view, masks, Color::White());
+      // P: the renderer's colours, cut where the masks stand.
+      Into(device, m.kept, {0, 0, 0, 255});
+      Render(view);
+      DrawMasks(view, masks, Color{0, 0, 0, 1});
+    }
+    device.SetTarget(back);
+    if (back == 0) device.SetViewport(view.viewport);
+  }
+  if (Empty(m.bounds)) return;
+  RectI base{0, 0, 0, 0};
+  if (back == 0)
+    base = view.viewport;
+  else
+    device.TextureSize(back, base.w, base.h);
+  CopyPart(device, base, m.bounds, m.coverage, w, h, BlendMode::Modulate);
+  CopyPart(device, base, m.bounds, m.kept, w, h, BlendMode::Additive);
+  if (back == 0)
+    device.SetViewport(view.viewport);
+  else
+    device.ResetViewport();
 }
+
+std::uint64_t Renderer::MaskPicturesMade() { return S().makes; }
 
 }  // namespace zeve

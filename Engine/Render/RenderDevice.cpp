@@ -32,7 +32,9 @@ SDL_BlendMode ToSdl(BlendMode b) {
 }
 
 // Partial frames: at most this many rectangles, and a whole frame past this share of the screen.
-constexpr size_t kMaxDirtyRects = 12;
+// Rain and snow change many small places all over the screen: drawn apart they cost a few draws
+// each, joined they would make the frame whole.
+constexpr size_t kMaxDirtyRects = 256;
 constexpr double kMaxDirtyShare = 0.55;
 
 // One draw into the screen, resolved to SDL's terms and kept until the frame ends.
@@ -72,6 +74,7 @@ struct RenderDevice::Impl {
   std::vector<SDL_Vertex> scratch;
   RectI view;  // the area drawn into, in the current target
   TextureId target = 0;
+  RectI drawn;  // what draws into the target touched since it was chosen or cleared
   bool clipped = false;
   RectI clip;  // the caller's clip, in the view
   RenderStats stats;
@@ -158,6 +161,8 @@ struct RenderDevice::Impl {
   void Keep(Kept& k, const SDL_Vertex* vertices, int n, const int* indices, int ni);
   std::uint64_t StateHash(const Kept& k) const;
   RectI Bounds(const Kept& k, float x0, float y0, float x1, float y1) const;
+  // What a draw other than triangles may touch; the whole target for a clear.
+  RectI Extent(const Kept& k, int targetW, int targetH) const;
   void Emit(const Kept& k, const SDL_Vertex* vertices, const int* indices, bool replay, const RectI* within);
   void Replay(const std::vector<RectI>* rects);
   void DrawKeptNow();
@@ -202,6 +207,44 @@ RectI RenderDevice::Impl::Bounds(const Kept& k, float x0, float y0, float x1, fl
   return r;
 }
 
+RectI RenderDevice::Impl::Extent(const Kept& k, int w, int h) const {
+  switch (k.kind) {
+    case Kept::Clear: return {0, 0, w, h};
+    case Kept::Fill:
+      return Bounds(k, static_cast<float>(k.rect.x), static_cast<float>(k.rect.y),
+                    static_cast<float>(k.rect.x + k.rect.w), static_cast<float>(k.rect.y + k.rect.h));
+    case Kept::CopyEx:
+      if (k.angle != 0) {
+        // The rotated rectangle's corners about its centre.
+        const float a = -k.angle * 3.14159265358979f / 180.0f, c = std::cos(a), sn = std::sin(a);
+        const float ox = k.dst.x + k.centre.x, oy = k.dst.y + k.centre.y;
+        float x0 = ox, x1 = ox, y0 = oy, y1 = oy;
+        for (int i = 0; i < 4; ++i) {
+          const float px = (i & 1 ? k.dst.w : 0) - k.centre.x, py = (i & 2 ? k.dst.h : 0) - k.centre.y;
+          const float rx = ox + px * c + py * sn, ry = oy - px * sn + py * c;
+          x0 = std::min(x0, rx);
+          x1 = std::max(x1, rx);
+          y0 = std::min(y0, ry);
+          y1 = std::max(y1, ry);
+        }
+        return Bounds(k, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+      }
+      [[fallthrough]];
+    case Kept::Copy: return Bounds(k, k.dst.x, k.dst.y, k.dst.x + k.dst.w, k.dst.y + k.dst.h);
+    case Kept::Geometry: break;
+  }
+  return {};
+}
+
+namespace {
+RectI Union(const RectI& a, const RectI& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+}  // namespace
+
 void RenderDevice::Impl::Submit(Kept& k, const SDL_Vertex* v, int n, const int* idx, int ni) {
   k.view = view;
   k.clipped = clipped;
@@ -212,6 +255,26 @@ void RenderDevice::Impl::Submit(Kept& k, const SDL_Vertex* v, int n, const int* 
   }
   Emit(k, v, idx, false, nullptr);
   if (target != 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(Get(target), nullptr, nullptr, &tw, &th);
+    if (k.kind == Kept::Clear) {
+      drawn = {};
+    } else if (k.kind == Kept::Geometry) {
+      bool any = false;
+      float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      for (int i = 0; i < ni; ++i) {
+        if (idx[i] < 0 || idx[i] >= n) continue;
+        const SDL_FPoint p = v[idx[i]].position;
+        x0 = any ? std::min(x0, p.x) : p.x;
+        y0 = any ? std::min(y0, p.y) : p.y;
+        x1 = any ? std::max(x1, p.x) : p.x;
+        y1 = any ? std::max(y1, p.y) : p.y;
+        any = true;
+      }
+      if (any) drawn = Union(drawn, Bounds(k, x0, y0, x1, y1));
+    } else {
+      drawn = Union(drawn, Extent(k, tw, th));
+    }
     DrawHash m;
     m.AddWord(StateHash(k));
     if (k.kind == Kept::Geometry) {
@@ -259,35 +322,7 @@ void RenderDevice::Impl::Keep(Kept& k, const SDL_Vertex* v, int n, const int* id
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    switch (k.kind) {
-      case Kept::Clear: k.bounds = {0, 0, w, h}; break;
-      case Kept::Fill:
-        k.bounds = Bounds(k, static_cast<float>(k.rect.x), static_cast<float>(k.rect.y),
-                          static_cast<float>(k.rect.x + k.rect.w), static_cast<float>(k.rect.y + k.rect.h));
-        break;
-      case Kept::CopyEx:
-        if (k.angle != 0) {
-          // The rotated rectangle's corners about its centre.
-          const float a = -k.angle * 3.14159265358979f / 180.0f, c = std::cos(a), sn = std::sin(a);
-          const float ox = k.dst.x + k.centre.x, oy = k.dst.y + k.centre.y;
-          float x0 = ox, x1 = ox, y0 = oy, y1 = oy;
-          for (int i = 0; i < 4; ++i) {
-            const float px = (i & 1 ? k.dst.w : 0) - k.centre.x, py = (i & 2 ? k.dst.h : 0) - k.centre.y;
-            const float rx = ox + px * c + py * sn, ry = oy - px * sn + py * c;
-            x0 = std::min(x0, rx);
-            x1 = std::max(x1, rx);
-            y0 = std::min(y0, ry);
-            y1 = std::max(y1, ry);
-          }
-          k.bounds = Bounds(k, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
-          break;
-        }
-        [[fallthrough]];
-      case Kept::Copy:
-        k.bounds = Bounds(k, k.dst.x, k.dst.y, k.dst.x + k.dst.w, k.dst.y + k.dst.h);
-        break;
-      case Kept::Geometry: break;
-    }
+    k.bounds = Extent(k, w, h);
     if (Empty(k.bounds)) return;
     pieces.push_back({k.bounds, StateHash(k)});
     if (kept.empty()) {
@@ -562,6 +597,7 @@ void RenderDevice::SetTarget(TextureId target) {
   if (impl_->Get(target)) impl_->BeforeChange(target);
   SDL_SetRenderTarget(impl_->renderer, impl_->Get(target));
   impl_->target = impl_->Get(target) ? target : 0;
+  impl_->drawn = {};
   impl_->stats.targets++;
   impl_->ResetView();
   // SDL brings back the screen's own viewport and clip; the caller starts from none.
@@ -571,6 +607,8 @@ void RenderDevice::SetTarget(TextureId target) {
 }
 
 TextureId RenderDevice::CurrentTarget() const { return impl_->target; }
+
+RectI RenderDevice::DrawnBounds() const { return impl_->target != 0 ? impl_->drawn : RectI{}; }
 
 void RenderDevice::SetViewport(const RectI& rect) {
   if (!impl_->renderer) return;

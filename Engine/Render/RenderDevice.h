@@ -90,6 +90,9 @@ class RenderDevice {
 
   void SetTarget(TextureId target);  // 0: the screen (or offscreen surface)
   TextureId CurrentTarget() const;   // what SetTarget last chose
+  // The pixels of the current target (not the screen) that draws may have touched since it was
+  // chosen or cleared: a rectangle in target pixels, empty when nothing was drawn.
+  RectI DrawnBounds() const;
   void SetViewport(const RectI& rect);
   void ResetViewport();
   // Limits drawing to a rectangle of the current viewport; null lifts the limit.

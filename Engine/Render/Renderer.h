@@ -51,6 +51,8 @@ class Renderer : public Behaviour {
 
   // Enabled renderers on active objects, in no particular order.
   static const std::vector<Renderer*>& All();
+  // Times the pictures that draw a renderer outside the masks were made (tests, diagnosis).
+  static std::uint64_t MaskPicturesMade();
 
   void Deserialize(const nlohmann::json& fields) override;
   static bool ZeveListFields(std::vector<std::string>& names) {

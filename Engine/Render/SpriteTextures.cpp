@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kPngStep = 1 << 20;  // PNGs have one texture
 constexpr int kMaxSide = 4096;
+// Longer than the sky's change (its fade draws the old pictures with the new), so what a change
+// replaces goes once it is over, and at most two times of day are held.
+constexpr std::uint64_t kLargeKeptFrames = 240;
 
 struct Key {
   std::uint32_t sprite;
@@ -37,6 +40,7 @@ struct Entry {
   SpriteTexture tex;     // what is drawn; empty until the first raster is done
   SpriteTexture making;  // filled a strip at a time while pending, then takes tex's place
   std::uint64_t lastUse = 0;
+  std::uint64_t lastLargeUse = 0;  // the count of frames that drew large pictures, when it was drawn
   bool pending = false;
 };
 
@@ -93,6 +97,13 @@ struct State {
   std::set<std::uint32_t> failed;
   std::uint32_t epoch = 0;
   std::uint64_t frame = 0;
+  // Frames that drew a large picture (a backdrop). A large raster not drawn since a newer one was
+  // made, nor in the last kLargeKeptFrames of them, has been replaced (a new time of day, season
+  // or place) and goes. One that is not drawn because nothing new was made (a backdrop held in
+  // the layer cache) stays.
+  std::uint64_t largeFrames = 1;
+  std::uint64_t largeMade = 0;  // largeFrames when a large raster was last made
+  bool largeDrawn = false;
   std::uint64_t pixels = 0;
   std::uint64_t budget = 64ull * 1024 * 1024;  // pixels (256 MB of RGBA)
   std::uint64_t asyncThreshold = 512ull * 512;
@@ -213,6 +224,25 @@ void RasterSize(const Sprite& sprite, int step, int& w, int& h) {
   h = std::clamp(static_cast<int>(std::ceil(sprite.height() * scale - 1e-3f)), 1, kMaxSide);
 }
 
+bool Large(const State& s, const Entry& e) {
+  const SpriteTexture& t = e.tex;
+  return s.asyncThreshold > 0 && static_cast<std::uint64_t>(t.partW > 0 ? t.partW : t.width) *
+                                         static_cast<std::uint64_t>(t.partH > 0 ? t.partH : t.height) >
+                                     s.asyncThreshold;
+}
+
+void NoteLargeUse(State& s, Entry& e) {
+  if (!e.pending && !Large(s, e)) return;
+  e.lastLargeUse = s.largeFrames;
+  s.largeDrawn = true;
+}
+
+void Evict(RenderDevice& device, State& s, std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+  s.pixels -= static_cast<std::uint64_t>(it->second.tex.width) * it->second.tex.height;
+  device.DestroyTexture(it->second.tex.texture);
+  s.entries.erase(it);
+}
+
 // Uploads what the worker finished; results of an older device or cache are dropped.
 void Drain(RenderDevice& device) {
   State& s = S();
@@ -272,6 +302,7 @@ void Drain(RenderDevice& device) {
       RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
       Store(device, e, r.bitmap);
     }
+    if (Large(s, e)) s.largeMade = s.largeFrames;
     FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
@@ -363,6 +394,7 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
     }
   }
   it->second.lastUse = s.frame;
+  NoteLargeUse(s, it->second);
   if (!it->second.pending) return it->second.tex;
   const Entry* near = Nearest(s, key);
   return near ? near->tex : SpriteTexture{};
@@ -388,6 +420,7 @@ SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite
   auto it = s.entries.find(key);
   if (it != s.entries.end() && !it->second.pending && near.Inside(it->second.tex)) {
     it->second.lastUse = s.frame;
+    NoteLargeUse(s, it->second);
     return it->second.tex;
   }
   if (it == s.entries.end()) {
@@ -400,6 +433,8 @@ SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite
   }
   Entry& e = it->second;
   e.lastUse = s.frame;
+  e.lastLargeUse = s.largeFrames;  // parts are made only of large pictures
+  s.largeDrawn = true;
   if (!e.pending && !near.Inside(e.tex)) {
     Region make = AreaAround(seen, w, h, marginX, marginY);
     // Nearly all of it: the whole raster, which never needs making again.
@@ -428,6 +463,19 @@ void SpriteTextures::EndFrame(RenderDevice& device) {
   State& s = S();
   Drain(device);
   s.frame++;
+  if (s.largeDrawn) {
+    s.largeDrawn = false;
+    s.largeFrames++;
+    if (s.largeFrames > kLargeKeptFrames)
+      for (auto it = s.entries.begin(); it != s.entries.end();) {
+        auto next = std::next(it);
+        const Entry& e = it->second;
+        if (!e.pending && e.tex.texture && Large(s, e) && e.lastLargeUse < s.largeMade &&
+            e.lastLargeUse + kLargeKeptFrames < s.largeFrames)
+          Evict(device, s, it);
+        it = next;
+      }
+  }
   if (s.pixels <= s.budget) return;
   std::vector<std::pair<std::uint64_t, Key>> byAge;
   for (auto& [k, e] : s.entries)
@@ -435,10 +483,7 @@ void SpriteTextures::EndFrame(RenderDevice& device) {
   std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [age, k] : byAge) {
     if (s.pixels <= s.budget) break;
-    auto it = s.entries.find(k);
-    s.pixels -= static_cast<std::uint64_t>(it->second.tex.width) * it->second.tex.height;
-    device.DestroyTexture(it->second.tex.texture);
-    s.entries.erase(it);
+    Evict(device, s, s.entries.find(k));
   }
 }
 

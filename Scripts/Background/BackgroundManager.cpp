@@ -101,7 +101,8 @@ void BackgroundManager::ChangeBackgroundSprite() {
 
 void BackgroundManager::RandomSeason() {
   if (Save::SaveSystem::IsShowDebug) Log::Info("RandomSeason RandomSeason RandomSeason");
-  SetSeason(static_cast<Season>(zeve::Random::Range(0, 4)));
+  const auto drawn = static_cast<Season>(zeve::Random::Range(0, 4));
+  SetSeason(keepSeason ? currentSeason : drawn);
 }
 
 void BackgroundManager::SetSeason(Season season) {

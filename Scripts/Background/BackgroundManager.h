@@ -7,7 +7,7 @@
 // frontSpriteRenderer, rearSpriteRenderer, frontTransitionSpriteRenderer,
 // rearTransitionSpriteRenderer, backgroundAnimation, rainEffect, snowEffect, weatherEffect,
 // leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand, cafeGround,
-// currentSeason (default Summer), currentTimePeriod (default Day), timePeriodList,
+// currentSeason (default Summer), keepSeason, currentTimePeriod (default Day), timePeriodList,
 // parallaxFactor1/2/3 (0.2, 0.8, 1.0), lastCameraXPosition.
 //
 // On its first frame it shows the pictures, weather and light of its designer season and time
@@ -40,6 +40,9 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   zeve::SceneRef<zeve::SpriteRenderer> cafeGround;  // the ground under the café, per season
   BackgroundSprite backgroundSprite;
   Season currentSeason = Season::Summer;
+  // Every new day keeps currentSeason instead of drawing one (benchmarks and screenshots of one
+  // weather); the season is still drawn, taking its random number as before.
+  bool keepSeason = false;
   TimePeriod currentTimePeriod = TimePeriod::Day;
   // The order an Open phase walks through; the day cycle reports a list without four entries.
   std::vector<TimePeriod> timePeriodList{TimePeriod::Dawn, TimePeriod::Day, TimePeriod::Dusk, TimePeriod::Night};
@@ -50,7 +53,7 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   ZEVE_FIELDS(frontTransform, rearTransform, frontSpriteRenderer, rearSpriteRenderer, frontTransitionSpriteRenderer,
               rearTransitionSpriteRenderer, backgroundAnimation, rainEffect, snowEffect, weatherEffect,
               leftExpansionSign, rightExpansionSign, rightMoreLand1, rightMoreLand2, leftMoreLand, cafeGround, currentSeason,
-              currentTimePeriod, timePeriodList, parallaxFactor1, parallaxFactor2, parallaxFactor3,
+              keepSeason, currentTimePeriod, timePeriodList, parallaxFactor1, parallaxFactor2, parallaxFactor3,
               lastCameraXPosition)
 
   // Switches the time of day (nothing when it is already current).

@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/LayerCache.h"
 #include "Engine/Render/RecoloredSprites.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -496,6 +497,44 @@ TEST_F(RenderFrame, AWideBackdropIsMadeAroundWhatTheCameraShows) {
   EXPECT_FALSE(PixelIs(moved, 99, 40, kSky));
   SpriteTextures::SetAsyncThreshold(512 * 512);
   SpriteTextures::SetStripPixels(0);
+}
+
+// A sky change swaps large pictures: the one replaced goes once the change is over, so changes
+// do not pile up rasters. One that is only not drawn (held in the layer cache while nothing new
+// was made) stays.
+TEST_F(RenderFrame, ALargePictureReplacedByAnotherGoesOnceTheChangeIsOver) {
+  SpriteTextures::SetAsyncThreshold(5000);  // the backdrops and the panel are large, the mover small
+  LayerCache::SetEnabled(false);            // every frame draws what it shows, as during a fade
+  const char* ppu = "data-pixels-per-unit=\"10\"";
+  const Sprite* dawn = Sprite::FromSvgText("dawn", SquareSvg(100, 100, "#ff0000", nullptr, ppu));
+  const Sprite* day = Sprite::FromSvgText("day", SquareSvg(100, 100, "#0000ff", nullptr, ppu));
+  SpriteRenderer& back = AddSprite("Back", dawn, {0, 0, 0}, "BackgroundRear");
+  AddSprite("Panel", Sprite::FromSvgText("panel", SquareSvg(80, 80, "#008000", nullptr, ppu)), {6, 0, 0}, "Effect");
+  SpriteRenderer& mover = AddSprite("Mover", Sprite::FromSvgText("mover", SquareSvg(10, 10, "#ffffff")), {}, "UI");
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      mover.transform().localPosition = {i % 2 ? 1.0f : -1.0f, 0, 0};
+      world.Step();
+      Graphics::RenderFrame();
+    }
+  };
+  EXPECT_TRUE(PixelIs(Frame(), 10, 40, kRed));
+  back.sprite = day;
+  EXPECT_TRUE(PixelIs(Frame(), 10, 40, kBlue));
+  EXPECT_EQ(SpriteTextures::Count(), 4u);
+  run(60);
+  EXPECT_EQ(SpriteTextures::Count(), 4u) << "the old picture is kept while a change may still draw it";
+  run(300);
+  EXPECT_EQ(SpriteTextures::Count(), 3u) << "the old picture is gone";
+  EXPECT_TRUE(PixelIs(Frame(), 10, 40, kBlue));
+  const std::uint64_t held = SpriteTextures::HeldPixels();
+  back.SetEnabled(false);  // not drawn, while the panel still is every frame
+  run(300);
+  EXPECT_EQ(SpriteTextures::HeldPixels(), held) << "nothing newer was made: the picture stays for its return";
+  back.SetEnabled(true);
+  EXPECT_TRUE(PixelIs(Frame(), 10, 40, kBlue));
+  SpriteTextures::SetAsyncThreshold(512 * 512);
+  LayerCache::SetEnabled(true);
 }
 
 }  // namespace

@@ -101,5 +101,36 @@ TEST_F(SpriteMaskTest, TheHoleFollowsAMovedMaskOnceTheBackLayersAreComposedOnce)
   }
 }
 
+// Under falling rain every frame draws the wall again: its cut pictures are kept while the wall
+// and masks stay, and what changes behind shows through the hole; a wall smaller than the screen
+// leaves the rest as it was.
+TEST_F(SpriteMaskTest, AStillWallIsCutOnceWhileWhatLiesBehindItChanges) {
+  LayerCache::SetEnabled(false);
+  wall->sprite = Square("mask-wall-small", 600, "#ff0000");  // pixels 20 to 80 across, 10 to 70 down
+  auto& drop = world.Create("Drop").AddComponent<SpriteRenderer>();
+  drop.sprite = Square("mask-drop", 100, "#00ff00");
+  drop.SetSortingLayerName("BackgroundWeather");
+  Frame();
+  const std::uint64_t made = Renderer::MaskPicturesMade();
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    const bool inHole = i % 2 == 0;
+    drop.transform().localPosition = inHole ? Vector3{0, 0, 0} : Vector3{-4.5f, 3.5f, 0};
+    Bitmap b = Frame();
+    EXPECT_EQ(b.At(50, 40).g, inHole ? 255 : 0) << "the drop is seen through the hole";
+    EXPECT_EQ(b.At(50, 40).b, inHole ? 0 : 255);
+    EXPECT_EQ(b.At(25, 15).r, 255) << "the wall";
+    EXPECT_EQ(b.At(5, 75).b, 255) << "beside the wall";
+    EXPECT_EQ(b.At(5, 5).g, inHole ? 0 : 255) << "the drop beside the wall";
+  }
+  EXPECT_EQ(Renderer::MaskPicturesMade(), made);
+  mask->transform().localPosition = {-2, 0, 0};  // pixels 20 to 40 across
+  Bitmap b = Frame();
+  EXPECT_EQ(Renderer::MaskPicturesMade(), made + 1);
+  EXPECT_EQ(b.At(50, 40).r, 255) << "the old hole is wall again";
+  EXPECT_EQ(b.At(30, 40).b, 255);
+  LayerCache::SetEnabled(true);
+}
+
 }  // namespace
 }  // namespace zeve

@@ -211,6 +211,17 @@ TEST_F(BackgroundTest, RandomRainyWatersPlantsButALocationReapplyDoesNot) {
   EXPECT_EQ(rainy, 2);
 }
 
+TEST_F(BackgroundTest, AKeptSeasonStaysThroughNewDays) {
+  bg->keepSeason = true;
+  bg->currentSeason = Season::Winter;
+  for (int seed = 0; seed < 8; ++seed) {
+    Random::Seed(static_cast<std::uint64_t>(seed));
+    bg->RandomSeason();
+    EXPECT_EQ(bg->currentSeason, Season::Winter) << seed;
+    EXPECT_TRUE(root->FindChild("Weather/Snow")->activeSelf());
+  }
+}
+
 TEST_F(BackgroundTest, LocationReapplyShowsPicturesAnimatesAndLogsTheSeason) {
   LogCapture log;
   bg->currentSeason = Season::Winter;
