@@ -113,7 +113,7 @@ SaveSlotData SaveSlotCheck::Preview(SaveSystem& s, int slot) {
         s.LoadData(SaveKeys::kMoney, data.money);
         s.LoadData(SaveKeys::kStarPoint, data.starPoint);
         s.LoadData(SaveKeys::kRestaurantName, data.restaurantName);
-        data.restaurantName = RestaurantNameManager::LoadedName(data.restaurantName);
+        if (!data.restaurantName.empty()) data.restaurantName = RestaurantNameManager::LoadedName(data.restaurantName);
       })) {
     Log::Warning("[SaveSystem]Load failed: " + *error);
     data = defaults();

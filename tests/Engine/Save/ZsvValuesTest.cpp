@@ -240,7 +240,7 @@ TEST_F(ZsvValuesTest, UnknownAssetsAreSkippedWithAWarning) {
   Dish* keep = &Dishes()["Salad"];
   EXPECT_FALSE(ZSV::LoadInto("one", keep, file));
   EXPECT_EQ(keep, &Dishes()["Salad"]);
-  EXPECT_EQ(log.Count("does not have, skipped: Gone"), 3);
+  EXPECT_EQ(log.Count("does not have, skipped: Gone"), 4) << "three dishes and the kind";
 }
 
 }  // namespace

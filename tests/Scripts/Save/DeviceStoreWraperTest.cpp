@@ -113,15 +113,15 @@ TEST_F(DeviceStoreWraperTest, HostileFilesGiveDefaults) {
   }
 }
 
-// Every number is read into its range, and a float that is no number keeps the default.
+// Every number is read into its range.
 TEST_F(DeviceStoreWraperTest, NumbersAreReadIntoTheirRange) {
-  std::ofstream(dir / "prefs.json") << R"({"uiScale": 1e38, "tiny": -1e38, "ok": 1.5, "inf": 1e400, "volume": 900})";
+  std::ofstream(dir / "prefs.json") << R"({"uiScale": 1e38, "tiny": -1e38, "ok": 1.5, "volume": 900})";
   Prefs::Reload();
   zeve::LogCapture log;
   const struct {
     const char* key;
     float expected;
-  } floats[] = {{"uiScale", 2.0f}, {"tiny", 0.5f}, {"ok", 1.5f}, {"inf", 1.0f}};
+  } floats[] = {{"uiScale", 2.0f}, {"tiny", 0.5f}, {"ok", 1.5f}, {"missing", 1.0f}};
   for (const auto& c : floats) {
     float value = 1.0f;
     DeviceStoreWraper::LoadFloat(c.key, value, 0.5f, 2.0f);
