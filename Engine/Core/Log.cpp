@@ -65,7 +65,8 @@ namespace {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
-// Writes text as Printable gives it, without building it: logging allocates nothing.
+// Writes text with control characters escaped and cut after kMaxLineBytes, without building it:
+// logging allocates nothing.
 size_t WritePrintable(std::FILE* f, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   const size_t shown = std::min(text.size(), Log::kMaxLineBytes);
@@ -99,24 +100,6 @@ size_t WriteLine(std::FILE* f, LogLevel level, std::string_view text) {
 }
 
 }  // namespace
-
-std::string Log::Printable(std::string_view text) {
-  std::string out;
-  const size_t shown = std::min(text.size(), kMaxLineBytes);
-  for (size_t i = 0; i < shown; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsControl(c)) {
-      static const char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (shown < text.size()) out += " ... (" + std::to_string(text.size() - shown) + " more bytes)";
-  return out;
-}
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();

@@ -25,10 +25,9 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
+  // What is written out: control characters as \xNN, cut after kMaxLineBytes.
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
-  // The text as it is written out: control characters as \xNN, cut after kMaxLineBytes.
-  static std::string Printable(std::string_view text);
 
   // Also write every line to this file, from empty (empty path stops it). A link there is replaced
   // by a file, never followed.

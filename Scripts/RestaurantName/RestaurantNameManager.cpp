@@ -12,14 +12,12 @@ ZEVE_REGISTER_COMPONENT(RestaurantNameManager);
 
 namespace {
 constexpr const char* kNameKey = "{0}-restaurantName";
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 }  // namespace
 
 std::string RestaurantNameManager::CheckedName(std::string_view input, const ProfanityFilter* filter, bool& refused) {
   refused = false;
   const std::string cut = ChatText::Clean(input, kMaxNameLength);
-  if (IsBlank(cut)) return kDefaultName;
+  if (cut.empty()) return kDefaultName;  // cleaning trims: a blank name is empty
   if (filter && filter->ContainsProfanity(input)) {
     refused = true;
     return kDefaultName;
@@ -29,7 +27,7 @@ std::string RestaurantNameManager::CheckedName(std::string_view input, const Pro
 
 std::string RestaurantNameManager::LoadedName(std::string_view stored) {
   const std::string cut = ChatText::Clean(stored, kMaxNameLength);
-  return IsBlank(cut) ? std::string(kDefaultName) : cut;
+  return cut.empty() ? std::string(kDefaultName) : cut;
 }
 
 void RestaurantNameManager::SetRestaurantName(const std::string& value) {
