@@ -59,6 +59,19 @@ std::chrono::steady_clock::duration After(double seconds) {
 // A line the client sends must be one line.
 bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
 
+// Whether a line being received (all of it or its start, without the LF that ends it) is already
+// longer than IRC allows: its tags from '@' to the space after them, and the rest with its line end.
+bool LongerThanIrcAllows(std::string_view line) {
+  size_t tags = 0;
+  if (!line.empty() && line.front() == '@') {
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) return line.size() + 1 > IrcClient::kMaxTagsBytes;  // its space is yet to come
+    tags = space + 1;
+    if (tags > IrcClient::kMaxTagsBytes) return true;
+  }
+  return line.size() - tags + 1 > IrcClient::kMaxRestBytes;  // + the LF, come or to come
+}
+
 }  // namespace
 
 bool IrcMessage::Parse(std::string_view line, IrcMessage& out) {
@@ -185,12 +198,15 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
       const std::string_view part = data.substr(0, nl);
       data = nl == std::string_view::npos ? std::string_view() : data.substr(nl + 1);
       // A line over the cap is dropped up to its end; the lines after it are the server's again.
-      if (!overlong && pending.size() + part.size() > kMaxLineBytes) {
-        Log::Warning("⚠️ IRC: dropped a line longer than " + std::to_string(kMaxLineBytes) + " bytes from " + address.host);
-        overlong = true;
-        pending.clear();
+      if (!overlong) {
+        pending.append(part);
+        if (LongerThanIrcAllows(pending)) {
+          Log::Error("❌ IRC: dropped a line longer than IRC allows (" + std::to_string(kMaxTagsBytes) + " bytes of tags, " +
+                     std::to_string(kMaxRestBytes) + " of the rest) from " + address.host);
+          overlong = true;
+          pending.clear();
+        }
       }
-      if (!overlong) pending.append(part);
       if (nl == std::string_view::npos) break;
       if (!overlong) {
         IrcMessage message;
@@ -278,13 +294,20 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
 
   void Send(std::string line) {
     if (closing || !IsOneLine(line)) return;
-    outbox.push_back(std::move(line) + "\r\n");
+    line += "\r\n";
+    // The kernel's buffers are full and the lines pile up here: the server has stopped reading.
+    if (outbox.size() + 1 > kMaxOutgoingLines || outboxBytes + line.size() > kMaxOutgoingBytes)
+      return Fail("the server stopped reading what the game sends (" + std::to_string(outbox.size()) + " lines, " +
+                  std::to_string(outboxBytes) + " bytes waiting)");
+    outboxBytes += line.size();
+    outbox.push_back(std::move(line));
     if (outbox.size() == 1) Write();
   }
 
   void Write() {
     auto onSent = [self = shared_from_this()](error_code ec, std::size_t) {
       if (ec) return self->Fail(ec.message());
+      self->outboxBytes -= self->outbox.front().size();
       self->outbox.pop_front();
       if (!self->outbox.empty()) self->Write();
     };
@@ -317,7 +340,8 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
   std::array<char, 4096> chunk{};
   std::string pending;    // the line being received
   bool overlong = false;  // the line being received is over the cap and dropped
-  std::deque<std::string> outbox;
+  std::deque<std::string> outbox;  // the front one is being written
+  std::size_t outboxBytes = 0;
   std::vector<std::string> pendingJoins;
   bool ready = false;     // connected (and TLS done): registering
   bool welcomed = false;  // the server sent 001

@@ -4,9 +4,11 @@
 // it receives for the game to collect on the main thread with Poll. Addresses are
 // "irc://host:port" (plain) or "ircs://host:port" (TLS, checked against the system's certificates
 // and the host's name, plus any certificates the settings trust). What the server sends is outside
-// input: a line over the cap is dropped and the link goes on, and the number kept waiting is
-// bounded. A link that falls silent is asked with PING and closed when nothing answers. The
-// password is sent and never logged.
+// input: a line longer than IRC allows (kMaxTagsBytes of tags, kMaxRestBytes of the rest) is
+// dropped with an error and the link goes on, and the number kept waiting is bounded. A link that
+// falls silent is asked with PING and closed when nothing answers; a server that stops reading
+// what the client sends is dropped once the lines waiting to go out pass their cap. The password
+// is sent and never logged.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -76,8 +78,15 @@ class IrcClient {
   // The messages received since the last call, oldest first (main thread).
   std::vector<IrcMessage> Poll();
 
-  static constexpr std::size_t kMaxLineBytes = 8 * 1024;
+  // The longest line taken, as message tags allow: the tags from '@' to the space after them,
+  // and the rest of the line with its CR LF (a line without tags is only the rest).
+  static constexpr std::size_t kMaxTagsBytes = 8191;
+  static constexpr std::size_t kMaxRestBytes = 512;
   static constexpr std::size_t kMaxWaiting = 1024;
+  // Lines written and not yet taken by the server (they wait here only once the kernel's buffers
+  // are full); past either cap the link is dropped.
+  static constexpr std::size_t kMaxOutgoingLines = 256;
+  static constexpr std::size_t kMaxOutgoingBytes = 64 * 1024;
 
  private:
   struct Link;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -166,6 +167,22 @@ class LineSocket {
     }
     return false;
   }
+  // Sends `line` again and again and reads nothing, until the other side closes (true) or
+  // `timeoutMs` pass (false).
+  bool FloodUntilClosed(const std::string& line, int timeoutMs = kPatienceSeconds * 1000) {
+    const std::string data = line + "\r\n";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (size_t sent = 0;;) {
+      const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+      if (left <= 0) return false;
+      pollfd p{fd_, POLLOUT, 0};
+      if (poll(&p, 1, left) <= 0) return false;
+      if (p.revents & (POLLERR | POLLHUP)) return true;
+      const ssize_t n = send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return true;
+      if (n > 0) sent = (sent + static_cast<size_t>(n)) % data.size();
+    }
+  }
   // Drops what comes until the other side closes; false when it is still open after `timeoutMs`.
   bool ReadUntilClosed(int timeoutMs = kPatienceSeconds * 1000) {
     buffer_.clear();
@@ -314,8 +331,11 @@ class ScriptedIrcServer {
  public:
   explicit ScriptedIrcServer(std::function<void(LineSocket&)> script)
       : ScriptedIrcServer(1, [script = std::move(script)](LineSocket& peer, int) { script(peer); }) {}
-  ScriptedIrcServer(int connections, std::function<void(LineSocket&, int)> script) {
+  // A `receiveBuffer` above 0 makes the connections' receive buffers that small, so a client
+  // that writes to a script that never reads soon finds the way full.
+  ScriptedIrcServer(int connections, std::function<void(LineSocket&, int)> script, int receiveBuffer = 0) {
     listen_ = BindLoopback(port);
+    if (receiveBuffer > 0) setsockopt(listen_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     listen(listen_, 1);
     thread_ = std::thread([this, connections, script = std::move(script)] {
       for (int i = 0; i < connections; ++i) {

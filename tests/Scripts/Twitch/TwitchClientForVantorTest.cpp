@@ -361,20 +361,39 @@ TEST_F(ChannelChatTest, TriesThatAreNotLetInAreGivenUpAndTheClientTriesAgain) {
   client->Disconnect();
 }
 
-TEST_F(ChannelChatTest, ALineOverTheCapIsDroppedAndTheLinkGoesOn) {
+// Message tags may take 8191 bytes from '@' to the space after them, and the rest of the line 512
+// with its CR LF; the scripted server writes each line with CR LF.
+TEST_F(ChannelChatTest, LinesUpToTheLengthIrcAllowsAreReadAndLongerOnesDroppedWithTheLinkKept) {
   zeve::LogCapture log;
-  // Padded to a total length with a tag nobody reads; the cap counts the line with its CR.
-  const auto padded = [](const std::string& name, size_t total) {
-    const std::string head = "@display-name=" + name + ";pad=";
-    const std::string tail = " :" + name + "!u@u.tmi.test PRIVMSG #zevecafe :!join";
-    return head + std::string(total - head.size() - tail.size(), 'x') + tail;
+  // A join from `name` whose tags part (0: none) and rest, line end included, take these bytes;
+  // the user part of the prefix pads the rest and a tag nobody reads pads the tags.
+  const auto line = [](const std::string& name, size_t tags, size_t rest) {
+    std::string head;
+    if (tags > 0) {
+      head = "@display-name=" + name + ";pad=";
+      head += std::string(tags - head.size() - 1, 'x') + " ";
+    }
+    const std::string start = ":" + name + "!", end = "@u.tmi.test PRIVMSG #zevecafe :!join";
+    return head + start + std::string(rest - 2 - start.size() - end.size(), 'u') + end;
   };
-  const size_t cap = zeve::IrcClient::kMaxLineBytes;
+  const size_t tags = zeve::IrcClient::kMaxTagsBytes, rest = zeve::IrcClient::kMaxRestBytes;
+  struct Case {
+    std::string name;
+    size_t tags, rest;
+    bool read;
+  } cases[] = {
+      {"Longest", tags, rest, true},         // 8703 bytes in all
+      {"TagsOver", tags + 1, 100, false},
+      {"RestOver", tags, rest + 1, false},
+      {"Plain", 0, rest, true},
+      {"PlainOver", 0, rest + 1, false},
+      {"Short", 40, rest, true},
+      {"ShortOver", 40, rest + 1, false},
+      {"Far", 5 * tags, 5 * rest, false},
+  };
   std::vector<std::string> heard;
   ScriptedIrcServer server(Welcome(&heard, [&](LineSocket& peer) {
-    peer.Send(padded("Edge", cap - 1));  // with its CR, just at the cap
-    peer.Send(padded("Over", cap));
-    peer.Send(padded("Far", 5 * cap));
+    for (const Case& c : cases) peer.Send(line(c.name, c.tags, c.rest));
     peer.Send(R"(@display-name=Last :last!last@last.tmi.test PRIVMSG #zevecafe :!join)");
   }));
   Connect(server.port, "zevecafe");
@@ -382,12 +401,55 @@ TEST_F(ChannelChatTest, ALineOverTheCapIsDroppedAndTheLinkGoesOn) {
     const std::vector<std::string> names = chat.QueuedNames();
     return !names.empty() && names.back() == "Last";
   }));
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Edge", "Last"}));
-  EXPECT_EQ(log.Count("dropped a line longer than " + std::to_string(cap) + " bytes"), 2);
+  std::vector<std::string> read;
+  int dropped = 0;
+  for (const Case& c : cases) {
+    if (c.read) read.push_back(c.name);
+    else ++dropped;
+  }
+  read.push_back("Last");
+  EXPECT_EQ(chat.QueuedNames(), read);
+  EXPECT_EQ(log.Count("❌ IRC: dropped a line longer than IRC allows (8191 bytes of tags, 512 of the rest)"), dropped);
   EXPECT_EQ(statuses, kJoined);
   EXPECT_TRUE(client->IsChannelOpen());
   EXPECT_FALSE(client->IsRejoining());
   client->Disconnect();
+}
+
+// A server that sends PINGs and never reads the PONGs: once they pile up past a cap the link is
+// dropped and joined again after the backoff. Short PONGs reach the cap on lines first, the longest
+// a PING can ask for the cap on bytes.
+TEST_F(ChannelChatTest, AServerThatStopsReadingIsDroppedOnceWhatWaitsToGoOutPassesItsCapAndJoinedAgain) {
+  struct Case {
+    size_t pingBytes;
+    bool byLines;
+  } cases[] = {{100, true}, {zeve::IrcClient::kMaxRestBytes - 8, false}};
+  const std::string full = "(" + std::to_string(zeve::IrcClient::kMaxOutgoingLines) + " lines, ";
+  FastRetries(*client);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pingBytes);
+    zeve::LogCapture log;
+    chat.command->ClearQueue();
+    statuses.clear();
+    std::vector<std::string> heard;
+    std::atomic<bool> closed{false};
+    ScriptedIrcServer server(
+        2,
+        [&](LineSocket& peer, int index) {
+          if (index == 0)
+            return Welcome(&heard, [&](LineSocket& p) { closed = p.FloodUntilClosed("PING :" + std::string(c.pingBytes, 'p')); })(peer);
+          Welcome(&heard, [](LineSocket& p) { p.Send(R"(@display-name=Back :back!back@back.tmi.test PRIVMSG #zevecafe :!join)"); })(peer);
+        },
+        4096);
+    Connect(server.port, "zevecafe");
+    ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames() == std::vector<std::string>{"Back"}; }));
+    EXPECT_TRUE(closed);  // the client closed the link, not the script's patience
+    EXPECT_TRUE(log.Contains("lost the link (the server stopped reading what the game sends ("));
+    EXPECT_EQ(log.Contains(full), c.byLines) << log.Text();
+    EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting,
+                                                   StreamStatus::Connected}));
+    client->Disconnect();
+  }
 }
 
 TEST_F(ChannelChatTest, TheChatServersRefusalNoticeIsAnError) {
