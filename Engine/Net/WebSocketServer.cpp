@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <utility>  // before Boost 1.74's Asio, which uses std::exchange without it
 
 #include <boost/asio.hpp>
@@ -20,6 +21,12 @@ using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
 class Session;
+
+std::string Seconds(std::chrono::milliseconds wait) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", std::chrono::duration<double>(wait).count());
+  return text;
+}
 
 }  // namespace
 
@@ -41,15 +48,23 @@ namespace {
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, WebSocketServer::Impl& server) : http_(std::move(socket)), server_(server) {}
+  Session(tcp::socket socket, WebSocketServer::Impl& server)
+      : http_(std::move(socket)), admitTimer_(http_.get_executor()), server_(server) {}
 
   void Run() {
+    if (Admitting()) {
+      admitTimer_.expires_after(server_.options.admitWithin);
+      admitTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+        if (!ec) self->OnAdmitTimeout();
+      });
+    }
     http_.expires_after(10s);  // a request that never comes must not hold the connection
     http::async_read(http_, buffer_, request_,
                      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRequest(ec); });
   }
 
   void Close() {
+    admitTimer_.cancel();
     if (ws_) {
       ws_->async_close(websocket::close_code::going_away, [self = shared_from_this()](beast::error_code) {});
     } else {
@@ -59,8 +74,29 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
  private:
+  bool Admitting() const { return server_.options.admitWithin.count() > 0 && server_.options.admits; }
+  bool IsClient() { return server_.client.lock().get() == this; }
+
+  // Silent, or talking without saying who it is: the place goes to whoever comes next.
+  void OnAdmitTimeout() {
+    if (admitted_ || server_.stopping) return;
+    expired_ = true;
+    if (IsClient()) server_.client.reset();
+    if (server_.events.onRefused) server_.events.onRefused("no handshake within " + Seconds(server_.options.admitWithin) + " seconds");
+    if (open_) {
+      ws_->async_close(websocket::close_code::policy_error, [self = shared_from_this()](beast::error_code) {});
+      return;
+    }
+    beast::error_code ignored;
+    if (ws_) beast::get_lowest_layer(*ws_).socket().close(ignored);
+    else http_.socket().close(ignored);
+  }
+
   void OnRequest(beast::error_code ec) {
-    if (ec) return;  // went away or timed out before asking
+    if (ec) {  // went away or timed out before asking
+      admitTimer_.cancel();
+      return;
+    }
     const std::string_view target(request_.target().data(), request_.target().size());
     const std::string_view path = target.substr(0, target.find('?'));
     if (path != server_.options.path) return Refuse(http::status::not_found, "no service at this path");
@@ -86,6 +122,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Refuse(http::status status, std::string what) {
+    admitTimer_.cancel();
     if (server_.events.onRefused) server_.events.onRefused(what);
     auto response = std::make_shared<http::response<http::string_body>>(status, request_.version());
     response->set(http::field::content_type, "text/plain");
@@ -100,9 +137,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void OnAccept(beast::error_code ec) {
     if (ec) {
-      server_.client.reset();
+      admitTimer_.cancel();
+      if (IsClient()) server_.client.reset();
       return;
     }
+    open_ = true;
     if (server_.events.onOpen) server_.events.onOpen();
     Read();
   }
@@ -113,18 +152,32 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void OnRead(beast::error_code ec) {
     if (ec) {
-      // Beast has already answered an oversized frame with close code 1009.
+      // Beast has already answered an oversized frame with close code 1009. A connection closed
+      // for want of a handshake gave up its place then and was never the client to report.
+      admitTimer_.cancel();
+      if (!IsClient()) return;
       server_.client.reset();
       if (!server_.stopping && server_.events.onClose)
         server_.events.onClose(ec == websocket::error::closed ? std::string("closed by the client") : ec.message());
       return;
     }
-    if (ws_->got_text() && server_.events.onText) server_.events.onText(beast::buffers_to_string(buffer_.data()));
+    if (ws_->got_text() && !expired_) {
+      std::string text = beast::buffers_to_string(buffer_.data());
+      if (!admitted_ && Admitting() && server_.options.admits(text)) {
+        admitted_ = true;
+        admitTimer_.cancel();
+      }
+      if (server_.events.onText) server_.events.onText(std::move(text));
+    }
     buffer_.consume(buffer_.size());
     Read();
   }
 
   beast::tcp_stream http_;
+  asio::steady_timer admitTimer_;
+  bool open_ = false;      // upgraded: a WebSocket close can be sent
+  bool admitted_ = false;  // sent the frame that lets it stay
+  bool expired_ = false;   // did not, in time; being closed
   std::unique_ptr<websocket::stream<beast::tcp_stream>> ws_;
   beast::flat_buffer buffer_;
   http::request<http::string_body> request_;

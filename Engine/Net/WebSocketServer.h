@@ -3,9 +3,11 @@
 // talks to one client at a time. Everything a client sends is outside input: requests for other
 // paths get 404, a browser page from an origin not on the allow-list gets 403, a second client
 // gets 409 while the first is connected, and a frame over the cap closes that client (code 1009)
-// and nobody else. The events run on the server's own thread; hand their work to the game with
-// MainThread::Post.
+// and nobody else. A connection that has not said who it is within a time (the owner says which
+// frame does) is closed, so a silent peer cannot hold the one client's place. The events run on
+// the server's own thread; hand their work to the game with MainThread::Post.
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,11 @@ struct WebSocketServerOptions {
   // that sends no Origin header is not a web page and is let in.
   std::vector<std::string> allowedOrigins;
   std::size_t maxFrameBytes = 64 * 1024;
+  // A connection, from the moment it is taken, has this long to send a text frame that `admits`
+  // holds for (tested on the server thread, on every text frame until one does); otherwise it is
+  // closed (code 1008) and the refusal reported. Zero or no `admits`: no such wait.
+  std::chrono::milliseconds admitWithin{0};
+  std::function<bool(const std::string& text)> admits;
 };
 
 struct WebSocketServerEvents {

@@ -51,30 +51,38 @@ bool ReadFlag(const nlohmann::json& value, bool& field) {
 
 }  // namespace
 
-bool ChatMessageLab::FromRelayJson(std::string_view text, ChatMessageLab& out, std::string& error) {
+bool ChatMessageLab::FromRelayJson(std::string_view text, ChatMessageLab& out, std::string& error, bool quiet) {
   if (text.size() > kMaxFrameBytes) {
     error = "the frame is " + std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxFrameBytes);
     return false;
   }
   nlohmann::json doc;
-  if (!zeve::ParseJson(text, doc, &error, kMaxFrameDepth)) return false;
+  if (!zeve::ParseJson(text, doc, &error, kMaxFrameDepth)) {
+    // The parser quotes what it read last, which is the frame's own text.
+    if (const size_t quote = error.find("; last read:"); quote != std::string::npos) error.resize(quote);
+    return false;
+  }
   if (!doc.is_object()) {
     error = "the frame is not a JSON object";
     return false;
   }
   ChatMessageLab record;
+  // Named as the fields are, not as the frame spells its keys: one line per frame, whatever it holds.
+  std::string skipped;
+  const auto skip = [&](const char* field) {
+    if (skipped.find(field) == std::string::npos) skipped += (skipped.empty() ? "" : ", ") + std::string(field);
+  };
   for (const auto& [key, value] : doc.items()) {
     const std::string name = AsciiLower(key);
-    bool ok = true;
-    if (name == "username") ok = ReadText(value, record.username);
-    else if (name == "message") ok = ReadText(value, record.message);
-    else if (name == "issubscriber") ok = ReadFlag(value, record.isSubscriber);
-    else if (name == "userid") ok = ReadText(value, record.userID);
-    else if (name == "platform") ok = ReadText(value, record.platform);
-    else if (name == "charactername") ok = ReadText(value, record.characterName);
-    else if (name == "menuname") ok = ReadText(value, record.menuName);
-    if (!ok) zeve::Log::Warning("ChatMessageLab: the frame's \"" + key + "\" has the wrong type; skipped");
+    if (name == "username" && !ReadText(value, record.username)) skip("username");
+    else if (name == "message" && !ReadText(value, record.message)) skip("message");
+    else if (name == "issubscriber" && !ReadFlag(value, record.isSubscriber)) skip("isSubscriber");
+    else if (name == "userid" && !ReadText(value, record.userID)) skip("userID");
+    else if (name == "platform" && !ReadText(value, record.platform)) skip("platform");
+    else if (name == "charactername" && !ReadText(value, record.characterName)) skip("characterName");
+    else if (name == "menuname" && !ReadText(value, record.menuName)) skip("menuName");
   }
+  if (!skipped.empty() && !quiet) zeve::Log::Warning("ChatMessageLab: the frame's " + skipped + " had the wrong type; skipped");
   out = std::move(record);
   return true;
 }

@@ -29,9 +29,10 @@ struct ChatMessageLab {
   // Reads a relay frame: one JSON object whose keys name the fields above in any case. Only
   // what a chat line says is taken (name, text, subscriber flag, user id, platform and the asked
   // look and dish); the visit's own state (rejoin count, pending review, looks and dishes given)
-  // is never taken from outside. Keys of another type than their field's are skipped with a
-  // warning. False, with `error` set, when the text is not a JSON object or nests too deep.
-  static bool FromRelayJson(std::string_view text, ChatMessageLab& out, std::string& error);
+  // is never taken from outside. Keys of another type than their field's are skipped, with one
+  // warning for the frame naming the fields (unless `quiet`). False, with `error` set, when the
+  // text is not a JSON object or nests too deep. Neither says any of the frame's own text.
+  static bool FromRelayJson(std::string_view text, ChatMessageLab& out, std::string& error, bool quiet = false);
 };
 
 using ChatRecord = std::shared_ptr<ChatMessageLab>;

@@ -3,7 +3,8 @@
 // it is with the handshake frame, then sends one JSON frame per chat line. Frames are parsed on
 // the server's thread and posted to the main thread, where the handshake, the subscriber filter
 // and the dispatch happen. A tool that drops after its handshake is waited for again as at the
-// start. Three tools, three instances of one design (below).
+// start. A connection that does not introduce itself in time is closed and the relay listens on,
+// so a silent peer cannot keep the tool out. Three tools, three instances of one design (below).
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,9 @@ class ChatRelayReader : public zeve::Behaviour {
  public:
   // --- designer data ---
   int port = 0;
-  float handshakeTimeout = 10;  // real seconds
+  // Real seconds for the tool to introduce itself after the start (then Error is reported, and the
+  // relay goes on listening) and for each connection after it is made (then it is closed).
+  float handshakeTimeout = 10;
   // Browser pages allowed to connect, by exact origin; tools that send no Origin always may.
   std::vector<std::string> allowedOrigins{"http://127.0.0.1", "http://localhost"};
   bool listenAtStart = false;  // for headless runs and tools: start as if the streamer pressed start
@@ -70,7 +73,10 @@ class ChatRelayReader : public zeve::Behaviour {
     std::atomic<int> waiting{0};
     std::atomic<bool> overflowLogged{false};
   };
+  void MakeServer();
   void OnFrame(const std::string& text);  // server thread
+  // The main-thread step; `frame` is the text it came in, logged once the record passed.
+  void Handle(const ChatRecord& record, const std::string& frame);
   void OnPeerClosed(const std::string& why);
   void Report(StreamStatus status);
 
@@ -102,7 +108,7 @@ class StreamElementChatReader : public ChatRelayReader {
   void OnDestroy() override;
 };
 
-// Streamer.bot: port 8082; logs each raw frame and each record's text.
+// Streamer.bot: port 8082; logs each raw frame and each record's text that passed their checks.
 class StreamerBotChatReader : public ChatRelayReader {
  public:
   StreamerBotChatReader();

@@ -95,12 +95,17 @@ TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsWaitedForAgainAsAtTheStart) 
   EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
   zeve::Time::timeScale = 0;  // real time, as at the start
   chat.world.StepSeconds(4.5f);  // less what the frames since the drop took
-  EXPECT_TRUE(relay->IsListening());
+  EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
   chat.world.StepSeconds(1);
   zeve::Time::timeScale = 1;
-  EXPECT_FALSE(relay->IsListening());
   EXPECT_EQ(statuses.back(), StreamStatus::Error);
   EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 5 วินาที"));
+  // The relay listens on: the tool is let in when it does come back.
+  ASSERT_TRUE(relay->IsListening());
+  EXPECT_EQ(Run({kHandshake, Line("Dee", "!join")}), "open\nheld\n");
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Cy", "Dee"}));
+  ASSERT_GE(statuses.size(), 7u);
+  EXPECT_EQ(statuses[6], StreamStatus::Connected);
 }
 
 TEST_F(RelayTest, NoHandshakeInTenSecondsOfRealTimeIsAnErrorEvenWhilePaused) {
@@ -111,10 +116,71 @@ TEST_F(RelayTest, NoHandshakeInTenSecondsOfRealTimeIsAnErrorEvenWhilePaused) {
   EXPECT_TRUE(relay->IsListening());
   zeve::LogCapture log;
   chat.world.StepSeconds(0.2f);
-  EXPECT_FALSE(relay->IsListening());
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Error}));
   EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 10 วินาที"));
   zeve::Time::timeScale = 1;
+  // Still listening: a tool that comes late is let in, and pressing start again waits anew.
+  EXPECT_TRUE(relay->IsListening());
+  EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 4; }));  // it came, and left
+  EXPECT_EQ(statuses[2], StreamStatus::Connected);
+  chat.world.StepSeconds(10.1f);
+  EXPECT_EQ(statuses.back(), StreamStatus::Error);
+  relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, false);
+  EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
+}
+
+// A peer that connects and never introduces itself (silent, chatting, or another tool's handshake)
+// is closed once the handshake's wait is over; the relay listens on and the tool then gets in.
+TEST_F(RelayTest, APeerWithoutTheHandshakeIsClosedInTimeAndTheToolGetsInAfterIt) {
+  relay->handshakeTimeout = 1;
+  zeve::LogCapture log;
+  Listen();
+  const std::vector<std::string> held{"--hold", "30"};
+  const std::vector<std::vector<std::string>> peers{
+      held, {"--hold", "30", Line("Chatty", "!join")}, {"--hold", "30", kOtherHandshake}};
+  int tries = 0;
+  for (const std::vector<std::string>& peer : peers) {
+    SCOPED_TRACE(peer.size());
+    ++tries;
+    EXPECT_EQ(Run(peer), "open\nclosed 1008\n");
+    EXPECT_EQ(log.Count("⚠️ Streamlabs relay refused a connection: no handshake within 1 seconds"), tries);
+    ASSERT_TRUE(relay->IsListening());
+    const std::string name = "Tool" + std::to_string(tries);
+    EXPECT_EQ(Run({kHandshake, Line(name, "!join")}), "open\nheld\n");
+    EXPECT_EQ(chat.QueuedNames().back(), name);
+  }
+  EXPECT_EQ(chat.QueuedNames().size(), peers.size());  // Chatty's line came before any handshake
+
+  // A connection that never even asks for the upgrade is closed the same way.
+  LineSocket bare;
+  ASSERT_TRUE(bare.Connect(relay->ListeningPort()));
+  EXPECT_TRUE(bare.ReadUntilClosed());
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return log.Count("no handshake within 1 seconds") == tries + 1; }));
+}
+
+// The Streamer.bot relay logs each frame and each line, but only those that passed every check.
+TEST_F(RelayTest, TheStreamerBotRelayLogsNoTextOfAFrameItRefused) {
+  StreamerBotChatReader& bot = chat.command->gameObject().AddComponent<StreamerBotChatReader>();
+  bot.port = 0;
+  bot.handshakeTimeout = 1000;
+  chat.world.Step();
+  bot.StartSever(nullptr, true);  // subscribers only
+  zeve::LogCapture log;
+  const std::string kept = Line("Kept", "!join", R"(,"isSubscriber":true)");
+  RelayClient tool({std::to_string(bot.ListeningPort()), R"({"username":"Server For QuilloryZeve StreamBot","message":"Connected"})",
+                    R"({"username":"SECRET-open-string)",  // the parser would quote it
+                    R"({"username":"SECRET-control)" + std::string("\x01") + R"("})",
+                    R"({"a":{"b":{"c":{"d":{"e":"SECRET-deep"}}}}})",
+                    Line("SECRET-big", std::string(17000, 'b')),
+                    Line("SECRET-free", "SECRET-free says hi"),  // not a subscriber
+                    kept});
+  ASSERT_TRUE(StepUntil(chat.world, [&] { return tool.done() && !chat.QueuedNames().empty(); }));
+  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Kept"}));
+  EXPECT_EQ(log.Count("❌ Error parsing message: "), 4);
+  EXPECT_FALSE(log.Contains("SECRET")) << log.Text();
+  EXPECT_TRUE(log.Contains("💬 Streamer.bot relay frame: " + kept));
+  EXPECT_GT(log.IndexOf("💬 Streamer.bot relay frame: " + kept), log.IndexOf("Hello"));
 }
 
 TEST_F(RelayTest, AnotherToolsHandshakeIsNoHandshakeHereButAChatLine) {

@@ -95,7 +95,8 @@ TEST(ChatMessageLabTest, DamagedFramesAreRefusedOrSkippedPerField) {
       EXPECT_EQ(record.username, "");
       EXPECT_EQ(record.message, "hi");
       EXPECT_FALSE(record.isSubscriber);
-      EXPECT_EQ(log.Count("wrong type"), 2);
+      EXPECT_EQ(log.Count("wrong type"), 1);  // one line for the frame, naming the fields
+      EXPECT_TRUE(log.Contains("the frame's isSubscriber, username had the wrong type"));
     }
   }
 }
