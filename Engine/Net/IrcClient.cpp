@@ -60,7 +60,9 @@ std::chrono::steady_clock::duration After(double seconds) {
 bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
 
 // Whether a line being received (all of it or its start, without the LF that ends it) is already
-// longer than IRC allows: its tags from '@' to the space after them, and the rest with its line end.
+// longer than IRC allows: its tags from '@' to the space after them, and the whole line with its
+// line end. The rest may use what short tags leave over, since chat servers send messages whose
+// rest runs past 512 bytes (500 characters of multi-byte text).
 bool LongerThanIrcAllows(std::string_view line) {
   size_t tags = 0;
   if (!line.empty() && line.front() == '@') {
@@ -69,7 +71,7 @@ bool LongerThanIrcAllows(std::string_view line) {
     tags = space + 1;
     if (tags > IrcClient::kMaxTagsBytes) return true;
   }
-  return line.size() - tags + 1 > IrcClient::kMaxRestBytes;  // + the LF, come or to come
+  return line.size() + 1 > IrcClient::kMaxTagsBytes + IrcClient::kMaxRestBytes;  // + the LF, come or to come
 }
 
 }  // namespace
@@ -202,7 +204,7 @@ struct IrcClient::Link : std::enable_shared_from_this<Link> {
         pending.append(part);
         if (LongerThanIrcAllows(pending)) {
           Log::Error("❌ IRC: dropped a line longer than IRC allows (" + std::to_string(kMaxTagsBytes) + " bytes of tags, " +
-                     std::to_string(kMaxRestBytes) + " of the rest) from " + address.host);
+                     std::to_string(kMaxTagsBytes + kMaxRestBytes) + " in all) from " + address.host);
           overlong = true;
           pending.clear();
         }

@@ -4,7 +4,7 @@
 // it receives for the game to collect on the main thread with Poll. Addresses are
 // "irc://host:port" (plain) or "ircs://host:port" (TLS, checked against the system's certificates
 // and the host's name, plus any certificates the settings trust). What the server sends is outside
-// input: a line longer than IRC allows (kMaxTagsBytes of tags, kMaxRestBytes of the rest) is
+// input: a line longer than IRC allows (kMaxTagsBytes of tags, both caps together in all) is
 // dropped with an error and the link goes on, and the number kept waiting is bounded. A link that
 // falls silent is asked with PING and closed when nothing answers; a server that stops reading
 // what the client sends is dropped once the lines waiting to go out pass their cap. The password
@@ -79,7 +79,8 @@ class IrcClient {
   std::vector<IrcMessage> Poll();
 
   // The longest line taken, as message tags allow: the tags from '@' to the space after them,
-  // and the rest of the line with its CR LF (a line without tags is only the rest).
+  // and the whole line with its CR LF at most both caps together (the rest may use what short
+  // tags leave, as chat servers' long messages need).
   static constexpr std::size_t kMaxTagsBytes = 8191;
   static constexpr std::size_t kMaxRestBytes = 512;
   static constexpr std::size_t kMaxWaiting = 1024;

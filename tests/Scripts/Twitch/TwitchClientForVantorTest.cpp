@@ -361,8 +361,8 @@ TEST_F(ChannelChatTest, TriesThatAreNotLetInAreGivenUpAndTheClientTriesAgain) {
   client->Disconnect();
 }
 
-// Message tags may take 8191 bytes from '@' to the space after them, and the rest of the line 512
-// with its CR LF; the scripted server writes each line with CR LF.
+// Message tags may take 8191 bytes from '@' to the space after them, and the whole line 8703 with
+// its CR LF (the rest takes what the tags leave); the scripted server writes each line with CR LF.
 TEST_F(ChannelChatTest, LinesUpToTheLengthIrcAllowsAreReadAndLongerOnesDroppedWithTheLinkKept) {
   zeve::LogCapture log;
   // A join from `name` whose tags part (0: none) and rest, line end included, take these bytes;
@@ -386,9 +386,11 @@ TEST_F(ChannelChatTest, LinesUpToTheLengthIrcAllowsAreReadAndLongerOnesDroppedWi
       {"TagsOver", tags + 1, 100, false},
       {"RestOver", tags, rest + 1, false},
       {"Plain", 0, rest, true},
-      {"PlainOver", 0, rest + 1, false},
-      {"Short", 40, rest, true},
-      {"ShortOver", 40, rest + 1, false},
+      {"PlainLong", 0, tags + rest, true},  // a long chat message without tags
+      {"PlainOver", 0, tags + rest + 1, false},
+      {"Short", 40, rest + 1000, true},  // 500 characters of multi-byte text
+      {"ShortLongest", 40, tags + rest - 40, true},
+      {"ShortOver", 40, tags + rest - 39, false},
       {"Far", 5 * tags, 5 * rest, false},
   };
   std::vector<std::string> heard;
@@ -409,7 +411,7 @@ TEST_F(ChannelChatTest, LinesUpToTheLengthIrcAllowsAreReadAndLongerOnesDroppedWi
   }
   read.push_back("Last");
   EXPECT_EQ(chat.QueuedNames(), read);
-  EXPECT_EQ(log.Count("❌ IRC: dropped a line longer than IRC allows (8191 bytes of tags, 512 of the rest)"), dropped);
+  EXPECT_EQ(log.Count("❌ IRC: dropped a line longer than IRC allows (8191 bytes of tags, 8703 in all)"), dropped);
   EXPECT_EQ(statuses, kJoined);
   EXPECT_TRUE(client->IsChannelOpen());
   EXPECT_FALSE(client->IsRejoining());
