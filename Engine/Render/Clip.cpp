@@ -17,8 +17,12 @@ namespace {
 struct Registry {
   std::map<std::string, std::unique_ptr<Clip>> clips;
   std::set<std::string> failed;
+  // A new run may read its resources from another folder.
+  void Reset() {
+    clips.clear();
+    failed.clear();
+  }
 };
-// The program's own files, read once for the process: a run never changes them, so no reset.
 Registry& R() { return EngineState::Of<Registry>(); }
 
 bool PropertyFrom(const std::string& s, ClipProperty& p) {
@@ -199,16 +203,13 @@ const Clip* Clip::Load(const std::string& name) {
   return (r.clips[name] = std::move(clip)).get();
 }
 
+void Clip::ClearAll() { R().Reset(); }
+
 const Clip* Clip::Add(std::unique_ptr<Clip> clip) {
   Registry& r = R();
   std::string name = clip->name;
   r.failed.erase(name);
   return (r.clips[name] = std::move(clip)).get();
-}
-
-void Clip::ClearAll() {
-  R().clips.clear();
-  R().failed.clear();
 }
 
 void from_json(const nlohmann::json& j, const Clip*& clip) {

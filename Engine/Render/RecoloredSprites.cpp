@@ -20,9 +20,14 @@ struct Table {
   std::unordered_map<std::uint64_t, std::vector<Twin>> twins;
   std::unordered_map<std::uint32_t, RecolorPalette> paletteOfTwin;
   size_t count = 0;
+  // The twins are sprites, which a new run starts without.
+  void Reset() {
+    twins.clear();
+    paletteOfTwin.clear();
+    count = 0;
+  }
 };
 
-// Made from the program's sprites, which never change, so kept for the process: no reset.
 Table& T() { return EngineState::Of<Table>(); }
 
 std::uint64_t KeyOf(std::uint32_t baseId, std::uint64_t hash) {
@@ -38,7 +43,7 @@ const Sprite* RecoloredSprites::Get(const Sprite& base, const RecolorPalette& pa
   std::vector<Twin>& list = t.twins[KeyOf(base.id(), hash)];
   for (const Twin& twin : list)
     if (twin.palette == palette) return twin.sprite;
-  // Sprite ids are never reused, so the name is new even after Sprite::ClearAll.
+  // Sprite ids are never reused, so the name is new even after a reset.
   char tag[64];
   std::snprintf(tag, sizeof tag, "#recolor-%u-%016llx", base.id(), static_cast<unsigned long long>(hash));
   const Sprite* twin = Sprite::Twin(base, base.path() + tag);

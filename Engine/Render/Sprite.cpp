@@ -22,9 +22,13 @@ static float DeclaredSizeCap(const std::string& path) { return path.rfind("Backg
 struct SpriteRegistry {
   std::unordered_map<std::string, std::unique_ptr<Sprite>> byPath;
   std::set<std::string> failed;  // logged once
-  std::uint32_t nextId = 1;
+  std::uint32_t nextId = 1;  // never reused, so what is keyed by a sprite id outlives a reset
 
-  // The program's own files, read once for the process: a run never changes them, so no reset.
+  // A new run may read its resources from another folder, so it starts with no pictures.
+  void Reset() {
+    byPath.clear();
+    failed.clear();
+  }
   static SpriteRegistry& Get() { return EngineState::Of<SpriteRegistry>(); }
 
   // `fromFile`: a picture under Assets/, whose declared size must fit its kind's cap.
@@ -208,11 +212,7 @@ const Sprite* Sprite::Twin(const Sprite& base, const std::string& name) {
   return r.Add(name, base.bytes_, base.format_ == Format::Png);
 }
 
-void Sprite::ClearAll() {
-  SpriteRegistry& r = SpriteRegistry::Get();
-  r.byPath.clear();
-  r.failed.clear();
-}
+void Sprite::ClearAll() { SpriteRegistry::Get().Reset(); }
 
 void from_json(const nlohmann::json& j, const Sprite*& sprite) {
   if (j.is_null()) {

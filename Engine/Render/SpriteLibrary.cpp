@@ -62,9 +62,10 @@ bool SpriteLibrary::Read(const nlohmann::json& j, std::string* error) {
 }
 
 namespace {
-// The program's own files, read once for the process: a run never changes them, so no reset.
+// Read once a run: a new run may read its resources from another folder, and its sprites are new.
 struct Loaded {
   std::map<std::string, std::unique_ptr<SpriteLibrary>> cache;
+  void Reset() { cache.clear(); }
 };
 }  // namespace
 

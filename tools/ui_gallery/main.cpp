@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,29 +48,36 @@ const Color kPeach{0.96f, 0.67f, 0.52f, 1};
 const Color kSage{0.56f, 0.71f, 0.55f, 1};
 const Color kCocoa{0.55f, 0.38f, 0.29f, 1};
 
+// Pictures drawn in code, made once a page: the engine's reset before each page drops them.
+struct GalleryPictures {
+  std::map<std::string, const Sprite*> made;
+  void Reset() { made.clear(); }
+};
+const Sprite* Made(const char* name, const char* svg) {
+  auto [it, fresh] = EngineState::Of<GalleryPictures>().made.try_emplace(name, nullptr);
+  if (fresh) it->second = Sprite::FromSvgText(name, svg);
+  return it->second;
+}
+
 const Sprite* Rounded() {
-  static const Sprite* s = Sprite::FromSvgText("gallery/rounded.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect x="1" y="1" width="62" height="62" rx="18" fill="#fff"/></svg>)");
-  return s;
+  return Made("gallery/rounded.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect x="1" y="1" width="62" height="62" rx="18" fill="#fff"/></svg>)");
 }
 const Sprite* Circle() {
-  static const Sprite* s = Sprite::FromSvgText("gallery/circle.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#fff"/></svg>)");
-  return s;
+  return Made("gallery/circle.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#fff"/></svg>)");
 }
 const Sprite* Check() {
-  static const Sprite* s = Sprite::FromSvgText("gallery/check.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><path d="M12 34 L27 48 L53 17" fill="none" stroke="#fff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/></svg>)");
-  return s;
+  return Made("gallery/check.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><path d="M12 34 L27 48 L53 17" fill="none" stroke="#fff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/></svg>)");
 }
 const Sprite* Cup() {
-  static const Sprite* s = Sprite::FromSvgText("gallery/cup.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90">
+  return Made("gallery/cup.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90">
   <rect x="0" y="0" width="120" height="90" rx="14" fill="#f3d9b1"/>
   <path d="M30 30 h50 v22 a25 25 0 0 1 -50 0 z" fill="#fff" stroke="#8c614a" stroke-width="4"/>
   <path d="M80 36 a10 10 0 0 1 0 20" fill="none" stroke="#8c614a" stroke-width="4"/>
   <path d="M45 12 q6 6 0 12 M58 10 q6 6 0 12" fill="none" stroke="#c98f6b" stroke-width="3" stroke-linecap="round"/>
 </svg>)");
-  return s;
 }
 
 class Page {

@@ -21,6 +21,9 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Prefs/Prefs.h"
+#include "Engine/Render/RecolorPalette.h"
+#include "Engine/Render/RecoloredSprites.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Save/ZSV.h"
 #include "support/TempDir.h"
 
@@ -88,6 +91,14 @@ const Case kCases[] = {
     {"error count", [](const test::TempDir&) { Log::Error("FreshRun: a run's error"); },
      [] { return Log::ErrorCount() == 0; }},
     {"audio engine", [](const test::TempDir&) { AudioEngine::Get(); }, [] { return AudioEngine::Current() == nullptr; }},
+    {"recoloured pictures",
+     [](const test::TempDir&) {
+       const Sprite* base = Sprite::FromSvgText("FreshRun", R"(<svg width="4" height="4"></svg>)");
+       RecolorPalette palette;
+       palette.swaps.push_back({{200, 85, 61, 255}, {61, 111, 200, 255}});
+       RecoloredSprites::Get(*base, palette);
+     },
+     [] { return RecoloredSprites::Count() == 0; }},
 };
 
 TEST(EngineStateTest, EachServiceStartsFreshAndIsFreshAgainAfterAReset) {

@@ -62,10 +62,13 @@ static_assert(detail::FrameHooksOf<InheritsProbe>() == (detail::kHookUpdate | de
 static_assert(detail::FrameHooksOf<PrivateUpdate>() & detail::kHookUpdate);
 static_assert(detail::FrameHooksOf<LateOnly>() == detail::kHookLateUpdate);
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override { g_log = &log; }
-  void TearDown() override { g_log = nullptr; }
+  void TearDown() override {
+    DropObjects();  // their last calls are recorded too
+    g_log = nullptr;
+  }
   std::vector<std::string> Take() { return std::exchange(log, {}); }
   std::vector<std::string> log;
 };
@@ -73,41 +76,38 @@ class LifecycleTest : public ::testing::Test {
 using Lines = std::vector<std::string>;
 
 TEST_F(LifecycleTest, CreatedObjectRunsCallbacksInEngineOrder) {
-  TestWorld w;
-  auto& go = w.Create("a");
+  auto& go = Create("a");
   go.AddComponent<Probe>("a");
   EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"}));
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.Start", "a.Update", "a.LateUpdate"}));
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.Update", "a.LateUpdate"}));
   Object::Destroy(&go);
   EXPECT_TRUE(Take().empty()) << "Destroy only marks";
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedMidFrameJoinsAfterUpdate) {
-  TestWorld w;
-  auto& a = w.Create("a");
+  auto& a = Create("a");
   auto& pa = a.AddComponent<Probe>("a");
-  w.Step();
+  Step();
   Take();
   pa.onUpdate = [&] {
     pa.onUpdate = nullptr;
-    w.Create("b").AddComponent<Probe>("b");
+    Create("b").AddComponent<Probe>("b");
   };
-  w.Step();
+  Step();
   // b wakes at once but neither starts nor updates until the next frame.
   EXPECT_EQ(Take(), (Lines{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisableEnableAndInactiveObjects) {
-  TestWorld w;
-  auto& parent = w.Create("p");
-  auto& child = w.Create("c", &parent);
+  auto& parent = Create("p");
+  auto& child = Create("c", &parent);
   parent.SetActive(false);
   auto& pc = child.AddComponent<Probe>("c");
   pc.logUpdates = false;
@@ -117,22 +117,21 @@ TEST_F(LifecycleTest, DisableEnableAndInactiveObjects) {
   pc.SetEnabled(false);
   pc.SetEnabled(false);
   EXPECT_EQ(Take(), (Lines{"c.OnDisable"}));
-  w.Step();
+  Step();
   EXPECT_TRUE(Take().empty()) << "a disabled behaviour does not start";
   pc.SetEnabled(true);
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"c.OnEnable", "c.Start"}));
   parent.SetActive(false);
   EXPECT_EQ(Take(), (Lines{"c.OnDisable"}));
   Object::Destroy(&parent);
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"c.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringDestroyIsFlushedInTheSameFrame) {
-  TestWorld w;
-  auto& a = w.Create("a");
-  auto& b = w.Create("b");
+  auto& a = Create("a");
+  auto& b = Create("b");
   a.AddComponent<Probe>("a").logUpdates = false;
   b.AddComponent<Probe>("b").logUpdates = false;
   struct Chain : Behaviour {
@@ -140,31 +139,29 @@ TEST_F(LifecycleTest, DestroyDuringDestroyIsFlushedInTheSameFrame) {
     void OnDestroy() override { Object::Destroy(next); }
   };
   a.AddComponent<Chain>().next = &b;
-  w.Step();
+  Step();
   Take();
   Object::Destroy(&a);
   Object::Destroy(&a);  // twice is harmless
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
-  EXPECT_TRUE(w.scene().roots().empty());
+  EXPECT_TRUE(scene().roots().empty());
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
-  TestWorld w(0.1f);
-  auto& a = w.Create("a");
+  auto& a = Create("a");
   a.AddComponent<Probe>("a").logUpdates = false;
   Take();
   Ref<GameObject> ref(&a);
   Object::Destroy(&a, 0.35f);
-  w.Step(3);
+  StepSeconds(0.3f, 0.1f);
   EXPECT_TRUE(ref);
-  w.Step();
+  StepSeconds(0.1f, 0.1f);
   EXPECT_FALSE(ref);
 }
 
 TEST_F(LifecycleTest, RefReadsNullOnceDestroyedAndNeverAliasesANewObject) {
-  TestWorld w;
-  auto& a = w.Create("a");
+  auto& a = Create("a");
   auto& probe = a.AddComponent<Probe>("a");
   Ref<GameObject> goRef(&a);
   Ref<Probe> compRef(&probe);
@@ -173,32 +170,30 @@ TEST_F(LifecycleTest, RefReadsNullOnceDestroyedAndNeverAliasesANewObject) {
   EXPECT_EQ(baseRef.get(), &probe);
   Object::Destroy(&a);
   EXPECT_TRUE(goRef) << "alive until the end of the frame";
-  w.Step();
+  Step();
   EXPECT_FALSE(goRef);
   EXPECT_FALSE(compRef);
   EXPECT_FALSE(baseRef);
   // The freed slot is reused, but the old handle must stay null.
-  w.Create("b");
+  Create("b");
   EXPECT_FALSE(goRef);
   EXPECT_FALSE(Ref<GameObject>());
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
-  TestWorld w;
-  auto& a = w.Create("a");
+  auto& a = Create("a");
   auto& p = a.AddComponent<Probe>("a");
   p.logUpdates = false;
   Take();
   Object::Destroy(&p);
   EXPECT_EQ(a.GetComponent<Probe>(), nullptr) << "a component being destroyed is not found";
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy"}));
   EXPECT_TRUE(a.components().empty());
 }
 
 TEST_F(LifecycleTest, ApplicationCallbacksReachAwokenBehaviours) {
-  TestWorld w;
-  w.Create("a").AddComponent<Probe>("a").logUpdates = false;
+  Create("a").AddComponent<Probe>("a").logUpdates = false;
   Take();
   Runtime::SendPause(true);
   Runtime::SendFocus(false);
@@ -207,46 +202,43 @@ TEST_F(LifecycleTest, ApplicationCallbacksReachAwokenBehaviours) {
 }
 
 TEST_F(LifecycleTest, FrameCallbacksReachEveryOverrideInJoinOrder) {
-  TestWorld w;
-  w.Create("a").AddComponent<Probe>("a");
-  w.Create("q").AddComponent<Quiet>();
-  w.Create("p").AddComponent<PrivateUpdate>();
-  w.Create("l").AddComponent<LateOnly>();
-  w.Create("i").AddComponent<InheritsProbe>("i");
+  Create("a").AddComponent<Probe>("a");
+  Create("q").AddComponent<Quiet>();
+  Create("p").AddComponent<PrivateUpdate>();
+  Create("l").AddComponent<LateOnly>();
+  Create("i").AddComponent<InheritsProbe>("i");
   Take();
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"a.Start", "quiet.Start", "i.Start", "a.Update", "private.Update", "i.Update",
                            "a.LateUpdate", "late.LateUpdate", "i.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, AWaitingStartKeepsItsPlaceAheadOfNewcomers) {
-  TestWorld w;
-  auto& waiting = w.Create("w").AddComponent<Probe>("w");
+  auto& waiting = Create("w").AddComponent<Probe>("w");
   waiting.logUpdates = false;
   waiting.SetEnabled(false);
-  w.Step(3);
+  Step(3);
   Take();
   // Enabled in the same frame as a newer behaviour awakes: the older one starts first, as if it
   // had been waiting in line all along.
-  auto& fresh = w.Create("n").AddComponent<Probe>("n");
+  auto& fresh = Create("n").AddComponent<Probe>("n");
   fresh.logUpdates = false;
   waiting.SetEnabled(true);
-  w.Step();
+  Step();
   EXPECT_EQ(Take(), (Lines{"n.Awake", "n.OnEnable", "w.OnEnable", "w.Start", "n.Start"}));
 }
 
 TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
-  TestWorld w;
-  auto& a = w.Create("a");
+  auto& a = Create("a");
   auto& p = a.AddComponent<Probe>("a");
-  auto& q = w.Create("b").AddComponent<Probe>("b");
+  auto& q = Create("b").AddComponent<Probe>("b");
   p.logUpdates = false;
   q.logUpdates = false;
   p.onUpdate = [] { throw std::runtime_error("boom"); };
   int bUpdates = 0;
   q.onUpdate = [&] { bUpdates++; };
   LogCapture logs;
-  w.Step(2);
+  Step(2);
   EXPECT_EQ(bUpdates, 2);
   EXPECT_EQ(logs.Count("boom"), 2);
 }

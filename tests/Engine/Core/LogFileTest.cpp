@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -21,9 +21,10 @@ std::string Read(const fs::path& p) {
   return s.str();
 }
 
-struct LogFile : ::testing::Test {
+struct LogFile : ::testing::Test, zeve::test::TestWorld {
+  // The log file is how the program was started, which a new run keeps: the test closes its own.
   ~LogFile() override { zeve::Log::SetFile({}); }
-  zeve::test::TempDir dir;
+  const zeve::test::TempDir& dir = folder();
 };
 
 TEST_F(LogFile, APlantedLinkIsReplacedAndItsTargetLeftAlone) {

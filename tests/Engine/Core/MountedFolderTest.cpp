@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "Engine/Assets/AssetLoader.h"
@@ -12,7 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Render/Sprite.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,16 +28,15 @@ std::string PngHeader(unsigned width, unsigned height) {
   return b;
 }
 
-class MountedFolderTest : public ::testing::Test {
+class MountedFolderTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   MountedFolderTest() {
-    Write("pack/a.txt", "inside");
-    Write("pack/sub/b.txt", "deeper");
-    Write("outside.txt", "secret");
-    Write("pack/pic.png", PngHeader(32, 16));
-    Write("pack/huge.png", PngHeader(5000, 5000));
-    fs::create_directories(dir / "elsewhere");
-    Write("elsewhere/x.txt", "secret");
+    WriteResource("pack/a.txt", "inside");
+    WriteResource("pack/sub/b.txt", "deeper");
+    WriteResource("outside.txt", "secret");
+    WriteResource("pack/pic.png", PngHeader(32, 16));
+    WriteResource("pack/huge.png", PngHeader(5000, 5000));
+    WriteResource("elsewhere/x.txt", "secret");
     fs::create_symlink(dir / "outside.txt", dir / "pack/link.txt");
     fs::create_directory_symlink(dir / "elsewhere", dir / "pack/linkdir");
     fs::create_directory_symlink(dir / "pack", dir / "packlink");
@@ -46,15 +44,7 @@ class MountedFolderTest : public ::testing::Test {
     std::string why;
     EXPECT_TRUE(Paths::Mount("@pack", dir / "pack", &why)) << why;
   }
-  ~MountedFolderTest() override {
-    Paths::Unmount("@pack");
-    zeve::Sprite::ClearAll();
-  }
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((dir / rel).parent_path());
-    std::ofstream(dir / rel, std::ios::binary) << text;
-  }
-  TempDir dir;
+  const TempDir& dir = folder();
 };
 
 TEST_F(MountedFolderTest, OnlyRegularFilesReachedWithoutLinksResolve) {

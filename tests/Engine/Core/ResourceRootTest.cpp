@@ -6,13 +6,14 @@
 
 #include "Engine/Core/Paths.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace zeve {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ResourceRootTest : public ::testing::Test {
+class ResourceRootTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     if (const char* root = std::getenv("ZEVE_ROOT")) oldRoot_ = root;

@@ -31,11 +31,14 @@ struct TimeCase {
   int framesUntilEnd;  // 0.1 s frames; -1: never within 20 frames
 };
 
-class RoutineTimeTest : public ::testing::TestWithParam<TimeCase> {};
+class RoutineTimeTest : public ::testing::TestWithParam<TimeCase>, public TestWorld {
+ protected:
+  RoutineTimeTest() : TestWorld(0.1f) {}
+  TestWorld& w = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(RoutineTimeTest, EndsAfterTheRightNumberOfFrames) {
   const TimeCase& c = GetParam();
-  TestWorld w(0.1f);
   Time::timeScale = c.timeScale;
   auto& host = w.Create("h").AddComponent<Host>();
   std::vector<std::string> out;

@@ -27,34 +27,31 @@ class Marker : public Behaviour {
 };
 ZEVE_REGISTER_COMPONENT(Marker);
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
     g_awake.clear();
-    std::filesystem::create_directories(dir / "Data/Scenes");
-    std::filesystem::create_directories(dir / "Data/Templates");
-    Paths::SetResourceRoot(dir.path());
+    ResourceFolder();
     Write("Data/Scenes/A.json", R"({"objects":[{"name":"One","components":[{"type":"Marker","fields":{"label":"a1","speed":2}}],
       "children":[{"name":"Kid","active":false,"components":[{"type":"Marker"}]}]}]})");
     Write("Data/Scenes/B.json", R"({"objects":[{"name":"Two","position":[1,2,0],"components":[{"type":"Marker","fields":{"label":"b"}}]}]})");
     Write("Data/Scenes/Bad.json", R"({"objects":[{"name":"X","components":[{"type":"NoSuchThing"}]}]})");
     Write("Data/Templates/Coin.json", R"({"name":"Coin","components":[{"type":"Marker","fields":{"label":"coin","count":3}}]})");
   }
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
-  TempDir dir;
+  void Write(const std::string& rel, const std::string& text) { WriteResource(rel, text); }
+  const TempDir& dir = folder();
 };
 
 TEST_F(SceneTest, TwoLoadsRunTogetherAndWakeOnlyWhenBuilt) {
-  TestWorld w;
   auto a = SceneManager::LoadSceneAsync("A");
   auto b = SceneManager::LoadSceneAsync("B");
-  w.Step();
+  Step();
   EXPECT_FALSE(a->isDone);
   EXPECT_FALSE(b->isDone);
   EXPECT_GT(a->progress, 0.0f);
   EXPECT_GT(b->progress, 0.0f) << "both loads are under way at the same time";
   EXPECT_TRUE(g_awake.empty());
-  w.Step();
+  Step();
   EXPECT_TRUE(a->isDone && b->isDone);
   EXPECT_EQ(g_awake, (std::vector<std::string>{"One:a1", "Two:b"})) << "the inactive child does not wake";
   GameObject* one = GameObject::Find("One");
@@ -65,15 +62,14 @@ TEST_F(SceneTest, TwoLoadsRunTogetherAndWakeOnlyWhenBuilt) {
 }
 
 TEST_F(SceneTest, UnloadDestroysTheSceneButNotWhatSurvivesLoads) {
-  TestWorld w;
   SceneManager::LoadSceneAsync("A");
-  w.Step(2);
+  Step(2);
   GameObject* one = GameObject::Find("One");
   SceneManager::DontDestroyOnLoad(*one);
   auto& extra = SceneManager::GetSceneByName("A")->CreateGameObject("Extra");
   Ref<GameObject> extraRef(&extra);
   auto op = SceneManager::UnloadSceneAsync("A");
-  w.Step();
+  Step();
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(SceneManager::GetSceneByName("A"), nullptr);
   EXPECT_FALSE(extraRef);
@@ -81,7 +77,6 @@ TEST_F(SceneTest, UnloadDestroysTheSceneButNotWhatSurvivesLoads) {
 }
 
 TEST_F(SceneTest, OverridesAndBadData) {
-  TestWorld w;
   ASSERT_TRUE(ComponentFactory::ParseOverride("Marker.speed=7.5"));
   ASSERT_TRUE(ComponentFactory::ParseOverride("Marker.label=hello"));
   ASSERT_TRUE(ComponentFactory::ParseOverride("Nobody.x=1"));
@@ -90,7 +85,7 @@ TEST_F(SceneTest, OverridesAndBadData) {
   SceneManager::LoadSceneAsync("B");
   auto missing = SceneManager::LoadSceneAsync("Missing");
   SceneManager::LoadSceneAsync("Bad");
-  w.Step(2);
+  Step(2);
   auto* m = GameObject::Find("Two")->GetComponent<Marker>();
   EXPECT_FLOAT_EQ(m->speed, 7.5f);
   EXPECT_EQ(m->label, "hello");
@@ -101,8 +96,7 @@ TEST_F(SceneTest, OverridesAndBadData) {
 }
 
 TEST_F(SceneTest, InstantiateATemplateAndACloneOfIt) {
-  TestWorld w;
-  auto& parent = w.Create("Pool");
+  auto& parent = Create("Pool");
   const nlohmann::json* coin = SceneManager::Template("Coin");
   ASSERT_NE(coin, nullptr);
   GameObject* first = SceneManager::Instantiate(*coin, &parent);
@@ -128,9 +122,8 @@ ZEVE_REGISTER_COMPONENT(Mover);
 TEST_F(SceneTest, ARootThatMovesItselfWhileWakingDoesNotSkipTheNext) {
   Write("Data/Scenes/Moving.json", R"({"objects":[{"name":"Keeper","components":[{"type":"Mover"}]},
     {"name":"After","components":[{"type":"Marker","fields":{"label":"after"}}]}]})");
-  TestWorld w;
   SceneManager::LoadSceneAsync("Moving");
-  w.Step(2);
+  Step(2);
   EXPECT_EQ(g_awake, (std::vector<std::string>{"After:after"}));
   EXPECT_EQ(GameObject::Find("Keeper")->scene()->name(), SceneManager::kDontDestroyOnLoad);
 }
@@ -159,10 +152,10 @@ TEST_F(SceneTest, WronglyTypedValuesAreReportedAndSkipped) {
   };
   for (const Case& c : cases) {
     Write("Data/Scenes/Typed.json", std::string(R"({"objects":[)") + c.object + R"(,{"name":"Next"}]})");
-    TestWorld w;
+    Restart();  // each file in a run of its own
     LogCapture log;
     auto op = SceneManager::LoadSceneAsync("Typed");
-    w.Step(2);
+    Step(2);
     ASSERT_TRUE(op->isDone && !op->failed) << c.object;
     EXPECT_TRUE(log.Contains("Typed.json at " + std::string(c.where))) << c.object << "\n" << log.Text();
     EXPECT_NE(GameObject::Find("Next"), nullptr) << c.object;
@@ -196,10 +189,9 @@ TEST_F(SceneTest, DeepFilesAreRefused) {
   for (int i = 0; i < 100000; ++i) deep += R"({"name":"n","children":[)";
   Write("Data/Scenes/Deep.json", R"({"objects":[)" + deep);
   Write("Data/Templates/Deep.json", deep);
-  TestWorld w;
   LogCapture log;
   auto op = SceneManager::LoadSceneAsync("Deep");
-  w.Step(2);
+  Step(2);
   EXPECT_TRUE(op->isDone && op->failed);
   EXPECT_TRUE(log.Contains("nested deeper than"));
   EXPECT_EQ(SceneManager::Template("Deep"), nullptr);
@@ -209,7 +201,6 @@ TEST_F(SceneTest, DeepFilesAreRefused) {
 TEST_F(SceneTest, DesignerPathsStayInsideTheirFolders) {
   std::filesystem::create_directories(dir / "Outside");
   Write("Outside/Secret.json", R"({"name":"Secret"})");
-  TestWorld w;
   LogCapture log;
   for (const char* name : {"../../Outside/Secret", "/etc/passwd", "..\\Secret", "a//b"})
     EXPECT_EQ(SceneManager::Template(name), nullptr) << name;
@@ -223,10 +214,9 @@ TEST_F(SceneTest, DesignerPathsStayInsideTheirFolders) {
 // its file and the place of the number.
 TEST_F(SceneTest, ANumberPastDoubleRangeRefusesTheFile) {
   Write("Data/Scenes/Huge.json", R"({"objects":[{"name":"A","rotation":1e400}]})");
-  TestWorld w;
   LogCapture log;
   auto op = SceneManager::LoadSceneAsync("Huge");
-  w.Step(2);
+  Step(2);
   EXPECT_TRUE(op->isDone && op->failed);
   EXPECT_TRUE(log.Contains("number overflow")) << log.Text();
   EXPECT_TRUE(log.Contains((dir / "Data/Scenes/Huge.json").string()));

@@ -7,6 +7,7 @@
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "support/TestWorld.h"
 
 using namespace zeve;
 
@@ -24,7 +25,7 @@ struct RuleCase {
   float scale;
 };
 
-class TimeScaleRuleTest : public ::testing::TestWithParam<RuleCase> {};
+class TimeScaleRuleTest : public ::testing::TestWithParam<RuleCase>, public test::TestWorld {};
 
 TEST_P(TimeScaleRuleTest, TheRequestsGiveTheScale) {
   const RuleCase& c = GetParam();

@@ -69,7 +69,6 @@ TEST(DeepDesignerFiles, EveryReaderRefusesThem) {
     EXPECT_FALSE(c.accepted()) << c.reader;
     EXPECT_TRUE(log.Contains("nested deeper than")) << c.reader << ":\n" << log.Text();
   }
-  Clip::ClearAll();
 }
 
 }  // namespace

@@ -14,28 +14,28 @@ namespace {
 using Graphs::GraphOwner;
 using nlohmann::json;
 
-json Step(const std::string& name, int ticks = 0) {
+json TestTask(const std::string& name, int ticks = 0) {
   return {{"task", "TestStep"}, {"settings", {{"name", name}, {"ticks", ticks}}}};
 }
 
-class GraphOwnerTest : public ::testing::Test {
+class GraphOwnerTest : public ::testing::Test, public TestWorld {
  protected:
   void SetUp() override {
     GraphTranscript().clear();
     world.BehaviourGraphs({
         {"Walk.json",
          {{"variables", {{{"name", "speed"}, {"type", "float"}, {"value", 1.0}}, {{"name", "done"}, {"type", "bool"}}}},
-          {"root", {{"type", "sequence"}, {"children", {Step("a"), Step("walk", -1)}}}}}},
+          {"root", {{"type", "sequence"}, {"children", {TestTask("a"), TestTask("walk", -1)}}}}}},
         {"Rest.json",
          {{"variables", {{{"name", "speed"}, {"type", "float"}}, {{"name", "done"}, {"type", "int"}}}},
-          {"root", Step("rest", -1)}}},
+          {"root", TestTask("rest", -1)}}},
         {"Leave.json",
-         {{"root", {{"type", "sequence"}, {"children", {Step("a"), {{"task", "TestSwitch"}, {"settings", {{"graph", "Rest"}}}}, Step("after")}}}}}},
+         {{"root", {{"type", "sequence"}, {"children", {TestTask("a"), {{"task", "TestSwitch"}, {"settings", {{"graph", "Rest"}}}}, TestTask("after")}}}}}},
         {"Vanish.json",
          {{"root",
            {{"type", "parallel"},
-            {"children", {Step("hold", -1), {{"type", "sequence"}, {"children", {{{"task", "TestDestroy"}}, Step("after")}}}}}}}}},
-        {"Once.json", {{"loop", false}, {"root", Step("once")}}},
+            {"children", {TestTask("hold", -1), {{"type", "sequence"}, {"children", {{{"task", "TestDestroy"}}, TestTask("after")}}}}}}}}},
+        {"Once.json", {{"loop", false}, {"root", TestTask("once")}}},
     });
   }
   GraphOwner& Owner(const char* graph) {
@@ -45,8 +45,6 @@ class GraphOwnerTest : public ::testing::Test {
     owner.StartGraph();
     return owner;
   }
-  // A member: the graph helper Step of this file would hide the world's frame Step.
-  TestWorld world;
 };
 
 TEST_F(GraphOwnerTest, StartsOverWhenItsObjectIsActivatedAgain) {
@@ -113,7 +111,7 @@ TEST_F(GraphOwnerTest, AGraphThatDoesNotLoopEndsAndTheOwnerIdles) {
 TEST_F(GraphOwnerTest, TicksByScaledTime) {
   json slow = {{"root",
                 {{"type", "sequence"},
-                 {"children", {{{"type", "wait"}, {"inputs", {{"seconds", 1.0}}}}, Step("late")}}}}};
+                 {"children", {{{"type", "wait"}, {"inputs", {{"seconds", 1.0}}}}, TestTask("late")}}}}};
   ASSERT_TRUE(Graphs::GraphLibrary::Load({{"Slow.json", slow}}).empty());
   Owner("Slow");
   Time::timeScale = 0.5f;

@@ -12,10 +12,10 @@ namespace zeve::test {
 namespace {
 using nlohmann::json;
 
-json Step(const std::string& name, int ticks = 0, const char* result = "Success") {
+json TestTask(const std::string& name, int ticks = 0, const char* result = "Success") {
   return {{"task", "TestStep"}, {"settings", {{"name", name}, {"ticks", ticks}, {"result", result}}}};
 }
-json Fail(const std::string& name, int ticks = 0) { return Step(name, ticks, "Failure"); }
+json Fail(const std::string& name, int ticks = 0) { return TestTask(name, ticks, "Failure"); }
 json Answer(const std::string& name, bool value) {
   return {{"task", "TestAnswer"}, {"inputs", {{"value", value}}}, {"settings", {{"name", name}}}};
 }
@@ -35,13 +35,12 @@ struct CompositeCase {
   const char* transcript;  // what the steps saw
 };
 
-class GraphRunnerTest : public ::testing::TestWithParam<CompositeCase> {
+class GraphRunnerTest : public ::testing::TestWithParam<CompositeCase>, public TestWorld {
  protected:
   void SetUp() override {
-    world.BehaviourGraphs({{"Sub.json", {{"root", Node("sequence", {Step("s")})}}}});
+    world.BehaviourGraphs({{"Sub.json", {{"root", Node("sequence", {TestTask("s")})}}}});
     GraphTranscript().clear();
   }
-  TestWorld world;  // a member: the graph helper Step would hide the world's frame Step
 };
 
 TEST_P(GraphRunnerTest, ResultsPerTickAndWhatRan) {
@@ -55,22 +54,22 @@ TEST_P(GraphRunnerTest, ResultsPerTickAndWhatRan) {
 INSTANTIATE_TEST_SUITE_P(
     Composites, GraphRunnerTest,
     ::testing::Values(
-        CompositeCase{"sequence runs all, then starts again", Node("sequence", {Step("a"), Step("b")}), 2, 0, "SS",
+        CompositeCase{"sequence runs all, then starts again", Node("sequence", {TestTask("a"), TestTask("b")}), 2, 0, "SS",
                       "a b a b"},
-        CompositeCase{"sequence stops at a failure", Node("sequence", {Step("a"), Fail("b"), Step("c")}), 1, 0, "F",
+        CompositeCase{"sequence stops at a failure", Node("sequence", {TestTask("a"), Fail("b"), TestTask("c")}), 1, 0, "F",
                       "a b"},
         CompositeCase{"sequence carries on from the running child",
-                      Node("sequence", {Step("a"), Step("b", 1), Step("c")}), 2, 0, "RS", "a b c"},
-        CompositeCase{"selector stops at a success", Node("selector", {Fail("a"), Step("b"), Step("c")}), 1, 0, "S",
+                      Node("sequence", {TestTask("a"), TestTask("b", 1), TestTask("c")}), 2, 0, "RS", "a b c"},
+        CompositeCase{"selector stops at a success", Node("selector", {Fail("a"), TestTask("b"), TestTask("c")}), 1, 0, "S",
                       "a b"},
         CompositeCase{"selector fails when all fail", Node("selector", {Fail("a"), Fail("b")}), 1, 0, "F", "a b"},
-        CompositeCase{"selector carries on after a running failure", Node("selector", {Fail("a", 1), Step("b")}), 2,
+        CompositeCase{"selector carries on after a running failure", Node("selector", {Fail("a", 1), TestTask("b")}), 2,
                       0, "RS", "a b"},
-        CompositeCase{"parallel succeeds when all have", Node("parallel", {Step("a", 2), Step("b")}), 3, 0, "RRS",
+        CompositeCase{"parallel succeeds when all have", Node("parallel", {TestTask("a", 2), TestTask("b")}), 3, 0, "RRS",
                       "a b"},
         CompositeCase{"parallel fails at a failure and stops the rest",
-                      Node("parallel", {Step("a", -1), Fail("b", 1)}), 2, 0, "RF", "a b a~"},
-        CompositeCase{"repeat counts its runs, one a tick", Decorate("repeat", Step("a"), {{"times", 3}}), 3, 0,
+                      Node("parallel", {TestTask("a", -1), Fail("b", 1)}), 2, 0, "RF", "a b a~"},
+        CompositeCase{"repeat counts its runs, one a tick", Decorate("repeat", TestTask("a"), {{"times", 3}}), 3, 0,
                       "RRS", "a a a"},
         CompositeCase{"repeat with no count goes on", Decorate("repeat", Fail("a")), 3, 0, "RRR", "a a a"},
         CompositeCase{"repeat with a count of 0 goes on", Decorate("repeat", Fail("a"), {{"times", 0}}), 3, 0, "RRR",
@@ -79,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Decorate("repeat-until", Fail("a"), {{"until", "failure"}}), 1, 0, "S", "a"},
         CompositeCase{"repeat-until starts again on the other result",
                       Decorate("repeat-until", Fail("a"), {{"until", "success"}}), 3, 0, "RRR", "a a a"},
-        CompositeCase{"inverter turns success into failure", Decorate("inverter", Step("a", 1)), 2, 0, "RF", "a"},
+        CompositeCase{"inverter turns success into failure", Decorate("inverter", TestTask("a", 1)), 2, 0, "RF", "a"},
         CompositeCase{"inverter turns failure into success", Decorate("inverter", Fail("a")), 1, 0, "S", "a"},
         CompositeCase{"succeeder turns failure into success", Decorate("succeeder", Fail("a")), 1, 0, "S", "a"},
         CompositeCase{"wait ends once its seconds have passed",
@@ -88,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                       0, "RRR", "x? x? x?"},
         CompositeCase{"wait-until ends when the condition holds",
                       json{{"type", "wait-until"}, {"condition", Answer("x", true)}}, 1, 0, "S", "x?"},
-        CompositeCase{"a false condition fails its sequence", Node("sequence", {Answer("x", false), Step("a")}), 1, 0,
+        CompositeCase{"a false condition fails its sequence", Node("sequence", {Answer("x", false), TestTask("a")}), 1, 0,
                       "F", "x?"},
-        CompositeCase{"a sub-graph runs in place", Node("sequence", {json{{"type", "subgraph"}, {"graph", "Sub"}}, Step("b")}),
+        CompositeCase{"a sub-graph runs in place", Node("sequence", {json{{"type", "subgraph"}, {"graph", "Sub"}}, TestTask("b")}),
                       1, 0, "S", "s b"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GraphRunner, StopEndsRunningTasksAndTheNextTickStartsOver) {
   TestWorld world;
   GraphTranscript().clear();
-  GraphHarness graph(world.Create("Owner"), {{"root", Node("sequence", {Step("a"), Step("b", -1)})}});
+  GraphHarness graph(world.Create("Owner"), {{"root", Node("sequence", {TestTask("a"), TestTask("b", -1)})}});
   ASSERT_TRUE(graph.ok());
   EXPECT_EQ(graph.Ticks(2), "RR");
   graph.Stop();
@@ -129,11 +128,10 @@ json Graph(json root, json variables = json::array()) { return {{"variables", va
 json Var(const char* name, const char* type) { return {{"name", name}, {"type", type}}; }
 json Sub(const char* name) { return {{"type", "subgraph"}, {"graph", name}}; }
 
-class GraphLoadTest : public ::testing::TestWithParam<LoadCase> {};
+class GraphLoadTest : public ::testing::TestWithParam<LoadCase>, public TestWorld {};
 
 TEST_P(GraphLoadTest, RefusesTheGraphNamingFileAndPath) {
   const LoadCase& c = GetParam();
-  Graphs::GraphLibrary::Clear();
   LogCapture log;
   auto errors = Graphs::GraphLibrary::Load(c.docs);
   bool found = false;
@@ -177,39 +175,38 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"sub-graph that failed", {{"A.json", Graph(Sub("B"))}, {"B.json", Graph({{"task", "NoSuchTask"}})}},
                  "A.json", "/root/graph", "graph 'B' did not load"},
         LoadCase{"sub-graph declaring a variable with another type",
-                 {{"A.json", Graph(Sub("B"), {Var("x", "int")})}, {"B.json", Graph(Step("b"), {Var("x", "float")})}},
+                 {{"A.json", Graph(Sub("B"), {Var("x", "int")})}, {"B.json", Graph(TestTask("b"), {Var("x", "float")})}},
                  "A.json", "/root/graph", "variable 'x' of graph 'B' is float there and int here"},
         LoadCase{"branch after a child that always succeeds, in a selector",
-                 {{"A.json", Graph(Node("selector", {Decorate("succeeder", Fail("a")), Step("b")}))}}, "A.json",
+                 {{"A.json", Graph(Node("selector", {Decorate("succeeder", Fail("a")), TestTask("b")}))}}, "A.json",
                  "/root/children/1", "unreachable branch"},
         LoadCase{"branch after a child that never ends, in a sequence",
-                 {{"A.json", Graph(Node("sequence", {Decorate("repeat", Step("a")), Step("b")}))}}, "A.json",
+                 {{"A.json", Graph(Node("sequence", {Decorate("repeat", TestTask("a")), TestTask("b")}))}}, "A.json",
                  "/root/children/1", "unreachable branch"},
         LoadCase{"branch after a child that always fails, in a sequence, deeper down",
-                 {{"A.json", Graph(Node("selector", {Node("sequence", {Decorate("inverter", json{{"type", "wait"}, {"inputs", {{"seconds", 1}}}}), Step("b")})}))}},
+                 {{"A.json", Graph(Node("selector", {Node("sequence", {Decorate("inverter", json{{"type", "wait"}, {"inputs", {{"seconds", 1}}}}), TestTask("b")})}))}},
                  "A.json", "/root/children/0/children/1", "unreachable branch"},
         LoadCase{"unknown node type", {{"A.json", Graph(json{{"type", "sequnce"}, {"children", json::array()}})}},
                  "A.json", "/root/type", "unknown node type 'sequnce'"},
         LoadCase{"misspelt key", {{"A.json", Graph(json{{"type", "sequence"}, {"chidren", json::array()}})}}, "A.json",
                  "/root/chidren", "a sequence node has no 'chidren'"},
-        LoadCase{"wait-until on an action", {{"A.json", Graph(json{{"type", "wait-until"}, {"condition", Step("a")}})}},
+        LoadCase{"wait-until on an action", {{"A.json", Graph(json{{"type", "wait-until"}, {"condition", TestTask("a")}})}},
                  "A.json", "/root/condition", "waits on a condition task"},
         LoadCase{"wait without seconds", {{"A.json", Graph(json{{"type", "wait"}})}}, "A.json", "/root/inputs",
                  "a wait has the input \"seconds\""},
         LoadCase{"starting value of the wrong type",
-                 {{"A.json", Graph(Step("a"), {{{"name", "x"}, {"type", "bool"}, {"value", 3}}})}}, "A.json",
+                 {{"A.json", Graph(TestTask("a"), {{{"name", "x"}, {"type", "bool"}, {"value", 3}}})}}, "A.json",
                  "/variables/0/value", "is not a bool"},
-        LoadCase{"the first variable declared twice", {{"A.json", Graph(Step("a"), {Var("x", "int"), Var("x", "int")})}},
+        LoadCase{"the first variable declared twice", {{"A.json", Graph(TestTask("a"), {Var("x", "int"), Var("x", "int")})}},
                  "A.json", "/variables/1/name", "variable 'x' is declared twice"},
-        LoadCase{"variable type that does not exist", {{"A.json", Graph(Step("a"), {Var("x", "double")})}}, "A.json",
+        LoadCase{"variable type that does not exist", {{"A.json", Graph(TestTask("a"), {Var("x", "double")})}}, "A.json",
                  "/variables/0/type", "unknown variable type 'double'"},
         LoadCase{"no root", {{"A.json", json{{"variables", json::array()}}}}, "A.json", "/root", "a graph has a root"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GraphLoad, ASoundGraphLoadsBesideABrokenOne) {
-  Graphs::GraphLibrary::Clear();
   LogCapture log;
-  auto errors = Graphs::GraphLibrary::Load({{"Bad.json", Graph({{"task", "NoSuchTask"}})}, {"Good.json", Graph(Step("a"))}});
+  auto errors = Graphs::GraphLibrary::Load({{"Bad.json", Graph({{"task", "NoSuchTask"}})}, {"Good.json", Graph(TestTask("a"))}});
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_NE(Graphs::GraphLibrary::Find("Good"), nullptr);
   EXPECT_EQ(Graphs::GraphLibrary::Find("Bad"), nullptr);

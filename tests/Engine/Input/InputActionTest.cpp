@@ -11,6 +11,7 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/InputTestFeeder.h"
 #include "support/InputScript.h"
+#include "support/TestWorld.h"
 
 namespace zeve {
 namespace {
@@ -76,7 +77,7 @@ class Transcript {
   std::string text_;
 };
 
-class InputActionTest : public ::testing::Test {
+class InputActionTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     asset = InputActionAsset::FromJson(kAsset);

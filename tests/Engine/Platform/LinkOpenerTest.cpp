@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/LinkOpener.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace zeve {
 namespace {
@@ -59,7 +60,7 @@ TEST(LinkOpenerTest, OpensOnlyHttpsAndTheOneDocument) {
 
 // The desktop's browser: xdg-open found on PATH gets the address as its one argument; without
 // it the link says what to install.
-class XdgOpenTest : public ::testing::Test {
+class XdgOpenTest : public ::testing::Test, public test::TestWorld {
  protected:
   void SetUp() override {
     const char* path = std::getenv("PATH");

@@ -152,64 +152,66 @@ TEST_F(PartialFramesTest, AFrameThatChangesNoPixelIsNotPresented) {
 }
 
 // Whether presents keep the back buffer, asked of a stand-in screen both ways.
-class ScreenProbeTest : public ::testing::Test {
+class ScreenProbeTest : public ::testing::Test, public test::TestWorld {
  protected:
-  void TearDown() override { Graphics::Shutdown(); }
-  void Scene(test::TestWorld& world) {
-    world.Create("Camera").AddComponent<Camera>().orthographicSize = 4;
-    GameObject& go = world.Create("Square");
+  void Scene() {
+    Create("Camera").AddComponent<Camera>().orthographicSize = 4;
+    GameObject& go = Create("Square");
     go.transform().localScale = {3, 3, 1};
     square = &go.AddComponent<SpriteRenderer>();
     square->sprite = Sprite::FromSvgText("probe-square", Svg(10, 10, "<rect width='10' height='10' fill='#c04020'/>"));
   }
-  void Frames(test::TestWorld& world, int n) {
+  void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       Graphics::PollEvents(nullptr);
       square->transform().localPosition.x += 0.05f;
-      world.Step();
+      Step();
       Graphics::RenderFrame();
     }
   }
   SpriteRenderer* square = nullptr;
 };
 
-TEST_F(ScreenProbeTest, AKeptScreenIsDrawnInPartAFlippingOneWhole) {
-  for (bool flips : {false, true}) {
-    SCOPED_TRACE(flips ? "flipping" : "kept");
-    test::TestWorld world;
-    ASSERT_TRUE(Graphics::Init(GraphicsMode::Offscreen, 100, 80));
-    Graphics::SetPartialFrames(PartialFrames::Probe);
-    Graphics::Device()->SetOffscreenFlips(flips);
-    Graphics::Device()->ResetStats();
-    Scene(world);
-    const auto probes = Graphics::ScreenProbes();
-    Frames(world, 2);
-    EXPECT_FALSE(Graphics::ScreenKept()) << "still asking";
-    Frames(world, 1);
-    EXPECT_EQ(Graphics::ScreenProbes(), probes + 1);
-    EXPECT_EQ(Graphics::ScreenKept(), !flips);
-    Frames(world, 5);
-    const RenderStats& st = Graphics::Device()->Stats();
-    EXPECT_EQ(st.partialFrames > 0, !flips);
-    Graphics::Shutdown();
-  }
+// The stand-in screen keeps its back buffer, or flips it.
+class ScreenProbeFlipsTest : public ScreenProbeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScreenProbeFlipsTest, AKeptScreenIsDrawnInPartAFlippingOneWhole) {
+  const bool flips = GetParam();
+  Screen(100, 80, GraphicsMode::Offscreen);
+  ASSERT_NE(Graphics::Device(), nullptr);
+  Graphics::SetPartialFrames(PartialFrames::Probe);
+  Graphics::Device()->SetOffscreenFlips(flips);
+  Graphics::Device()->ResetStats();
+  Scene();
+  const auto probes = Graphics::ScreenProbes();
+  Frames(2);
+  EXPECT_FALSE(Graphics::ScreenKept()) << "still asking";
+  Frames(1);
+  EXPECT_EQ(Graphics::ScreenProbes(), probes + 1);
+  EXPECT_EQ(Graphics::ScreenKept(), !flips);
+  Frames(5);
+  const RenderStats& st = Graphics::Device()->Stats();
+  EXPECT_EQ(st.partialFrames > 0, !flips);
 }
 
+INSTANTIATE_TEST_SUITE_P(KeptAndFlipping, ScreenProbeFlipsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "flipping" : "kept"; });
+
 TEST_F(ScreenProbeTest, AResizedWindowIsAskedAgain) {
-  test::TestWorld world;
-  ASSERT_TRUE(Graphics::Init(GraphicsMode::Windowed, 160, 90));
+  Screen(160, 90, GraphicsMode::Windowed);
+  ASSERT_NE(Graphics::Device(), nullptr);
   Graphics::SetPartialFrames(PartialFrames::Probe);
-  Scene(world);
+  Scene();
   const auto probes = Graphics::ScreenProbes();
-  Frames(world, 4);
+  Frames(4);
   EXPECT_EQ(Graphics::ScreenProbes(), probes + 1);
   EXPECT_TRUE(Graphics::ScreenKept()) << "the window's surface stays between presents";
   auto* window = static_cast<SDL_Window*>(Graphics::Device()->NativeWindow());
   SDL_SetWindowSize(window, 200, 100);
   SDL_PumpEvents();
-  Frames(world, 1);
+  Frames(1);
   EXPECT_FALSE(Graphics::ScreenKept()) << "a new size draws whole frames until asked again";
-  Frames(world, 2);
+  Frames(2);
   EXPECT_EQ(Graphics::ScreenProbes(), probes + 2);
   EXPECT_TRUE(Graphics::ScreenKept());
 }

@@ -113,7 +113,6 @@ TEST(DesignerPaths, SpritesClipsAndFontsStayInsideTheGameFolders) {
   EXPECT_TRUE(FontRaster::RenderFile(FontRaster::DefaultFontPath(), 12, 0, TextAlignment::Left, "x", text, &error)) << error;
   EXPECT_GT(text.width, 0);
   FontRaster::CloseAll();
-  Clip::ClearAll();
 }
 
 TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
@@ -130,9 +129,9 @@ TEST(SpriteHeader, LoadsPngSizeWithoutDecoding) {
   EXPECT_EQ(Sprite::Load("cell.png"), s);  // loaded once
 }
 
-class SortingLayersTest : public ::testing::Test {
+class SortingLayersTest : public ::testing::Test, public test::TestWorld {
  protected:
-  test::TempDir root;
+  const test::TempDir& root = folder();
 };
 
 TEST_F(SortingLayersTest, ShippedFileHasTheGameLayersInDrawingOrder) {

@@ -11,7 +11,7 @@
 #include "Engine/Save/ZSV.h"
 #include "Engine/Save/ZsvCrypto.h"
 #include "Engine/Save/ZsvFormat.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using zeve::ZSV;
 using zeve::zsv::SaveSettings;
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ZsvFileTest : public ::testing::Test {
+class ZsvFileTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override { zeve::Paths::SetSaveDir(dir.path()); }
   void Write(const SaveSettings& s, int money) {
@@ -28,7 +28,7 @@ class ZsvFileTest : public ::testing::Test {
     ZSV::StoreCachedFile(s);
   }
   int ReadFresh(const SaveSettings& s) {
-    ZSV::ClearFilesFromCache();
+    ZSV::RemoveCachedFile(s);
     ZSV::CacheFile(s);
     return ZSV::Load("InventorySO-money", -1, s);
   }
@@ -39,7 +39,7 @@ class ZsvFileTest : public ::testing::Test {
   }
   void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
 
-  zeve::test::TempDir dir;
+  const zeve::test::TempDir& dir = folder();
   SaveSettings file{"SaveFile_0.zsv", "tulipbox"};
 };
 
@@ -147,11 +147,11 @@ TEST_F(ZsvFileTest, StoringOverAnUnreadFileThatCannotBeReadKeepsItAside) {
   Write(file, 5);
   SaveSettings otherPassword = file;
   otherPassword.password = "changed";
-  ZSV::ClearFilesFromCache();
+  ZSV::RemoveCachedFile(file);
   zeve::LogCapture log;
   Write(otherPassword, 6);  // never read under this password, and unreadable with it
   EXPECT_TRUE(log.Contains("Keeping the unreadable file"));
-  ZSV::ClearFilesFromCache();
+  ZSV::RemoveCachedFile(otherPassword);
   SaveSettings aside{(dir / "SaveFile_0.zsv.damaged").string(), "tulipbox"};
   EXPECT_EQ(ReadFresh(aside), 5);
   EXPECT_EQ(ReadFresh(otherPassword), 6);
@@ -252,7 +252,7 @@ TEST_F(ZsvFileTest, AFileFromANewerFormatIsNeverReplaced) {
   std::string bytes = Bytes(dir / "SaveFile_0.zsv");
   bytes[4] = static_cast<char>(zeve::zsv::ZsvFormat::kVersion + 1);
   Put(dir / "SaveFile_0.zsv", bytes);
-  ZSV::ClearFilesFromCache();
+  ZSV::RemoveCachedFile(file);
   ZSV::FileCheck check = ZSV::CheckFile(file);
   EXPECT_TRUE(check.newer);
   ZSV::Save("InventorySO-money", 2, file);

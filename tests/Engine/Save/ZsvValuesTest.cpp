@@ -11,7 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Save/ZSV.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 #include "tests/Engine/Save/ZsvTestTypes.h"
 
 using namespace zsvtest;
@@ -21,7 +21,7 @@ using zeve::zsv::SaveSettings;
 
 namespace {
 
-class ZsvValuesTest : public ::testing::Test {
+class ZsvValuesTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     zeve::Paths::SetSaveDir(dir.path());
@@ -30,10 +30,10 @@ class ZsvValuesTest : public ::testing::Test {
   // Store, forget the memory copy and read the file again, as a restart would.
   void Reopen() {
     ZSV::StoreCachedFile(file);
-    ZSV::ClearFilesFromCache();
+    ZSV::RemoveCachedFile(file);
     ZSV::CacheFile(file);
   }
-  zeve::test::TempDir dir;
+  const zeve::test::TempDir& dir = folder();
   SaveSettings file{"SaveFile_0.zsv", "tulipbox"};
 };
 

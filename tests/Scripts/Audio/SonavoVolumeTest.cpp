@@ -89,7 +89,7 @@ TEST_F(VolumeTest, LevelsAreStoredUnderTheControlNameAndReadBackAtStart) {
   Prefs::SetInt("MusicVolume-volume", 250);  // damaged by hand
   Prefs::SetInt("SFXVolume-volume", -9);
   Prefs::SetInt("MusicVolume-muteValue", 400);
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   Object::Destroy(&volume->gameObject());
   w.Step();
   EXPECT_FALSE(w.audio().IsBankLoaded("Wind"));  // a destroyed manager lets its layers go

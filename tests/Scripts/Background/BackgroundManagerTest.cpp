@@ -253,7 +253,7 @@ TEST_F(BackgroundTest, DebugLinesFollowTheSwitch) {
 
 TEST_F(BackgroundTest, MissingPicturesAreLoggedAndTheShownOnesKept) {
   bg->timePeriodList = {TimePeriod::Dawn, TimePeriod::Day, TimePeriod::Dusk, TimePeriod::Night};
-  AssetDatabase::Clear();  // no location any more
+  ASSERT_EQ(AssetDatabase::LoadJson({{"assets", nlohmann::json::array()}}), 0);  // a catalogue with no location
   LogCapture log;
   bg->PlayChangeBackground(TimePeriod::Dusk);
   bg->PlayChangeBackground();

@@ -12,7 +12,6 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Graphics.h"
-#include "Engine/Tween/Tween.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "tests/Scripts/Background/BackdropRig.h"
@@ -45,8 +44,8 @@ nlohmann::json Title() {
 }
 
 Bitmap Shoot(const char* period) {
-  test::TestWorld world;
-  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  test::TestWorld world;  // a run of its own for each shot; its screen closes with it
+  world.Screen(1280, 720, GraphicsMode::Offscreen);
   AssetDatabase::LoadFrom(Paths::DataPath("Assets/Location"));
   ComponentFactory::SetOverride("BackgroundManager", "currentTimePeriod", period);
   for (const auto& obj : test::BackdropRig()) SceneManager::Instantiate(obj);
@@ -57,9 +56,6 @@ Bitmap Shoot(const char* period) {
   EXPECT_TRUE(Graphics::ReadPixels(bmp));
   if (const char* dir = std::getenv("ZEVE_SHOT_DIR"))
     bmp.SavePng(std::filesystem::path(dir) / (std::string("title-") + period + ".png"));
-  Graphics::Shutdown();
-  Tween::KillAll();
-  AssetDatabase::Clear();
   return bmp;
 }
 

@@ -62,7 +62,7 @@ TEST(CameraZoomForUIScale, StoredScaleIsAppliedOnceTheWindowControllerExists) {
   WindowWorld w;
   w.ui->SetUIScale(0.75f);
   w.ui->OnApplicationQuit();
-  zeve::Prefs::Reload();
+  zeve::test::TestWorld::ResetServices(zeve::test::TestWorld::Scope::NewRun);
   CameraZoomForUI& again = w.world.Create("Second").AddComponent<CameraZoomForUI>();
   EXPECT_FLOAT_EQ(again.GetUIScale(), 0.75f);
   int raised = 0;

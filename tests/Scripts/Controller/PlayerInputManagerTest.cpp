@@ -210,7 +210,6 @@ TEST_F(PlayerInputManagerTest, DebugSwitchLogsTheEvents) {
   Save::SaveSystem::IsShowDebug = true;
   Play("-k:e +k:q +k:space");
   hub->SetZoomTaskbarUISizeInput(false);
-  Save::SaveSystem::IsShowDebug = false;
   EXPECT_TRUE(log.Contains("[PlayerInputManager] zoomAction(true)"));
   EXPECT_FALSE(log.Contains("openMenuAction"));  // Space is still off
   EXPECT_TRUE(log.Contains("SetZoomTaskbarUISizeInput, isEnable, False"));

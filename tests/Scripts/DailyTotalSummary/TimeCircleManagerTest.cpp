@@ -196,11 +196,14 @@ struct StreakCase {
 
 void PrintTo(const StreakCase& c, std::ostream* os) { *os << c.name; }
 
-class StreakLimitTest : public ::testing::TestWithParam<StreakCase> {};
+class StreakLimitTest : public ::testing::TestWithParam<StreakCase>, public DayCycleWorld {
+ protected:
+  StreakLimitTest() : DayCycleWorld(kFrame) {}
+  DayCycleWorld& w = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(StreakLimitTest, ClosesAtTheMidpointAndRestartsWithTheInterruptedDay) {
   const StreakCase& c = GetParam();
-  DayCycleWorld w(kFrame);
   Save::SaveSystem::IsShowDebug = true;
   LogCapture log;
   w.circle->preparationDuration = 1;

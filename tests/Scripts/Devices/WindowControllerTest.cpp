@@ -213,7 +213,7 @@ TEST(WindowControllerPrefs, StoredPreferencesSurviveARestart) {
   w.window->SetIsShowStaffName(false);
   w.phone->isLeftUI = true;  // the phone's side is what gets stored
   w.window->OnApplicationQuit();
-  zeve::Prefs::Reload();
+  zeve::test::TestWorld::ResetServices(zeve::test::TestWorld::Scope::NewRun);
   WindowController& again = w.world.Create("Second Camera").AddComponent<WindowController>();
   EXPECT_FLOAT_EQ(again.initStepToZoom, 2.5f);
   EXPECT_FLOAT_EQ(again.savedInitStepToZoom, 2.5f);

@@ -66,7 +66,7 @@ class FarmSaveTest : public ::testing::Test, public FarmWorld {
     w.board->NewGameInitData();
     w.world.Step();
     ASSERT_TRUE(std::filesystem::exists(w.folder() / "saves" / saves->saveSettings.path)) << "a real slot file";
-    zeve::ZSV::ClearFilesFromCache();
+    zeve::ZSV::RemoveCachedFile(saves->saveSettings);
     zeve::ZSV::CacheFile(saves->saveSettings);
     layout->Load();
     w.world.Step();

@@ -44,8 +44,8 @@ struct FakeFarmPiece : Base {
   }
 };
 
-struct ClickScene {
-  zeve::test::ClickWorld w;
+struct ClickScene : zeve::test::ClickWorld {
+  zeve::test::ClickWorld& w = *this;  // the world this scene is, by its old name
   std::vector<CustomerBehavior*> customers;
   Furniture::MultiInteract::CookingCounterFurniture* stove = nullptr;
   std::vector<const zeve::Transform*> fridges, radios;  // they squash when their click reaches them

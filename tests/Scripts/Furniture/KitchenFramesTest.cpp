@@ -26,15 +26,15 @@ bool Near(zeve::Vector2 a, zeve::Vector2 b) { return std::abs(a.x - b.x) < 1e-4f
 
 std::string Text(zeve::Vector2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
 
-class KitchenFramesTest : public ::testing::Test {
+class KitchenFramesTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
+  KitchenFramesTest() : BuildingWorld(kCounters) {}
   // The frame's local point and its size in cells.
   std::pair<zeve::Vector2, zeve::Vector2> FrameOf(FurnitureBase& piece) {
     zeve::Transform& t = piece.selectSpriteRenderer.Get(piece)->transform();
     return {t.localPosition.xy(), {t.localScale.x, t.localScale.y}};
   }
-
-  buildingtest::BuildingWorld w{kCounters};
+  buildingtest::BuildingWorld& w = *this;  // the world this fixture is, by its old name
 };
 
 TEST_F(KitchenFramesTest, AFridgeLaysOutItsPictureAndBoxBySizeAndItsFramesCoverItFourCellsTall) {

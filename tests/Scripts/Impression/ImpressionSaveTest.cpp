@@ -22,7 +22,6 @@ struct GameRun {
 
 // A run of the game with these assets: the impression section registered, the slot loaded.
 GameRun StartRun(SaveWorld& w, bool withBear = true) {
-  zeve::AssetDatabase::Clear();
   nlohmann::json extra = imptest::Assets();
   if (!withBear) {
     auto& list = extra["assets"];

@@ -9,10 +9,11 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Scripts/Impression/ReviewDataSO.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class ReviewTextsTest : public ::testing::Test {
+class ReviewTextsTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     ASSERT_EQ(zeve::Localization::LoadFrom(zeve::Paths::DataPath("Localization/Review")), 0);

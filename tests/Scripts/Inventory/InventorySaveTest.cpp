@@ -24,7 +24,6 @@ struct GameRun {
 
 // A run of the game: fresh assets, the two inventory sections registered, the slot loaded.
 GameRun StartRun(SaveWorld& w) {
-  zeve::AssetDatabase::Clear();
   EXPECT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(econtest::kEconomyAssets)), 0);
   GameRun run;
   w.Start([&] {

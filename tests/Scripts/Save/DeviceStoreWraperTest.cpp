@@ -23,7 +23,7 @@ TEST_F(DeviceStoreWraperTest, ValuesSurviveARestart) {
   DeviceStoreWraper::SaveInt("Slot", 2);
   DeviceStoreWraper::SaveFloat("uiScale", 1.25f);
   DeviceStoreWraper::SaveString("TwitchChannel", "cafe_chan");
-  Prefs::Reload();  // as if the game started again
+  ResetServices(Scope::NewRun);  // as if the game started again
 
   bool onTop = false;
   int slot = 0;
@@ -62,7 +62,7 @@ TEST_F(DeviceStoreWraperTest, DamagedFileGivesDefaultsAndWarning) {
   {
     std::ofstream(dir / "prefs.json") << "{ not json";
   }
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   zeve::LogCapture log;
   int slot = 1;
   DeviceStoreWraper::LoadInt("Slot", slot);
@@ -70,7 +70,7 @@ TEST_F(DeviceStoreWraperTest, DamagedFileGivesDefaultsAndWarning) {
   EXPECT_TRUE(log.Contains("damaged"));
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.damaged"));
   DeviceStoreWraper::SaveInt("Slot", 2);  // the store works again afterwards
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   DeviceStoreWraper::LoadInt("Slot", slot);
   EXPECT_EQ(slot, 2);
 }
@@ -79,7 +79,7 @@ TEST_F(DeviceStoreWraperTest, NumbersTooLargeForTheirTypeKeepTheDefault) {
   std::ofstream(dir / "prefs.json")
       << R"({"huge": 1e300, "negative": -1e300, "big": 4294967296, "unsigned": 18446744073709551615,
              "floatHuge": 1e300, "fine": -7.9, "scale": 2.5})";
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   zeve::LogCapture log;
   for (const char* key : {"huge", "negative", "big", "unsigned"}) {
     SCOPED_TRACE(key);
@@ -116,7 +116,7 @@ TEST_F(DeviceStoreWraperTest, HostileFilesGiveDefaults) {
 // Every number is read into its range.
 TEST_F(DeviceStoreWraperTest, NumbersAreReadIntoTheirRange) {
   std::ofstream(dir / "prefs.json") << R"({"uiScale": 1e38, "tiny": -1e38, "ok": 1.5, "volume": 900})";
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   zeve::LogCapture log;
   const struct {
     const char* key;

@@ -16,6 +16,7 @@
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Save/PlayLimits.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -147,11 +148,11 @@ constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 
 // Each value is its own run of the game (and its own test), so a slow machine stays in time.
-class EveryNumberTest : public ::testing::TestWithParam<int64_t> {};
+class EveryNumberTest : public ::testing::TestWithParam<int64_t>, public zeve::test::TestWorld {};
 
 TEST_P(EveryNumberTest, LoadsAndPlaysTwoDays) {
   const int64_t v = GetParam();
-  zeve::test::TempDir dir;
+  const zeve::test::TempDir& dir = folder();
   CraftSlot(dir / "d", [&](Json& doc) { SetEveryNumber(doc, v); });
   // Positions past the grid drop every piece: the debug café lets the days run all the same.
   const Played run = RunGame(dir / "d", "--continue --seconds 9", {}, true);
@@ -189,11 +190,11 @@ std::function<void(Json&)> SetValues(std::vector<std::pair<const char*, int64_t>
   };
 }
 
-class LimitTest : public ::testing::TestWithParam<LimitCase> {};
+class LimitTest : public ::testing::TestWithParam<LimitCase>, public zeve::test::TestWorld {};
 
 TEST_P(LimitTest, NeverCrashLoops) {
   const LimitCase& c = GetParam();
-  zeve::test::TempDir dir;
+  const zeve::test::TempDir& dir = folder();
   int baseDay = 0;
   CraftSlot(dir / "d", [&](Json& doc) {
     baseDay = doc[kDayKey]["value"].get<int>();

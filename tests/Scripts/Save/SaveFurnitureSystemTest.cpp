@@ -153,7 +153,7 @@ TEST_F(SaveFurnitureSystemTest, AFurnishedCafeComesBackFromTheFileAsItWas) {
   layout->NewGameInitData();
   world.Step();
   ASSERT_NE(Pieces().size(), pieces.size());
-  zeve::ZSV::ClearFilesFromCache();
+  zeve::ZSV::RemoveCachedFile(saves->saveSettings);
   zeve::ZSV::CacheFile(saves->saveSettings);
   layout->Load();
   world.Step();

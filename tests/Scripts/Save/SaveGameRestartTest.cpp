@@ -41,7 +41,7 @@ std::string Shell(const std::string& command) {
 
 TEST(SaveGameRestartTest, AFullSaveIsTheSlotLoadedAtTheNextStart) {
   SaveWorld w;
-  SaveSystem::IsLoad = false;
+  w.StartUpSaves(false);
   const auto root = w.dir / "game";
   Write(root / "Data/Scenes/InitializationScene.json", R"({"objects":[{"name":"InitializationLoader",
     "components":[{"type":"InitializationLoader","fields":{"mainSceneReference":"Data/Scenes/MainScene.json",
@@ -66,8 +66,7 @@ TEST(SaveGameRestartTest, AFullSaveIsTheSlotLoadedAtTheNextStart) {
     EXPECT_TRUE(zeve::Application::ConfirmQuit());
     EXPECT_TRUE(log.Contains("Save and quit"));
   }
-  zeve::ZSV::ClearFilesFromCache();
-  zeve::Prefs::Reload();
+  zeve::test::TestWorld::ResetServices(zeve::test::TestWorld::Scope::NewRun);
   {
     zeve::test::TestWorld second;
     zeve::LogCapture log;

@@ -29,7 +29,7 @@ TEST(SaveSystemStartupTest, LoadsTheLastUsedSlotAndRecordsItsVersion) {
 TEST(SaveSystemStartupTest, WithoutTheStartUpLoaderNothingIsLoaded) {
   SaveWorld w;
   w.WriteSlot(0, 500);
-  SaveSystem::IsLoad = false;
+  w.StartUpSaves(false);
   w.Start([&] { w.money->value = 7; });
   EXPECT_EQ(w.money->value, 7);
   EXPECT_EQ(w.money->loads, 0);

@@ -7,7 +7,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Save/SaveWriters.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace savewriters {
 
@@ -28,10 +28,10 @@ struct StockEntry {
 };
 ZSV_RECORD(StockEntry, dish, favourite, amount)
 
-class SaveWritersTest : public ::testing::Test {
+class SaveWritersTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    zeve::Paths::SetSaveDir(dir.path());
+    DataFolder();
     ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets":[
       {"type":"DishAsset","name":"Pancake","fields":{"level":1,"basePrice":12}},
       {"type":"DishAsset","name":"Omelette","fields":{"level":1,"basePrice":15}}]})")),
@@ -42,7 +42,6 @@ class SaveWritersTest : public ::testing::Test {
     zeve::ZSV::CacheFile(file);
   }
   DishAsset* Dish(const char* name) { return zeve::AssetDatabase::Find<DishAsset>(name); }
-  zeve::test::TempDir dir;
   zeve::zsv::SaveSettings file{"SaveFile_0.zsv", "tulipbox"};
 };
 
@@ -84,7 +83,7 @@ TEST_F(SaveWritersTest, AnAssetRemovedFromTheGameIsSkipped) {
   zeve::ZSV::Save("list", std::vector<DishAsset*>{Dish("Pancake"), Dish("Omelette")}, file);
   zeve::ZSV::Save("stock", std::vector<StockEntry>{{Dish("Omelette"), nullptr, 1}, {Dish("Pancake"), nullptr, 2}}, file);
   Reopen();
-  zeve::AssetDatabase::Clear();
+  // A later version of the game without the omelette: its catalogue replaces the one loaded.
   ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"type":"DishAsset","name":"Pancake"})")), 0);
   EXPECT_EQ(zeve::ZSV::Load("list", std::vector<DishAsset*>{}, file), std::vector<DishAsset*>{Dish("Pancake")});
   auto stock = zeve::ZSV::Load("stock", std::vector<StockEntry>{}, file);

@@ -34,7 +34,6 @@ void RunStartUp(test::TestWorld& w) {
 
 TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItself) {
   test::TestWorld w;
-  Save::SaveSystem::IsLoad = false;
   ComponentFactory::ParseOverride("InitializationLoader.isDebug=true");
   ComponentFactory::ParseOverride("InitializationLoader.saveVersion=\"9.9\"");
   LogCapture log;

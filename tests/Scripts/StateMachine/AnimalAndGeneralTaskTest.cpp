@@ -45,11 +45,10 @@ struct DistanceCase {
   bool atTargetGrid;    // at most 0.01 in x, y and z
 };
 
-class AtTargetTest : public ::testing::TestWithParam<DistanceCase> {};
+class AtTargetTest : public ::testing::TestWithParam<DistanceCase>, public TestWorld {};
 
 TEST_P(AtTargetTest, StrictFlatForAnimalsInclusiveWithDepthForCharacters) {
   const DistanceCase& c = GetParam();
-  TestWorld world;
   GameObject& animalObject = world.Create("Animal");
   GameObject& target = world.Create("Target");
   target.transform().localPosition = c.offset;  // from the origin, so 0.01 stays exactly 0.01
@@ -77,11 +76,10 @@ struct FacingCase {
   bool flippedAfter;
 };
 
-class AnimalChangeFacingTest : public ::testing::TestWithParam<FacingCase> {};
+class AnimalChangeFacingTest : public ::testing::TestWithParam<FacingCase>, public TestWorld {};
 
 TEST_P(AnimalChangeFacingTest, FacesTheTargetAndKeepsTheFacingWhenLevel) {
   const FacingCase& c = GetParam();
-  TestWorld world;
   GameObject& animalObject = world.Create("Animal");
   GameObject& target = world.Create("Target");
   target.transform().localPosition = {c.targetX, 2, 0};
@@ -105,11 +103,10 @@ struct StableCase {
   bool expected;
 };
 
-class StableStateTest : public ::testing::TestWithParam<StableCase> {};
+class StableStateTest : public ::testing::TestWithParam<StableCase>, public TestWorld {};
 
 TEST_P(StableStateTest, ReadsTheStable) {
   const StableCase& c = GetParam();
-  TestWorld world;
   auto& stable = world.Create("Stable").AddComponent<AnimalStableFurniture>();
   stable.animalState = c.state;
   GameObject& animalObject = world.Create("Animal");

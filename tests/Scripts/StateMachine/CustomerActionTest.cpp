@@ -18,12 +18,15 @@ struct NextMemberCase {
   CustomerState nextState;
 };
 
-class NextMemberTest : public ::testing::TestWithParam<NextMemberCase> {};
+class NextMemberTest : public ::testing::TestWithParam<NextMemberCase>, public CustomerFixture {
+ protected:
+  NextMemberTest() : CustomerFixture(3) {}
+  CustomerFixture& f = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(NextMemberTest, MovesOnlyTheNextMember) {
   const NextMemberCase& c = GetParam();
-  CustomerFixture f(3);
-  f.customers[c.member]->aiMove->speed = 0.3f;
+    f.customers[c.member]->aiMove->speed = 0.3f;
   EXPECT_EQ(f.Run(c.member, TaskNode(c.task)), Status::Success);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(f.customers[i]->customerState, i == c.member + 1 ? c.nextState : CustomerState::WalkIn)
@@ -48,12 +51,15 @@ struct AnimationCase {
   int animation;  // the clip of the family; -1: any of the sit talks
 };
 
-class CustomerPlayAnimationTest : public ::testing::TestWithParam<AnimationCase> {};
+class CustomerPlayAnimationTest : public ::testing::TestWithParam<AnimationCase>, public CustomerFixture {
+ protected:
+  CustomerPlayAnimationTest() : CustomerFixture(1) {}
+  CustomerFixture& f = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(CustomerPlayAnimationTest, PlaysTheMappedClipOrNothing) {
   const AnimationCase& c = GetParam();
-  CustomerFixture f(1);
-  CharacterAnimation& animation = *f.customers[0]->characterAnimation;
+    CharacterAnimation& animation = *f.customers[0]->characterAnimation;
   f.world.Step();
   animation.isAnimationEnd = true;
   animation.isNoAutoFacing = true;
@@ -63,7 +69,6 @@ TEST_P(CustomerPlayAnimationTest, PlaysTheMappedClipOrNothing) {
                {"inputs", {{"characterAnimation", {{"var", "characterAnimation"}}}}},
                {"settings", {{"animationState", c.state}}}};
   EXPECT_EQ(f.Run(0, node), Status::Success);
-  Save::SaveSystem::IsShowDebug = false;
   EXPECT_FALSE(animation.isNoAutoFacing) << "the per-play values are reset first";
   switch (c.family) {
     case Family::Idle:
@@ -200,12 +205,15 @@ struct DelayCase {
   bool after;
 };
 
-class DelayToSetBoolTest : public ::testing::TestWithParam<DelayCase> {};
+class DelayToSetBoolTest : public ::testing::TestWithParam<DelayCase>, public CustomerFixture {
+ protected:
+  DelayToSetBoolTest() : CustomerFixture(1) {}
+  CustomerFixture& f = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(DelayToSetBoolTest, AZeroWaitEndsOnTheFirstStepWithTheSetValue) {
   const DelayCase& c = GetParam();
-  CustomerFixture f(1);
-  nlohmann::json vars = {{{"name", "flag"}, {"type", "bool"}, {"value", c.before}}};
+    nlohmann::json vars = {{{"name", "flag"}, {"type", "bool"}, {"value", c.before}}};
   GraphHarness graph(f.customers[0]->gameObject(), GraphHarness::OneTask(Delay(c.setTo, 0.0, false, false), vars));
   ASSERT_TRUE(graph.ok());
   EXPECT_EQ(graph.Tick(0.02f), Status::Success);

@@ -15,11 +15,14 @@ struct ConditionCase {
   bool expected;
 };
 
-class CustomerConditionTest : public ::testing::TestWithParam<ConditionCase> {};
+class CustomerConditionTest : public ::testing::TestWithParam<ConditionCase>, public CustomerFixture {
+ protected:
+  CustomerConditionTest() : CustomerFixture(3) {}
+  CustomerFixture& f = *this;  // the world this fixture is, by its old name
+};
 
 TEST_P(CustomerConditionTest, Answers) {
   const ConditionCase& c = GetParam();
-  CustomerFixture f(3);
   if (c.setup) c.setup(f);
   Graphs::Status s = f.Run(c.member, TaskNode(c.task, c.settings));
   EXPECT_EQ(s, c.expected ? Graphs::Status::Success : Graphs::Status::Failure) << c.task;
@@ -63,7 +66,7 @@ struct LabelCase {
   const char* label;
 };
 
-class TaskLabelTest : public ::testing::TestWithParam<LabelCase> {};
+class TaskLabelTest : public ::testing::TestWithParam<LabelCase>, public TestWorld {};
 
 TEST_P(TaskLabelTest, IsBuiltFromTheSettings) {
   const LabelCase& c = GetParam();

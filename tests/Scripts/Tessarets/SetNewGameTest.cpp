@@ -13,17 +13,17 @@ using zeve::AssetDatabase;
 using Tessarets::FurnitureData::FurnitureBaseSO;
 
 template <class T>
-T* A(const std::string& name) {
+T* Need(const std::string& name) {
   T* asset = AssetDatabase::Find<T>(name);
   EXPECT_NE(asset, nullptr) << name;
   return asset;
 }
 
-class SetNewGameTest : public ::testing::Test {
+class SetNewGameTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     world.Screen().ShippedCatalogue();
-    reset = A<SetNewGame>("SetNewGame");
+    reset = Need<SetNewGame>("SetNewGame");
     ASSERT_NE(reset, nullptr);
     // A played game: everything the reset has to put back.
     for (MenuData* m : AssetDatabase::All<MenuData>()) m->isUnlock = m->isNew = m->isFavorite = true, m->level = 7;
@@ -33,7 +33,6 @@ class SetNewGameTest : public ::testing::Test {
     for (IngredientData* i : AssetDatabase::All<IngredientData>()) i->isUnlock = i->isNew = true;
   }
 
-  zeve::test::TestWorld world;  // a member: this file's A, which expects the asset, stays in reach
   SetNewGame* reset = nullptr;
 };
 
@@ -50,28 +49,28 @@ TEST_F(SetNewGameTest, ListedAndUnlistedItemsOfEveryCatalogueGetTheirFlags) {
     bool unlocked;
   };
   for (Flags f : {Flags{"FriedEgg", true}, {"Pancake", false}}) {
-    MenuData* m = A<MenuData>(f.name);
+    MenuData* m = Need<MenuData>(f.name);
     EXPECT_EQ(m->isUnlock, f.unlocked) << f.name;
     EXPECT_TRUE(m->isAvailableForSale);
     EXPECT_FALSE(m->isNew || m->isFavorite);
     EXPECT_EQ(m->level, 1);
   }
   for (Flags f : {Flags{"Stove", true}, {"Oven", false}}) {
-    auto* s = A<CookingStationDataSO>(f.name);
+    auto* s = Need<CookingStationDataSO>(f.name);
     EXPECT_EQ(s->isUnlock, f.unlocked) << f.name;
     EXPECT_EQ(s->level, f.unlocked ? 1 : 0);
     EXPECT_TRUE(s->isCanUnlock);
   }
-  auto* mill = A<ProcessedStationDataSO>("Mill");
+  auto* mill = Need<ProcessedStationDataSO>("Mill");
   EXPECT_FALSE(mill->isUnlock || mill->isCanUnlock);  // on no list: neither bought nor buyable
   for (Flags f : {Flags{"101_Table_Round", true}, {"412_Wall_NeonSign", false}}) {
-    FurnitureBaseSO* k = A<FurnitureBaseSO>(f.name);
+    FurnitureBaseSO* k = Need<FurnitureBaseSO>(f.name);
     EXPECT_EQ(k->isUnlock, f.unlocked) << f.name;
     EXPECT_EQ(k->isQuest, !f.unlocked) << f.name;
     EXPECT_EQ(k->furnitureColorIndex, 0);
   }
   for (Flags f : {Flags{"FloorPlanks", true}, {"WallStone", false}}) {
-    auto* t = A<Tessarets::LevelData::TileBaseSO>(f.name);
+    auto* t = Need<Tessarets::LevelData::TileBaseSO>(f.name);
     EXPECT_EQ(t->isUnlock, f.unlocked) << f.name;
     EXPECT_EQ(t->isQuest, !f.unlocked) << f.name;
   }
@@ -81,14 +80,14 @@ TEST_F(SetNewGameTest, ListedAndUnlistedItemsOfEveryCatalogueGetTheirFlags) {
     bool unlocked, canUnlock;
   };
   for (Part p : {Part{"Body_0", true, true}, {"Cloth_5", false, true}, {"Hat_7", false, false}}) {
-    auto* part = A<EmployeeAnimationPartData>(p.name);
+    auto* part = Need<EmployeeAnimationPartData>(p.name);
     EXPECT_EQ(part->isUnlock, p.unlocked) << p.name;
     EXPECT_EQ(part->isCanUnlock, p.canUnlock) << p.name;
   }
   // Infinite ingredients end unlocked; the rest of the stock is emptied and locked unless listed.
-  for (Flags f : {Flags{"Water", true}, {"Egg", true}, {"Tomato", false}}) EXPECT_EQ(A<IngredientData>(f.name)->isUnlock, f.unlocked) << f.name;
-  EXPECT_TRUE(A<IngredientData>("Water")->isInfiniteIngredient);
-  EXPECT_FALSE(A<IngredientData>("Tomato")->isNew);
+  for (Flags f : {Flags{"Water", true}, {"Egg", true}, {"Tomato", false}}) EXPECT_EQ(Need<IngredientData>(f.name)->isUnlock, f.unlocked) << f.name;
+  EXPECT_TRUE(Need<IngredientData>("Water")->isInfiniteIngredient);
+  EXPECT_FALSE(Need<IngredientData>("Tomato")->isNew);
   for (const IngredientDataGroup& entry : reset->inventorySo->allIngredientData) {
     if (entry.ingredientDataSO && !entry.ingredientDataSO->isInfiniteIngredient) {
       EXPECT_EQ(entry.availableAmount + entry.reserveAmount, 0);
@@ -106,14 +105,14 @@ TEST_F(SetNewGameTest, SkippingTheTutorialLeavesTheStationAtLevelTwoAndAddsTheMo
   reset->NewGameInit();
   const int before = reset->inventorySo->money;
   reset->SkipTutorial();
-  auto* stove = A<CookingStationDataSO>("Stove");
+  auto* stove = Need<CookingStationDataSO>("Stove");
   EXPECT_EQ(stove->level, 2);
   EXPECT_TRUE(stove->isUnlock && stove->isCanUnlock);
-  EXPECT_EQ(A<ProcessedStationDataSO>("Mill")->level, 1);
-  EXPECT_TRUE(A<ProcessedStationDataSO>("Churn")->isCanUnlock);
-  EXPECT_TRUE(A<ProcessedStationDataSO>("Churn")->isNewCanUnlock);
-  EXPECT_TRUE(A<IngredientData>("Wheat")->isUnlock && A<IngredientData>("Wheat")->isNew);
-  EXPECT_TRUE(A<MenuData>("Pancake")->isUnlock && A<MenuData>("Pancake")->isNew);
+  EXPECT_EQ(Need<ProcessedStationDataSO>("Mill")->level, 1);
+  EXPECT_TRUE(Need<ProcessedStationDataSO>("Churn")->isCanUnlock);
+  EXPECT_TRUE(Need<ProcessedStationDataSO>("Churn")->isNewCanUnlock);
+  EXPECT_TRUE(Need<IngredientData>("Wheat")->isUnlock && Need<IngredientData>("Wheat")->isNew);
+  EXPECT_TRUE(Need<MenuData>("Pancake")->isUnlock && Need<MenuData>("Pancake")->isNew);
   EXPECT_EQ(reset->inventorySo->money, before + reset->skipTutorialMoneyAmount);
 }
 
@@ -125,7 +124,7 @@ TEST_F(SetNewGameTest, AnUnsetEntryIsLoggedAndTheResetCompletes) {
   EXPECT_TRUE(log.Contains("unlockMenuList[1] is not set"));
   EXPECT_TRUE(log.Contains("employeeTeam is not set"));
   EXPECT_TRUE(log.Contains("========== Finish =========="));
-  EXPECT_TRUE(A<MenuData>("FriedEgg")->isUnlock);
+  EXPECT_TRUE(Need<MenuData>("FriedEgg")->isUnlock);
 }
 
 }  // namespace

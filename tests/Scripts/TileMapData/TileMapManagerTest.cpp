@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Camera.h"
@@ -42,10 +43,13 @@ using zeve::AssetDatabase;
 using zeve::Sprite;
 using zeve::TileCell;
 
-// One picture per name, made on first use.
+// One picture per name, made on first use in a run (pictures go with the engine's reset).
+struct MadePictures {
+  std::map<std::string, const Sprite*> made;
+  void Reset() { made.clear(); }
+};
 const Sprite* Pic(const std::string& name) {
-  static std::map<std::string, const Sprite*> made;
-  auto [it, fresh] = made.try_emplace(name, nullptr);
+  auto [it, fresh] = zeve::EngineState::Of<MadePictures>().made.try_emplace(name, nullptr);
   if (fresh) it->second = Sprite::FromSvgText(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="34"></svg>)");
   return it->second;
 }

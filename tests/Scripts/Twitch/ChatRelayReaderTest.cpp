@@ -14,18 +14,18 @@ namespace {
 const std::string kHandshake = R"({"username":"Server For QuilloryZeve","message":"Connected"})";
 const std::string kOtherHandshake = R"({"username":"Server For QuilloryZeve StreamElement","message":"Connected"})";
 
-std::string Line(const std::string& user, const std::string& text, const std::string& extra = "") {
+std::string RelayLine(const std::string& user, const std::string& text, const std::string& extra = "") {
   return R"({"username":")" + user + R"(","message":")" + text + "\"" + extra + "}";
 }
 
-class RelayTest : public ::testing::Test {
+class RelayTest : public ::testing::Test, public ChatWorld {
  protected:
   void SetUp() override {
     if (!HavePythonWebsockets()) GTEST_SKIP() << "/usr/bin/python3 with websockets is not installed";
-    relay = &chat.command->gameObject().AddComponent<StreamlabChatReader>();
+    relay = &command->gameObject().AddComponent<StreamlabChatReader>();
     relay->port = 0;  // any free port
     relay->handshakeTimeout = 1000;
-    chat.world.Step();  // Start: the server object exists, not listening
+    world.Step();  // Start: the server object exists, not listening
   }
   void Listen(bool onlySubscribed = false) {
     relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, onlySubscribed);
@@ -36,13 +36,12 @@ class RelayTest : public ::testing::Test {
   std::string Run(std::vector<std::string> args) {
     args.insert(args.begin(), port);
     RelayClient client(args);
-    EXPECT_TRUE(StepUntil(chat.world, [&] { return client.done(); })) << "the client never ended";
-    chat.world.Step(3);
+    EXPECT_TRUE(StepUntil(world, [&] { return client.done(); })) << "the client never ended";
+    world.Step(3);
     return client.output();
   }
 
   zeve::LogCapture startLog;  // from before the relay's Start
-  ChatWorld chat;  // a member: the chat world's Line would hide this file's
   StreamlabChatReader* relay = nullptr;
   std::vector<StreamStatus> statuses;
   std::string port;
@@ -51,9 +50,9 @@ class RelayTest : public ::testing::Test {
 TEST_F(RelayTest, HandshakeConnectsLinesJoinAndTheRelayLeavingIsReported) {
   zeve::LogCapture log;
   Listen();
-  RelayClient client({port, "--hold", "30", kHandshake, Line("Ann", "!join"), "{not json", Line("Bo", "!join")});
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return chat.QueuedNames().size() == 2; }));
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Ann", "Bo"}));  // bad JSON stopped nothing
+  RelayClient client({port, "--hold", "30", kHandshake, RelayLine("Ann", "!join"), "{not json", RelayLine("Bo", "!join")});
+  ASSERT_TRUE(StepUntil(world, [&] { return QueuedNames().size() == 2; }));
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"Ann", "Bo"}));  // bad JSON stopped nothing
   EXPECT_TRUE(log.Contains("❌ Error parsing message: "));
   EXPECT_TRUE(log.Contains("Hello"));
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected}));
@@ -63,7 +62,7 @@ TEST_F(RelayTest, HandshakeConnectsLinesJoinAndTheRelayLeavingIsReported) {
   EXPECT_EQ(Run({kHandshake}), "refused 409\n");
 
   relay->StopSever();  // closes the held client; stopping reports nothing
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return client.done(); }));
+  ASSERT_TRUE(StepUntil(world, [&] { return client.done(); }));
   EXPECT_FALSE(relay->isConnecting);
   EXPECT_FALSE(relay->source().IsConnected());
   EXPECT_EQ(statuses.size(), 2u);
@@ -82,28 +81,28 @@ TEST_F(RelayTest, APeerThatLeavesAfterItsHandshakeIsWaitedForAgainAsAtTheStart) 
   zeve::LogCapture log;
   Listen();
   EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 3; }));
+  ASSERT_TRUE(StepUntil(world, [&] { return statuses.size() == 3; }));
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Connected, StreamStatus::Waiting}));
   EXPECT_TRUE(log.Contains("⚠️ Streamlabs relay: the relay disconnected ("));
   EXPECT_FALSE(relay->source().IsConnected());
   EXPECT_TRUE(relay->IsListening());
   // Gone again, and this time it does not come back within the handshake's wait.
   relay->handshakeTimeout = 5;
-  Run({kHandshake, Line("Cy", "!join")});
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Cy"}));
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 5; }));
+  Run({kHandshake, RelayLine("Cy", "!join")});
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"Cy"}));
+  ASSERT_TRUE(StepUntil(world, [&] { return statuses.size() == 5; }));
   EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
   zeve::Time::timeScale = 0;  // real time, as at the start
-  chat.world.StepSeconds(4.5f);  // less what the frames since the drop took
+  world.StepSeconds(4.5f);  // less what the frames since the drop took
   EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
-  chat.world.StepSeconds(1);
+  world.StepSeconds(1);
   zeve::Time::timeScale = 1;
   EXPECT_EQ(statuses.back(), StreamStatus::Error);
   EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 5 วินาที"));
   // The relay listens on: the tool is let in when it does come back.
   ASSERT_TRUE(relay->IsListening());
-  EXPECT_EQ(Run({kHandshake, Line("Dee", "!join")}), "open\nheld\n");
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Cy", "Dee"}));
+  EXPECT_EQ(Run({kHandshake, RelayLine("Dee", "!join")}), "open\nheld\n");
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"Cy", "Dee"}));
   ASSERT_GE(statuses.size(), 7u);
   EXPECT_EQ(statuses[6], StreamStatus::Connected);
 }
@@ -112,19 +111,19 @@ TEST_F(RelayTest, NoHandshakeInTenSecondsOfRealTimeIsAnErrorEvenWhilePaused) {
   relay->handshakeTimeout = 10;
   zeve::Time::timeScale = 0;  // the game is paused; the wait still runs
   Listen();
-  chat.world.StepSeconds(9.9f);
+  world.StepSeconds(9.9f);
   EXPECT_TRUE(relay->IsListening());
   zeve::LogCapture log;
-  chat.world.StepSeconds(0.2f);
+  world.StepSeconds(0.2f);
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Error}));
   EXPECT_TRUE(log.Contains("Error: Timeout - ค่าไม่เปลี่ยนภายใน 10 วินาที"));
   zeve::Time::timeScale = 1;
   // Still listening: a tool that comes late is let in, and pressing start again waits anew.
   EXPECT_TRUE(relay->IsListening());
   EXPECT_EQ(Run({kHandshake}), "open\nheld\n");
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return statuses.size() == 4; }));  // it came, and left
+  ASSERT_TRUE(StepUntil(world, [&] { return statuses.size() == 4; }));  // it came, and left
   EXPECT_EQ(statuses[2], StreamStatus::Connected);
-  chat.world.StepSeconds(10.1f);
+  world.StepSeconds(10.1f);
   EXPECT_EQ(statuses.back(), StreamStatus::Error);
   relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, false);
   EXPECT_EQ(statuses.back(), StreamStatus::Waiting);
@@ -138,7 +137,7 @@ TEST_F(RelayTest, APeerWithoutTheHandshakeIsClosedInTimeAndTheToolGetsInAfterIt)
   Listen();
   const std::vector<std::string> held{"--hold", "30"};
   const std::vector<std::vector<std::string>> peers{
-      held, {"--hold", "30", Line("Chatty", "!join")}, {"--hold", "30", kOtherHandshake}};
+      held, {"--hold", "30", RelayLine("Chatty", "!join")}, {"--hold", "30", kOtherHandshake}};
   int tries = 0;
   for (const std::vector<std::string>& peer : peers) {
     SCOPED_TRACE(peer.size());
@@ -147,36 +146,36 @@ TEST_F(RelayTest, APeerWithoutTheHandshakeIsClosedInTimeAndTheToolGetsInAfterIt)
     EXPECT_EQ(log.Count("⚠️ Streamlabs relay refused a connection: no handshake within 1 seconds"), tries);
     ASSERT_TRUE(relay->IsListening());
     const std::string name = "Tool" + std::to_string(tries);
-    EXPECT_EQ(Run({kHandshake, Line(name, "!join")}), "open\nheld\n");
-    EXPECT_EQ(chat.QueuedNames().back(), name);
+    EXPECT_EQ(Run({kHandshake, RelayLine(name, "!join")}), "open\nheld\n");
+    EXPECT_EQ(QueuedNames().back(), name);
   }
-  EXPECT_EQ(chat.QueuedNames().size(), peers.size());  // Chatty's line came before any handshake
+  EXPECT_EQ(QueuedNames().size(), peers.size());  // Chatty's line came before any handshake
 
   // A connection that never even asks for the upgrade is closed the same way.
   LineSocket bare;
   ASSERT_TRUE(bare.Connect(relay->ListeningPort()));
   EXPECT_TRUE(bare.ReadUntilClosed());
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return log.Count("no handshake within 1 seconds") == tries + 1; }));
+  ASSERT_TRUE(StepUntil(world, [&] { return log.Count("no handshake within 1 seconds") == tries + 1; }));
 }
 
 // The Streamer.bot relay logs each frame and each line, but only those that passed every check.
 TEST_F(RelayTest, TheStreamerBotRelayLogsNoTextOfAFrameItRefused) {
-  StreamerBotChatReader& bot = chat.command->gameObject().AddComponent<StreamerBotChatReader>();
+  StreamerBotChatReader& bot = command->gameObject().AddComponent<StreamerBotChatReader>();
   bot.port = 0;
   bot.handshakeTimeout = 1000;
-  chat.world.Step();
+  world.Step();
   bot.StartSever(nullptr, true);  // subscribers only
   zeve::LogCapture log;
-  const std::string kept = Line("Kept", "!join", R"(,"isSubscriber":true)");
+  const std::string kept = RelayLine("Kept", "!join", R"(,"isSubscriber":true)");
   RelayClient tool({std::to_string(bot.ListeningPort()), R"({"username":"Server For QuilloryZeve StreamBot","message":"Connected"})",
                     R"({"username":"SECRET-open-string)",  // the parser would quote it
                     R"({"username":"SECRET-control)" + std::string("\x01") + R"("})",
                     R"({"a":{"b":{"c":{"d":{"e":"SECRET-deep"}}}}})",
-                    Line("SECRET-big", std::string(17000, 'b')),
-                    Line("SECRET-free", "SECRET-free says hi"),  // not a subscriber
+                    RelayLine("SECRET-big", std::string(17000, 'b')),
+                    RelayLine("SECRET-free", "SECRET-free says hi"),  // not a subscriber
                     kept});
-  ASSERT_TRUE(StepUntil(chat.world, [&] { return tool.done() && !chat.QueuedNames().empty(); }));
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Kept"}));
+  ASSERT_TRUE(StepUntil(world, [&] { return tool.done() && !QueuedNames().empty(); }));
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"Kept"}));
   EXPECT_EQ(log.Count("❌ Error parsing message: "), 4);
   EXPECT_FALSE(log.Contains("SECRET")) << log.Text();
   EXPECT_TRUE(log.Contains("💬 Streamer.bot relay frame: " + kept));
@@ -186,9 +185,9 @@ TEST_F(RelayTest, TheStreamerBotRelayLogsNoTextOfAFrameItRefused) {
 TEST_F(RelayTest, AnotherToolsHandshakeIsNoHandshakeHereButAChatLine) {
   zeve::LogCapture log;
   Listen();
-  Run({kOtherHandshake, Line("Early", "!join")});
+  Run({kOtherHandshake, RelayLine("Early", "!join")});
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
-  EXPECT_TRUE(chat.QueuedNames().empty());  // nothing dispatches before the handshake
+  EXPECT_TRUE(QueuedNames().empty());  // nothing dispatches before the handshake
   Run({kHandshake, kOtherHandshake});
   EXPECT_TRUE(log.Contains("💬 Server For QuilloryZeve StreamElement: Connected"));
 }
@@ -197,9 +196,9 @@ TEST_F(RelayTest, StartingAgainWhileListeningOnlyTakesTheNewFilter) {
   Listen();
   relay->StartSever([this](StreamStatus s) { statuses.push_back(s); }, true);
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting}));
-  Run({kHandshake, Line("Sub", "!join", R"(,"isSubscriber":"true")"), Line("Num", "!join", R"(,"isSubscriber":1)"),
-       Line("Free", "!join", R"(,"isSubscriber":false)"), Line("Quiet", "hello")});
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"Sub", "Num"}));
+  Run({kHandshake, RelayLine("Sub", "!join", R"(,"isSubscriber":"true")"), RelayLine("Num", "!join", R"(,"isSubscriber":1)"),
+       RelayLine("Free", "!join", R"(,"isSubscriber":false)"), RelayLine("Quiet", "hello")});
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"Sub", "Num"}));
 }
 
 TEST_F(RelayTest, RequestsThatAreNotTheToolAreRefused) {
@@ -220,15 +219,15 @@ TEST_F(RelayTest, AnOversizedFrameClosesThatPeerOnly) {
   Listen();
   EXPECT_EQ(Run({kHandshake, "--big", "70000"}), "open\nclosed 1009\n");
   EXPECT_TRUE(relay->IsListening());
-  Run({kHandshake, Line("After", "!join")});
-  EXPECT_EQ(chat.QueuedNames(), (std::vector<std::string>{"After"}));
+  Run({kHandshake, RelayLine("After", "!join")});
+  EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"After"}));
 }
 
 TEST_F(RelayTest, ABusyPortIsAnError) {
   ScriptedIrcServer holder([](LineSocket&) {});  // anything listening on the port
-  StreamlabChatReader& other = chat.command->gameObject().AddComponent<StreamlabChatReader>();
+  StreamlabChatReader& other = command->gameObject().AddComponent<StreamlabChatReader>();
   other.port = holder.port;
-  chat.world.Step();
+  world.Step();
   zeve::LogCapture log;
   other.StartSever([this](StreamStatus s) { statuses.push_back(s); }, false);
   EXPECT_FALSE(other.IsListening());

@@ -173,7 +173,7 @@ TEST(ViewerQueueTest, SettingsAreStoredAsTheyChangeAndComeBack) {
     fresh.isStreamerBotAutoConnect = true;
     fresh.chatFontSize = 99;  // not a saved setting
     world.Step();
-    zeve::Prefs::Reload();  // what a crash right now would leave on disk
+    zeve::test::TestWorld::ResetServices(zeve::test::TestWorld::Scope::NewRun);  // what a crash right now would leave on disk
   }
   zeve::test::TestWorld world;
   TwitchCommand& again = world.Create("Twitch").AddComponent<TwitchCommand>();

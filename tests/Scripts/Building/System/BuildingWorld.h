@@ -47,6 +47,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Controller/GameState.h"
 #include "Scripts/Controller/PlayerInputManager.h"
+#include "Engine/Core/EngineState.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -55,10 +56,14 @@
 
 namespace buildingtest {
 
-// One picture per name, made once for the whole run so styles loaded later still find it.
+// One picture per name, made on first use in a run (pictures go with the engine's reset), before
+// the styles that name it load.
+struct MadePictures {
+  std::map<std::string, const zeve::Sprite*> made;
+  void Reset() { made.clear(); }
+};
 inline const zeve::Sprite* Pic(const std::string& name) {
-  static std::map<std::string, const zeve::Sprite*> made;
-  auto [it, fresh] = made.try_emplace(name, nullptr);
+  auto [it, fresh] = zeve::EngineState::Of<MadePictures>().made.try_emplace(name, nullptr);
   if (fresh) it->second = zeve::Sprite::FromSvgText(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="34"></svg>)");
   return it->second;
 }

@@ -82,7 +82,6 @@ TEST(KindPlacementRulesTest, EachKindsRuleDecidesAndSaysWhy) {
     w.PointAt(c.x, c.y);
     EXPECT_EQ(w.building->canPlaceBuilding, c.green);
     EXPECT_TRUE(log.Contains(std::string("BuildingSystem // ") + c.line)) << c.line;
-    Save::SaveSystem::IsShowDebug = false;
   }
 }
 

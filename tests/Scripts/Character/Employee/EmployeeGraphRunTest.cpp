@@ -32,7 +32,6 @@ TEST(EmployeeGraphRunTest, ACookWalksInFetchesBothEggsAndCooksTheOrder) {
     EXPECT_EQ(cook->foodInHand, kitchenchain::A<MenuData>("Scramble")) << "the cook carries the dish";
     EXPECT_EQ(e.team->activeEmployeeList[0].taskAmount, 8) << "two fetch jobs used two tasks";
   }
-  zeve::Graphs::GraphLibrary::Clear();
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ Ids IdsOf(const std::vector<EmployeeData>& list) {
   return out;
 }
 
-class EmployeeTeamTest : public ::testing::Test {
+// The designer's team over the world a test needs: a bare one, or one that saves.
+template <class World>
+class TeamWorld : public ::testing::Test, public World {
  protected:
   void SetUp() override {
     ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [
@@ -49,6 +51,7 @@ class EmployeeTeamTest : public ::testing::Test {
   }
   EmployeeTeamSO* team = nullptr;
 };
+using EmployeeTeamTest = TeamWorld<zeve::test::TestWorld>;
 
 TEST_F(EmployeeTeamTest, TheIdRepairLeavesEveryWorkingAndStoredIdUnique) {
   struct Case {
@@ -154,14 +157,14 @@ TEST(EmployeePayment, TheFirstThreeSalariesAreFree) {
 
 // --- the team in a slot file ---
 
-class EmployeeTeamSlotTest : public EmployeeTeamTest {
+class EmployeeTeamSlotTest : public TeamWorld<savetest::SaveWorld> {
  protected:
   void Start() {
-    world.Start([this] { world.saves->saveDic.emplace_back(Save::SaveName::MainEmployeeTeam, Save::SaveSectionRef(team)); });
+    SaveWorld::Start([this] { saves->saveDic.emplace_back(Save::SaveName::MainEmployeeTeam, Save::SaveSectionRef(team)); });
   }
   // A slot file written by hand: the money section's key and the team's keys as given.
   void WriteSlot(const std::function<void(zeve::zsv::SaveSettings&)>& keys) {
-    world.WriteSlot(0, 55);
+    SaveWorld::WriteSlot(0, 55);
     zeve::zsv::SaveSettings file(Save::SaveSystem::GetSaveFileName(0), "tulipbox");
     zeve::ZSV::RemoveCachedFile(file);
     zeve::ZSV::CacheFile(file);
@@ -169,7 +172,6 @@ class EmployeeTeamSlotTest : public EmployeeTeamTest {
     zeve::ZSV::StoreCachedFile(file);
     zeve::ZSV::RemoveCachedFile(file);
   }
-  savetest::SaveWorld world;
 };
 
 EmployeeData EveryFieldSet(int id) {
@@ -199,9 +201,9 @@ TEST_F(EmployeeTeamSlotTest, AllFourteenFieldsOfEveryListComeBackFromTheSlotFile
   team->inventoryEmployeeList[0].employeeJob = EmployeeJob::Cook;
   team->freelanceEmployeeList[0].employeeName = "Part-timer";
   const auto active = team->activeEmployeeList, stored = team->inventoryEmployeeList, partTimers = team->freelanceEmployeeList;
-  world.saves->Save(true);
+  saves->Save(true);
 
-  const auto doc = zeve::ZSV::ReadDocument(zeve::zsv::SaveSettings(world.SlotPath(0).string(), "tulipbox"));
+  const auto doc = zeve::ZSV::ReadDocument(zeve::zsv::SaveSettings(SlotPath(0).string(), "tulipbox"));
   for (const char* key : {"EmployeeTeamSO-activeEmployeeList", "EmployeeTeamSO-inventoryEmployeeList",
                           "EmployeeTeamSO-freelanceEmployeeList"})
     EXPECT_TRUE(doc.contains(key)) << key;
@@ -239,7 +241,7 @@ TEST_F(EmployeeTeamSlotTest, RecordsFromTheFileAreBroughtIntoRange) {
   });
   zeve::LogCapture log;
   Start();
-  EXPECT_EQ(world.money->value, 55);
+  EXPECT_EQ(money->value, 55);
   ASSERT_EQ(team->activeEmployeeList.size(), 2u);
   EXPECT_EQ(team->activeEmployeeList[0].taskAmount, 10);
   EXPECT_EQ(team->activeEmployeeList[0].employeeName, std::string(24, 'x'));
@@ -267,7 +269,7 @@ TEST_F(EmployeeTeamSlotTest, OneDamagedRecordIsLeftOutAndTheRestOfTheTeamLoads) 
   });
   zeve::LogCapture log;
   Start();
-  EXPECT_EQ(world.money->value, 55);
+  EXPECT_EQ(money->value, 55);
   EXPECT_EQ(IdsOf(team->activeEmployeeList), (Ids{0, 1, 3, 4}));
   EXPECT_EQ(IdsOf(team->inventoryEmployeeList), (Ids{5}));
   EXPECT_EQ(IdsOf(team->freelanceEmployeeList), (Ids{-1}));
@@ -318,7 +320,7 @@ TEST_F(EmployeeTeamSlotTest, ADamagedOrMissingTeamGivesTheStartingTeamAndTheRest
     WriteSlot(c.keys);
     zeve::LogCapture log;
     Start();
-    EXPECT_EQ(world.money->value, 55);
+    EXPECT_EQ(money->value, 55);
     EXPECT_EQ(IdsOf(team->activeEmployeeList), (Ids{1, 2}));
     EXPECT_TRUE(team->freelanceEmployeeList.empty());
     EXPECT_EQ(log.Contains("[EmployeeTeamSO]The team in this slot cannot be read"), c.warns);

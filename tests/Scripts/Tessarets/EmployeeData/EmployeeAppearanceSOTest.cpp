@@ -225,7 +225,6 @@ TEST(LookCatalogueData, DamagedDesignerValuesAreReportedAndTheRestLoads) {
     EXPECT_GT(zeve::AssetDatabase::LoadJson(doc), 0) << c.what;
     EXPECT_TRUE(log.Contains("Looks")) << c.what << ": the error names the asset\n" << log.Text();
     EXPECT_NE(zeve::AssetDatabase::Find<EmployeeAnimationPartData>("Hair_0"), nullptr) << c.what;
-    zeve::AssetDatabase::Clear();
   }
 }
 }  // namespace

@@ -35,7 +35,7 @@ std::string Hex(zeve::Color32 c) {
   return text;
 }
 
-class EmployeeLooksData : public ::testing::Test {
+class EmployeeLooksData : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     zeve::Paths::SetResourceRoot(ZEVE_SOURCE_DIR);

@@ -24,7 +24,6 @@ T* A(const std::string& name) {
 
 // A run of the game: fresh catalogue assets from Data/, the two catalogue sections registered.
 void StartRun(SaveWorld& w) {
-  zeve::AssetDatabase::Clear();
   EXPECT_EQ(zeve::AssetDatabase::LoadFrom(zeve::Paths::DataPath("Assets")), 0);
   w.Start([&] {
     w.saves->saveDic = {{SaveName::CookingStation, SaveSectionRef(A<CookingStationManageSO>("CookingStationManageSO"))},

@@ -31,7 +31,9 @@ nlohmann::json Kind(const std::string& type, const std::string& name, nlohmann::
   return {{"type", type}, {"name", name}, {"fields", std::move(fields)}};
 }
 
-class FurnitureKindsTest : public ::testing::Test {
+// The kinds a test loads, over the world it needs: a bare one, or one that saves.
+template <class World>
+class KindsWorld : public ::testing::Test, public World {
  protected:
   void Load(nlohmann::json assets) { ASSERT_EQ(zeve::AssetDatabase::LoadJson({{"assets", std::move(assets)}}), 0); }
   template <class T>
@@ -41,6 +43,8 @@ class FurnitureKindsTest : public ::testing::Test {
     return *asset;
   }
 };
+using FurnitureKindsTest = KindsWorld<zeve::test::TestWorld>;
+using FurnitureKindsSaveTest = KindsWorld<savetest::SaveWorld>;
 
 TEST_F(FurnitureKindsTest, FridgePricesGrowByTheRatioAndStopAtTheCap) {
   Load({Kind("FridgeSO", "501_Fridge", {{"price", 100}}), Kind("FridgeSO", "502_Fridge_Steep", {{"price", 7}, {"priceRatio", 1000}})});
@@ -57,7 +61,6 @@ TEST_F(FurnitureKindsTest, FridgePricesGrowByTheRatioAndStopAtTheCap) {
   for (const Case& c : cases) EXPECT_EQ(c.kind->GetPriceWithFridges(c.placed), c.price) << c.kind->name() << " " << c.placed;
 
   // Through the registry of placed pieces.
-  zeve::test::TestWorld world;
   auto& placed = world.Create("Furniture").AddComponent<Data::FurnitureDataManager>();
   EXPECT_EQ(fridge.GetCurrentPrice(), 0);
   placed.fridgeList.push_back(&world.Create("Fridge A").AddComponent<Furniture::MultiInteract::FridgeFurniture>());
@@ -70,7 +73,6 @@ TEST_F(FurnitureKindsTest, FoodPassesAreFreeUntilOneStandsInTheKitchen) {
   Load({Kind("FoodDeliverSO", "601_FoodDeliver", {{"price", 300}})});
   const FoodDeliverSO& pass = Get<FoodDeliverSO>("601_FoodDeliver");
 
-  zeve::test::TestWorld world;
   auto& grid = world.Create("Grid").AddComponent<Grid::GridSystem>();
   auto& placed = world.Create("Furniture").AddComponent<Data::FurnitureDataManager>();
   grid.gridCellDataDictionary[{0, 0}].zoneID = {0, ShopZone::Diner};
@@ -101,7 +103,6 @@ TEST_F(FurnitureKindsTest, StarPriceTakesOverFromMoney) {
 
 TEST_F(FurnitureKindsTest, ClaimingUnlocksAndRaisesTheEventWithOrWithoutTheWindow) {
   Load({Kind("TableSO", "103_Table_Quest"), Kind("TableSO", "104_Table_Shown")});
-  zeve::test::TestWorld world;
   auto& managers = world.Create("Managers");
   auto& achievements = managers.AddComponent<AchievementManager>();
   auto& phone = world.Create("Phone").AddComponent<UIPhone>();
@@ -185,7 +186,7 @@ TEST_F(FurnitureKindsTest, CatalogueFindsCategoriesAndLogsAMissingOne) {
   EXPECT_TRUE(log.Contains("No furniture data of category Window")) << log.Text();
 }
 
-TEST_F(FurnitureKindsTest, UnlocksOfEveryKindSurviveARestart) {
+TEST_F(FurnitureKindsSaveTest, UnlocksOfEveryKindSurviveARestart) {
   Load({Kind("TableSO", "107_Table"), Kind("CookingCounterSO", "201_Cooking_Stove"),
         Kind("FoodDeliverSO", "603_FoodDeliver"), Kind("PlantDataSO", "Carrot"), Kind("AnimalDataSO", "Duck"),
         Kind("TableSO", "108_Table_Locked"),
@@ -195,22 +196,20 @@ TEST_F(FurnitureKindsTest, UnlocksOfEveryKindSurviveARestart) {
                                              "108_Table_Locked"}}}}}});
   const std::vector<std::string> claimed = {"107_Table", "201_Cooking_Stove", "603_FoodDeliver", "Carrot", "Duck"};
   FurnitureManageSo& catalogue = Get<FurnitureManageSo>("Furniture");
-  auto withCatalogue = [&](savetest::SaveWorld& w) {
-    w.saves->saveDic.emplace_back(Save::SaveName::FurnitureManageSo, Save::SaveSectionRef(&catalogue));
+  auto withCatalogue = [&] {
+    saves->saveDic.emplace_back(Save::SaveName::FurnitureManageSo, Save::SaveSectionRef(&catalogue));
   };
 
-  savetest::SaveWorld w;
-  w.Start([&] { withCatalogue(w); });
+  Start(withCatalogue);
   for (const std::string& name : claimed) Get<FurnitureBaseSO>(name).ClaimReward(false);
-  w.saves->Save(false);
+  saves->Save(false);
   EXPECT_EQ(Save::SaveKeys::KeysOf(Save::SaveName::FurnitureManageSo),
             std::vector<std::string>{"Tessarets.FurnitureData.FurnitureManageSo-allFurnitureBaseSo"});
 
   // The next run starts from the designer's values and reads the file from disk.
-  zeve::ZSV::ClearFilesFromCache();
   zeve::AssetDatabase::ResetAllToDesigner();
   ASSERT_FALSE(Get<FurnitureBaseSO>("Duck").isUnlock);
-  w.Start([&] { withCatalogue(w); });
+  Start(withCatalogue);
   for (const std::string& name : claimed) EXPECT_TRUE(Get<FurnitureBaseSO>(name).isUnlock) << name;
   EXPECT_FALSE(Get<FurnitureBaseSO>("108_Table_Locked").isUnlock);
 }

@@ -12,17 +12,13 @@
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-template <class T>
-T* A(const std::string& name) {
-  return zeve::AssetDatabase::Get<T>(name);
-}
-
-class CookingSheetTest : public ::testing::Test {
+class CookingSheetTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
     ASSERT_EQ(zeve::AssetDatabase::LoadJson(nlohmann::json::parse(R"({"assets": [

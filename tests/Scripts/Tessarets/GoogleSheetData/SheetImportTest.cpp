@@ -20,6 +20,7 @@
 #include "Scripts/Tessarets/GoogleSheetData/GoogleSheetVizFetcher.h"
 #include "Scripts/Tessarets/GoogleSheetData/SheetImporter.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -233,10 +234,9 @@ TEST(SheetFetch, MalformedAddressesAreRefusedBeforeAnyConnection) {
 }
 
 // A copy of the shipped Data/ beside the real art, and the fixture sheets made from it.
-class SheetImportTest : public ::testing::Test {
+class SheetImportTest : public ::testing::Test, public zeve::test::TestWorld {
  protected:
   void SetUp() override {
-    savedRoot_ = zeve::Paths::ResourceRoot();
     const fs::path src = ZEVE_SOURCE_DIR;
     fs::copy(src / "Data", tmp_ / "Data", fs::copy_options::recursive);
     fs::create_directory_symlink(src / "Assets", tmp_ / "Assets");
@@ -246,7 +246,6 @@ class SheetImportTest : public ::testing::Test {
     names_ = sheet::SheetNames(settings_);
     ASSERT_TRUE(sheet::ReadExports(sheetsDir_, names_, sheets_, problems)) << problems.front();
   }
-  void TearDown() override { zeve::Paths::SetResourceRoot(savedRoot_); }
   nlohmann::json Asset(const std::string& file, const std::string& name) {
     nlohmann::json doc;
     EXPECT_TRUE(zeve::ReadJsonFile(tmp_ / "Data/Assets" / file, doc));
@@ -256,8 +255,8 @@ class SheetImportTest : public ::testing::Test {
     return {};
   }
 
-  zeve::test::TempDir tmp_;
-  fs::path savedRoot_, sheetsDir_;
+  const zeve::test::TempDir& tmp_ = folder();
+  fs::path sheetsDir_;
   GoogleSheetSaveData settings_;
   std::vector<std::string> names_;
   sheet::Sheets sheets_;

@@ -13,7 +13,7 @@ namespace {
 using Tessarets::LevelData::LevelManageSO;
 using Tessarets::LevelData::TileBaseSO;
 
-class LevelManageSOTest : public ::testing::Test {
+class LevelManageSOTest : public ::testing::Test, public savetest::SaveWorld {
  protected:
   void SetUp() override {
     auto style = [](const char* name, const char* type, int id) {
@@ -34,42 +34,39 @@ class LevelManageSOTest : public ::testing::Test {
     levels = zeve::AssetDatabase::Find<LevelManageSO>("LevelManageSO");
   }
   static TileBaseSO& Style(const char* name) { return *zeve::AssetDatabase::Find<TileBaseSO>(name); }
-  void Register(savetest::SaveWorld& w) {
-    w.saves->saveDic.emplace_back(Save::SaveName::LevelManageSo, Save::SaveSectionRef(levels));
+  void Register() {
+    saves->saveDic.emplace_back(Save::SaveName::LevelManageSo, Save::SaveSectionRef(levels));
   }
   // The next run: designer values, then the slot read from disk.
-  void Restart(savetest::SaveWorld& w) {
-    zeve::ZSV::ClearFilesFromCache();
+  void NextRun() {
     zeve::AssetDatabase::ResetAllToDesigner();
-    w.Start([&] { Register(w); });
+    Start([&] { Register(); });
   }
 
   LevelManageSO* levels = nullptr;
 };
 
 TEST_F(LevelManageSOTest, UnlocksRoundTripThroughASaveFile) {
-  savetest::SaveWorld w;
-  w.Start([&] { Register(w); });
+  Start([&] { Register(); });
   for (const char* name : {"Picket", "Checker", "Brick", "FarmGround"}) Style(name).ClaimReward(false);
-  w.saves->Save(false);
+  saves->Save(false);
   EXPECT_EQ(Save::SaveKeys::KeysOf(Save::SaveName::LevelManageSo),
             (std::vector<std::string>{"LevelManageSO-fenceListSO", "LevelManageSO-floorListSO", "LevelManageSO-wallListSO"}));
 
-  Restart(w);
+  NextRun();
   for (const char* name : {"Picket", "Checker", "Brick"}) EXPECT_TRUE(Style(name).isUnlock) << name;
   for (const char* name : {"Planks", "Plaster"}) EXPECT_FALSE(Style(name).isUnlock) << name;
   EXPECT_FALSE(Style("FarmGround").isUnlock) << "the farm's styles are not saved";
 }
 
 TEST_F(LevelManageSOTest, AForeignSaveUnlocksOnlyWhatItsListsHold) {
-  savetest::SaveWorld w;
-  w.Start([&] { Register(w); });
-  w.saves->Save(false);
+  Start([&] { Register(); });
+  saves->Save(false);
   // Another program writes the slot: the floor list names a wall style and a farm style, the
   // fence list is not a list at all, the wall list is empty.
   {
     zeve::zsv::SaveSettings file(Save::SaveSystem::GetSaveFileName(0), "tulipbox");
-    zeve::ZSV::ClearFilesFromCache();
+    zeve::ZSV::RemoveCachedFile(file);
     zeve::ZSV::CacheFile(file);
     for (const char* name : {"Plaster", "FarmGround", "Checker"}) Style(name).isUnlock = true;
     zeve::ZSV::Save("LevelManageSO-floorListSO", std::vector<TileBaseSO*>{&Style("Plaster"), &Style("FarmGround"),
@@ -80,7 +77,7 @@ TEST_F(LevelManageSOTest, AForeignSaveUnlocksOnlyWhatItsListsHold) {
     zeve::ZSV::RemoveCachedFile(file);
   }
   zeve::LogCapture log;
-  Restart(w);
+  NextRun();
   EXPECT_TRUE(Style("Checker").isUnlock) << "a floor style in the floor list";
   EXPECT_FALSE(Style("Plaster").isUnlock) << "a wall style in the floor list";
   EXPECT_FALSE(Style("FarmGround").isUnlock) << "a farm style in the floor list";

@@ -273,7 +273,7 @@ TEST_F(UIPhoneTest, TheBackgroundButtonCyclesThreeStagesAndTheStageIsKept) {
   EXPECT_TRUE(phone->isCloseBg) << "stage 1 keeps the walls";
   phone->ToggleBackground();
   EXPECT_FALSE(phone->isCloseBg) << "stage 2 hides them";
-  Prefs::Reload();
+  ResetServices(Scope::NewRun);
   phoneObject->SetActive(false);
   MakePhone();
   EXPECT_EQ(phone->closeBackgroundStage, 2) << "read back as the phone is created";
