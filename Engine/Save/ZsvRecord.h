@@ -192,11 +192,9 @@ struct Codec<T*> {
 }  // namespace zeve::zsv
 
 // Place these in the type's own namespace, after the type (ZSV_RECORD is in ZsvRecordSpec.h).
-#define ZSV_ASSET(T, ...)                                                          \
-  [[maybe_unused]] inline auto ZsvAsset(::zeve::zsv::Tag<T>) {                     \
-    return ::zeve::zsv::MakeWriter(#T, ZSV_FOR_EACH(ZSV_MEMBER_, T, __VA_ARGS__)); \
-  }                                                                                \
+// A header keeps to ZSV_ASSET_SPEC and its type's unit adds ZSV_ASSET_WRITER, so that the
+// header's includers need not parse the codecs.
+#define ZSV_ASSET_WRITER(T) \
   [[maybe_unused]] static const bool ZSV_CAT(zsvAssetWriter_, __COUNTER__) = ::zeve::zsv::AssetWriters::Register<T>();
-#define ZSV_ASSET_ID_ONLY(T)                                                                 \
-  [[maybe_unused]] inline auto ZsvAsset(::zeve::zsv::Tag<T>) { return ::zeve::zsv::MakeWriter(#T); } \
-  [[maybe_unused]] static const bool ZSV_CAT(zsvAssetWriter_, __COUNTER__) = ::zeve::zsv::AssetWriters::Register<T>();
+#define ZSV_ASSET(T, ...) ZSV_ASSET_SPEC(T, __VA_ARGS__) ZSV_ASSET_WRITER(T)
+#define ZSV_ASSET_ID_ONLY(T) ZSV_ASSET_ID_SPEC(T) ZSV_ASSET_WRITER(T)

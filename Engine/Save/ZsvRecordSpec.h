@@ -1,6 +1,7 @@
 #pragma once
-// What a record's header needs to declare how it is saved (ZSV_RECORD, see ZsvRecord.h); the
-// codecs that write and read it (and the JSON library) are in ZsvRecord.h, for the units that save.
+// What a record's or data asset's header needs to declare how it is saved (ZSV_RECORD,
+// ZSV_ASSET_SPEC, see ZsvRecord.h); the codecs that write and read it (and the JSON library) are
+// in ZsvRecord.h, for the units that save.
 #include <tuple>
 
 #include "Engine/Save/ZsvEnum.h"
@@ -38,3 +39,12 @@ constexpr WriterSpec<Ms...> MakeWriter(const char* name, Ms... members) {
   [[maybe_unused]] inline auto ZsvRecord(::zeve::zsv::Tag<T>) {              \
     return ::zeve::zsv::MakeWriter(#T, ZSV_FOR_EACH(ZSV_MEMBER_, T, __VA_ARGS__)); \
   }
+
+// A data asset's header declares its saved members with these; the asset's own unit registers
+// its writer by run-time type with ZSV_ASSET_WRITER (ZsvRecord.h), which needs the codecs.
+#define ZSV_ASSET_SPEC(T, ...)                                                     \
+  [[maybe_unused]] inline auto ZsvAsset(::zeve::zsv::Tag<T>) {                     \
+    return ::zeve::zsv::MakeWriter(#T, ZSV_FOR_EACH(ZSV_MEMBER_, T, __VA_ARGS__)); \
+  }
+#define ZSV_ASSET_ID_SPEC(T) \
+  [[maybe_unused]] inline auto ZsvAsset(::zeve::zsv::Tag<T>) { return ::zeve::zsv::MakeWriter(#T); }

@@ -2,7 +2,7 @@
 // EffectPoolTemplate: how one pool is made. In data:
 //   {"template": "Effect/GetMoney", "spawnAmount": 3}
 // `template` names a template under Data/Templates/ whose root carries an EffectPoolingObject.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 struct EffectPoolTemplate {
@@ -11,8 +11,4 @@ struct EffectPoolTemplate {
   bool operator==(const EffectPoolTemplate&) const = default;
 };
 
-inline void from_json(const nlohmann::json& j, EffectPoolTemplate& t) {
-  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected {\"template\", \"spawnAmount\"}", &j);
-  t.templateName = j.value("template", std::string());
-  t.spawnAmount = j.value("spawnAmount", 1);
-}
+void from_json(const nlohmann::json& j, EffectPoolTemplate& t);

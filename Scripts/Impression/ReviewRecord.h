@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Data/DataAssetRef.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Twitch/ChatMessageLab.h"

@@ -7,6 +7,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Save/LoadedNumber.h"
 #include "Scripts/Save/PlayLimits.h"
 #include "Scripts/Save/SaveKeys.h"
@@ -176,3 +177,5 @@ void InventorySO::AddDataToManage(const PackageCookingDatalist& package) {
   for (ProcessedIngredientData* processed : package.ProcessedIngredientDataList)
     if (processed) allProcessedIngredientData[processed->baseIngredientData.get()].push_back(processed);
 }
+
+ZSV_ASSET_WRITER(InventorySO)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Data/DataAsset.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/Inventory/IngredientDataGroup.h"
 #include "Scripts/Save/ISaveAndLoad.h"
@@ -75,4 +75,4 @@ class InventorySO : public zeve::DataAsset, public IManageDataFromSheet, public 
   int* LevelOf(Zone::ShopZone zone);
 };
 
-ZSV_ASSET_ID_ONLY(InventorySO)
+ZSV_ASSET_ID_SPEC(InventorySO)

@@ -6,7 +6,7 @@
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Quest/QuestType.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"

@@ -14,6 +14,7 @@
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Save/SaveKeys.h"
+#include "Scripts/Save/SaveStateFarmCodec.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/TileMapData/TileMapManager.h"
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/SpriteLibraryAsset.h"
+#include "Engine/Save/ZsvRecord.h"
 
 namespace Tessarets::EmployeeData {
 
@@ -34,5 +35,7 @@ void EmployeeAnimationPartData::TestLoadAsset(int /*number*/, zeve::Object* objT
                                               AssetLoadCallback callback) {
   LoadAssetReference(objToUse, std::move(callback));
 }
+
+ZSV_ASSET_WRITER(EmployeeAnimationPartData)
 
 }  // namespace Tessarets::EmployeeData

@@ -13,7 +13,7 @@
 #include "Engine/Assets/AssetKey.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/SpriteLibrary.h"
-#include "Engine/Save/ZsvRecord.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Assetry/IAssetryLoad.h"
 #include "Scripts/Assetry/OnDemandAsset.h"
 #include "Scripts/Quest/IReward.h"
@@ -64,6 +64,6 @@ class EmployeeAnimationPartData : public zeve::DataAsset, public IReward, public
   OnDemandAsset<zeve::SpriteLibrary> partSprites_;
 };
 
-ZSV_ASSET(EmployeeAnimationPartData, isUnlock, isCanUnlock)
+ZSV_ASSET_SPEC(EmployeeAnimationPartData, isUnlock, isCanUnlock)
 
 }  // namespace Tessarets::EmployeeData

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
@@ -22,3 +23,5 @@ void IngredientData::UnlockIngredient() {
 void IngredientData::InitData(const SheetRow& item, const PackageCookingDatalist& cookingDatalist) {
   ingredientSprite = PackageCookingDatalist::SpriteByName(cookingDatalist.IngredientSprite, sheet::Text(item.second, "IngredientSprite"));
 }
+
+ZSV_ASSET_WRITER(IngredientData)

@@ -1,7 +1,7 @@
 #pragma once
 // A raw ingredient: a farm product, a gem or an everyday staple. Its stock lives in the
 // inventory's entry for it; an infinite one never runs out.
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
 #include "Scripts/Tessarets/GoogleSheetData/IExtensionCookingData.h"
 
@@ -29,4 +29,4 @@ class IngredientData : public BaseIngredientData, public IExtensionCookingData {
   bool IsCheckIngredientAmountForTheMenu(int amount) { return IsAvailable(amount); }
 };
 
-ZSV_ASSET(IngredientData, isNew)
+ZSV_ASSET_SPEC(IngredientData, isNew)

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
@@ -110,3 +111,5 @@ void MenuCollection::AddDataToManage(const PackageCookingDatalist& package) {
   for (auto* group : package.FoodSubGroupDataList) foodSubGroupList.emplace_back(group);
   for (MenuData* dish : package.MenuDataList) menuList.emplace_back(dish);
 }
+
+ZSV_ASSET_WRITER(MenuCollection)

@@ -9,7 +9,7 @@
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
@@ -59,4 +59,4 @@ class MenuCollection : public zeve::DataAsset, public IManageDataFromSheet, publ
   void UnlockDishesOfReachedStationLevels() const;
 };
 
-ZSV_ASSET_ID_ONLY(MenuCollection)
+ZSV_ASSET_ID_SPEC(MenuCollection)

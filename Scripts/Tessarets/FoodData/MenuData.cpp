@@ -7,6 +7,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
@@ -146,3 +147,5 @@ void MenuData::InitData(const SheetRow& item, const PackageCookingDatalist& cook
   if (background == "Medium") backgroundSize = MenuBackGroundSize::Medium;
   if (background == "Small") backgroundSize = MenuBackGroundSize::Small;
 }
+
+ZSV_ASSET_WRITER(MenuData)

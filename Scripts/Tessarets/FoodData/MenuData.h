@@ -8,7 +8,7 @@
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FoodData/BaseIngredientData.h"
 #include "Scripts/Tessarets/FoodSubGroup/FoodSubGroupDataSO.h"
@@ -75,4 +75,4 @@ class MenuData : public zeve::DataAsset, public IExtensionCookingData, public IR
   static int MaxMenuLevel();
 };
 
-ZSV_ASSET(MenuData, level, isAvailableForSale, isUnlock, isNew, isFavorite)
+ZSV_ASSET_SPEC(MenuData, level, isAvailableForSale, isUnlock, isNew, isFavorite)

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
@@ -111,5 +112,7 @@ bool FurnitureBaseSO::IsSameName(const std::string& itemName) const {
     if (!std::isspace(static_cast<unsigned char>(c))) wanted += c;
   return part == wanted;
 }
+
+ZSV_ASSET_WRITER(FurnitureBaseSO)
 
 }  // namespace Tessarets::FurnitureData

@@ -9,7 +9,7 @@
 #include "Engine/Core/MathJson.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Localization/Localization.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Audio/SoundEnums.h"
 #include "Scripts/Building/Zone/ShopZone.h"
@@ -88,6 +88,6 @@ class FurnitureBaseSO : public zeve::DataAsset, public IReward {
 
 // Every kind keeps its unlock flag in the save, farm kinds, counters and food passes included,
 // so a kind unlocked by a quest stays unlocked after a restart.
-ZSV_ASSET(FurnitureBaseSO, isUnlock)
+ZSV_ASSET_SPEC(FurnitureBaseSO, isUnlock)
 
 }  // namespace Tessarets::FurnitureData

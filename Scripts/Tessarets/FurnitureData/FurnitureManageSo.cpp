@@ -5,6 +5,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 
@@ -60,5 +61,7 @@ void FurnitureManageSo::Load() {
   std::vector<FurnitureBaseSO*> kinds;
   saves->LoadData(Save::SaveKeys::For(kAllFurnitureKey, *this), kinds);
 }
+
+ZSV_ASSET_WRITER(FurnitureManageSo)
 
 }  // namespace Tessarets::FurnitureData

@@ -7,7 +7,7 @@
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Data/OrderedMap.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Furniture/SingleInteract/AnimalType.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureData.h"
@@ -34,6 +34,6 @@ class FurnitureManageSo : public zeve::DataAsset, public Save::ISaveAndLoad {
   void Load() override;
 };
 
-ZSV_ASSET_ID_ONLY(FurnitureManageSo)
+ZSV_ASSET_ID_SPEC(FurnitureManageSo)
 
 }  // namespace Tessarets::FurnitureData

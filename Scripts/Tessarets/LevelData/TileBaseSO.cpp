@@ -4,6 +4,7 @@
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Grid/GridCellData.h"
 
 namespace Tessarets::LevelData {
@@ -78,5 +79,7 @@ const zeve::Sprite* TileBaseSO::GetPreViewBuilding() const {
   const auto& bottom = tileSpriteList[static_cast<size_t>(currentColorIndex)].tileBottom;
   return bottom.empty() ? nullptr : bottom.front();
 }
+
+ZSV_ASSET_WRITER(TileBaseSO)
 
 }  // namespace Tessarets::LevelData

@@ -7,7 +7,7 @@
 
 #include "Engine/Data/DataAsset.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Audio/SoundEnums.h"
 #include "Scripts/Quest/IReward.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
@@ -72,6 +72,6 @@ class TileBaseSO : public zeve::DataAsset, public IReward {
 };
 
 // A style is saved by its identity and its unlock flag alone.
-ZSV_ASSET(TileBaseSO, isUnlock)
+ZSV_ASSET_SPEC(TileBaseSO, isUnlock)
 
 }  // namespace Tessarets::LevelData

@@ -7,10 +7,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Furniture/BaseClass/FarmInteractFurniture.h"
 #include "Scripts/Furniture/SingleInteract/AnimalStableFurniture.h"
 #include "Scripts/Furniture/SingleInteract/PlantPlotFurniture.h"
+#include "Scripts/Save/SaveStateFarmCodec.h"
 
 namespace Tessarets::Layout {
 ZEVE_REGISTER_ASSET(FurniturePresetSo);
@@ -82,5 +84,7 @@ void FurniturePresetSo::CopyDesignerFields(const zeve::DataAsset& from) {
   furnitureSaveData = src.furnitureSaveData;
   tileSaveData = src.tileSaveData;
 }
+
+ZSV_ASSET_WRITER(FurniturePresetSo)
 
 }  // namespace Tessarets::Layout

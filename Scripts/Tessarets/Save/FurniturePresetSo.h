@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Engine/Data/DataAsset.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Building/Grid/GridPosition.h"
 #include "Scripts/Save/SaveWriters.h"
 #include "Scripts/Tessarets/Save/FurnitureSaveData.h"
@@ -29,6 +29,6 @@ class FurniturePresetSo : public zeve::DataAsset {
   void CopyDesignerFields(const zeve::DataAsset& from) override;
 };
 
-ZSV_ASSET(FurniturePresetSo, furnitureSaveData, tileSaveData)
+ZSV_ASSET_SPEC(FurniturePresetSo, furnitureSaveData, tileSaveData)
 
 }  // namespace Tessarets::Layout

@@ -4,8 +4,7 @@
 // for a plot or stable, its growth state.
 #include "Engine/Core/Math.h"
 #include "Engine/Data/DataAssetRef.h"
-#include "Engine/Save/ZsvAssets.h"
-#include "Engine/Save/ZsvMath.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Building/Zone/ZoneID.h"
 #include "Scripts/Save/SaveStateFarm.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"

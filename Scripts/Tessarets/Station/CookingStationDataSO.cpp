@@ -3,6 +3,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
@@ -69,3 +70,5 @@ void CookingStationDataSO::InitData(const SheetRow& item, const PackageCookingDa
   furnitureBaseString = sheet::Text(row, "CookingCounterFurniture1");
   ReadUpgradeTable(cookingDatalist.CookingUpgrade);
 }
+
+ZSV_ASSET_WRITER(CookingStationDataSO)

@@ -5,7 +5,7 @@
 
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/OrderedMap.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Tessarets/Station/BaseStationInCookingZone.h"
 
@@ -39,4 +39,4 @@ class CookingStationDataSO : public BaseStationInCookingZone {
   void ChangeLookOfPlacedCounters(int lookIndex) override;
 };
 
-ZSV_ASSET(CookingStationDataSO, isCanUnlock, isUnlock, isNewUnlock, level)
+ZSV_ASSET_SPEC(CookingStationDataSO, isCanUnlock, isUnlock, isNewUnlock, level)

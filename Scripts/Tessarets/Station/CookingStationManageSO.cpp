@@ -5,6 +5,7 @@
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveKeys.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
@@ -114,3 +115,5 @@ void CookingStationManageSO::AddDataToManage(const PackageCookingDatalist& packa
   if (!package.ProcessdStationDataList.empty())
     processedStationInitList.assign(package.ProcessdStationDataList.begin(), package.ProcessdStationDataList.end());
 }
+
+ZSV_ASSET_WRITER(CookingStationManageSO)

@@ -12,7 +12,7 @@
 
 #include "Engine/Data/DataAssetRef.h"
 #include "Engine/Data/DataAsset.h"
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Save/ISaveAndLoad.h"
 #include "Scripts/Tessarets/GoogleSheetData/IManageDataFromSheet.h"
 #include "Scripts/Tessarets/Station/CookingStationDataSO.h"
@@ -39,4 +39,4 @@ class CookingStationManageSO : public zeve::DataAsset, public IManageDataFromShe
   void Load() override;
 };
 
-ZSV_ASSET_ID_ONLY(CookingStationManageSO)
+ZSV_ASSET_ID_SPEC(CookingStationManageSO)

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Tessarets/GoogleSheetData/PackageCookingDatalist.h"
 
@@ -31,3 +32,5 @@ void ProcessedStationDataSO::InitData(const SheetRow& item, const PackageCooking
   furnitureBaseString = sheet::Text(row, "PreparationCounterFurniture1");
   ReadUpgradeTable(cookingDatalist.ProcessedUpgrade);
 }
+
+ZSV_ASSET_WRITER(ProcessedStationDataSO)

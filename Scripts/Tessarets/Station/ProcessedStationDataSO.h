@@ -1,7 +1,7 @@
 #pragma once
 // A processing (preparation) station kind: turns one ingredient into a processed one. The
 // processed ingredients it makes name it; it unlocks nothing itself.
-#include "Engine/Save/ZSV.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Tessarets/Station/BaseStationInCookingZone.h"
 
 class ProcessedStationDataSO : public BaseStationInCookingZone {
@@ -20,4 +20,4 @@ class ProcessedStationDataSO : public BaseStationInCookingZone {
   void ChangeLookOfPlacedCounters(int lookIndex) override;
 };
 
-ZSV_ASSET(ProcessedStationDataSO, isCanUnlock, isUnlock, isNewCanUnlock, isNewUnlock, level)
+ZSV_ASSET_SPEC(ProcessedStationDataSO, isCanUnlock, isUnlock, isNewCanUnlock, isNewUnlock, level)

@@ -10,6 +10,7 @@
 #include "Scripts/Save/SaveFurnitureSystem.h"
 #include "Scripts/Tessarets/Save/FurnitureSaveData.h"
 #include "Scripts/Save/SaveStateFarm.h"
+#include "Scripts/Save/SaveStateFarmCodec.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "support/LayoutSaver.h"
 #include "tests/Scripts/Farm/FarmWorld.h"

@@ -16,6 +16,7 @@
 #include "Scripts/Furniture/SingleInteract/TableFurniture.h"
 #include "Scripts/Save/SaveFurnitureSystem.h"
 #include "Scripts/Save/SaveKeys.h"
+#include "Scripts/Save/SaveStateFarmCodec.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "support/CafePath.h"
 #include "support/LayoutSaver.h"

@@ -6,6 +6,7 @@
 #include "Engine/Core/FieldsRead.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Save/ZSV.h"
 #include "Scripts/Save/SaveWriters.h"
 #include "support/TestWorld.h"
 

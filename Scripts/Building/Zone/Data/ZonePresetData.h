@@ -6,8 +6,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Data/DataAssetRef.h"
-#include "Engine/Save/ZsvAssets.h"
-#include "Engine/Save/ZsvMath.h"
+#include "Engine/Save/ZsvRecordSpec.h"
 #include "Scripts/Building/Zone/ZoneID.h"
 #include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 
