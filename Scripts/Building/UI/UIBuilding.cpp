@@ -9,13 +9,6 @@
 namespace UI {
 ZEVE_REGISTER_COMPONENT(UIBuilding);
 
-bool UIBuilding::IsPanelShown() const {
-  if (panel.empty()) return false;
-  const zeve::GameObject* go = gameObject().FindChild(panel);
-  if (!go) go = zeve::GameObject::Find(panel);
-  return go && go->activeInHierarchy();
-}
-
 void UIBuilding::SelectFurnitureButtonByCopy(Furniture::BaseClass::FurnitureBase* furnitureBase) {
   Tessarets::FurnitureData::FurnitureBaseSO* asset = furnitureBase ? furnitureBase->GetFurnitureBaseSo() : nullptr;
   if (!asset || !asset->GetIsUnlock()) return;
@@ -23,6 +16,14 @@ void UIBuilding::SelectFurnitureButtonByCopy(Furniture::BaseClass::FurnitureBase
   // The diner's lists leave kitchen kinds out.
   if (asset->isKitchen || !IsInCatalogue(*asset)) return;
   if (Furniture::BaseClass::FurnitureBase* templ = CatalogueTemplate(*asset)) SelectFurniture(templ, asset);
+}
+
+void UIBuilding::ClickBuyFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
+                                   Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, CustomButton* button,
+                                   zeve::Ref<CustomButton>& current) {
+  if (!PassesCafeRule()) return;
+  SelectFurniture(furnitureBase, furnitureBaseSo);
+  SetInteractable(button, current);
 }
 
 void UIBuilding::SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
@@ -33,7 +34,20 @@ void UIBuilding::SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureB
     if (UIPhone* phone = UIPhone::Instance) phone->OpenWarningPopup(WarningText::NeedDoor);
     return;
   }
+  ShowToolOverlays();
   if (BuildingSystem* building = BuildingSystem::Instance) building->ChangeFurnitureAndModuleToBuild(furnitureBase, furnitureBaseSo);
+  SetAllToolFlags(nullptr);
+  isSelectFurniture = true;
+}
+
+bool UIBuilding::CheckLayoutAtClose() {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->SetupTableHost();
+  BuildingSystem* building = BuildingSystem::Instance;
+  return !building || building->CheckCanClose();
+}
+
+void UIBuilding::ClearZone() {
+  if (BuildingSystem* building = BuildingSystem::Instance) building->DeleteAllDinnerFurniture();
 }
 
 }  // namespace UI
