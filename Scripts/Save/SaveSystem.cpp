@@ -435,7 +435,7 @@ void SaveSystem::StartBackup() {
 bool SaveSystem::SaveConditionsHold(bool checkBuildingPanel) {
   if (IsTutorial()) return false;
   if (checkBuildingPanel && UIPhone::Instance) {
-    if (UI::UIBuilding* app = UIPhone::Instance->uiBuilding(); app && app->IsPanelShown()) return false;
+    if (UI::UIBuilding* app = UIPhone::Instance->uiBuilding(); app && !app->IsClose()) return false;
   }
   if (Controller::GameState::Instance && Controller::GameState::Instance->currentState == Controller::State::Build)
     return false;

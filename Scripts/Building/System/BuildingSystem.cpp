@@ -275,6 +275,11 @@ void BuildingSystem::UpdateColorFurniture() {
   if (preview && asset) preview->UpdateSprite(asset, asset->furnitureColorIndex);
 }
 
+void BuildingSystem::DeleteAllDinnerFurniture() {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->DeleteAllFurniture();
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
+}
+
 Grid::GridCellData* BuildingSystem::GetCurrentGridCellData() const {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* cell = nullptr;
@@ -475,6 +480,8 @@ void BuildingSystem::UpdateNavixPath() {
   // A sliced scan still running is finished by this one and reports on the next frame.
   Pathfinder::active->Scan();
 }
+
+bool BuildingSystem::IsScanning() const { return isScanning || LibraryScanning(); }
 
 void BuildingSystem::StartScanMap(std::function<void()> onComplete) {
   zeve::Log::Info("1.ScanMap | " + Flag(LibraryScanning()));

@@ -103,6 +103,8 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   void CloseBuildingMode();
   void CloseBuildingModeNoScan();
   void UpdateColorFurniture();
+  // Sells every piece of the diner (refunded) and refreshes the zones' checklist texts.
+  void DeleteAllDinnerFurniture();
   // The last step of a single placement: a copy of the template bound to the kind, on the
   // current cell, claimed, registered and counted in its zone's checklist. Null without a cell.
   FurnitureBase* CrateFurniture(FurnitureBase* furnitureTemplate);
@@ -124,6 +126,8 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   // Rescans the path graph over the next frames ("1.ScanMap | ", "2.ScanMap | ", "progress = ",
   // "3.ScanMap | " lines) and then calls onComplete. A request while a scan runs is dropped (logged).
   void StartScanMap(std::function<void()> onComplete);
+  // A rescan runs: one started here, or the path engine's own.
+  bool IsScanning() const;
 
   // --- helpers for the tools ---
   Grid::GridCellData* GetCurrentGridCellData() const;

@@ -1,39 +1,237 @@
 #include "Scripts/Building/UI/UIBuilding.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIMath.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
 namespace UI {
 ZEVE_REGISTER_COMPONENT(UIBuilding);
 
-bool UIBuilding::IsPanelShown() const {
-  if (panel.empty()) return false;
-  const zeve::GameObject* go = gameObject().FindChild(panel);
-  if (!go) go = zeve::GameObject::Find(panel);
-  return go && go->activeInHierarchy();
+namespace {
+using Furniture::BaseClass::FurnitureBase;
+using Tessarets::FurnitureData::FurnitureBaseSO;
+using Tessarets::FurnitureData::FurnitureCategoryBase;
+
+template <class T>
+T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
+  return ref.empty() ? nullptr : ref.Get(owner);
+}
+}  // namespace
+
+Tessarets::FurnitureData::FurnitureManageSo* UIBuilding::Catalogue() {
+  if (auto* own = furnitureManageSo.get()) return own;
+  return zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
 }
 
-void UIBuilding::SelectFurnitureButtonByCopy(Furniture::BaseClass::FurnitureBase* furnitureBase) {
-  Tessarets::FurnitureData::FurnitureBaseSO* asset = furnitureBase ? furnitureBase->GetFurnitureBaseSo() : nullptr;
+void UIBuilding::Start() {
+  BuildingAppFrame::Start();
+  CreateTypeButtons();
+}
+
+void UIBuilding::CreateTypeButtons() {
+  if (tabsMade_) return;
+  tabsMade_ = true;
+  UIFurnitureTypeSlot* templ = Get(typeSlotTemplate, *this);
+  zeve::GameObject* container = Get(containerForType, *this);
+  if (!templ || !container) return;
+  for (size_t i = 0; i < furnitureTypeGroupList.size(); ++i) {
+    const FurnitureTypeGroup& group = furnitureTypeGroupList[i];
+    zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
+    UIFurnitureTypeSlot* tab = copy ? copy->GetComponent<UIFurnitureTypeSlot>() : nullptr;
+    CustomButton* button = tab ? tab->customButton.Get(*tab) : nullptr;
+    allListButton.emplace_back(button);
+    if (!button) continue;
+    copy->SetActive(true);
+    copy->SetName("Tab " + std::to_string(i));
+    if (zeve::Image* image = tab->furnitureTypeImage.empty() ? nullptr : tab->furnitureTypeImage.Get(*tab)) {
+      image->SetSprite(group.icon);
+      if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject()); rt && group.icon)
+        rt->SetSizeDelta({group.icon->width(), group.icon->height()});
+    }
+    if (i == 0) firstTypeButton = button;
+    zeve::Ref<CustomButton> ref(button);
+    const int index = static_cast<int>(i);
+    button->onClick.Add([this, index, ref] { ClickGroupType(index, ref.get(), currentTypeButton); });
+    button->onPointerEnter.Add([this, index, ref] {
+      HoldTypeButton(furnitureTypeGroupList[index].typeName.ToString(), ref.get(), hoverOffset);
+    });
+    button->onPointerExit.Add([this] { ExitHoldTypeButton(); });
+  }
+}
+
+void UIBuilding::ShowFirstPage() {
+  CreateTypeButtons();
+  if (furnitureTypeGroupList.empty()) return;
+  CreateFurnitureTypeButton(0);
+  SetInteractable(firstTypeButton.get(), currentTypeButton);
+}
+
+void UIBuilding::CreateNewButton(int amount) {
+  UIFurnitureSlot* templ = Get(furnitureSlotTemplate, *this);
+  zeve::GameObject* container = Get(containerForFurniture, *this);
+  if (!templ || !container) return;
+  for (int i = 0; i < amount; ++i) {
+    zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
+    UIFurnitureSlot* slot = copy ? copy->GetComponent<UIFurnitureSlot>() : nullptr;
+    if (!slot) break;
+    copy->SetName("Slot " + std::to_string(furnitureSlotList.size()));
+    copy->SetActive(false);
+    furnitureSlotList.emplace_back(slot);
+  }
+}
+
+void UIBuilding::CloseButtonInList() {
+  for (auto& ref : furnitureSlotList)
+    if (UIFurnitureSlot* slot = ref.get()) slot->gameObject().SetActive(false);
+}
+
+void UIBuilding::UpdateAllPriceText() {
+  for (auto& ref : furnitureSlotList)
+    if (UIFurnitureSlot* slot = ref.get()) slot->UpdatePriceColorText();
+}
+
+void UIBuilding::CreateFurnitureTypeButton(int index) {
+  if (index < 0 || index >= static_cast<int>(furnitureTypeGroupList.size())) return;
+  const FurnitureTypeGroup& group = furnitureTypeGroupList[index];
+  currentFurnitureTypeGroup = index;
+  if (zeve::Text* title = Get(titleText, *this)) title->SetText(group.typeName.ToString());
+  furnitureDataList.clear();
+  int total = 0;
+  if (auto* catalogue = Catalogue()) furnitureDataList = GroupCatalogue(group, *catalogue, &total);
+  const int missing = total - static_cast<int>(furnitureSlotList.size());
+  if (missing > 0) CreateNewButton(missing);
+  CloseButtonInList();
+  size_t at = 0;
+  for (const auto& entry : furnitureDataList) {
+    std::vector<const FurnitureBaseSO*> shown;
+    for (const auto& ref : entry.furnitureSoList) {
+      FurnitureBaseSO* asset = ref.get();
+      if (!asset || asset->isKitchen || std::find(shown.begin(), shown.end(), asset) != shown.end()) continue;
+      shown.push_back(asset);
+      if (at >= furnitureSlotList.size()) break;
+      // A kind without a template to place has no slot: it could be neither picked nor described.
+      FurnitureBase* templ = entry.furnitureList.empty() ? nullptr : CatalogueTemplate(*asset);
+      if (!templ) {
+        if (reportedWithoutTemplate_.insert(asset).second)
+          zeve::Log::Error("[UIBuilding]" + asset->name() + " has no template in its category; it is not listed");
+        continue;
+      }
+      UIFurnitureSlot* slot = furnitureSlotList[at].get();
+      CustomButton* button = slot ? slot->Button() : nullptr;
+      if (!slot) continue;
+      ++at;
+      slot->Setup(asset, furnitureSlotImageScale, false);
+      if (!button) continue;
+      button->onClick.Clear();
+      button->onPointerEnter.Clear();
+      button->onPointerExit.Clear();
+      button->SetInteractable(true);
+      zeve::Ref<CustomButton> b(button);
+      zeve::Ref<FurnitureBase> t(templ);
+      button->onClick.Add([this, t, asset, b] { ClickBuyFurniture(t.get(), asset, b.get(), currentFurnitureSlotButton); });
+      button->onPointerEnter.Add([this, t, asset] { ShowDescription(t.get(), asset); });
+      button->onPointerExit.Add([this] { CloseDescription(); });
+    }
+  }
+  if (currentFurnitureGroup != index) {
+    currentFurnitureGroup = index;
+    if (zeve::ScrollRect* scroll = Get(scrollRect, *this)) scroll->SetNormalizedPosition({0, scroll->normalizedPosition().y});
+  }
+}
+
+void UIBuilding::ClickGroupType(int index, CustomButton* button, zeve::Ref<CustomButton>& current) {
+  CreateFurnitureTypeButton(index);
+  SetInteractable(button, current);
+}
+
+UIFurnitureSlot* UIBuilding::GetUIFurnitureSlot(const FurnitureBaseSO* furnitureBaseSo) {
+  for (auto& ref : furnitureSlotList)
+    if (UIFurnitureSlot* slot = ref.get(); slot && slot->furniture == furnitureBaseSo && slot->gameObject().activeSelf())
+      return slot;
+  return nullptr;
+}
+
+CustomButton* UIBuilding::GetUIGroupTypeSlot(FurnitureCategoryBase category) {
+  for (size_t i = 0; i < furnitureTypeGroupList.size() && i < allListButton.size(); ++i)
+    if (furnitureTypeGroupList[i].Lists(category)) return allListButton[i].get();
+  return firstTypeButton.get();
+}
+
+void UIBuilding::ScrollTo(zeve::RectTransform& target) {
+  zeve::ScrollRect* scroll = Get(scrollRect, *this);
+  zeve::RectTransform* list = Get(content, *this);
+  if (!scroll || !list) return;
+  const zeve::Affine2 toView = scroll->rectTransform().canvasMatrix().Inverse();
+  const zeve::Vector2 contentInView = toView.Apply(list->canvasMatrix().Apply({0, 0}));
+  const zeve::Vector2 targetInView = toView.Apply(target.canvasMatrix().Apply({0, 0}));
+  list->SetAnchoredPosition({list->anchoredPosition().x, contentInView.y - targetInView.y});
+}
+
+void UIBuilding::SelectFurnitureButtonByCopy(FurnitureBase* furnitureBase) {
+  FurnitureBaseSO* asset = furnitureBase ? furnitureBase->GetFurnitureBaseSo() : nullptr;
   if (!asset || !asset->GetIsUnlock()) return;
   asset->furnitureColorIndex = furnitureBase->colorIndex;
-  // The diner's lists leave kitchen kinds out.
-  if (asset->isKitchen || !IsInCatalogue(*asset)) return;
-  if (Furniture::BaseClass::FurnitureBase* templ = CatalogueTemplate(*asset)) SelectFurniture(templ, asset);
+  if (furnitureSlotTemplate.empty()) {
+    // Built without a catalogue list (a bare app): the kind is picked directly.
+    if (asset->isKitchen || !IsInCatalogue(*asset)) return;
+    if (FurnitureBase* templ = CatalogueTemplate(*asset)) SelectFurniture(templ, asset);
+    return;
+  }
+  for (size_t i = 0; i < furnitureTypeGroupList.size(); ++i)
+    if (furnitureTypeGroupList[i].Holds(*asset)) {
+      ClickGroupType(static_cast<int>(i), i < allListButton.size() ? allListButton[i].get() : nullptr, currentTypeButton);
+      break;
+    }
+  UIFurnitureSlot* slot = GetUIFurnitureSlot(asset);
+  CustomButton* button = slot ? slot->Button() : nullptr;
+  if (!button) return;
+  button->onClick.Invoke();
+  ScrollTo(button->rectTransform());
 }
 
-void UIBuilding::SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
-                                 Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo) {
+void UIBuilding::ClickBuyFurniture(FurnitureBase* furnitureBase, FurnitureBaseSO* furnitureBaseSo, CustomButton* button,
+                                   zeve::Ref<CustomButton>& current) {
+  if (!PassesCafeRule()) return;
+  SelectFurniture(furnitureBase, furnitureBaseSo);
+  SetInteractable(button, current);
+}
+
+void UIBuilding::SelectFurniture(FurnitureBase* furnitureBase, FurnitureBaseSO* furnitureBaseSo) {
   Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
   if (furnitureBase && furnitureBase->furnitureType == Furniture::BaseClass::FurnitureType::Table &&
       (!registry || registry->doorList.empty())) {
     if (UIPhone* phone = UIPhone::Instance) phone->OpenWarningPopup(WarningText::NeedDoor);
     return;
   }
+  ShowToolOverlays();
   if (BuildingSystem* building = BuildingSystem::Instance) building->ChangeFurnitureAndModuleToBuild(furnitureBase, furnitureBaseSo);
+  SetAllToolFlags(nullptr);
+  isSelectFurniture = true;
+}
+
+bool UIBuilding::CheckLayoutAtClose() {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->SetupTableHost();
+  BuildingSystem* building = BuildingSystem::Instance;
+  return !building || building->CheckCanClose();
+}
+
+void UIBuilding::ClearZone() {
+  if (BuildingSystem* building = BuildingSystem::Instance) building->DeleteAllDinnerFurniture();
 }
 
 }  // namespace UI

@@ -1,29 +1,94 @@
 #pragma once
-// The diner building app: its panel, which the quit save looks at, and the picks the copy tool
-// hands over.
-#include <string>
+// The diner building app: the phone app in which the player furnishes the diner. It enters and
+// leaves building mode through the building-app frame (tools, the café rule, the close with its
+// rescan and layout check). Its tabs are designer groups of catalogue categories; a tab shows the
+// unlocked kinds of its categories in price bands on pooled slots, and a slot's click picks the
+// kind for placing. The copy tool hands a copied piece over: its group opens, its slot is clicked
+// and scrolled to.
+#include <set>
+#include <vector>
 
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Core/GameObject.h"
+#include "Engine/Data/DataAssetRef.h"
+#include "Scripts/Building/UI/BuildingAppFrame.h"
+#include "Scripts/Building/UI/FurnitureTypeGroup.h"
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 
+namespace zeve {
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace zeve
+
 namespace UI {
+class UIFurnitureSlot;
+class UIFurnitureTypeSlot;
 
-class UIBuilding : public zeve::Behaviour {
+class UIBuilding : public BuildingAppFrame {
  public:
-  std::string panel;  // designer: path of the app's panel object
-  ZEVE_FIELDS(panel)
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureManageSo> furnitureManageSo;
+  std::vector<FurnitureTypeGroup> furnitureTypeGroupList;  // the tabs, in display order
+  zeve::SceneRef<UIFurnitureSlot> furnitureSlotTemplate;   // an inactive slot copied for the pool
+  zeve::SceneRef<zeve::GameObject> containerForFurniture;
+  zeve::SceneRef<zeve::ScrollRect> scrollRect;
+  zeve::SceneRef<zeve::RectTransform> content;
+  zeve::SceneRef<zeve::Text> titleText;
+  zeve::SceneRef<UIFurnitureTypeSlot> typeSlotTemplate;  // an inactive tab
+  zeve::SceneRef<zeve::GameObject> containerForType;
+  float furnitureSlotImageScale = 0.5f;
+  zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> tutorialDoorSo, tutorialTableSo, tutorialChairSo;
+  ZEVE_FIELDS_WITH_BASE(BuildingAppFrame, furnitureManageSo, furnitureTypeGroupList, furnitureSlotTemplate,
+                        containerForFurniture, scrollRect, content, titleText, typeSlotTemplate, containerForType,
+                        furnitureSlotImageScale, tutorialDoorSo, tutorialTableSo, tutorialChairSo)
 
-  // Whether the app's panel is on screen.
-  bool IsPanelShown() const;
+  // Run time.
+  std::vector<zeve::Ref<UIFurnitureSlot>> furnitureSlotList;  // grown on demand, never shrunk
+  std::vector<zeve::Ref<CustomButton>> allListButton;          // tab i is group i's
+  zeve::Ref<CustomButton> firstTypeButton;
+  int currentFurnitureTypeGroup = -1;  // the group shown
+  int currentFurnitureGroup = -1;      // the group shown when the scroll was last reset
+  std::vector<Tessarets::FurnitureData::FurnitureData> furnitureDataList;
 
-  // The copy tool picked a placed piece: an unlocked kind listed in the catalogue is picked again
-  // in the piece's colour, so building mode goes on placing it.
+  UIBuilding() : BuildingAppFrame(kDinerAppRules) {}
+  void Start() override;
+
+  // Shows group `index`'s catalogue; without an index the group shown again.
+  void CreateFurnitureTypeButton(int index);
+  void CreateFurnitureTypeButton() { CreateFurnitureTypeButton(currentFurnitureTypeGroup); }
+  void ClickGroupType(int index, CustomButton* button, zeve::Ref<CustomButton>& current);
+  // The copy tool picked a placed piece: an unlocked kind is picked again in the piece's colour
+  // through its slot, and the list scrolls to it.
   void SelectFurnitureButtonByCopy(Furniture::BaseClass::FurnitureBase* furnitureBase);
-  // A catalogue pick: a table needs a door first (NeedDoor); otherwise building mode places the kind.
+  // A catalogue pick with the café rule; the pressed button becomes the current selection
+  // whatever the pick did.
+  void ClickBuyFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
+                         Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo, CustomButton* button,
+                         zeve::Ref<CustomButton>& current);
+  // A table needs a door first (NeedDoor); otherwise building mode places the kind.
   void SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
                        Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
+  void ShowDescription(Furniture::BaseClass::FurnitureBase*, Tessarets::FurnitureData::FurnitureBaseSO*) {}
+  void CloseDescription() {}
+  // The shown slot of the kind, or null.
+  UIFurnitureSlot* GetUIFurnitureSlot(const Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
+  // The tab of the first group listing the category, else the first tab.
+  CustomButton* GetUIGroupTypeSlot(Tessarets::FurnitureData::FurnitureCategoryBase category);
+  void CreateNewButton(int amount);
+  void CloseButtonInList();
+  void UpdateAllPriceText() override;
+  void ScrollTo(zeve::RectTransform& target);
+
+ protected:
+  void ShowFirstPage() override;
+  void HideCatalogue() override { CloseButtonInList(); }
+  bool CheckLayoutAtClose() override;
+  void ClearZone() override;
+
+ private:
+  void CreateTypeButtons();
+  Tessarets::FurnitureData::FurnitureManageSo* Catalogue();
+  bool tabsMade_ = false;
+  std::set<const Tessarets::FurnitureData::FurnitureBaseSO*> reportedWithoutTemplate_;
 };
 
 }  // namespace UI

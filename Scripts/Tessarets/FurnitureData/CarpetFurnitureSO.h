@@ -7,7 +7,8 @@ namespace Tessarets::FurnitureData {
 class CarpetFurnitureSO : public FurnitureBaseSO {
  public:
   FurnitureSize furnitureSize = FurnitureSize::X1Y1;
-  ZEVE_ASSET_FIELDS_WITH_BASE(FurnitureBaseSO, furnitureSize)
+  bool isThreshold = false;  // a doorstep mat: listed after the other money carpets
+  ZEVE_ASSET_FIELDS_WITH_BASE(FurnitureBaseSO, furnitureSize, isThreshold)
 
   void AddZoneCanPlace() override { zoneCanPlace = {Zone::ShopZone::Diner}; }
 };

@@ -58,6 +58,9 @@ class UIApp : public UIBase {
   ZEVE_FIELDS_WITH_BASE(UIBase, canvasGroup, uiName, uiSprite, confirmText, helpDescriptionUI, isNotification)
 
   virtual void SetIsNotification() {}
+  // True while a close it started has not finished (a building app's rescan); the phone starts no
+  // second close then.
+  virtual bool IsCloseUnderWay() const { return false; }
   virtual void UnloadAssets() {}
   // Loads what only this app shows and reports success; the base has nothing to load.
   virtual void LoadAssets(std::function<void(bool)> onLoadComplete);

@@ -392,6 +392,7 @@ void UIPhone::CloseUIApp() {
     return;
   }
   ExitHoldTypeButton();
+  if (app->IsCloseUnderWay()) return;  // that close finishes on its own
   app->isCloseUI = false;
   app->CloseUI();
   if (IsRescanApp(app)) return;  // it returns to the grid itself after its rescan
@@ -402,6 +403,8 @@ void UIPhone::ClosePhoneAndApp() {
   zeve::Log::Info("1.ClosePhoneAndApp");
   // Only an app on show is closed: one closed before (back to the grid) is not asked again.
   if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp) {
+    // A close under way is neither started again nor turned into a close of the phone.
+    if (app->IsCloseUnderWay()) return;
     app->isCloseUI = true;
     app->CloseUI();
     if (!app->IsClose() || IsRescanApp(app)) return;
@@ -501,6 +504,11 @@ void UIPhone::OpenFromCafe(std::function<void()> openTarget) {
   auto closeShown = [this, openTarget]() {
     UI::UIApp* app = currentUiApp.get();
     if (!app || !isOpenApp || app->IsClose()) return true;
+    if (app->IsCloseUnderWay()) {
+      // The close on its way keeps its course; only the follow-up is this one now.
+      app->AddActionToCloseAfterNavixScan(openTarget);
+      return false;
+    }
     app->isCloseUI = false;
     const bool rescan = IsRescanApp(app);
     if (rescan) app->AddActionToCloseAfterNavixScan(openTarget);

@@ -194,7 +194,7 @@ TEST(SaveSystemSaveTest, QuitPauseAndFocusLossSaveOnlyWhenTheGameAllowsIt) {
          auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
          auto& app = w.world.Create("Building", &phone.gameObject()).AddComponent<UI::UIBuilding>();
          w.world.Create("Panel", &app.gameObject());
-         app.panel = "Panel";
+         app.panel = zeve::SceneRef<zeve::GameObject>("./Panel");
          phone.uiBuildingPath = "Building";
        },
        false},

@@ -1,0 +1,176 @@
+// The diner app's catalogue on the real building system: which kinds each tab lists and in what
+// order, a pick through a slot, and the copy tool's hand-over.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "tests/Scripts/Building/System/BuildingWorld.h"
+
+namespace {
+using Furniture::BaseClass::FurnitureBase;
+using System::BuildingMode;
+using Tessarets::FurnitureData::FurnitureBaseSO;
+
+// Tables in a shuffled catalogue order (two at 50, a star one, a locked one, a kitchen one),
+// carpets (one a threshold), decorations of two types, a door and a window without template.
+const char* kCatalogue = R"({"assets": [
+  {"type": "TableSO", "name": "T_A", "fields": {"price": 50, "isUnlock": true, "furnitureCategoryBase": "Table"}},
+  {"type": "TableSO", "name": "T_B", "fields": {"price": 20, "isUnlock": true, "furnitureCategoryBase": "Table"}},
+  {"type": "TableSO", "name": "T_C", "fields": {"price": 50, "isUnlock": true, "furnitureCategoryBase": "Table"}},
+  {"type": "TableSO", "name": "T_Star", "fields": {"price": 10, "starPrice": 2, "isUnlock": true, "furnitureCategoryBase": "Table"}},
+  {"type": "TableSO", "name": "T_Locked", "fields": {"price": 5, "furnitureCategoryBase": "Table"}},
+  {"type": "TableSO", "name": "T_Kitchen", "fields": {"price": 1, "isUnlock": true, "isKitchen": true, "furnitureCategoryBase": "Table"}},
+  {"type": "CarpetFurnitureSO", "name": "C_Thresh", "fields": {"price": 5, "isThreshold": true, "isUnlock": true, "furnitureCategoryBase": "Carpet"}},
+  {"type": "CarpetFurnitureSO", "name": "C_Plain", "fields": {"price": 30, "isUnlock": true, "furnitureCategoryBase": "Carpet"}},
+  {"type": "CarpetFurnitureSO", "name": "C_Star", "fields": {"starPrice": 1, "isUnlock": true, "furnitureCategoryBase": "Carpet"}},
+  {"type": "FloorDecorationSO", "name": "D_Plant", "fields": {"price": 10, "floorDecorationType": "Plant", "isUnlock": true,
+    "furnitureCategoryBase": "FloorDecoration", "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "D_Lamp", "fields": {"price": 5, "floorDecorationType": "Light", "isUnlock": true,
+    "furnitureCategoryBase": "FloorDecoration", "zoneCanPlace": ["Diner"]}},
+  {"type": "FloorDecorationSO", "name": "D_Lamp2", "fields": {"starPrice": 3, "floorDecorationType": "Light", "isUnlock": true,
+    "furnitureCategoryBase": "FloorDecoration", "zoneCanPlace": ["Diner"],
+    "furnitureSpriteList": ["Furniture/Table/101_Table_Round_0.svg", "Furniture/Table/101_Table_Round_1.svg"]}},
+  {"type": "DoorSO", "name": "Door_X", "fields": {"price": 0, "isUnlock": true, "furnitureCategoryBase": "Door"}},
+  {"type": "WindowSO", "name": "W_1", "fields": {"price": 8, "isUnlock": true, "furnitureCategoryBase": "Window"}},
+  {"type": "FurnitureManageSo", "name": "FurnitureManageSo", "fields": {"allFurnitureDictionary": [
+    {"key": "Table", "value": {"furnitureList": ["Furniture/Table"],
+      "furnitureSoList": ["T_A", "T_Locked", "T_Star", "T_C", "T_B", "T_Kitchen"]}},
+    {"key": "Carpet", "value": {"furnitureList": ["Furniture/Carpet"], "furnitureSoList": ["C_Star", "C_Thresh", "C_Plain"]}},
+    {"key": "FloorDecoration", "value": {"furnitureList": ["Furniture/FloorDecoration"],
+      "furnitureSoList": ["D_Plant", "D_Lamp2", "D_Lamp"]}},
+    {"key": "Chair", "value": {"furnitureList": ["Furniture/Chair"], "furnitureSoList": []}},
+    {"key": "Door", "value": {"furnitureList": ["Furniture/Door"], "furnitureSoList": ["Door_X"]}},
+    {"key": "Window", "value": {"furnitureList": [], "furnitureSoList": ["W_1"]}}
+  ]}}
+]})";
+
+nlohmann::json Node(const char* name, nlohmann::json components = nlohmann::json::array(), nlohmann::json children = nlohmann::json::array(),
+                    bool active = true) {
+  if (!components.is_array()) components = nlohmann::json::array();
+  if (!children.is_array()) children = nlohmann::json::array();
+  components.insert(components.begin(), nlohmann::json::object({{"type", "RectTransform"}}));
+  return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};
+}
+
+nlohmann::json AppTemplate() {
+  nlohmann::json groups = nlohmann::json::parse(R"([
+    {"typeName": "Tables", "subGroup": ["Table", "Chair"]},
+    {"typeName": "Carpets", "subGroup": ["Carpet"]},
+    {"typeName": "Plants", "subGroup": ["FloorDecoration"], "floorDecorationType": "Plant"},
+    {"typeName": "Lights", "subGroup": ["FloorDecoration"], "floorDecorationType": "Light"},
+    {"typeName": "Doors", "subGroup": ["Door", "Window"]}
+  ])");
+  nlohmann::json slot = Node("SlotTemplate",
+                             {{{"type", "UIFurnitureSlot"}, {"fields", {{"button", "./Button"}, {"furniturePriceText", "./Price"}}}}},
+                             {Node("Button", {{{"type", "CustomButton"}}}), Node("Price", {{{"type", "Text"}}})}, false);
+  nlohmann::json tab = Node("TabTemplate", {{{"type", "UIFurnitureTypeSlot"}, {"fields", {{"customButton", "./Button"}}}}},
+                            {Node("Button", {{{"type", "CustomButton"}}})}, false);
+  nlohmann::json fields = {{"panel", "./Panel"},
+                           {"furnitureTypeGroupList", groups},
+                           {"furnitureSlotTemplate", "./SlotTemplate"},
+                           {"containerForFurniture", "./Panel/Scroll/Content"},
+                           {"scrollRect", "./Panel/Scroll"},
+                           {"content", "./Panel/Scroll/Content"},
+                           {"typeSlotTemplate", "./TabTemplate"},
+                           {"containerForType", "./Panel/Tabs"}};
+  return Node("UIBuilding", {{{"type", "UIBuilding"}, {"fields", fields}}},
+              {Node("Panel", {}, {Node("Tabs"), Node("Scroll", {{{"type", "ScrollRect"}}}, {Node("Content")})}, false), slot,
+               tab});
+}
+
+class UIBuildingCatalogueTest : public ::testing::Test, public buildingtest::BuildingWorld {
+ protected:
+  UIBuildingCatalogueTest() : BuildingWorld(kCatalogue) {
+    app = zeve::SceneManager::Instantiate(AppTemplate(), &phone->gameObject(), &scene())->GetComponent<UI::UIBuilding>();
+    phone->uiBuildingPath = "UIBuilding";
+    building->isOpen = false;
+    Step();
+  }
+  // The kinds on the shown slots, in order.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    for (auto& ref : app->furnitureSlotList)
+      if (UI::UIFurnitureSlot* slot = ref.get(); slot && slot->gameObject().activeSelf()) names.push_back(slot->furniture->name());
+    return names;
+  }
+  UI::UIFurnitureSlot* SlotOf(const std::string& kind) { return app->GetUIFurnitureSlot(A<FurnitureBaseSO>(kind)); }
+  void ClickTab(int index) { app->allListButton[index]->onClick.Invoke(); }
+
+  UI::UIBuilding* app = nullptr;
+  zeve::LogCapture log;
+};
+
+TEST_F(UIBuildingCatalogueTest, EachTabListsItsUnlockedDinerKindsMoneyBandsFirst) {
+  struct Case {
+    int tab;
+    std::vector<std::string> kinds;
+  };
+  const Case cases[] = {
+      {0, {"T_B", "T_A", "T_C", "T_Star"}},   // ties keep the catalogue's order; locked and kitchen kinds never
+      {1, {"C_Plain", "C_Thresh", "C_Star"}},  // thresholds after the other money carpets
+      {2, {"D_Plant"}},                        // only the group's decoration type
+      {3, {"D_Lamp", "D_Lamp2"}},
+      {4, {"Door_X"}},  // the window has no template to place
+      {0, {"T_B", "T_A", "T_C", "T_Star"}},
+      {4, {"Door_X"}},
+  };
+  app->OpenUI();
+  EXPECT_EQ(Shown(), cases[0].kinds) << "the first tab at opening";
+  EXPECT_FALSE(app->allListButton[0]->interactable());
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tab " + std::to_string(c.tab));
+    ClickTab(c.tab);
+    EXPECT_EQ(Shown(), c.kinds);
+    EXPECT_FALSE(app->allListButton[c.tab]->interactable());
+    EXPECT_EQ(app->currentFurnitureTypeGroup, c.tab);
+  }
+  EXPECT_EQ(log.Count("W_1 has no template"), 1) << "logged once";
+  ClickTab(0);
+  ASSERT_NE(SlotOf("T_Star"), nullptr);
+  EXPECT_EQ(SlotOf("T_Star")->PriceText(), "2") << "a star kind shows its star price";
+  EXPECT_EQ(SlotOf("T_A")->PriceText(), "50");
+}
+
+TEST_F(UIBuildingCatalogueTest, ATablePickNeedsADoorAndMarksItsSlotEitherWay) {
+  app->OpenUI();
+  ASSERT_NE(SlotOf("T_A"), nullptr);
+  CustomButton* slot = SlotOf("T_A")->Button();
+  slot->onClick.Invoke();
+  EXPECT_TRUE(log.Contains("[UIPhone]Warning: NeedDoor"));
+  EXPECT_FALSE(app->isSelectFurniture);
+  EXPECT_FALSE(slot->interactable()) << "the pressed slot is the current selection";
+  EXPECT_TRUE(app->isMoveFurniture) << "nothing was picked: Move stays";
+  Spawn("Door", "Door_X", 0, 3);
+  SlotOf("T_B")->Button()->onClick.Invoke();
+  EXPECT_TRUE(app->isSelectFurniture);
+  EXPECT_EQ(building->currentBuildingMode, BuildingMode::Create);
+  EXPECT_EQ(building->previewFurnitureBaseSo.get(), A<FurnitureBaseSO>("T_B"));
+  EXPECT_TRUE(slot->interactable());
+  EXPECT_FALSE(SlotOf("T_B")->Button()->interactable());
+}
+
+TEST_F(UIBuildingCatalogueTest, ACopiedDecorationOpensItsTypesTabAndPicksItsSlotInItsColour) {
+  FurnitureBase* lamp = Spawn("FloorDecoration", "D_Lamp2", 8, 0);
+  lamp->colorIndex = 1;
+  FurnitureBase* locked = Spawn("Table", "T_Locked", 5, 1);
+  app->OpenUI();
+  app->SelectFurnitureButtonByCopy(locked);
+  EXPECT_EQ(app->currentFurnitureTypeGroup, 0) << "a locked kind selects nothing";
+  EXPECT_TRUE(app->isMoveFurniture);
+
+  app->SelectFurnitureButtonByCopy(lamp);
+  EXPECT_EQ(app->currentFurnitureTypeGroup, 3);
+  EXPECT_FALSE(app->allListButton[3]->interactable());
+  EXPECT_TRUE(app->allListButton[0]->interactable());
+  EXPECT_EQ(A<FurnitureBaseSO>("D_Lamp2")->furnitureColorIndex, 1);
+  EXPECT_EQ(building->previewFurnitureBaseSo.get(), A<FurnitureBaseSO>("D_Lamp2"));
+  EXPECT_TRUE(app->isSelectFurniture);
+  EXPECT_FALSE(SlotOf("D_Lamp2")->Button()->interactable());
+}
+
+}  // namespace
