@@ -1,6 +1,6 @@
 #pragma once
 // GlyphAtlas: every glyph the interface has drawn, rasterised once per face, size and outline into
-// pages of 1024×1024 pixels (white, with coverage in alpha; text is tinted when drawn). A glyph is
+// pages of 512×512 pixels (white, with coverage in alpha; text is tinted when drawn). A glyph is
 // rasterised the first time it is asked for and kept; a page is uploaded to the device when it
 // changed. Bold is a face of its own (FontChain). Each page keeps a block of white pixels for underlines and strike-through lines.
 #include <cstdint>
@@ -19,7 +19,8 @@ struct GlyphImage {
 
 class GlyphAtlas {
  public:
-  static constexpr int kPageSize = 1024;
+  // Small pages: the title's glyphs fit in one, and a page costs its texture and its coverage.
+  static constexpr int kPageSize = 512;
 
   // The glyph's picture; `outline` grows it by that many pixels on every side.
   static const GlyphImage& Get(int face, int pixelSize, int outline, char32_t cp);

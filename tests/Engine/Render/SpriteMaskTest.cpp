@@ -11,6 +11,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/LayerCache.h"
+#include "Engine/Render/MaskedDraw.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "support/RenderFrame.h"
 #include "support/TestWorld.h"
@@ -103,7 +104,7 @@ TEST_F(SpriteMaskTest, TheHoleFollowsAMovedMaskOnceTheBackLayersAreComposedOnce)
 
 // Under falling rain every frame draws the wall again: its cut pictures are kept while the wall
 // and masks stay, and what changes behind shows through the hole; a wall smaller than the screen
-// leaves the rest as it was.
+// leaves the rest as it was, and its pictures hold only the wall's rectangle.
 TEST_F(SpriteMaskTest, AStillWallIsCutOnceWhileWhatLiesBehindItChanges) {
   LayerCache::SetEnabled(false);
   wall->sprite = Square("mask-wall-small", 600, "#ff0000");  // pixels 20 to 80 across, 10 to 70 down
@@ -111,6 +112,10 @@ TEST_F(SpriteMaskTest, AStillWallIsCutOnceWhileWhatLiesBehindItChanges) {
   drop.sprite = Square("mask-drop", 100, "#00ff00");
   drop.SetSortingLayerName("BackgroundWeather");
   Frame();
+  // The wall's 60 x 60 pixels and the pixel round them that a draw may touch.
+  const std::uint64_t wallPictures = 2 * 62 * 62;
+  EXPECT_EQ(MaskPicturePixels(), 100u * 80 + wallPictures)
+      << "the screen-sized scratch picture they were made with, and two over the wall";
   const std::uint64_t made = Renderer::MaskPicturesMade();
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE("frame " + std::to_string(i));
@@ -124,6 +129,8 @@ TEST_F(SpriteMaskTest, AStillWallIsCutOnceWhileWhatLiesBehindItChanges) {
     EXPECT_EQ(b.At(5, 5).g, inHole ? 0 : 255) << "the drop beside the wall";
   }
   EXPECT_EQ(Renderer::MaskPicturesMade(), made);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(MaskPicturePixels(), wallPictures) << "the scratch picture goes once nothing is made";
   mask->transform().localPosition = {-2, 0, 0};  // pixels 20 to 40 across
   Bitmap b = Frame();
   EXPECT_EQ(Renderer::MaskPicturesMade(), made + 1);
