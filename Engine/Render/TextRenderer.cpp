@@ -79,11 +79,19 @@ void TextRenderer::Render(const RenderView& view) {
   float k = wanted / px;  // picture pixels to screen pixels
   float sx = k * std::fabs(scale.x) / std::max(1e-6f, std::fabs(scale.y));
   float w = raster_.width * sx, h = raster_.height * k;
-  Vector2 at = view.ToPixel(t.position());
+  Vector3 placed = t.position();
+  placed.x += drawOffset.x;
+  placed.y += drawOffset.y;
+  Vector2 at = view.ToPixel(placed);
   float ax = alignment == TextAlignment::Left ? 0 : (alignment == TextAlignment::Right ? w : w * 0.5f);
   float ay = verticalAlignment == TextVerticalAlignment::Top ? 0
              : verticalAlignment == TextVerticalAlignment::Bottom ? h
                                                                   : h * 0.5f;
+  const float ppu = std::max(1e-6f, view.pixelsPerUnit);
+  const bool ringed = raster_.outlineTex && outlineColor.a > 0;
+  boxSize_ = {(ringed ? raster_.ringWidth * sx : w) / ppu, (ringed ? raster_.ringHeight * k : h) / ppu};
+  boxCentre_ = {(w * 0.5f - ax) / ppu, (ay - h * 0.5f) / ppu};
+  hasBox_ = true;
   if (!view.Touches(at, w + h, w + h)) return;
 
   DrawQuad q;
@@ -123,6 +131,14 @@ void TextRenderer::HashDrawState(DrawHash& h) const {
   h.Add(font);
   h.Add(outlineWidth);
   h.Add(outlineColor);
+  h.Add(drawOffset);
+}
+
+bool TextRenderer::LastWorldBox(Vector2& centre, Vector2& size) const {
+  if (!hasBox_) return false;
+  centre = boxCentre_;
+  size = boxSize_;
+  return true;
 }
 
 }  // namespace zeve

@@ -35,6 +35,13 @@ class TextRenderer : public Renderer {
   ZEVE_FIELDS_WITH_BASE(Renderer, text, fontSize, color, alignment, verticalAlignment, font, outlineWidth,
                         outlineColor)
 
+  // Moves the drawing away from the transform (world units) without touching the transform,
+  // which its owner keeps placing.
+  Vector2 drawOffset{};
+  // The box the text last drew (its letters and outline), in world units about the transform's
+  // position (drawOffset left out); false before the first draw.
+  bool LastWorldBox(Vector2& centre, Vector2& size) const;
+
   ~TextRenderer() override;
   void Render(const RenderView& view) override;
   void HashDrawState(DrawHash& hash) const override;
@@ -53,6 +60,8 @@ class TextRenderer : public Renderer {
   bool Update(RenderDevice& device, int pixelSize, int outline);
   void Free();
   Raster raster_;
+  bool hasBox_ = false;
+  Vector2 boxCentre_{}, boxSize_{};
 };
 
 }  // namespace zeve

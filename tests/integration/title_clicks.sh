@@ -59,7 +59,7 @@ quit() {  # as closing the window does
   wait "$game" || fail "exit status $? on quit"
   game=
 }
-play=(0 -130) slot2=(0 -20) startButton=(0 -260) delete2=(172 192) yes=(-100 -90) back=(-660 300)
+play=(0 -130) slot2=(0 -20) startButton=(0 -170) delete2=(172 192) yes=(-100 -90) back=(-660 300)
 listed="1 : hasSave ="  # slot 2's line in each listing of the slots
 
 # 1. A new café in slot 2, tutorial skipped (the toggle's default), named by default.

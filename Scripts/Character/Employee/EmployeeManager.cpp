@@ -22,6 +22,7 @@
 #include "Scripts/Character/Employee/EmployeeStatus.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
+#include "Scripts/Character/NameTagLayout.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 
@@ -121,6 +122,8 @@ void EmployeeManager::Update() {
   --activeEmployee;
   timer = DrawEntryTime();
 }
+
+void EmployeeManager::LateUpdate() { NameTagLayout::Arrange(); }
 
 void EmployeeManager::ApplyEmployeeToRestaurant() {
   if (activeEmployeeDataList.empty()) return;

@@ -60,6 +60,8 @@ class EmployeeManager : public Singleton<EmployeeManager> {
 
   void Start() override;
   void Update() override;
+  // Keeps the name tags of the café's characters apart once everyone has moved.
+  void LateUpdate() override;
 
   // Bringing the team in when Preparation starts, sending it home at closing, and moving it by
   // whole columns when a zone widens.

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Location/LocationManager.h"
@@ -93,6 +94,32 @@ void NewGamePageInMainMenu::SetTutorialAtStart() {
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) {
     toggle->SetIsOnWithoutNotify(isSkipTutorial);
     toggle->gameObject().SetActive(isTutorialOffered);
+  }
+  CloseUpToggleRow();
+}
+
+void NewGamePageInMainMenu::CloseUpToggleRow() {
+  if (isTutorialOffered || toggleRowClosed_) return;
+  zeve::Toggle* toggle = skipTutorialToggle.Get(*this);
+  zeve::InputField* field = nameInputField.Get(*this);
+  CustomButton* start = startButton.Get(*this);
+  if (!toggle || !field || !start) return;
+  auto* toggleRect = toggle->gameObject().GetComponent<zeve::RectTransform>();
+  auto* fieldRect = field->gameObject().GetComponent<zeve::RectTransform>();
+  auto* startRect = start->gameObject().GetComponent<zeve::RectTransform>();
+  if (!toggleRect || !fieldRect || !startRect) return;
+  // The toggle's row: from the name field's row down to the toggle's.
+  const float row = fieldRect->anchoredPosition().y - toggleRect->anchoredPosition().y;
+  if (row <= 0) return;
+  toggleRowClosed_ = true;
+  const zeve::Vector2 at = startRect->anchoredPosition();
+  startRect->SetAnchoredPosition({at.x, at.y + row});
+  zeve::GameObject* form = start->gameObject().parent();
+  zeve::GameObject* paper = form ? form->FindChild("Paper") : nullptr;
+  if (auto* paperRect = paper ? paper->GetComponent<zeve::RectTransform>() : nullptr) {
+    const zeve::Vector2 size = paperRect->sizeDelta(), centre = paperRect->anchoredPosition();
+    paperRect->SetSizeDelta({size.x, size.y - row});
+    paperRect->SetAnchoredPosition({centre.x, centre.y + row * 0.5f});
   }
 }
 

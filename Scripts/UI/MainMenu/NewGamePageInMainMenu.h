@@ -49,6 +49,9 @@ class NewGamePageInMainMenu : public zeve::Behaviour {
   void ClosePage();
   void SetCurrentLocation(LocationDataSO* location);
   void SetTutorialAtStart();
+  // Without the toggle its row closes up: the start button moves into the gap and the paper
+  // behind the form ends as far below the button as it does with the toggle.
+  void CloseUpToggleRow();
   void ToggleSkipTutorial();
   void SetControlPlayerInput(bool value);
   void ClickStart();
@@ -61,5 +64,6 @@ class NewGamePageInMainMenu : public zeve::Behaviour {
  private:
   void BuildOnce();
   bool built_ = false;
+  bool toggleRowClosed_ = false;
   zeve::Subscription startClicked_, backClicked_, focused_, toggled_, endEdited_;
 };

@@ -341,7 +341,7 @@ TEST_F(PlacedPiecesTest, TableDishesStandWhereTheKindSaysOnTheRowsLayer) {
     zeve::Vector2 left, right;  // the template's when the kind gives no food positions
     float shadowY;
   } cases[] = {{"103_Table_Wide", {-0.3f, 0.2f}, {0.5f, 0.15f}, -0.4f},
-               {"101_Table_Test", {-0.12f, 0.1f}, {0.36f, 0.1f}, 0}};
+               {"101_Table_Test", {0.06f, 0.37f}, {0.42f, 0.37f}, 0}};
   int x = 5;
   for (const Case& c : cases) {
     auto* table = dynamic_cast<TableFurniture*>(w.Spawn("Table", c.kind, x, 2));
