@@ -24,7 +24,6 @@ void RegisterRenderComponents();  // RenderComponents.cpp
 
 namespace {
 constexpr int kSpots = 5;
-constexpr std::uint64_t kFirstPictureFrames = 120;  // presented frames that wait for their pictures
 
 // Whether a present keeps the back buffer: two frames mark a few pixels, the third reads them.
 struct Probe {
@@ -232,14 +231,6 @@ void Graphics::RenderFrame() {
   const bool probing = s.probe.stage != Probe::Off && s.probe.stage != Probe::Done;
   if (FrameChanges::TakeFrame(w, h) || probing) {
     if (s.probe.stage == Probe::Read) ReadMarks(s, w, h);
-    if (s.mode == GraphicsMode::Windowed && !s.announcedComplete && s.frames < kFirstPictureFrames) {
-      // The window's first pictures wait for the pictures they ask for (the sky's backdrop is
-      // made in the background), so the player never sees the bare clear colour before the sky.
-      // Bounded, so a start that never settles costs no more than its first frames.
-      FrameRenderer::Draw(s.device, w, h);
-      SpriteTextures::Finish(s.device);
-      s.device.ForgetScreen();
-    }
     bool changed = true;
     if (Partial(s)) {
       s.device.BeginScreenFrame();
