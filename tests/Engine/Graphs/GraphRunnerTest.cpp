@@ -1,6 +1,9 @@
 #include "Engine/Graphs/GraphRunner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
@@ -228,6 +231,52 @@ TEST(GraphLoad, ASoundGraphLoadsBesideABrokenOne) {
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_NE(Graphs::GraphLibrary::Find("Good"), nullptr);
   EXPECT_EQ(Graphs::GraphLibrary::Find("Bad"), nullptr);
+}
+
+// What the game starts by name must load, and a graph "file" that is a FIFO or a link to a
+// device is a load error, not a file passed over (or read for ever).
+TEST(GraphLoad, TheGraphsTheGameStartsAreRequiredAndOnlyRegularFilesRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& board)> plant;  // puts Board.json in place, or not
+    std::vector<std::string> logged;
+  };
+  const std::string missing = "Behaviour graph Board.json : graph 'Board' is started by Scenes/Main.json but is missing";
+  const Case cases[] = {
+      {"left out", [](const std::filesystem::path&) {}, {missing}},
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       {"Data file Board.json cannot be read (not a regular file)", missing}},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       {"Data file Board.json cannot be read (not a regular file)", missing}},
+      {"a link to nothing", [](const std::filesystem::path& p) { std::filesystem::create_symlink("gone.json", p); },
+       {"Data file Board.json cannot be read", missing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    world.ResourceFolder();
+    world.WriteResource("Data/Templates/Walker.json",
+                        R"({"name": "Walker", "components": [{"type": "GraphOwner", "fields": {"graph": "Walk"}}]})");
+    world.WriteResource("Data/Scenes/Main.json", R"({"objects": [{"name": "Board", "components": [)"
+                                                 R"({"type": "GraphOwner", "fields": {"graph": "Board"}}]}]})");
+    world.WriteResource("Data/Graphs/Walk.json", Graph(Step("w")).dump());
+    c.plant(world.folder() / "Data/Graphs/Board.json");
+    Graphs::GraphLibrary::Clear();
+    LogCapture log;
+    EXPECT_GT(Graphs::GraphLibrary::LoadAll(), 0);
+    EXPECT_NE(Graphs::GraphLibrary::Find("Walk"), nullptr);
+    for (const std::string& line : c.logged) EXPECT_TRUE(log.Contains(line)) << line;
+
+    const auto started = Graphs::GraphLibrary::StartedIn(world.folder() / "Data");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].graph, "Board");
+    EXPECT_EQ(started[1].namedIn, "Scenes/Main.json");
+    auto errors = Graphs::GraphLibrary::Lint(world.folder() / "Data/Graphs", started);
+    std::string all;
+    for (const auto& e : errors) all += e.Text() + "\n";
+    EXPECT_NE(all.find("Board.json : graph 'Board' is started by Scenes/Main.json"), std::string::npos) << all;
+  }
+  Graphs::GraphLibrary::Clear();
 }
 
 }  // namespace
