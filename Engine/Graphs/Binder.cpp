@@ -90,7 +90,8 @@ int Binder::BindSlot(const char* name, VarType type, bool mustBeVariable, Value*
     }
     return slot;
   }
-  if (mustBeVariable) {
+  // An object has no fixed form: an optional object input given anything but a variable is wrong too.
+  if (mustBeVariable || !fixed) {
     Error(where, task_ + " input '" + name + "' names no variable");
     return -1;
   }

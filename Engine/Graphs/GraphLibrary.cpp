@@ -7,6 +7,7 @@
 
 #include "Engine/Graphs/GraphRunner.h"
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/JsonRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Data/AssetFileReader.h"
@@ -408,12 +409,60 @@ CheckedMap Check(const std::vector<std::pair<std::string, json>>& documents, std
 
 std::vector<std::pair<std::string, json>> ReadFolder(const fs::path& folder, std::vector<GraphError>& errors) {
   int problems = 0;
-  auto docs = AssetFileReader::Read(folder, problems);
-  if (problems) errors.push_back({folder.string(), "", "some graph files could not be read (see the log)"});
+  std::vector<std::pair<std::string, std::string>> failures;
+  auto docs = AssetFileReader::Read(folder, problems, &failures);
+  for (const auto& [file, why] : failures) errors.push_back({file, "", "the graph file " + why});
+  if (problems > static_cast<int>(failures.size()))
+    errors.push_back({folder.string(), "", "some graph files could not be listed (see the log)"});
   return docs;
 }
 
+// Adds the graph of every GraphOwner component found anywhere in `j`.
+void CollectStarted(const json& j, const std::string& file, std::vector<StartedGraph>& out) {
+  if (j.is_object()) {
+    auto type = j.find("type");
+    auto fields = j.find("fields");
+    if (type != j.end() && *type == "GraphOwner" && fields != j.end() && fields->is_object()) {
+      auto graph = fields->find("graph");
+      if (graph != fields->end() && graph->is_string() && !graph->get<std::string>().empty() &&
+          std::none_of(out.begin(), out.end(), [&](const StartedGraph& s) { return s.graph == *graph; }))
+        out.push_back({graph->get<std::string>(), file});
+    }
+  }
+  if (j.is_structured())
+    for (const json& child : j) CollectStarted(child, file, out);
+}
+
+// Errors for the started graphs that `sound` lacks.
+void RequireStarted(const std::vector<StartedGraph>& started, const std::function<bool(const std::string&)>& sound,
+                    std::vector<GraphError>& errors) {
+  for (const StartedGraph& s : started)
+    if (!sound(s.graph))
+      errors.push_back({s.graph + ".json", "", "graph '" + s.graph + "' is started by " + s.namedIn +
+                                                   " but is missing or did not load"});
+}
+
 }  // namespace
+
+std::vector<StartedGraph> GraphLibrary::StartedIn(const fs::path& dataRoot) {
+  std::vector<StartedGraph> started;
+  if (dataRoot.empty()) return started;
+  for (const char* folder : {"Templates", "Scenes"}) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(dataRoot / folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      if (it->path().extension() == ".json" && !it->is_directory(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      std::string text;
+      json doc;
+      if (ReadFileBytes(file, text) && ParseJson(text, doc))
+        CollectStarted(doc, fs::relative(file, dataRoot, ec).generic_string(), started);
+    }
+  }
+  return started;
+}
 
 std::vector<GraphError> GraphLibrary::Load(const std::vector<std::pair<std::string, json>>& documents) {
   std::vector<GraphError> errors;
@@ -431,12 +480,21 @@ int GraphLibrary::LoadFrom(const fs::path& folder) {
   return static_cast<int>(errors.size() + more.size());
 }
 
-int GraphLibrary::LoadAll() { return LoadFrom(Paths::DataPath("Graphs")); }
+int GraphLibrary::LoadAll() {
+  int problems = LoadFrom(Paths::DataPath("Graphs"));
+  std::vector<GraphError> missing;
+  RequireStarted(StartedIn(Paths::DataPath("")), [](const std::string& name) { return Find(name) != nullptr; },
+                 missing);
+  for (const GraphError& e : missing) Log::Error("Behaviour graph " + e.Text() + "; what starts it stands idle");
+  return problems + static_cast<int>(missing.size());
+}
 
-std::vector<GraphError> GraphLibrary::Lint(const fs::path& folder) {
+std::vector<GraphError> GraphLibrary::Lint(const fs::path& folder, const std::vector<StartedGraph>& started) {
   std::vector<GraphError> errors;
   auto docs = ReadFolder(folder, errors);
-  Check(docs, errors, false);
+  CheckedMap checked = Check(docs, errors, false);
+  // A graph that is there but broken has said why already.
+  RequireStarted(started, [&](const std::string& name) { return checked.count(name) > 0; }, errors);
   return errors;
 }
 

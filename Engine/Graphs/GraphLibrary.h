@@ -59,17 +59,30 @@ struct GraphAsset {
   int root = -1;
 };
 
+// A graph the game starts by name, and the data file (relative to the data root) that names it.
+struct StartedGraph {
+  std::string graph;
+  std::string namedIn;
+};
+
 class GraphLibrary {
  public:
   // Every *.json below the folder (regular files only, capped like every designer file). Returns
   // the problems found; each is also logged as an error.
   static int LoadFrom(const std::filesystem::path& folder);
-  // Data/Graphs of the game's resource root.
+  // Data/Graphs of the game's resource root; a graph the game starts (StartedIn) that did not
+  // load is one more problem.
   static int LoadAll();
+  // The graphs the game's objects start: the `graph` of every GraphOwner in the templates and
+  // scenes below `dataRoot` (its Templates/ and Scenes/), each once, in file order. Files that do
+  // not read are left to the loaders that report them.
+  static std::vector<StartedGraph> StartedIn(const std::filesystem::path& dataRoot);
   // Graphs from documents already read: (file name relative to the folder, JSON).
   static std::vector<GraphError> Load(const std::vector<std::pair<std::string, nlohmann::json>>& documents);
-  // Checks a folder without keeping anything (graph_lint).
-  static std::vector<GraphError> Lint(const std::filesystem::path& folder);
+  // Checks a folder without keeping anything (graph_lint); each of `started` must be a sound
+  // graph of the folder.
+  static std::vector<GraphError> Lint(const std::filesystem::path& folder,
+                                      const std::vector<StartedGraph>& started = {});
   static const GraphAsset* Find(std::string_view name);
   static void Clear();
 };

@@ -185,6 +185,26 @@ CachedFile& Ensure(const SaveSettings& s) {
   return cache[key];
 }
 
+// Writes a save file atomically. A file that is a link (to a synced copy, say) is written
+// through to its target when that is a regular file inside the save folder, so the link keeps
+// working; a link to anywhere else, or to no regular file, is replaced by a file of its own, and
+// the log says so (once: after that it is no link).
+bool WriteSaveFile(const fs::path& path, const std::string& bytes, std::string* error, int mode = -1) {
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return WriteFileAtomic(path, bytes, error, mode);
+  const fs::path target = fs::canonical(path, ec);
+  if (!ec && fs::is_regular_file(target, ec)) {
+    const fs::path root = fs::canonical(Paths::SaveDir(), ec);
+    const fs::path inside = ec ? fs::path() : target.lexically_relative(root);
+    if (!inside.empty() && *inside.begin() != "..") return WriteFileAtomic(target, bytes, error, mode);
+  }
+  const fs::path pointsTo = fs::read_symlink(path, ec);
+  if (!WriteFileAtomic(path, bytes, error, mode)) return false;
+  Log::Warning("Save file " + path.string() + " was a link to " + pointsTo.string() +
+               ", which is not a file inside the save folder; the link is replaced by the file itself");
+  return true;
+}
+
 void Store(const SaveSettings& s, CachedFile& file) {
   if (!file.fromDisk && ZSV::FileExists(s)) {
     // Replacing a file we never read: if it cannot be read either, keep it aside first, and
@@ -203,7 +223,7 @@ void Store(const SaveSettings& s, CachedFile& file) {
   // Names written by the player may hold broken UTF-8; replace it rather than fail the save.
   const std::string text = file.document.dump(-1, ' ', false, Json::error_handler_t::replace);
   std::string error;
-  if (!WriteFileAtomic(s.FullPath(), zsv::ZsvFormat::Encode(text, options), &error)) throw SaveError(error);
+  if (!WriteSaveFile(s.FullPath(), zsv::ZsvFormat::Encode(text, options), &error)) throw SaveError(error);
   file.fromDisk = true;
 }
 
@@ -215,7 +235,7 @@ bool CopyFileAtomic(const fs::path& from, const fs::path& to) {
   const fs::perms perms = fs::status(from, ec).permissions();
   const int mode = ec ? -1 : static_cast<int>(perms & fs::perms::mask);
   std::string error;
-  if (!WriteFileAtomic(to, bytes, &error, mode)) throw SaveError(error);
+  if (!WriteSaveFile(to, bytes, &error, mode)) throw SaveError(error);
   return true;
 }
 
@@ -337,7 +357,7 @@ std::string ZSV::LoadRawBytes(const SaveSettings& settings) {
 void ZSV::SaveRaw(const std::string& bytes, const SaveSettings& settings) {
   RemoveCachedFile(settings);
   std::string error;
-  if (!WriteFileAtomic(settings.FullPath(), bytes, &error)) throw SaveError(error);
+  if (!WriteSaveFile(settings.FullPath(), bytes, &error)) throw SaveError(error);
 }
 
 ZSV::FileCheck ZSV::CheckFile(const SaveSettings& settings, Json* document) {

@@ -7,11 +7,14 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/ShippedData.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Render/Graphics.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Camera/CameraController.h"
@@ -413,6 +416,15 @@ void SaveSystem::AfterFailedSave(const std::string& message) {
   ++failedSaves_;
   lastSaveError_ = message;
   if (TrySaveStep([&] { ReadIntoMemory(); })) ZSV::RemoveCachedFile(saveSettings);
+  TellCannotSave();
+}
+
+void SaveSystem::TellCannotSave() {
+  struct Told {};
+  bool& told = zeve::EngineState::Value<Told, bool>();
+  if (told || zeve::Graphics::Mode() == zeve::GraphicsMode::None || !UIPhone::Instance) return;
+  told = UIPhone::Instance->ShowNotice(zeve::Localization::Get("Save/CannotSave"));
+  if (told) Log::Warning("[SaveSystem]The player was told that the café cannot be saved");
 }
 
 void SaveSystem::FinishSaveBookkeeping() {

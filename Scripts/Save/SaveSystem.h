@@ -195,6 +195,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   void GuardSlotFile(const zeve::zsv::SaveSettings& file, int slot) const;
   void ResetAndLoad(bool skipMail);
   void AfterFailedSave(const std::string& message);
+  // In a window, the player is told once a run that the café cannot be saved.
+  void TellCannotSave();
   void FinishSaveBookkeeping();
   void ShowSavingBell();
   void SetSavingPanel(bool shown);

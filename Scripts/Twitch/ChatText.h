@@ -19,6 +19,12 @@ class ChatText {
   // Malformed bytes become U+FFFD; tabs and line breaks become spaces; other control characters
   // and markup tags ("<color=red>", "</b>") are dropped; then trimmed and cut to maxCodePoints.
   static std::string Clean(std::string_view text, size_t maxCodePoints);
+  // A viewer's name: Clean, and first rid of the characters that draw nothing or turn the text
+  // around (zero-width spaces and joiners, bidirectional controls, fillers, variation selectors),
+  // so that no two names look alike and differ. Cut to kMaxNameLength.
+  static std::string CleanName(std::string_view name);
+  // The form names are compared in: without those characters, lower-cased as chat matching does.
+  static std::string NameKey(std::string_view name);
   // The first maxCodePoints code points.
   static std::string Cut(std::string_view text, size_t maxCodePoints);
   static size_t CodePointCount(std::string_view text);
@@ -29,9 +35,9 @@ class ChatText {
   // kNameTagLength followed by "...".
   static std::string NameTag(std::string_view username);
 
-  // Name comparisons: queue duplicates, kicks and emotes compare exactly; the café customer a line
-  // speaks through, and join checks against the café, ignore case; the review target also
-  // ignores white space at the ends.
+  // Name comparisons (names are CleanName'd when they arrive): queue duplicates, kicks and emotes
+  // compare exactly; the café customer a line speaks through, and join checks against the café,
+  // compare NameKeys; the review target also ignores white space at the ends.
   static bool SameIgnoringCase(std::string_view a, std::string_view b);
   static bool SameReviewer(std::string_view a, std::string_view b);
 };

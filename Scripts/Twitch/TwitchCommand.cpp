@@ -132,7 +132,7 @@ void TwitchCommand::BindCommands() {
 
 bool TwitchCommand::ReceiveChat(const ChatRecord& record, const std::string& sourceName) {
   if (!record) return false;
-  record->username = ChatText::Clean(record->username, ChatText::kMaxNameLength);
+  record->username = ChatText::CleanName(record->username);
   record->message = ChatText::Clean(record->message, ChatText::kMaxMessageLength);
   record->userID = ChatText::Clean(record->userID, ChatText::kMaxFieldLength);
   record->platform = ChatText::Clean(record->platform, ChatText::kMaxFieldLength);

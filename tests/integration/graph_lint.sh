@@ -62,6 +62,25 @@ case $case in
   unreachable_branch)
     edit AnimalWalk 'root["children"].insert(1, {"type": "succeeder", "child": {"type": "wait", "inputs": {"seconds": 1}}})'
     expect_one AnimalWalk.json /root/children/2 "unreachable branch: the child before it never fails" ;;
+  object_input_literal|object_input_number)
+    if [ "$case" = object_input_literal ]; then value='"workManager"'; else value=5; fi
+    edit WorkBoard "root['children'][0]['child']['children'][1]['inputs']['workManager'] = $value"
+    expect_one WorkBoard.json /root/children/0/child/children/1/inputs/workManager "WorkManagerAddWorkToEmployee input 'workManager' names no variable" ;;
+  started_employee_missing)
+    rm "$dir/Employee.json"
+    expect_one Employee.json "" "graph 'Employee' is started by Templates/Character/Employee.json but is missing" ;;
+  started_customer_missing)
+    rm "$dir/Customer.json"
+    expect_one Customer.json "" "graph 'Customer' is started by Templates/Character/Customer.json but is missing" ;;
+  fifo|dev_zero)
+    rm "$dir/WorkBoard.json"
+    if [ "$case" = fifo ]; then mkfifo "$dir/WorkBoard.json"; else ln -s /dev/zero "$dir/WorkBoard.json"; fi
+    set +e; timeout 60 "$lint" "$dir" >"$tmp/out.txt" 2>&1; rc=$?; set -e
+    cat "$tmp/out.txt"
+    [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
+    grep -qF -- "$dir/WorkBoard.json : the graph file cannot be read (not a regular file)" "$tmp/out.txt" || fail "no line for the file"
+    grep -qF -- "$dir/WorkBoard.json : graph 'WorkBoard' is started by Scenes/MainScene.json but is missing" "$tmp/out.txt" ||
+      fail "no line for the scene that starts it" ;;
   *) fail "unknown case $case" ;;
 esac
 echo "ok: $case"

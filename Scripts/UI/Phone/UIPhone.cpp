@@ -580,6 +580,15 @@ void UIPhone::OpenWarningPopup(WarningText warningText) {
   if (WarningPopupUI* popup = Get(warningPopupUI, *this)) popup->OpenWarningPopup(warningText);
 }
 
+bool UIPhone::ShowNotice(const std::string& text) {
+  ConfirmWindowUI* window = Get(confirmWindow, *this);
+  if (!window) return false;
+  window->SetConfirmText(text);
+  window->AddListenerToOnClickConfirmButton(nullptr);
+  window->OpenWindow();
+  return true;
+}
+
 void UIPhone::HoldTypeButton(const std::string& text, zeve::RectTransform* holdTargetTransform, zeve::Vector2 offset) {
   zeve::GameObject* hover = Get(descriptionHover, *this);
   if (DescriptionHoverButtonUI* tooltip = hover ? hover->GetComponent<DescriptionHoverButtonUI>() : nullptr) {

@@ -233,6 +233,9 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // The shared warning: logged ("[UIPhone]Warning: KitchenStationLimit") and shown by the
   // warning pop-up when the scene has one.
   void OpenWarningPopup(WarningText warningText);
+  // A sentence the player must read, in the apps' window with one button to close it; false
+  // when there is no window to show it in.
+  bool ShowNotice(const std::string& text);
   void SetSavingPanel(bool value);
   void HoldTypeButton(const std::string& text, zeve::RectTransform* holdTargetTransform, zeve::Vector2 offset);
   void ExitHoldTypeButton();

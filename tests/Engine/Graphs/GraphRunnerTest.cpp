@@ -1,6 +1,9 @@
 #include "Engine/Graphs/GraphRunner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
@@ -201,6 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "A.json", "/variables/1/name", "variable 'x' is declared twice"},
         LoadCase{"variable type that does not exist", {{"A.json", Graph(TestTask("a"), {Var("x", "double")})}}, "A.json",
                  "/variables/0/type", "unknown variable type 'double'"},
+        LoadCase{"a name where an optional object input takes a variable",
+                 {{"A.json", Graph({{"task", "TestHasObjects"}, {"inputs", {{"target", {{"var", "t"}}}, {"helper", "helper"}}}},
+                                   {Var("t", "object")})}},
+                 "A.json", "/root/inputs/helper", "TestHasObjects input 'helper' names no variable"},
+        LoadCase{"a number where an optional object input takes a variable",
+                 {{"A.json", Graph({{"task", "TestHasObjects"}, {"inputs", {{"target", {{"var", "t"}}}, {"helper", 5}}}},
+                                   {Var("t", "object")})}},
+                 "A.json", "/root/inputs/helper", "TestHasObjects input 'helper' names no variable"},
+        LoadCase{"null where an optional object input takes a variable",
+                 {{"A.json", Graph({{"task", "TestHasObjects"}, {"inputs", {{"target", {{"var", "t"}}}, {"helper", nullptr}}}},
+                                   {Var("t", "object")})}},
+                 "A.json", "/root/inputs/helper", "TestHasObjects input 'helper' names no variable"},
+        LoadCase{"a list where an object input takes a variable",
+                 {{"A.json", Graph(json{{"task", "TestHasObjects"}, {"inputs", {{"target", json::array({1, 2})}}}})}},
+                 "A.json", "/root/inputs/target", "TestHasObjects input 'target' names no variable"},
         LoadCase{"no root", {{"A.json", json{{"variables", json::array()}}}}, "A.json", "/root", "a graph has a root"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -210,6 +228,52 @@ TEST(GraphLoad, ASoundGraphLoadsBesideABrokenOne) {
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_NE(Graphs::GraphLibrary::Find("Good"), nullptr);
   EXPECT_EQ(Graphs::GraphLibrary::Find("Bad"), nullptr);
+}
+
+// What the game starts by name must load, and a graph "file" that is a FIFO or a link to a
+// device is a load error, not a file passed over (or read for ever).
+TEST(GraphLoad, TheGraphsTheGameStartsAreRequiredAndOnlyRegularFilesRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& board)> plant;  // puts Board.json in place, or not
+    std::vector<std::string> logged;
+  };
+  const std::string missing = "Behaviour graph Board.json : graph 'Board' is started by Scenes/Main.json but is missing";
+  const Case cases[] = {
+      {"left out", [](const std::filesystem::path&) {}, {missing}},
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       {"Data file Board.json cannot be read (not a regular file)", missing}},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       {"Data file Board.json cannot be read (not a regular file)", missing}},
+      {"a link to nothing", [](const std::filesystem::path& p) { std::filesystem::create_symlink("gone.json", p); },
+       {"Data file Board.json cannot be read", missing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    world.ResourceFolder();
+    world.WriteResource("Data/Templates/Walker.json",
+                        R"({"name": "Walker", "components": [{"type": "GraphOwner", "fields": {"graph": "Walk"}}]})");
+    world.WriteResource("Data/Scenes/Main.json", R"({"objects": [{"name": "Board", "components": [)"
+                                                 R"({"type": "GraphOwner", "fields": {"graph": "Board"}}]}]})");
+    world.WriteResource("Data/Graphs/Walk.json", Graph(Step("w")).dump());
+    c.plant(world.folder() / "Data/Graphs/Board.json");
+    Graphs::GraphLibrary::Clear();
+    LogCapture log;
+    EXPECT_GT(Graphs::GraphLibrary::LoadAll(), 0);
+    EXPECT_NE(Graphs::GraphLibrary::Find("Walk"), nullptr);
+    for (const std::string& line : c.logged) EXPECT_TRUE(log.Contains(line)) << line;
+
+    const auto started = Graphs::GraphLibrary::StartedIn(world.folder() / "Data");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].graph, "Board");
+    EXPECT_EQ(started[1].namedIn, "Scenes/Main.json");
+    auto errors = Graphs::GraphLibrary::Lint(world.folder() / "Data/Graphs", started);
+    std::string all;
+    for (const auto& e : errors) all += e.Text() + "\n";
+    EXPECT_NE(all.find("Board.json : graph 'Board' is started by Scenes/Main.json"), std::string::npos) << all;
+  }
+  Graphs::GraphLibrary::Clear();
 }
 
 }  // namespace

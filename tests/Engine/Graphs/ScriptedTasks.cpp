@@ -88,10 +88,24 @@ class TestDestroy : public ActionTask {
   }
 };
 
+// Answers whether its objects are there; `helper` may be left out.
+class TestHasObjects : public ConditionTask {
+ public:
+  void Bind(Binder& b) override {
+    b.Object("target", target);
+    b.Object("helper", helper, true);
+  }
+  bool OnCheck(TaskContext& ctx) override { return target.Get(ctx) && helper.Get(ctx); }
+
+ private:
+  ObjectIn<Object> target, helper;
+};
+
 }  // namespace
 ZEVE_REGISTER_TASK(TestStep);
 ZEVE_REGISTER_TASK(TestAnswer);
 ZEVE_REGISTER_TASK(TestFlag);
 ZEVE_REGISTER_TASK(TestSwitch);
 ZEVE_REGISTER_TASK(TestDestroy);
+ZEVE_REGISTER_TASK(TestHasObjects);
 }  // namespace zeve::test

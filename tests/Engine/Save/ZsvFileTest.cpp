@@ -247,6 +247,61 @@ TEST_F(ZsvFileTest, OnlyRegularFilesAreReadAsSaves) {
   }
 }
 
+// A slot that is a link (to a synced copy) is written through to its target while that is a
+// regular file inside the save folder; a link out of the folder, or to nothing, is replaced by
+// the slot's own file, said once in the log, and what it pointed to is left as it was.
+TEST_F(ZsvFileTest, ALinkedSlotIsWrittenThroughInsideTheSaveFolderAndReplacedOutsideIt) {
+  struct Case {
+    const char* what;
+    const char* target;  // made from a saved slot, relative to the save folder; "" for none
+    const char* link;    // what the slot links to
+    bool writesThrough;
+  };
+  zeve::test::TempDir outside;
+  const std::string out = (outside / "SaveFile_0.zsv").string();
+  const std::string outRelative = fs::relative(outside / "SaveFile_0.zsv", dir.path()).string();
+  const Case cases[] = {
+      {"a link into a subfolder", "synced/SaveFile_0.zsv", "synced/SaveFile_0.zsv", true},
+      {"a link by an absolute path inside", "synced/SaveFile_0.zsv", "", true},
+      {"a link out of the folder", "", out.c_str(), false},
+      {"a relative link that climbs out", "", outRelative.c_str(), false},
+      {"a link to nothing", "", "missing.zsv", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "synced");
+    fs::remove(dir / "SaveFile_0.zsv");
+    fs::remove(outside / "SaveFile_0.zsv");
+    Write(file, 100);
+    std::string link = c.link;
+    fs::path target;
+    if (*c.target) {
+      target = dir / c.target;
+      fs::create_directories(target.parent_path());
+      if (link.empty()) link = target.string();
+    } else if (link != "missing.zsv") {
+      target = outside / "SaveFile_0.zsv";
+    }
+    if (!target.empty()) fs::rename(dir / "SaveFile_0.zsv", target);
+    else fs::remove(dir / "SaveFile_0.zsv");
+    fs::create_symlink(link, dir / "SaveFile_0.zsv");
+    const std::string before = target.empty() ? "" : Bytes(target);
+
+    zeve::LogCapture log;
+    Write(file, 200);
+    Write(file, 300);
+    EXPECT_EQ(ReadFresh(file), 300);
+    EXPECT_EQ(fs::is_symlink(dir / "SaveFile_0.zsv"), c.writesThrough);
+    EXPECT_EQ(log.Count("the link is replaced by the file itself"), c.writesThrough ? 0 : 1);
+    if (c.writesThrough) {
+      EXPECT_NE(Bytes(target), before);
+      EXPECT_EQ(Bytes(target), Bytes(dir / "SaveFile_0.zsv"));
+    } else if (!target.empty()) {
+      EXPECT_EQ(Bytes(target), before) << "what the link pointed to is not written";
+    }
+  }
+}
+
 TEST_F(ZsvFileTest, AFileFromANewerFormatIsNeverReplaced) {
   Write(file, 1);
   std::string bytes = Bytes(dir / "SaveFile_0.zsv");

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EngineState.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/UI/Text.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Controller/GameState.h"
+#include "Scripts/UI/Phone/ConfirmWindowUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/Save/SaveTestWorld.h"
@@ -77,6 +82,70 @@ TEST(SaveSystemSaveTest, ASectionThatThrowsOnSaveLeavesTheFileAndMemoryAsTheyWer
     EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 5);
   }
   EXPECT_EQ(StoredSlotPref(), 0) << "the full save still stores the slot";
+}
+
+// A run with a window whose saves fail tells the player once that the café cannot be saved, in
+// the phone's window; a headless run has no one to tell (it fails at its end instead).
+struct FailingSaves {
+  explicit FailingSaves(zeve::GraphicsMode mode) {
+    w.Screen(64, 48, mode).ShippedTexts();
+    w.Start();
+    phone = &w.Manager<UIPhone>();
+    zeve::GameObject& host = w.Create("Confirm");
+    zeve::GameObject& panel = w.Create("Panel", &host);
+    panel.SetActive(false);
+    question = &w.Create("Question", &panel).AddComponent<zeve::Text>();
+    window = &host.AddComponent<ConfirmWindowUI>();
+    window->panel = &panel;
+    window->confirmText = question;
+    phone->confirmWindow = window;
+    w.Step();
+  }
+  SaveWorld w;
+  UIPhone* phone = nullptr;
+  ConfirmWindowUI* window = nullptr;
+  zeve::Text* question = nullptr;
+};
+
+TEST(SaveSystemSaveTest, InAWindowFailingSavesTellThePlayerOnceARun) {
+  struct Case {
+    const char* what;
+    std::function<void(SaveWorld&)> breakSaves;
+  };
+  const Case cases[] = {
+      {"a section refuses", [](SaveWorld& w) { w.money->throwOnSave = true; }},
+      {"the save folder is a file", [](SaveWorld& w) {
+         std::filesystem::remove_all(w.dir / "saves");
+         w.Put(w.dir / "saves", "not a folder");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zeve::EngineState::Reset();  // each case is a run of its own
+    FailingSaves f(zeve::GraphicsMode::Offscreen);
+    c.breakSaves(f.w);
+    LogCapture log;
+    f.w.saves->Save(false);
+    f.w.StepSeconds(1);
+    ASSERT_TRUE(f.window->IsOpen());
+    EXPECT_EQ(f.question->text(), zeve::Localization::Get("Save/CannotSave"));
+    f.window->CloseWindow();
+    f.w.StepSeconds(1);
+    f.w.saves->Save(false);
+    f.w.StepSeconds(1);
+    EXPECT_EQ(f.w.saves->FailedSaves(), 2);
+    EXPECT_FALSE(f.window->IsOpen()) << "the second failure is not told again";
+    EXPECT_EQ(log.Count("[SaveSystem]The player was told that the café cannot be saved"), 1);
+  }
+}
+
+TEST(SaveSystemSaveTest, AHeadlessRunTellsNoOneThatSavesFail) {
+  FailingSaves f(zeve::GraphicsMode::None);
+  f.w.money->throwOnSave = true;
+  f.w.saves->Save(false);
+  f.w.StepSeconds(1);
+  EXPECT_EQ(f.w.saves->FailedSaves(), 1);
+  EXPECT_FALSE(f.window->IsOpen());
 }
 
 TEST(SaveSystemSaveTest, PartialSavePassesAutoSaveAndWritesOnlyListedSections) {

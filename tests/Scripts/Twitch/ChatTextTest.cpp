@@ -27,6 +27,25 @@ TEST(ChatTextTest, CleanDropsControlsAndMarkupAndCutsAtCodePoints) {
   for (const Case& c : cases) EXPECT_EQ(ChatText::Clean(c.text, c.max), c.clean) << c.text;
 }
 
+TEST(ChatTextTest, CleanNameDropsWhatDrawsNothingOrTurnsTheTextAround) {
+  struct Case {
+    std::string name, clean;
+  };
+  const Case cases[] = {
+      {"Mi\u200bka", "Mika"},
+      {"\u202eakiM", "akiM"},
+      {"\u202aMi\u202cka\u200e\u200f\u061c", "Mika"},
+      {"\u2066M\u2067i\u2068k\u2069a\u2060", "Mika"},
+      {"\u3164\u115fMika\U000E0041", "Mika"},  // fillers and a tag character
+      {"  \u200b Mika \u200b ", "Mika"},           // trimmed once they are gone
+      {"\u200b\u200d", ""},
+      {"Zoë 🍕", "Zoë 🍕"},
+      {"<b>Mi\u200bka</b>", "Mika"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChatText::CleanName(c.name), c.clean) << c.name;
+  EXPECT_EQ(ChatText::CleanName(std::string(80, 'a') + "\u200b"), std::string(ChatText::kMaxNameLength, 'a'));
+}
+
 TEST(ChatTextTest, NameTagShowsNineCodePointsWhole) {
   EXPECT_EQ(ChatText::NameTag("ninechars"), "ninechars");
   EXPECT_EQ(ChatText::NameTag("tencharsss"), "tencharss...");
@@ -39,6 +58,9 @@ TEST(ChatTextTest, NamesCompareByThreeRules) {
   EXPECT_TRUE(ChatText::SameIgnoringCase("Анна", "аННА"));
   EXPECT_FALSE(ChatText::SameIgnoringCase(" Ann", "ann"));
   EXPECT_TRUE(ChatText::SameReviewer(" Ann ", "ann"));
+  EXPECT_TRUE(ChatText::SameIgnoringCase("Mi\u200bKA", "mika"));
+  EXPECT_TRUE(ChatText::SameReviewer(" \u2066Ann\u2069", "ANN"));
+  EXPECT_EQ(ChatText::NameKey("\u202eÀNNA\u200d"), "ànna");
 }
 
 TEST(ChatMessageLabTest, RelayFrameKeysMatchInAnyCase) {

@@ -203,6 +203,32 @@ TEST(TwitchCommandTest, HostileLinesAreCleanedAndBounded) {
   EXPECT_EQ(w.command->queueForTwitch.back()->characterName, "\uFFFD\uFFFD");
 }
 
+TEST(TwitchCommandTest, LookAlikeNamesJoinAsTheViewerTheyLookLike) {
+  struct Case {
+    const char* name;
+    bool inCafe;                      // Mika is inside rather than queued
+    std::vector<std::string> queued;  // after Mika and then `name` join
+  };
+  const Case cases[] = {
+      {"Mi\u200bka", false, {"Mika"}},                // zero-width space
+      {"Mi\u200dka\u200c", false, {"Mika"}},          // zero-width joiner and non-joiner
+      {"\u2066Mika\u2069", false, {"Mika"}},          // a bidirectional isolate
+      {"\uFEFFMi\u00ADka\uFE0F", false, {"Mika"}},   // no-break space, soft hyphen, variation selector
+      {"mIKA", false, {"Mika", "mIKA"}},               // the queue keeps comparing case
+      {"\u202eakiM", false, {"Mika", "akiM"}},         // the override is dropped: it reads as what it is
+      {"Mi\u200bka", true, {}},
+      {"\u200eMIKA\u200f", true, {}},                 // the café ignores case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChatWorld w;
+    if (c.inCafe) w.cafe.Enter(std::make_shared<ChatMessageLab>(ChatMessageLab{.username = "Mika"}));
+    else w.Line("Mika", "!join");
+    w.Line(c.name, "!join");
+    EXPECT_EQ(w.QueuedNames(), c.queued);
+  }
+}
+
 TEST(TwitchCommandTest, ASourceBeforeItsHandshakeDispatchesNothing) {
   ChatWorld w;
   ChatSource waiting("late relay");
