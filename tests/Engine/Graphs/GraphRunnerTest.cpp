@@ -256,7 +256,7 @@ TEST(GraphLoad, TheGraphsTheGameStartsAreRequiredAndOnlyRegularFilesRead) {
                         R"({"name": "Walker", "components": [{"type": "GraphOwner", "fields": {"graph": "Walk"}}]})");
     world.WriteResource("Data/Scenes/Main.json", R"({"objects": [{"name": "Board", "components": [)"
                                                  R"({"type": "GraphOwner", "fields": {"graph": "Board"}}]}]})");
-    world.WriteResource("Data/Graphs/Walk.json", Graph(Step("w")).dump());
+    world.WriteResource("Data/Graphs/Walk.json", Graph(TestTask("w")).dump());
     c.plant(world.folder() / "Data/Graphs/Board.json");
     Graphs::GraphLibrary::Clear();
     LogCapture log;
