@@ -24,6 +24,7 @@ constexpr int kMaxSide = 4096;
 // Longer than the sky's change (its fade draws the old pictures with the new), so what a change
 // replaces goes once it is over, and at most two times of day are held.
 constexpr std::uint64_t kLargeKeptFrames = 240;
+constexpr std::uint64_t kSweepEvery = 8;  // frames between looks for replaced large rasters
 
 struct Key {
   std::uint32_t sprite;
@@ -40,7 +41,6 @@ struct Entry {
   SpriteTexture tex;     // what is drawn; empty until the first raster is done
   SpriteTexture making;  // filled a strip at a time while pending, then takes tex's place
   std::uint64_t lastUse = 0;
-  std::uint64_t lastLargeUse = 0;  // the count of frames that drew large pictures, when it was drawn
   bool pending = false;
 };
 
@@ -97,13 +97,12 @@ struct State {
   std::set<std::uint32_t> failed;
   std::uint32_t epoch = 0;
   std::uint64_t frame = 0;
-  // Frames that drew a large picture (a backdrop). A large raster not drawn since a newer one was
-  // made, nor in the last kLargeKeptFrames of them, has been replaced (a new time of day, season
-  // or place) and goes. One that is not drawn because nothing new was made (a backdrop held in
-  // the layer cache) stays.
-  std::uint64_t largeFrames = 1;
-  std::uint64_t largeMade = 0;  // largeFrames when a large raster was last made
-  bool largeDrawn = false;
+  // A large raster not drawn since a newer one was made, nor in the last kLargeKeptFrames frames,
+  // has been replaced (a new time of day, season or place) and goes. Every frame counts, those
+  // copied from the layer cache too, so a day of sky changes holds only the pictures still shown.
+  // One held in the layer cache's picture is safe: a large raster made changes what the cache's
+  // stand-ins are, so its layers are drawn (and this raster with them) after any newer one is made.
+  std::uint64_t largeMade = 0;  // the frame a large raster was last made in
   std::uint64_t pixels = 0;
   std::uint64_t budget = 64ull * 1024 * 1024;  // pixels (256 MB of RGBA)
   std::uint64_t asyncThreshold = 512ull * 512;
@@ -231,11 +230,7 @@ bool Large(const State& s, const Entry& e) {
                                      s.asyncThreshold;
 }
 
-void NoteLargeUse(State& s, Entry& e) {
-  if (!e.pending && !Large(s, e)) return;
-  e.lastLargeUse = s.largeFrames;
-  s.largeDrawn = true;
-}
+void EvictReplaced(RenderDevice& device, State& s);
 
 void Evict(RenderDevice& device, State& s, std::unordered_map<Key, Entry, KeyHash>::iterator it) {
   s.pixels -= static_cast<std::uint64_t>(it->second.tex.width) * it->second.tex.height;
@@ -302,7 +297,7 @@ void Drain(RenderDevice& device) {
       RecoloredSprites::ApplyTo(r.key.sprite, r.bitmap);
       Store(device, e, r.bitmap);
     }
-    if (Large(s, e)) s.largeMade = s.largeFrames;
+    if (Large(s, e)) s.largeMade = s.frame;
     FrameChanges::Invalidate();  // drawn in place of a nearer step or of nothing
   }
   s.drained.clear();
@@ -394,7 +389,6 @@ SpriteTexture SpriteTextures::Get(RenderDevice& device, const Sprite& sprite, fl
     }
   }
   it->second.lastUse = s.frame;
-  NoteLargeUse(s, it->second);
   if (!it->second.pending) return it->second.tex;
   const Entry* near = Nearest(s, key);
   return near ? near->tex : SpriteTexture{};
@@ -420,7 +414,6 @@ SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite
   auto it = s.entries.find(key);
   if (it != s.entries.end() && !it->second.pending && near.Inside(it->second.tex)) {
     it->second.lastUse = s.frame;
-    NoteLargeUse(s, it->second);
     return it->second.tex;
   }
   if (it == s.entries.end()) {
@@ -433,8 +426,6 @@ SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite
   }
   Entry& e = it->second;
   e.lastUse = s.frame;
-  e.lastLargeUse = s.largeFrames;  // parts are made only of large pictures
-  s.largeDrawn = true;
   if (!e.pending && !near.Inside(e.tex)) {
     Region make = AreaAround(seen, w, h, marginX, marginY);
     // Nearly all of it: the whole raster, which never needs making again.
@@ -454,6 +445,19 @@ SpriteTexture SpriteTextures::GetPart(RenderDevice& device, const Sprite& sprite
   return stand ? stand->tex : SpriteTexture{};
 }
 
+namespace {
+void EvictReplaced(RenderDevice& device, State& s) {
+  if (s.frame <= kLargeKeptFrames) return;
+  for (auto it = s.entries.begin(); it != s.entries.end();) {
+    auto next = std::next(it);
+    const Entry& e = it->second;
+    if (!e.pending && e.tex.texture && Large(s, e) && e.lastUse < s.largeMade && e.lastUse + kLargeKeptFrames < s.frame)
+      Evict(device, s, it);
+    it = next;
+  }
+}
+}  // namespace
+
 void SpriteTextures::SetAsyncThreshold(std::uint64_t pixels) { S().asyncThreshold = pixels; }
 void SpriteTextures::SetStripPixels(std::uint64_t pixels) { S().stripPixels = pixels > 0 ? pixels : kStripPixels; }
 void SpriteTextures::SetPixelBudget(std::uint64_t pixels) { S().budget = pixels; }
@@ -463,19 +467,7 @@ void SpriteTextures::EndFrame(RenderDevice& device) {
   State& s = S();
   Drain(device);
   s.frame++;
-  if (s.largeDrawn) {
-    s.largeDrawn = false;
-    s.largeFrames++;
-    if (s.largeFrames > kLargeKeptFrames)
-      for (auto it = s.entries.begin(); it != s.entries.end();) {
-        auto next = std::next(it);
-        const Entry& e = it->second;
-        if (!e.pending && e.tex.texture && Large(s, e) && e.lastLargeUse < s.largeMade &&
-            e.lastLargeUse + kLargeKeptFrames < s.largeFrames)
-          Evict(device, s, it);
-        it = next;
-      }
-  }
+  if (s.frame % kSweepEvery == 0) EvictReplaced(device, s);
   if (s.pixels <= s.budget) return;
   std::vector<std::pair<std::uint64_t, Key>> byAge;
   for (auto& [k, e] : s.entries)

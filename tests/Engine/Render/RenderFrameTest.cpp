@@ -537,5 +537,52 @@ TEST_F(RenderFrame, ALargePictureReplacedByAnotherGoesOnceTheChangeIsOver) {
   LayerCache::SetEnabled(true);
 }
 
+// Sky changes come while most frames are served from the layer cache: however many come, only the
+// backdrops a frame can still show are held. The one shown stays while only the cache shows it, when
+// newer large pictures are made and long after, so the next composition draws it at once.
+TEST_F(RenderFrame, SkyChangesServedFromTheLayerCacheHoldOnlyTheBackdropsShown) {
+  SpriteTextures::SetAsyncThreshold(5000);  // a backdrop (100 x 100 pixels) and the panel are large
+  const char* ppu = "data-pixels-per-unit=\"10\"";
+  auto sky = [&](int i) {
+    return Sprite::FromSvgText("sky-" + std::to_string(i), SquareSvg(100, 100, i % 2 ? "#0000ff" : "#ff0000", nullptr, ppu));
+  };
+  SpriteRenderer& rear = AddSprite("Rear", sky(0), {0, 0, 0}, "BackgroundRear");
+  SpriteRenderer& hill =
+      AddSprite("Hill", Sprite::FromSvgText("hill", SquareSvg(20, 20, "#008000")), {3, 2, 0}, "BackgroundRear", 1);
+  SpriteRenderer& mover = AddSprite("Mover", Sprite::FromSvgText("mover", SquareSvg(10, 10, "#ffffff")), {}, "UI");
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      mover.transform().localPosition = {i % 2 ? 1.0f : -1.0f, 0, 0};
+      world.Step();
+      Graphics::RenderFrame();
+    }
+  };
+  EXPECT_TRUE(PixelIs(Frame(), 10, 40, kRed));
+  run(300);
+  const std::uint64_t one = SpriteTextures::HeldPixels();
+  const std::uint64_t backdrop = 100 * 100;
+  for (int change = 1; change <= 12; ++change) {
+    rear.sprite = sky(change);
+    EXPECT_TRUE(PixelIs(Frame(), 10, 40, change % 2 ? kBlue : kRed)) << "change " << change;
+    const size_t composed = LayerCache::Composed();
+    run(300);  // five seconds: past the change, nearly all of them copied from the cache
+    EXPECT_LE(LayerCache::Composed(), composed + 2) << "change " << change;
+    EXPECT_LE(SpriteTextures::HeldPixels(), one + backdrop) << "change " << change << ": at most one replaced backdrop";
+  }
+  // Newer large pictures made above the cached layers while the cache alone shows the backdrop.
+  SpriteRenderer& panel = AddSprite("Panel", nullptr, {-2, 0, 0}, "UI", 1);
+  for (int i = 0; i < 4; ++i) {
+    panel.sprite = Sprite::FromSvgText("panel-" + std::to_string(i), SquareSvg(80, 80, "#008000", nullptr, ppu));
+    Frame();
+    run(100);
+  }
+  run(300);
+  hill.color = Color{1, 1, 1, 0.5f};  // the layers change: composed anew
+  for (unsigned i = 0; i <= LayerCache::kSettleFrames + 1; ++i) run(1);
+  EXPECT_EQ(SpriteTextures::Pending(), 0u) << "the backdrop shown was kept, not made again";
+  EXPECT_TRUE(PixelIs(Frame(), 95, 75, kRed));
+  SpriteTextures::SetAsyncThreshold(512 * 512);
+}
+
 }  // namespace
 }  // namespace zeve
