@@ -6,6 +6,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UISystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
@@ -78,9 +81,9 @@ nlohmann::json AppTemplate() {
                            {"content", "./Panel/Scroll/Content"},
                            {"typeSlotTemplate", "./TabTemplate"},
                            {"containerForType", "./Panel/Tabs"}};
-  return Node("UIBuilding", {{{"type", "UIBuilding"}, {"fields", fields}}},
-              {Node("Panel", {}, {Node("Tabs"), Node("Scroll", {{{"type", "ScrollRect"}}}, {Node("Content")})}, false), slot,
-               tab});
+  nlohmann::json scroll = {{"type", "ScrollRect"}, {"fields", {{"content", "Content"}, {"horizontal", true}, {"vertical", false}}}};
+  return Node("UIBuilding", {{{"type", "Canvas"}}, {{"type", "UIBuilding"}, {"fields", fields}}},
+              {Node("Panel", {}, {Node("Tabs"), Node("Scroll", {scroll}, {Node("Content")})}, false), slot, tab});
 }
 
 class UIBuildingCatalogueTest : public ::testing::Test, public buildingtest::BuildingWorld {
@@ -100,6 +103,14 @@ class UIBuildingCatalogueTest : public ::testing::Test, public buildingtest::Bui
   }
   UI::UIFurnitureSlot* SlotOf(const std::string& kind) { return app->GetUIFurnitureSlot(A<FurnitureBaseSO>(kind)); }
   void ClickTab(int index) { app->allListButton[index]->onClick.Invoke(); }
+  // A catalogue five times as wide as its view, laid out.
+  zeve::ScrollRect* WideCatalogue() {
+    zeve::ScrollRect* scroll = app->scrollRect.Get(*app);
+    scroll->rectTransform().SetSizeDelta({200, 100});
+    app->content.Get(*app)->SetSizeDelta({1000, 100});
+    zeve::UISystem::Update();
+    return scroll;
+  }
 
   UI::UIBuilding* app = nullptr;
   zeve::LogCapture log;
@@ -171,6 +182,48 @@ TEST_F(UIBuildingCatalogueTest, ACopiedDecorationOpensItsTypesTabAndPicksItsSlot
   EXPECT_EQ(building->previewFurnitureBaseSo.get(), A<FurnitureBaseSO>("D_Lamp2"));
   EXPECT_TRUE(app->isSelectFurniture);
   EXPECT_FALSE(SlotOf("D_Lamp2")->Button()->interactable());
+}
+
+TEST_F(UIBuildingCatalogueTest, TheShownTabRebuiltKeepsTheScrollAndAnotherTabScrollsBackToTheStart) {
+  struct Case {
+    int tab;
+    float x;  // after the press, the list having been scrolled to the middle
+  };
+  const Case cases[] = {{0, 0.5f}, {1, 0}, {1, 0.5f}, {0, 0}, {0, 0.5f}};
+  app->OpenUI();
+  Step();
+  zeve::ScrollRect* scroll = WideCatalogue();
+  ASSERT_NE(scroll->content(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tab " + std::to_string(c.tab));
+    scroll->SetNormalizedPosition({0.5f, 0});
+    zeve::UISystem::Update();
+    ASSERT_NEAR(scroll->normalizedPosition().x, 0.5f, 1e-4f);
+    ClickTab(c.tab);
+    zeve::UISystem::Update();
+    EXPECT_NEAR(scroll->normalizedPosition().x, c.x, 1e-4f);
+  }
+}
+
+TEST_F(UIBuildingCatalogueTest, ACopiedPieceScrollsTheListToItsSlotAndAnUnlistedOneLeavesTheListWhereItIs) {
+  FurnitureBase* lamp = Spawn("FloorDecoration", "D_Lamp2", 8, 0);
+  FurnitureBase* locked = Spawn("Table", "T_Locked", 5, 1);
+  app->OpenUI();
+  Step();
+  zeve::ScrollRect* scroll = WideCatalogue();
+  zeve::RectTransform* content = app->content.Get(*app);
+  // Slots stacked downwards 100 apart; the lamp's is the second on its tab.
+  for (size_t i = 0; i < app->furnitureSlotList.size(); ++i)
+    zeve::RectTransform::Of(app->furnitureSlotList[i]->gameObject())->SetAnchoredPosition({0, -100.0f * static_cast<float>(i)});
+  zeve::UISystem::Update();
+  const zeve::Vector2 start = content->anchoredPosition();
+  ASSERT_EQ(start, zeve::Vector2(0, 0));
+  app->SelectFurnitureButtonByCopy(locked);
+  EXPECT_EQ(content->anchoredPosition(), start);
+  app->SelectFurnitureButtonByCopy(lamp);
+  ASSERT_EQ(app->furnitureSlotList[1]->furniture, A<FurnitureBaseSO>("D_Lamp2"));
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0) << "another tab starts at its beginning";
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100) << "the list moves up by the slot's depth in it";
 }
 
 }  // namespace
