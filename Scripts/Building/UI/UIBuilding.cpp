@@ -17,6 +17,9 @@
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/Building/Grid/GridSystem.h"
+#include "Scripts/UI/Phone/Tutorial/PointArrowUI.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
 namespace UI {
@@ -30,6 +33,33 @@ using Tessarets::FurnitureData::FurnitureCategoryBase;
 template <class T>
 T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
   return ref.empty() ? nullptr : ref.Get(owner);
+}
+
+bool IsTutorial() {
+  const UITutorial* tutorial = UIPhone::Instance ? UIPhone::Instance->tutorialUI() : nullptr;
+  return tutorial && tutorial->IsTutorial;
+}
+
+PointArrowUI* Arrow() {
+  UIPhone* phone = UIPhone::Instance;
+  return phone && !phone->pointArrowUI.empty() ? phone->pointArrowUI.Get(*phone) : nullptr;
+}
+
+void ShowTab(CustomButton* button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+
+// During the tutorial a slot shows only what the current step asks for.
+bool ShownInTutorial(const FurnitureBaseSO& asset, int group, const UIBuilding& app) {
+  const FurnitureCategoryBase category = asset.furnitureCategoryBase;
+  bool shown = category == FurnitureCategoryBase::FoodDeliver ||
+               (app.isPlacedFoodDriver && category == FurnitureCategoryBase::DishDeliver);
+  // A group may hold both tables and chairs: it then offers the tutorial's table and its chair.
+  if (group == app.doorGroup || group == app.tableGroup || group == app.chairGroup)
+    shown = (group == app.doorGroup && &asset == app.tutorialDoorSo.get()) ||
+            (group == app.tableGroup && &asset == app.tutorialTableSo.get()) ||
+            (group == app.chairGroup && &asset == app.tutorialChairSo.get());
+  return shown;
 }
 }  // namespace
 
@@ -64,6 +94,10 @@ void UIBuilding::CreateTypeButtons() {
         rt->SetSizeDelta({group.icon->width(), group.icon->height()});
     }
     if (i == 0) firstTypeButton = button;
+    if (group.Lists(FurnitureCategoryBase::FoodDeliver)) foodDriverTypeButton = button, foodDriverGroup = static_cast<int>(i);
+    if (group.Lists(FurnitureCategoryBase::Door)) doorTypeButton = button, doorGroup = static_cast<int>(i);
+    if (group.Lists(FurnitureCategoryBase::Table)) tableTypeButton = button, tableGroup = static_cast<int>(i);
+    if (group.Lists(FurnitureCategoryBase::Chair)) chairTypeButton = button, chairGroup = static_cast<int>(i);
     zeve::Ref<CustomButton> ref(button);
     const int index = static_cast<int>(i);
     button->onClick.Add([this, index, ref] { ClickGroupType(index, ref.get(), currentTypeButton); });
@@ -77,8 +111,22 @@ void UIBuilding::CreateTypeButtons() {
 void UIBuilding::ShowFirstPage() {
   CreateTypeButtons();
   if (furnitureTypeGroupList.empty()) return;
-  CreateFurnitureTypeButton(0);
-  SetInteractable(firstTypeButton.get(), currentTypeButton);
+  if (!IsTutorial()) {
+    CreateFurnitureTypeButton(0);
+    SetInteractable(firstTypeButton.get(), currentTypeButton);
+    return;
+  }
+  for (size_t i = 0; i < furnitureTypeGroupList.size(); ++i)
+    if (furnitureTypeGroupList[i].Lists(FurnitureCategoryBase::FoodDeliver)) {
+      CreateFurnitureTypeButton(static_cast<int>(i));
+      break;
+    }
+  SetInteractable(foodDriverTypeButton.get(), currentTypeButton);
+  ShowTab(foodDriverTypeButton.get(), true);
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) {
+    grid->SetZoneGridDebugRedTutorial(Zone::ShopZone::Kitchen);
+    grid->SetZoneGridDebugRedTutorial(Zone::ShopZone::Farm);
+  }
 }
 
 void UIBuilding::CreateNewButton(int amount) {
@@ -117,6 +165,7 @@ void UIBuilding::CreateFurnitureTypeButton(int index) {
   if (missing > 0) CreateNewButton(missing);
   CloseButtonInList();
   size_t at = 0;
+  const bool tutorial = IsTutorial();
   for (const auto& entry : furnitureDataList) {
     std::vector<const FurnitureBaseSO*> shown;
     for (const auto& ref : entry.furnitureSoList) {
@@ -146,6 +195,7 @@ void UIBuilding::CreateFurnitureTypeButton(int index) {
       button->onClick.Add([this, t, asset, b] { ClickBuyFurniture(t.get(), asset, b.get(), currentFurnitureSlotButton); });
       button->onPointerEnter.Add([this, t, asset] { ShowDescription(t.get(), asset); });
       button->onPointerExit.Add([this] { CloseDescription(); });
+      if (tutorial) slot->gameObject().SetActive(ShownInTutorial(*asset, index, *this));
     }
   }
   if (currentFurnitureGroup != index) {
@@ -157,6 +207,29 @@ void UIBuilding::CreateFurnitureTypeButton(int index) {
 void UIBuilding::ClickGroupType(int index, CustomButton* button, zeve::Ref<CustomButton>& current) {
   CreateFurnitureTypeButton(index);
   SetInteractable(button, current);
+  PointArrowUI* arrow = IsTutorial() ? Arrow() : nullptr;
+  if (!arrow || arrow->stage != PointArrowTutorial::PlacingADoor) return;
+  if (index >= 0 && index < static_cast<int>(furnitureTypeGroupList.size()) &&
+      furnitureTypeGroupList[index].Lists(arrow->doorCategoryBase))
+    arrow->ClosePointArrow();
+  else
+    arrow->OpenPointArrow();
+}
+
+void UIBuilding::PlacedFoodDriver() {
+  isPlacedFoodDriver = true;
+  CreateFurnitureTypeButton(foodDriverGroup);
+}
+
+void UIBuilding::PlacedDishDriver() { ShowTab(doorTypeButton.get(), true); }
+
+void UIBuilding::PlacedDoor() {
+  ShowTab(tableTypeButton.get(), true);
+  ShowTab(chairTypeButton.get(), true);
+}
+
+void UIBuilding::SetAllInteractionButton(bool isClose) {
+  for (auto& ref : allListButton) ShowTab(ref.get(), isClose);
 }
 
 UIFurnitureSlot* UIBuilding::GetUIFurnitureSlot(const FurnitureBaseSO* furnitureBaseSo) {

@@ -48,6 +48,10 @@ class UIBuilding : public BuildingAppFrame {
   int currentFurnitureTypeGroup = -1;  // the group shown
   int currentFurnitureGroup = -1;      // the group shown when the scroll was last reset
   std::vector<Tessarets::FurnitureData::FurnitureData> furnitureDataList;
+  // The tabs and groups holding the categories the tutorial walks through (the last group wins).
+  zeve::Ref<CustomButton> foodDriverTypeButton, doorTypeButton, tableTypeButton, chairTypeButton;
+  int foodDriverGroup = -1, doorGroup = -1, tableGroup = -1, chairGroup = -1;
+  bool isPlacedFoodDriver = false;
 
   UIBuilding() : BuildingAppFrame(kDinerAppRules) {}
   void Start() override;
@@ -73,6 +77,12 @@ class UIBuilding : public BuildingAppFrame {
   UIFurnitureSlot* GetUIFurnitureSlot(const Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
   // The tab of the first group listing the category, else the first tab.
   CustomButton* GetUIGroupTypeSlot(Tessarets::FurnitureData::FurnitureCategoryBase category);
+  // Tutorial steps: dish returns join the food passes, then the door tab, then the table and
+  // chair tabs are shown; every tab is shown or hidden at once.
+  void PlacedFoodDriver();
+  void PlacedDishDriver();
+  void PlacedDoor();
+  void SetAllInteractionButton(bool isClose);
   void CreateNewButton(int amount);
   void CloseButtonInList();
   void UpdateAllPriceText() override;

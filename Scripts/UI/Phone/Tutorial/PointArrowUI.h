@@ -53,9 +53,14 @@ class PointArrowUI : public zeve::Behaviour {
       upgradeButtonOffset, typeBuildingButtonOffset, openCloseButtonOffset;
   zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> coffeeBeanFurnitureBaseSo, foodDeliverFurnitureBaseSo,
       dishDeliverFurnitureBaseSo;
+  // The categories whose building-app tab the door, table and chair stages point at.
+  Tessarets::FurnitureData::FurnitureCategoryBase doorCategoryBase = Tessarets::FurnitureData::FurnitureCategoryBase::Door,
+                                                  TableCategoryBase = Tessarets::FurnitureData::FurnitureCategoryBase::Table,
+                                                  ChairCategoryBase = Tessarets::FurnitureData::FurnitureCategoryBase::Chair;
   ZEVE_FIELDS(uiPhone, panel, openMenuButtonOffset, uiAppButtonOffset, furnitureSlotOffset, backButtonOffset,
               typeGroupButtonOffset, upgradeButtonOffset, typeBuildingButtonOffset, openCloseButtonOffset,
-              coffeeBeanFurnitureBaseSo, foodDeliverFurnitureBaseSo, dishDeliverFurnitureBaseSo)
+              coffeeBeanFurnitureBaseSo, foodDeliverFurnitureBaseSo, dishDeliverFurnitureBaseSo, doorCategoryBase,
+              TableCategoryBase, ChairCategoryBase)
 
   PointArrowTutorial stage = PointArrowTutorial::OpenMenuButton;  // the remembered stage
   zeve::Ref<zeve::RectTransform> currentRectTransform;              // the control last pointed at

@@ -2,13 +2,20 @@
 // order, a pick through a slot, and the copy tool's hand-over.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UISystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/Tutorial/PointArrowUI.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "tests/Scripts/Building/System/BuildingWorld.h"
 
 namespace {
@@ -36,6 +43,12 @@ const char* kCatalogue = R"({"assets": [
     "furnitureCategoryBase": "FloorDecoration", "zoneCanPlace": ["Diner"],
     "furnitureSpriteList": ["Furniture/Table/101_Table_Round_0.svg", "Furniture/Table/101_Table_Round_1.svg"]}},
   {"type": "DoorSO", "name": "Door_X", "fields": {"price": 0, "isUnlock": true, "furnitureCategoryBase": "Door"}},
+  {"type": "DoorSO", "name": "Door_Y", "fields": {"price": 3, "isUnlock": true, "furnitureCategoryBase": "Door"}},
+  {"type": "ChairSO", "name": "K_1", "fields": {"price": 1, "isUnlock": true, "furnitureCategoryBase": "Chair"}},
+  {"type": "ChairSO", "name": "K_2", "fields": {"price": 2, "isUnlock": true, "furnitureCategoryBase": "Chair"}},
+  {"type": "FoodDeliverSO", "name": "F_1", "fields": {"price": 10, "isUnlock": true, "furnitureCategoryBase": "FoodDeliver"}},
+  {"type": "FoodDeliverSO", "name": "F_2", "fields": {"price": 5, "isUnlock": true, "furnitureCategoryBase": "FoodDeliver"}},
+  {"type": "DishDeliverSO", "name": "Dish_1", "fields": {"price": 7, "isUnlock": true, "furnitureCategoryBase": "DishDeliver"}},
   {"type": "WindowSO", "name": "W_1", "fields": {"price": 8, "isUnlock": true, "furnitureCategoryBase": "Window"}},
   {"type": "FurnitureManageSo", "name": "FurnitureManageSo", "fields": {"allFurnitureDictionary": [
     {"key": "Table", "value": {"furnitureList": ["Furniture/Table"],
@@ -43,8 +56,10 @@ const char* kCatalogue = R"({"assets": [
     {"key": "Carpet", "value": {"furnitureList": ["Furniture/Carpet"], "furnitureSoList": ["C_Star", "C_Thresh", "C_Plain"]}},
     {"key": "FloorDecoration", "value": {"furnitureList": ["Furniture/FloorDecoration"],
       "furnitureSoList": ["D_Plant", "D_Lamp2", "D_Lamp"]}},
-    {"key": "Chair", "value": {"furnitureList": ["Furniture/Chair"], "furnitureSoList": []}},
-    {"key": "Door", "value": {"furnitureList": ["Furniture/Door"], "furnitureSoList": ["Door_X"]}},
+    {"key": "Chair", "value": {"furnitureList": ["Furniture/Chair"], "furnitureSoList": ["K_2", "K_1"]}},
+    {"key": "Door", "value": {"furnitureList": ["Furniture/Door"], "furnitureSoList": ["Door_Y", "Door_X"]}},
+    {"key": "FoodDeliver", "value": {"furnitureList": ["Furniture/FoodDeliver"], "furnitureSoList": ["F_1", "F_2"]}},
+    {"key": "DishDeliver", "value": {"furnitureList": ["Furniture/DishDeliver"], "furnitureSoList": ["Dish_1"]}},
     {"key": "Window", "value": {"furnitureList": [], "furnitureSoList": ["W_1"]}}
   ]}}
 ]})";
@@ -63,7 +78,8 @@ nlohmann::json AppTemplate() {
     {"typeName": "Carpets", "subGroup": ["Carpet"]},
     {"typeName": "Plants", "subGroup": ["FloorDecoration"], "floorDecorationType": "Plant"},
     {"typeName": "Lights", "subGroup": ["FloorDecoration"], "floorDecorationType": "Light"},
-    {"typeName": "Doors", "subGroup": ["Door", "Window"]}
+    {"typeName": "Doors", "subGroup": ["Door", "Window"]},
+    {"typeName": "Passes", "subGroup": ["FoodDeliver", "DishDeliver"]}
   ])");
   nlohmann::json slot = Node("SlotTemplate",
                              {{{"type", "UIFurnitureSlot"}, {"fields", {{"button", "./Button"}, {"furniturePriceText", "./Price"}}}}},
@@ -78,9 +94,9 @@ nlohmann::json AppTemplate() {
                            {"content", "./Panel/Scroll/Content"},
                            {"typeSlotTemplate", "./TabTemplate"},
                            {"containerForType", "./Panel/Tabs"}};
-  return Node("UIBuilding", {{{"type", "UIBuilding"}, {"fields", fields}}},
-              {Node("Panel", {}, {Node("Tabs"), Node("Scroll", {{{"type", "ScrollRect"}}}, {Node("Content")})}, false), slot,
-               tab});
+  nlohmann::json scroll = {{"type", "ScrollRect"}, {"fields", {{"content", "Content"}, {"horizontal", true}, {"vertical", false}}}};
+  return Node("UIBuilding", {{{"type", "Canvas"}}, {{"type", "UIBuilding"}, {"fields", fields}}},
+              {Node("Panel", {}, {Node("Tabs"), Node("Scroll", {scroll}, {Node("Content")})}, false), slot, tab});
 }
 
 class UIBuildingCatalogueTest : public ::testing::Test, public buildingtest::BuildingWorld {
@@ -100,6 +116,33 @@ class UIBuildingCatalogueTest : public ::testing::Test, public buildingtest::Bui
   }
   UI::UIFurnitureSlot* SlotOf(const std::string& kind) { return app->GetUIFurnitureSlot(A<FurnitureBaseSO>(kind)); }
   void ClickTab(int index) { app->allListButton[index]->onClick.Invoke(); }
+  // The shown tabs, as their indices.
+  std::vector<int> Tabs() {
+    std::vector<int> shown;
+    for (size_t i = 0; i < app->allListButton.size(); ++i)
+      if (app->allListButton[i]->gameObject().activeSelf()) shown.push_back(static_cast<int>(i));
+    return shown;
+  }
+  // The tutorial running, with its door, table and chair and the pointing arrow.
+  PointArrowUI* StartTutorial() {
+    zeve::GameObject& tutorial = scene().CreateGameObject("Tutorial", &phone->gameObject());
+    tutorial.AddComponent<UI::UITutorial>().IsTutorial = true;
+    phone->tutorialUIPath = "Tutorial";
+    PointArrowUI* arrow = &scene().CreateGameObject("Arrow", &phone->gameObject()).AddComponent<PointArrowUI>();
+    phone->pointArrowUI = arrow;
+    app->tutorialDoorSo = A<FurnitureBaseSO>("Door_Y");
+    app->tutorialTableSo = A<FurnitureBaseSO>("T_C");
+    app->tutorialChairSo = A<FurnitureBaseSO>("K_2");
+    return arrow;
+  }
+  // A catalogue five times as wide as its view, laid out.
+  zeve::ScrollRect* WideCatalogue() {
+    zeve::ScrollRect* scroll = app->scrollRect.Get(*app);
+    scroll->rectTransform().SetSizeDelta({200, 100});
+    app->content.Get(*app)->SetSizeDelta({1000, 100});
+    zeve::UISystem::Update();
+    return scroll;
+  }
 
   UI::UIBuilding* app = nullptr;
   zeve::LogCapture log;
@@ -111,13 +154,13 @@ TEST_F(UIBuildingCatalogueTest, EachTabListsItsUnlockedDinerKindsMoneyBandsFirst
     std::vector<std::string> kinds;
   };
   const Case cases[] = {
-      {0, {"T_B", "T_A", "T_C", "T_Star"}},   // ties keep the catalogue's order; locked and kitchen kinds never
+      {0, {"T_B", "T_A", "T_C", "T_Star", "K_1", "K_2"}},  // ties keep the catalogue's order; locked and kitchen kinds never
       {1, {"C_Plain", "C_Thresh", "C_Star"}},  // thresholds after the other money carpets
       {2, {"D_Plant"}},                        // only the group's decoration type
       {3, {"D_Lamp", "D_Lamp2"}},
-      {4, {"Door_X"}},  // the window has no template to place
-      {0, {"T_B", "T_A", "T_C", "T_Star"}},
-      {4, {"Door_X"}},
+      {4, {"Door_X", "Door_Y"}},  // the window has no template to place
+      {0, {"T_B", "T_A", "T_C", "T_Star", "K_1", "K_2"}},
+      {4, {"Door_X", "Door_Y"}},
   };
   app->OpenUI();
   EXPECT_EQ(Shown(), cases[0].kinds) << "the first tab at opening";
@@ -171,6 +214,103 @@ TEST_F(UIBuildingCatalogueTest, ACopiedDecorationOpensItsTypesTabAndPicksItsSlot
   EXPECT_EQ(building->previewFurnitureBaseSo.get(), A<FurnitureBaseSO>("D_Lamp2"));
   EXPECT_TRUE(app->isSelectFurniture);
   EXPECT_FALSE(SlotOf("D_Lamp2")->Button()->interactable());
+}
+
+TEST_F(UIBuildingCatalogueTest, TheShownTabRebuiltKeepsTheScrollAndAnotherTabScrollsBackToTheStart) {
+  struct Case {
+    int tab;
+    float x;  // after the press, the list having been scrolled to the middle
+  };
+  const Case cases[] = {{0, 0.5f}, {1, 0}, {1, 0.5f}, {0, 0}, {0, 0.5f}};
+  app->OpenUI();
+  Step();
+  zeve::ScrollRect* scroll = WideCatalogue();
+  ASSERT_NE(scroll->content(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tab " + std::to_string(c.tab));
+    scroll->SetNormalizedPosition({0.5f, 0});
+    zeve::UISystem::Update();
+    ASSERT_NEAR(scroll->normalizedPosition().x, 0.5f, 1e-4f);
+    ClickTab(c.tab);
+    zeve::UISystem::Update();
+    EXPECT_NEAR(scroll->normalizedPosition().x, c.x, 1e-4f);
+  }
+}
+
+TEST_F(UIBuildingCatalogueTest, ACopiedPieceScrollsTheListToItsSlotAndAnUnlistedOneLeavesTheListWhereItIs) {
+  FurnitureBase* lamp = Spawn("FloorDecoration", "D_Lamp2", 8, 0);
+  FurnitureBase* locked = Spawn("Table", "T_Locked", 5, 1);
+  app->OpenUI();
+  Step();
+  zeve::ScrollRect* scroll = WideCatalogue();
+  zeve::RectTransform* content = app->content.Get(*app);
+  // Slots stacked downwards 100 apart; the lamp's is the second on its tab.
+  for (size_t i = 0; i < app->furnitureSlotList.size(); ++i)
+    zeve::RectTransform::Of(app->furnitureSlotList[i]->gameObject())->SetAnchoredPosition({0, -100.0f * static_cast<float>(i)});
+  zeve::UISystem::Update();
+  const zeve::Vector2 start = content->anchoredPosition();
+  ASSERT_EQ(start, zeve::Vector2(0, 0));
+  app->SelectFurnitureButtonByCopy(locked);
+  EXPECT_EQ(content->anchoredPosition(), start);
+  app->SelectFurnitureButtonByCopy(lamp);
+  ASSERT_EQ(app->furnitureSlotList[1]->furniture, A<FurnitureBaseSO>("D_Lamp2"));
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0) << "another tab starts at its beginning";
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100) << "the list moves up by the slot's depth in it";
+}
+
+TEST_F(UIBuildingCatalogueTest, DuringTheTutorialEachStepShowsOnlyItsTabsAndKinds) {
+  StartTutorial();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int> tabs;
+    std::vector<std::string> kinds;
+  };
+  const Step steps[] = {
+      {"opening on the passes' tab, the others hidden", [&] { app->SetAllInteractionButton(false), app->OpenUI(); }, {5}, {"F_2", "F_1"}},
+      {"a food pass placed", [&] { app->PlacedFoodDriver(); }, {5}, {"F_2", "F_1", "Dish_1"}},
+      {"a dish return placed", [&] { app->PlacedDishDriver(); }, {4, 5}, {"F_2", "F_1", "Dish_1"}},
+      {"the door tab", [&] { ClickTab(4); }, {4, 5}, {"Door_Y"}},
+      {"a door placed", [&] { app->PlacedDoor(); }, {0, 4, 5}, {"Door_Y"}},
+      {"the tables and chairs tab", [&] { ClickTab(0); }, {0, 4, 5}, {"T_C", "K_2"}},
+      {"a tab of none of them", [&] { ClickTab(1); }, {0, 4, 5}, {}},
+      {"every tab back", [&] { app->SetAllInteractionButton(true); }, {0, 1, 2, 3, 4, 5}, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Tabs(), step.tabs);
+    EXPECT_EQ(Shown(), step.kinds);
+  }
+  EXPECT_EQ(app->currentFurnitureTypeGroup, 1);
+}
+
+TEST_F(UIBuildingCatalogueTest, WhileTheDoorIsToBePlacedTheArrowLeavesForTheDoorTabAndComesBackElsewhere) {
+  PointArrowUI* arrow = StartTutorial();
+  app->OpenUI();
+  struct Case {
+    PointArrowTutorial stage;
+    int tab;
+    int closes, opens;
+  };
+  const Case cases[] = {{PointArrowTutorial::PlacingADoor, 4, 1, 0},
+                        {PointArrowTutorial::PlacingADoor, 0, 0, 1},
+                        {PointArrowTutorial::PlacingATable, 4, 0, 0},
+                        {PointArrowTutorial::PlacingATable, 5, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ToString(c.stage)) + " tab " + std::to_string(c.tab));
+    arrow->stage = c.stage;
+    zeve::LogCapture pressed;
+    ClickTab(c.tab);
+    EXPECT_EQ(pressed.Count("ClosePointArrow"), c.closes);
+    EXPECT_EQ(pressed.Count("OpenPointArrow : "), c.opens);
+  }
+  phone->tutorialUI()->IsTutorial = false;
+  arrow->stage = PointArrowTutorial::PlacingADoor;
+  zeve::LogCapture outside;
+  ClickTab(4);
+  EXPECT_FALSE(outside.Contains("PointArrow")) << "outside the tutorial the arrow is left alone";
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Door_X", "Door_Y"}));
 }
 
 }  // namespace
