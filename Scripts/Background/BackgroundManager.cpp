@@ -198,6 +198,8 @@ void BackgroundManager::ListenToLocation() {
   if (!locations || moved_) return;
   moved_ = locations->OnLocationChanged.Subscribe([this] { PlayChangeBackground(); });
   landReady_ = locations->OnLocationLandReady.Subscribe([this](const LocationDataSO* l) { SetLocationMoreLand(l); });
+  // The café behind the title stands on the starting location's land before any slot loads.
+  SetLocationMoreLand(locations->currentLocation.get());
 }
 
 void BackgroundManager::OnDestroy() {

@@ -1,5 +1,5 @@
-// The real game drawn with `zeve --screenshot`: a new café in each season and time of day, during
-// the sky's cross-fade and in building mode. Two things a player sees are checked in pixels:
+// The real game drawn with `zeve --screenshot`: the café behind the title, and a new café in each
+// season and time of day, during the sky's cross-fade and in building mode. Two things a player sees are checked in pixels:
 //  - under the café's floor line, inside its footprint, nothing of the backdrop shows (each shot
 //    is taken twice, with and without the backdrop's pictures, and that region must not change);
 //  - the sky holds one sun or moon, also while two times of day cross-fade.
@@ -32,6 +32,7 @@ struct Shot {
   std::string name;
   std::string args;  // what picks the season, the time of day and the mode
   int bodies;        // suns or moons the sky shows
+  bool newGame = true;  // false: the title screen, with the café behind it
 };
 
 // The season is drawn when the first day opens (by the seed); a short day walks through the
@@ -39,6 +40,7 @@ struct Shot {
 const std::string kShortDay =
     " --set TimeCircleManager.preparationDuration=0.5 --set TimeCircleManager.openDuration=8";
 const std::vector<Shot> kShots = {
+    {"title", " --frames 30", 1, false},
     {"summer-fading", " --frames 50", 1},                            // the new game's Day to Dawn cross-fade
     {"fall-dusk-to-night", kShortDay + " --seed 2 --frames 560", 1},  // the moon fading in
     {"winter-dawn", kShortDay + " --seed 6 --frames 620", 1},
@@ -50,9 +52,9 @@ const char* kNoBackdrop =
     " --set BackgroundManager.frontTransitionSpriteRenderer=./Gone"
     " --set BackgroundManager.rearTransitionSpriteRenderer=./Gone";
 
-fs::path Take(const fs::path& dir, const std::string& name, const std::string& args) {
+fs::path Take(const fs::path& dir, const std::string& name, const std::string& args, bool newGame) {
   const fs::path png = dir / (name + ".png");
-  const std::string cmd = std::string(ZEVE_BIN_DIR) + "/zeve --new-game --screenshot " + png.string() +
+  const std::string cmd = std::string(ZEVE_BIN_DIR) + "/zeve" + (newGame ? " --new-game" : "") + " --screenshot " + png.string() +
                           " --data-dir " + (dir / (name + "-data")).string() + args + " > " +
                           (dir / (name + ".log")).string() + " 2>&1";
   if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "zeve failed: " << cmd;
@@ -121,8 +123,8 @@ TEST(CafeScreenshot, NoBackdropUnderTheCafeAndOneBodyInTheSky) {
   // Each picture is a separate run of the game; they run side by side.
   std::vector<std::thread> runs;
   for (const Shot& shot : kShots) {
-    runs.emplace_back([&] { Take(dir, shot.name, shot.args); });
-    runs.emplace_back([&] { Take(dir, shot.name + "-bare", shot.args + kNoBackdrop); });
+    runs.emplace_back([&] { Take(dir, shot.name, shot.args, shot.newGame); });
+    runs.emplace_back([&] { Take(dir, shot.name + "-bare", shot.args + kNoBackdrop, shot.newGame); });
   }
   for (std::thread& t : runs) t.join();
   for (const Shot& shot : kShots) {
