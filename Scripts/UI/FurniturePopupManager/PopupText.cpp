@@ -19,6 +19,14 @@ std::string TimeLeft(float seconds) {
   return std::to_string(secs) + "s";
 }
 
+std::string TimeSpan(float seconds) {
+  const long long total = WholeSeconds(seconds);
+  const long long hours = total / 3600, minutes = total / 60 % 60, secs = total % 60;
+  if (hours > 0) return std::to_string(hours) + "hr : " + std::to_string(minutes) + "m";
+  if (minutes > 0) return std::to_string(minutes) + "m : " + std::to_string(secs) + "s";
+  return std::to_string(secs) + "s";
+}
+
 std::string MoreLines(const zeve::LocalizedString& format, std::size_t count) {
   std::string text = format.ToString();
   const std::size_t at = text.find("{0}");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Controller/GameState.h"
@@ -27,6 +28,11 @@ TEST(PopupTextTest, TimeLeftReadsInItsLargestUnitsWithWholeParts) {
       {3599.9f, "59m:59s"}, {7500, "2hr:5m"}, {3700, "1hr:1m"},      {60, "1m:0s"},  {1e30f, "2500000000000hr:0m"},
   };
   for (const Case& c : cases) EXPECT_EQ(PopupText::TimeLeft(c.seconds), c.expected) << c.seconds;
+}
+
+TEST(PopupTextTest, TimeSpanSpacesTheSameParts) {
+  const std::pair<float, const char*> cases[] = {{90, "1m : 30s"}, {7500, "2hr : 5m"}, {45, "45s"}, {0, "0s"}, {3700, "1hr : 1m"}};
+  for (const auto& [seconds, expected] : cases) EXPECT_EQ(PopupText::TimeSpan(seconds), expected) << seconds;
 }
 
 class StationPopupTest : public ::testing::Test, public KitchenChainWorld {
