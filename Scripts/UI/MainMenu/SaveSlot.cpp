@@ -90,7 +90,11 @@ void SaveSlot::DeleteSave() {
   zeve::Ref<SaveSlot> self(this);
   const int index = slotIndex;
   window->AddListenerToOnClickConfirmButton([self, index] {
-    if (Save::SaveSystem* saves = Save::SaveSystem::Instance) saves->DeleteSaveSlot(index);
+    if (Save::SaveSystem* saves = Save::SaveSystem::Instance) {
+      saves->DeleteSaveSlot(index);
+      // The café behind the title is the slot's own: it goes with it, and a new one stands there.
+      if (index == Save::SaveSystem::Slot) saves->NewGame();
+    }
     if (SaveSlot* slot = self.get()) slot->SetHasSave(index, false);
   });
   window->OpenWindow();

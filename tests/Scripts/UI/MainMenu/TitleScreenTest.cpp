@@ -240,6 +240,35 @@ TEST(TitleScreenTest, ADeletedSlotStaysDeleted) {
   EXPECT_FALSE(t.slots[1]->hasSave);
 }
 
+// The café behind the title is the slot in play: deleting another slot leaves it, deleting its own
+// slot takes it away, so a new café stands there and nothing of the deleted one is left to see.
+TEST(TitleScreenTest, DeletingTheSlotInPlayTakesItsCafeFromBehindTheTitle) {
+  int newCafeMoney = 0;
+  {
+    TitleWorld fresh;
+    fresh.Start();
+    fresh.w.saves->NewGame();
+    newCafeMoney = fresh.w.money->value;
+  }
+  ASSERT_NE(newCafeMoney, 150);
+  TitleWorld t;
+  t.WriteCafe(0, 50);
+  t.WriteCafe(1, 150);
+  SaveSystem::Slot = 1;
+  zeve::Prefs::SetFile(t.w.dir / "prefs.json");
+  DeviceStoreWraper::SaveInt("Slot", 1);
+  t.Start();
+  ASSERT_EQ(t.w.money->value, 150);
+  t.menu->OpenContinuePage();
+  t.slots[0]->DeleteSave();
+  t.Answer(true);
+  EXPECT_EQ(t.w.money->value, 150) << "another slot's deletion leaves the café shown";
+  t.slots[1]->DeleteSave();
+  t.Answer(true);
+  EXPECT_EQ(t.w.money->value, newCafeMoney);
+  EXPECT_FALSE(t.w.saves->HasSaveFile(1)) << "the new café is not saved into the deleted slot";
+}
+
 // Picking an empty slot and going back gives the old slot back, so what runs behind the title
 // is saved where it came from, never into the empty slot; slot 0 is a slot like the others.
 TEST(TitleScreenTest, BackingOutOfTheNewGamePageKeepsTheSlot) {
