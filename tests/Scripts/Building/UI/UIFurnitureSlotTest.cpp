@@ -175,7 +175,9 @@ TEST_F(UIFurnitureSlotTest, ThePriceAndItsColourFollowWhatTheToolWouldCharge) {
     EXPECT_TRUE(Near(TextColor(slot), c.color)) << "the fade has ended";
     const int counted = c.stoves + c.fridges + c.kitchenPasses;
     EXPECT_EQ(slot.amountObject.Get(slot)->activeSelf(), counted > 0);
-    if (counted > 0) EXPECT_EQ(slot.amountText.Get(slot)->text(), std::to_string(counted));
+    if (counted > 0) {
+      EXPECT_EQ(slot.amountText.Get(slot)->text(), std::to_string(counted));
+    }
     for (FurnitureBase* piece : placed) piece->RemoveFurniture(false);
     Step(20);
   }
