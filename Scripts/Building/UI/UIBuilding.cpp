@@ -311,6 +311,10 @@ void UIBuilding::CloseDescription() {
   else panel->gameObject().SetActive(false);
 }
 
+void UIBuilding::HideDescription() {
+  if (DescriptionInBuilding* panel = Description()) panel->gameObject().SetActive(false);
+}
+
 bool UIBuilding::CheckLayoutAtClose() {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->SetupTableHost();
   BuildingSystem* building = BuildingSystem::Instance;

@@ -96,6 +96,7 @@ class UIBuilding : public BuildingAppFrame {
  protected:
   void ShowFirstPage() override;
   void HideCatalogue() override { CloseButtonInList(); }
+  void HideDescription() override;
   bool CheckLayoutAtClose() override;
   void ClearZone() override;
 

@@ -170,6 +170,8 @@ void UIFurnitureSlot::UpdatePriceColorText() {
   priceColor_ = color;
   zeve::Text* text = Get(furniturePriceText, *this);
   if (!text) return;
+  // Already there: no fade, so a still catalogue redraws nothing.
+  if (!colorTween_.IsActive() && text->color == color) return;
   colorTween_.Kill();
   zeve::Ref<zeve::Text> ref(text);
   colorTween_ = zeve::Tween::To([ref] { return ref ? ref->color : zeve::Color::White(); },

@@ -216,6 +216,28 @@ TEST_F(UIFurnitureSlotTest, ADecorationSitsHigherAndOnlyAKindOfSeveralPalettesWe
   }
 }
 
+TEST_F(UIFurnitureSlotTest, ATutorialPageShowsTheKindAtItsNativeSizeAndLogsEachStep) {
+  UI::UIFurnitureSlot& slot = NewSlot();
+  slot.SetupFurnitureTutorial(A<FurnitureBaseSO>("311_Deco_Three"));
+  int last = -1;
+  for (const char* step : {"1.SetupFurnitureTutorial : 311_Deco_Three", "2.SetupFurnitureTutorial : 311_Deco_Three",
+                           "3.SetupFurnitureTutorial : 311_Deco_Three", "4.SetupFurnitureTutorial : 311_Deco_Three"}) {
+    const int at = log.IndexOf(step);
+    EXPECT_GT(at, last) << step;
+    last = at;
+  }
+  zeve::Image* picture = slot.buildingImage.Get(slot);
+  EXPECT_FLOAT_EQ(picture->gameObject().transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(zeve::RectTransform::Of(picture->gameObject())->anchoredPosition().y, 15);
+  EXPECT_TRUE(slot.showColorObject.Get(slot)->activeSelf());
+  EXPECT_EQ(slot.PriceText(), "40");
+  Spawn("CookingCounter", "201_Cooking_Stove", 11, 1);
+  Spawn("CookingCounter", "201_Cooking_Stove", 12, 1);
+  slot.SetupFurnitureTutorial(A<FurnitureBaseSO>("201_Cooking_Stove"));
+  EXPECT_EQ(slot.PriceText(), "Limit");
+  EXPECT_EQ(slot.amountText.Get(slot)->text(), "2");
+}
+
 class DescriptionInBuildingTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   DescriptionInBuildingTest() : BuildingWorld(kKinds) {
@@ -307,6 +329,7 @@ TEST_F(DescriptionInBuildingTest, AColourChoiceReachesTheAssetTheSlotThePanelAnd
   ClickAt(4, 1);
   ASSERT_EQ(Pieces(), 1u);
   EXPECT_EQ(registry->allFurniture[0]->colorIndex, 2) << "the placed piece takes the colour";
+  EXPECT_FALSE(panel->gameObject().activeSelf()) << "the pick's tool closed with the placing";
 }
 
 TEST_F(DescriptionInBuildingTest, ThePanelReadsAFootprintWithoutPuttingTheKindIntoTheSharedTemplate) {
