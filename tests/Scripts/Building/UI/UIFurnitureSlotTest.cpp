@@ -238,6 +238,25 @@ TEST_F(UIFurnitureSlotTest, ATutorialPageShowsTheKindAtItsNativeSizeAndLogsEachS
   EXPECT_EQ(slot.amountText.Get(slot)->text(), "2");
 }
 
+TEST_F(UIFurnitureSlotTest, TheShippedSlotAndPanelTemplatesMakeWorkingWidgets) {
+  const nlohmann::json* slotTemplate = zeve::SceneManager::Template("UI/FurnitureSlot");
+  const nlohmann::json* panelTemplate = zeve::SceneManager::Template("UI/DescriptionInBuilding");
+  ASSERT_TRUE(slotTemplate && panelTemplate);
+  auto* slot = zeve::SceneManager::Instantiate(*slotTemplate, canvas, &scene())->GetComponent<UI::UIFurnitureSlot>();
+  slot->Setup(A<FurnitureBaseSO>("311_Deco_Three"), 0.5f, false);
+  EXPECT_TRUE(slot->gameObject().activeSelf());
+  EXPECT_EQ(slot->PriceText(), "40");
+  EXPECT_TRUE(slot->showColorObject.Get(*slot)->activeSelf());
+  EXPECT_EQ(slot->buildingImage.Get(*slot)->sprite(), A<FurnitureBaseSO>("311_Deco_Three")->furnitureSpriteList[0]);
+  auto* panel = zeve::SceneManager::Instantiate(*panelTemplate, canvas, &scene())->GetComponent<UI::DescriptionInBuilding>();
+  panel->SetDescription(Template("FloorDecoration"), A<FurnitureBaseSO>("311_Deco_Three"));
+  Step();
+  EXPECT_EQ(panel->ShownChoices().size(), 3u);
+  EXPECT_EQ(panel->costText.Get(*panel)->text(), "40");
+  EXPECT_EQ(panel->sizeText.Get(*panel)->text(), "1x1");
+  EXPECT_FALSE(log.Contains("Reference '")) << "every reference of the templates resolves";
+}
+
 class DescriptionInBuildingTest : public ::testing::Test, public buildingtest::BuildingWorld {
  protected:
   DescriptionInBuildingTest() : BuildingWorld(kKinds) {
