@@ -1,7 +1,10 @@
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
+#include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Scripts/Building/System/BuildingSystem.h"
@@ -19,7 +22,32 @@ FurnitureManageSo* Catalogue() {
   if (!catalogue) zeve::Log::Error("[FurnitureCatalogue]No furniture catalogue (FurnitureManageSo)");
   return catalogue;
 }
+
+struct ReportedFaults {
+  std::set<std::string> keys;
+  void Reset() { keys.clear(); }
+};
 }  // namespace
+
+bool ReportOnce(const std::string& key, const std::string& error) {
+  if (!zeve::EngineState::Of<ReportedFaults>().keys.insert(key).second) return false;
+  zeve::Log::Error(error);
+  return true;
+}
+
+bool HasCataloguePicture(const FurnitureBaseSO& asset) {
+  if (!asset.furnitureSpriteList.empty()) return true;
+  ReportOnce("pictures:" + asset.name(), "[FurnitureCatalogue]" + asset.name() + " has no pictures");
+  return false;
+}
+
+int ShownPaletteCount(const FurnitureBaseSO& asset) {
+  const size_t palettes = asset.colorPaletteList.size(), pictures = asset.furnitureSpriteList.size();
+  if (palettes > pictures)
+    ReportOnce("palettes:" + asset.name(), "[FurnitureCatalogue]" + asset.name() + " has " + std::to_string(palettes) +
+                                               " palettes but " + std::to_string(pictures) + " pictures");
+  return static_cast<int>(std::min(palettes, pictures));
+}
 
 bool IsInCatalogue(const FurnitureBaseSO& asset) {
   FurnitureManageSo* catalogue = Catalogue();

@@ -1,6 +1,9 @@
 #pragma once
 // What the building apps' catalogue lists offer for a kind: whether the kind has an entry in its
-// category, and the template object a pick of it places (a stable's by its animal type).
+// category, the template object a pick of it places (a stable's by its animal type), and whether
+// its data gives the apps a picture to show. Damaged data is reported once a run per kind and fault.
+#include <string>
+
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
@@ -10,5 +13,12 @@ namespace UI {
 bool IsInCatalogue(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
 // The template the apps hand to building mode with the kind; null (logged) without one.
 Furniture::BaseClass::FurnitureBase* CatalogueTemplate(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
+// The kind has at least one picture; a kind without is logged once.
+bool HasCataloguePicture(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
+// The palettes a palette may offer: one per palette that has its picture. More palettes than
+// pictures is logged once and the extra palettes are left out.
+int ShownPaletteCount(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
+// Logs the error the first time this run that key is reported; false when it was already.
+bool ReportOnce(const std::string& key, const std::string& error);
 
 }  // namespace UI

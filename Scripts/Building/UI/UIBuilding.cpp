@@ -14,6 +14,7 @@
 #include "Engine/UI/UIMath.h"
 #include "Scripts/Building/Data/FurnitureDataManager.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/UI/DescriptionInBuilding.h"
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
@@ -71,6 +72,7 @@ Tessarets::FurnitureData::FurnitureManageSo* UIBuilding::Catalogue() {
 void UIBuilding::Start() {
   BuildingAppFrame::Start();
   CreateTypeButtons();
+  if (DescriptionInBuilding* panel = Description(); panel && panel->uiBuilding.empty()) panel->uiBuilding = this;
 }
 
 void UIBuilding::CreateTypeButtons() {
@@ -83,16 +85,12 @@ void UIBuilding::CreateTypeButtons() {
     const FurnitureTypeGroup& group = furnitureTypeGroupList[i];
     zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
     UIFurnitureTypeSlot* tab = copy ? copy->GetComponent<UIFurnitureTypeSlot>() : nullptr;
-    CustomButton* button = tab ? tab->customButton.Get(*tab) : nullptr;
+    CustomButton* button = tab ? tab->Button() : nullptr;
     allListButton.emplace_back(button);
     if (!button) continue;
     copy->SetActive(true);
     copy->SetName("Tab " + std::to_string(i));
-    if (zeve::Image* image = tab->furnitureTypeImage.empty() ? nullptr : tab->furnitureTypeImage.Get(*tab)) {
-      image->SetSprite(group.icon);
-      if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject()); rt && group.icon)
-        rt->SetSizeDelta({group.icon->width(), group.icon->height()});
-    }
+    tab->SetIcon(group.icon);
     if (i == 0) firstTypeButton = button;
     if (group.Lists(FurnitureCategoryBase::FoodDeliver)) foodDriverTypeButton = button, foodDriverGroup = static_cast<int>(i);
     if (group.Lists(FurnitureCategoryBase::Door)) doorTypeButton = button, doorGroup = static_cast<int>(i);
@@ -293,8 +291,28 @@ void UIBuilding::SelectFurniture(FurnitureBase* furnitureBase, FurnitureBaseSO* 
   }
   ShowToolOverlays();
   if (BuildingSystem* building = BuildingSystem::Instance) building->ChangeFurnitureAndModuleToBuild(furnitureBase, furnitureBaseSo);
+  if (DescriptionInBuilding* panel = Description()) panel->SetDescription(furnitureBase, furnitureBaseSo);
   SetAllToolFlags(nullptr);
   isSelectFurniture = true;
+}
+
+DescriptionInBuilding* UIBuilding::Description() { return Get(descriptionInBuilding, *this); }
+
+void UIBuilding::ShowDescription(FurnitureBase* furnitureBase, FurnitureBaseSO* furnitureBaseSo) {
+  if (DescriptionInBuilding* panel = Description()) panel->SetDescription(furnitureBase, furnitureBaseSo);
+}
+
+void UIBuilding::CloseDescription() {
+  DescriptionInBuilding* panel = Description();
+  if (!panel) return;
+  BuildingSystem* building = BuildingSystem::Instance;
+  if (isSelectFurniture && building && building->previewFurnitureBaseSo.get())
+    panel->SetDescription(building->furnitureToBuild.get(), building->previewFurnitureBaseSo.get());
+  else panel->gameObject().SetActive(false);
+}
+
+void UIBuilding::HideDescription() {
+  if (DescriptionInBuilding* panel = Description()) panel->gameObject().SetActive(false);
 }
 
 bool UIBuilding::CheckLayoutAtClose() {

@@ -21,6 +21,7 @@ class Text;
 }  // namespace zeve
 
 namespace UI {
+class DescriptionInBuilding;
 class UIFurnitureSlot;
 class UIFurnitureTypeSlot;
 
@@ -37,9 +38,10 @@ class UIBuilding : public BuildingAppFrame {
   zeve::SceneRef<zeve::GameObject> containerForType;
   float furnitureSlotImageScale = 0.5f;
   zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> tutorialDoorSo, tutorialTableSo, tutorialChairSo;
+  zeve::SceneRef<DescriptionInBuilding> descriptionInBuilding;
   ZEVE_FIELDS_WITH_BASE(BuildingAppFrame, furnitureManageSo, furnitureTypeGroupList, furnitureSlotTemplate,
                         containerForFurniture, scrollRect, content, titleText, typeSlotTemplate, containerForType,
-                        furnitureSlotImageScale, tutorialDoorSo, tutorialTableSo, tutorialChairSo)
+                        furnitureSlotImageScale, tutorialDoorSo, tutorialTableSo, tutorialChairSo, descriptionInBuilding)
 
   // Run time.
   std::vector<zeve::Ref<UIFurnitureSlot>> furnitureSlotList;  // grown on demand, never shrunk
@@ -71,8 +73,11 @@ class UIBuilding : public BuildingAppFrame {
   // A table needs a door first (NeedDoor); otherwise building mode places the kind.
   void SelectFurniture(Furniture::BaseClass::FurnitureBase* furnitureBase,
                        Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
-  void ShowDescription(Furniture::BaseClass::FurnitureBase*, Tessarets::FurnitureData::FurnitureBaseSO*) {}
-  void CloseDescription() {}
+  // The panel describes the hovered kind; leaving it goes back to the piece being placed, or hides it.
+  void ShowDescription(Furniture::BaseClass::FurnitureBase* furnitureBase,
+                       Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
+  void CloseDescription();
+  DescriptionInBuilding* Description();
   // The shown slot of the kind, or null.
   UIFurnitureSlot* GetUIFurnitureSlot(const Tessarets::FurnitureData::FurnitureBaseSO* furnitureBaseSo);
   // The tab of the first group listing the category, else the first tab.
@@ -91,6 +96,7 @@ class UIBuilding : public BuildingAppFrame {
  protected:
   void ShowFirstPage() override;
   void HideCatalogue() override { CloseButtonInList(); }
+  void HideDescription() override;
   bool CheckLayoutAtClose() override;
   void ClearZone() override;
 

@@ -73,7 +73,10 @@ class FurnitureBase : public zeve::Behaviour {
   // A value outside the footprint list (a damaged number) is logged and counts as one cell.
   std::pair<int, int> GetFurnitureSize() const;
   static std::pair<int, int> GetFurnitureSize(Size size);
-  virtual Size GetCurrentSize() const { return furnitureSize; }
+  Size GetCurrentSize() const { return GetCurrentSize(GetFurnitureBaseSo()); }
+  // The footprint the piece takes with that kind (null: the template's own), read without storing
+  // the kind in the piece, so a shared template can be asked about any kind.
+  virtual Size GetCurrentSize(const FurnitureBaseSO* /*furnitureBaseSo*/) const { return furnitureSize; }
   // The footprint cells claimed by the last SetupGrid.
   const std::vector<Grid::GridPosition>& GetOwnGridList() const { return ownGridList_; }
 

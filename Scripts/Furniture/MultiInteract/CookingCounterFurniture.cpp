@@ -35,8 +35,8 @@ int CookingCounterFurniture::GetSellPrice() const {
   return cookingStationData ? cookingStationData->GetCurrentPrice() : SingleInteractFurniture::GetSellPrice();
 }
 
-BaseClass::FurnitureBase::Size CookingCounterFurniture::GetCurrentSize() const {
-  const CookingCounterSO* kind = GetCookingCounterSo();
+BaseClass::FurnitureBase::Size CookingCounterFurniture::GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const {
+  const auto* kind = dynamic_cast<const CookingCounterSO*>(furnitureBaseSo);
   return kind ? kind->furnitureSize : furnitureSize;
 }
 

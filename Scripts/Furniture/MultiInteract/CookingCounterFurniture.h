@@ -51,7 +51,8 @@ class CookingCounterFurniture : public BaseClass::SingleInteractFurniture {
   void SetupSelect() override;
   // The removal frame covers the counter: footprint-wide and three cells tall, raised one cell.
   void SetupDeleteSelect() override;
-  Size GetCurrentSize() const override;
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override;
   void AddInteractGrid() override { AddCounterInteractGrid(); }
   // The counter belongs to its kind's station.
   void ChangeFurnitureBaseSo(FurnitureBaseSO* furnitureBaseSo) override;

@@ -39,8 +39,8 @@ float FridgeFurniture::PictureX() const {
   return picture ? picture->localPosition.x : 0.f;
 }
 
-BaseClass::FurnitureBase::Size FridgeFurniture::GetCurrentSize() const {
-  const Tessarets::FurnitureData::FridgeSO* kind = GetFridgeSo();
+BaseClass::FurnitureBase::Size FridgeFurniture::GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const {
+  const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FridgeSO*>(furnitureBaseSo);
   return kind ? kind->furnitureSize : furnitureSize;
 }
 

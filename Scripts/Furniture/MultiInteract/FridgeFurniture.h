@@ -28,7 +28,8 @@ class FridgeFurniture : public BaseClass::MultiInteractFurniture {
   void SetupFurnitureData(bool isSetFurnitureBaseSoData) override;
   // Picture and footprint box by the asset's size.
   void LayOutFootprint() override;
-  Size GetCurrentSize() const override;
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override;
   // The frame over the footprint, level with the cells.
   void SetupSelect() override;
   // The removal frame covers the whole fridge: footprint-wide and four cells tall, from the

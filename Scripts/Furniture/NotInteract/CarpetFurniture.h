@@ -17,8 +17,9 @@ class CarpetFurniture : public BaseClass::FurnitureBase {
     StoreAsset<Tessarets::FurnitureData::CarpetFurnitureSO>(furnitureBaseSo, true);
   }
   // The footprint is the asset's.
-  Size GetCurrentSize() const override {
-    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CarpetFurnitureSO*>(GetFurnitureBaseSo());
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::CarpetFurnitureSO*>(furnitureBaseSo);
     return kind ? kind->furnitureSize : furnitureSize;
   }
   void SetSortingOrderAndPosition(Grid::GridCellData& cellData) override;

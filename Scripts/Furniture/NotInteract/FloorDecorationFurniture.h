@@ -32,8 +32,9 @@ class FloorDecorationFurniture : public BaseClass::FurnitureBase {
   // An animated kind changes library (the clip plays on); any other kind changes picture.
   void UpdateSprite(FurnitureBaseSO* furnitureBaseSo, int colour) override;
   // The footprint is the asset's.
-  Size GetCurrentSize() const override {
-    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(GetFurnitureBaseSo());
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::FloorDecorationSO*>(furnitureBaseSo);
     return kind ? kind->furnitureSize : furnitureSize;
   }
   // Picture and box by the footprint's size.

@@ -22,8 +22,9 @@ class WallDecorationFurniture : public BaseClass::FurnitureBase {
     StoreAsset<Tessarets::FurnitureData::WallDecorationSO>(furnitureBaseSo, false);
   }
   // The footprint is the asset's.
-  Size GetCurrentSize() const override {
-    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WallDecorationSO*>(GetFurnitureBaseSo());
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WallDecorationSO*>(furnitureBaseSo);
     return kind ? kind->furnitureSize : furnitureSize;
   }
   // Picture and box over the middle of the footprint; other sizes stand on the anchor cell.

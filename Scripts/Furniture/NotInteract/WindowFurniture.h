@@ -19,8 +19,9 @@ class WindowFurniture : public BaseClass::FurnitureBase {
     StoreAsset<Tessarets::FurnitureData::WindowSO>(furnitureBaseSo, false);
   }
   // The footprint is the asset's.
-  Size GetCurrentSize() const override {
-    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(GetFurnitureBaseSo());
+  using FurnitureBase::GetCurrentSize;
+  Size GetCurrentSize(const FurnitureBaseSO* furnitureBaseSo) const override {
+    const auto* kind = dynamic_cast<const Tessarets::FurnitureData::WindowSO*>(furnitureBaseSo);
     return kind ? kind->furnitureSize : furnitureSize;
   }
   // Picture and box by the footprint's size; a size without a layout keeps the template's.
