@@ -70,6 +70,48 @@ TEST(InitializationLoaderTest, StartUpLoadsBothScenesOpensTheTitleAndUnloadsItse
   EXPECT_EQ(log.Count("error"), 0);
 }
 
+// Between a press and the other button, the widget shows the sign it turns into, swinging: the
+// button never leaves an empty place in the HUD.
+TEST(InitializationLoaderTest, TheOpenCloseSignShowsThroughoutItsTurn) {
+  test::TestWorld w;
+  ComponentFactory::ParseOverride("InitializationLoader.isDebug=true");
+  RunStartUp(w);
+  ASSERT_TRUE(InitializationLoader::Finished());
+  zeve::RectTransform* openClose = UIPhone::Instance->openCloseButton.Get(*UIPhone::Instance);
+  auto* ui = openClose ? openClose->gameObject().GetComponent<OpenAndCloseRestaurantButtonUI>() : nullptr;
+  ASSERT_NE(ui, nullptr);
+  MainMenuUI::Instance->Continue();
+  GameObject& root = ui->gameObject();
+  auto shown = [&](const char* path) {
+    GameObject* go = GameObject::Find(root.Path() + "/" + path);
+    return go && go->activeInHierarchy();
+  };
+  auto turn = [&](const char* sign, const char* other, const char* next) {
+    int frames = 0;
+    for (; frames < 600 && !shown(next); ++frames) {
+      EXPECT_TRUE(shown(sign) && shown((std::string(sign) + "/Label").c_str()))
+          << "frame " << frames << ": the place of the button is empty";
+      EXPECT_FALSE(shown(other));
+      w.Step();
+    }
+    EXPECT_GT(frames, 0) << "the press plays its turn";
+    EXPECT_TRUE(shown(next));
+    EXPECT_FALSE(shown("Animation"));
+  };
+  ui->DisableNextDayButton();  // as a running day shows it
+  ui->ClickClose();
+  turn("Animation/ToOpen", "Animation/ToClose", "OpenButton");
+  // This café cannot open (it has no layout), so the opening's turn is played as a press plays it.
+  ui->animationObject.Get(*ui)->SetActive(true);
+  ClipPlayer* player = ui->clipPlayer.Get(*ui);
+  player->Play(ui->openRestaurant.clips.at(0));
+  for (int frame = 0; frame < 600 && player->isPlaying(); ++frame) {
+    EXPECT_TRUE(shown("Animation/ToClose") && shown("Animation/ToClose/Label")) << "frame " << frame;
+    EXPECT_FALSE(shown("Animation/ToOpen"));
+    w.Step();
+  }
+}
+
 TEST(InitializationLoaderTest, AMissingSceneFailsStartUpWithAnError) {
   test::TempDir dir;
   std::filesystem::create_directories(dir / "Data/Scenes");
