@@ -38,8 +38,10 @@ void MenuSortingButton::ChangeSortingImage(bool clicked) {
   if (clicked) {
     sortingUp = !sortingUp;
     ShowArrow();
-    if (ManageMenuUI* app = Get(manageMenuUI, *this)) app->SortingItemBy(Type(), sortingUp, true);
     isClicked = true;
+    // The list is rebuilt rather than the shown order re-sorted, so dishes equal under this
+    // criterion keep the catalogue's order whatever was pressed before.
+    if (ManageMenuUI* app = Get(manageMenuUI, *this)) app->UpdateItem();
     return;
   }
   // An active criterion keeps its direction, so the next press reverses it.
@@ -52,5 +54,10 @@ void MenuSortingButton::ChangeSortingImage(bool clicked) {
 void MenuSortingButton::ChangeArrowImage(bool isUp) {
   sortingUp = isUp;
   ShowArrow();
-  if (ManageMenuUI* app = Get(manageMenuUI, *this)) app->SortingItemBy(Type(), sortingUp, true);
+  if (ManageMenuUI* app = Get(manageMenuUI, *this)) {
+    if (isClicked)
+      app->UpdateItem();
+    else
+      app->SortingItemBy(Type(), sortingUp, true);
+  }
 }
