@@ -79,7 +79,7 @@ case $case in
     xdotool key space
     await "OpenUI$" "Space did not open the phone"
     click_until 624 -129 "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
-    row=(544 -179) saleSwitch=(612 -179) price=(620 -148) serveNone=(814 -148) close=(909 -42)
+    row=(583 -183) saleSwitch=(628 -183) price=(620 -148) serveNone=(814 -148) close=(909 -42)
     move "${row[@]}"
     shot list
     click "${row[@]}"
