@@ -63,6 +63,7 @@ void DescriptionInManageMenu::OnEnable() {
 void DescriptionInManageMenu::OnDisable() {
   currency_.Reset();
   stock_.Reset();
+  if (IsDestroying()) return;  // the card goes with the panel
   if (HoldIngredientInDescription* card = Get(holdIngredient, *this)) card->CloseHoldIngredient();
 }
 

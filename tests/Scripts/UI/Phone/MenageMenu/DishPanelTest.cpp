@@ -40,8 +40,10 @@ TEST_P(DishPanelGemTest, EveryFifthLevelTakesTheNextGem) {
   const GemCase& c = GetParam();
   MenuData* dish = Dish("FriedEgg");
   dish->level = c.level;
+  Open();
   DescriptionInManageMenu* panel = Panel();
   panel->Show(true);
+  Frame();  // shown: awake and listening
   panel->SetDataToDisplay(dish);
   EXPECT_EQ(panel->usedIngredientData ? panel->usedIngredientData->name() : "", c.gem);
   EXPECT_EQ(panel->usedIngredientAmount, c.amount);
@@ -56,8 +58,10 @@ TEST_F(MenuAppTest, AnUpgradeCostsLevelTimesBaseTimesTenAndRaisesThePrice) {
   MenuData* coffee = Dish("Coffee");  // base price 10
   coffee->level = 3;
   inventory->inventorySO->money = 300;
+  Open();
   DescriptionInManageMenu* panel = Panel();
   panel->Show(true);
+  Frame();  // shown: awake and listening
   panel->SetDataToDisplay(coffee);
   EXPECT_EQ(panel->upgradePrice, 300);
   EXPECT_EQ(panel->priceText.Get(*panel)->text(), "12");
@@ -81,8 +85,10 @@ TEST_F(MenuAppTest, TheUpgradeButtonFollowsMoneyAndGemsWhileShown) {
   egg->level = 5;
   inventory->inventorySO->money = 600;
   Stock("Stone", 0);
+  Open();
   DescriptionInManageMenu* panel = Panel();
   panel->Show(true);
+  Frame();  // shown: awake and listening
   panel->SetDataToDisplay(egg);
   CustomButton* button = panel->upgradeButton.Get(*panel);
   zeve::Text* gemText = panel->usedIngredientAmountText.Get(*panel);
@@ -106,6 +112,7 @@ TEST_F(MenuAppTest, TheUpgradeButtonFollowsMoneyAndGemsWhileShown) {
   panel->SetDataToDisplay(bread);
   EXPECT_FALSE(button->interactable()) << "no amethyst";
   panel->Show(false);
+  Frame();
   Stock("Amethyst", 9);
   EXPECT_FALSE(button->interactable()) << "a hidden panel listens to nothing";
 }
@@ -113,8 +120,10 @@ TEST_F(MenuAppTest, TheUpgradeButtonFollowsMoneyAndGemsWhileShown) {
 TEST_F(MenuAppTest, AtTheHighestLevelTheMaxPageShows) {
   MenuData* egg = Dish("FriedEgg");
   egg->level = catalogue->maxMenuLevel;
+  Open();
   DescriptionInManageMenu* panel = Panel();
   panel->Show(true);
+  Frame();  // shown: awake and listening
   panel->SetDataToDisplay(egg);
   EXPECT_TRUE(panel->maxLevelPage.Get(*panel)->activeSelf());
   EXPECT_FALSE(panel->notMaxLevelPage.Get(*panel)->activeSelf());
@@ -122,8 +131,10 @@ TEST_F(MenuAppTest, AtTheHighestLevelTheMaxPageShows) {
 
 TEST_F(MenuAppTest, AMissingStationAndIngredientAreMarked) {
   Stock("CoffeeBean", 4);
+  Open();
   DescriptionInManageMenu* panel = Panel();
   panel->Show(true);
+  Frame();  // shown: awake and listening
   panel->SetDataToDisplay(Dish("Coffee"));  // CoffeeBean and endless water at the drink bar
   StationHoldButton* station = panel->stationHoldButton.Get(*panel);
   EXPECT_TRUE(station->dontHaveIcon.Get(*station)->activeSelf()) << "no drink bar stands";
@@ -146,6 +157,7 @@ TEST_F(MenuAppTest, AMissingStationAndIngredientAreMarked) {
   EXPECT_TRUE(card->IsShown());
   EXPECT_TRUE(card->infiniteIngredientImage.Get(*card)->activeSelf());
   panel->Show(false);
+  Frame();
   EXPECT_FALSE(card->IsShown()) << "the card closes with the panel";
 }
 
@@ -210,6 +222,7 @@ class SpawnTimerTest : public ::testing::Test, public zeve::test::TestWorld {
     inventory->inventorySO = A<InventorySO>("Inventory");
     menus = &Manager<MenuManager>();
     menus->menuForSell = A<MenuCollection>("Menu");
+    menus->allMenu = {A<MenuData>("FriedEgg")};
     customers = &Manager<CustomerManager>();
     customers->randomSpawnRangeList = {{1000, 1000}};
     floor->Furnish();

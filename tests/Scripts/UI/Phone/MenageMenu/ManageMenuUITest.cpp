@@ -44,6 +44,7 @@ TEST_P(MenuAppListTest, ListsTheDishesOfTheChosenStationsFilterAndSearch) {
   if (c.filter == Filter::Available) {
     Place("DrinkBar");
     Stock("CoffeeBean", 5);
+    Stock("Milk", 0);  // hot milk cannot be made
   }
   Open();
   if (!c.stations.empty()) {
