@@ -37,6 +37,9 @@ done
 at() { echo $((640 + $1 * 2 / 3)) $((360 - $2 * 2 / 3)); }
 move() { xdotool mousemove $(at "$1" "$2"); }
 click() { move "$1" "$2"; xdotool click 1; }
+# The open phone is scaled to the window: its parts are clicked in window pixels, measured on a
+# screenshot of the 1280 x 720 window (the phone's body spans 712..1260 by 355..685).
+tap() { xdotool mousemove "$1" "$2" click 1; }
 count() { grep -c -- "$1" "$tmp/run.log" || true; }
 await() {  # pattern what [n]
   local deadline=$((SECONDS + cap))
@@ -53,7 +56,7 @@ click_until() {  # x y pattern what
   until [ "$(count "$3")" -ge "$want" ]; do
     kill -0 "$game" 2>/dev/null || fail "the game ended before this: $4"
     [ "$SECONDS" -lt "$deadline" ] || fail "$4"
-    if [ "$SECONDS" -ge "$next" ]; then click "$1" "$2"; next=$((SECONDS + 2)); fi
+    if [ "$SECONDS" -ge "$next" ]; then tap "$1" "$2"; next=$((SECONDS + 2)); fi
     sleep 0.1
   done
 }
@@ -78,16 +81,16 @@ case $case in
     # The phone opened with Space slides in at the right; its grid's second slot is the menu app.
     xdotool key space
     await "OpenUI$" "Space did not open the phone"
-    click_until 624 -129 "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
-    row=(583 -183) saleSwitch=(628 -183) price=(620 -148) serveNone=(814 -148) close=(909 -42)
-    move "${row[@]}"
+    click_until 944 475 "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
+    row=(904 528) saleSwitch=(948 528) price=(940 494) serveNone=(1130 494) close=(1223 390)
+    xdotool mousemove "${row[@]}"
     shot list
-    click "${row[@]}"
+    tap "${row[@]}"
     shot panel
-    click "${price[@]}"
-    click "${price[@]}"
+    tap "${price[@]}"
+    tap "${price[@]}"
     shot upgrade
-    click "${serveNone[@]}"
+    tap "${serveNone[@]}"
     click_until "${close[@]}" "\[UIPhone\]Warning: AtLeastOneMenu" "closing with nothing on sale did not warn"
     [ "$(count "ManageMenuUI CloseApp")" -eq 0 ] || fail "the menu app closed with nothing on sale"
     shot refused

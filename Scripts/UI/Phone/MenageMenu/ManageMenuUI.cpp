@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Unicode.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
@@ -68,6 +69,14 @@ int Compare(const MenuData& a, const MenuData& b, SoringType type) {
 void ManageMenuUI::Awake() {
   if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
     zeve::Log::Error("[ManageMenuUI]The menu app's template " + panelTemplate + " is missing: the app has no panel");
+  // The dish panel stands beside the phone's screen, which clips what it shows: it moves out to
+  // the screen's parent (so it still slides with the phone), once found by its path.
+  if (DescriptionInManageMenu* panel = Description())
+    for (zeve::GameObject* p = gameObject().parent(); p && p->parent(); p = p->parent())
+      if (p->GetComponent<zeve::RectMask>()) {
+        panel->gameObject().SetParent(p->parent());
+        break;
+      }
   // The rows and criteria live in the template and cannot name the app by path: they learn it here.
   for (auto& ref : buttonList)
     if (MenuInMenageMenuButton* row = Get(ref, *this)) {
