@@ -21,12 +21,31 @@
 
 Run from the repository root: python3 tools/art/menu_app.py
 """
+import re
+
 from colours import mix
-from svgkit import rect, circ, path, svg, write
+from svgkit import rect, circ, path, svg
+from svgkit import write as write_svg
 
 from phone import INK, SHADOW, CREAM, PAPER, BODY, MINT, SKY, BUTTER, BERRY
 
 GREY = "#b8aea3"
+
+ATTRIBUTE = re.compile(r'([a-zA-Z-]+)="([^"]*)"')
+
+
+def one_of_each(tag):
+    """A tag's attributes with each name once, the last given winning (an extra overrides the rim)."""
+    name = tag.group(1)
+    attributes = {}
+    for key, value in ATTRIBUTE.findall(tag.group(2)):
+        attributes.pop(key, None)
+        attributes[key] = value
+    return "<%s %s%s>" % (name, " ".join('%s="%s"' % kv for kv in attributes.items()), tag.group(3))
+
+
+def write(name, text):
+    write_svg(name, re.sub(r"<([a-z]+) ([^<>]*?)\s*(/?)>", one_of_each, text))
 LEAF = "#7fb069"
 
 
