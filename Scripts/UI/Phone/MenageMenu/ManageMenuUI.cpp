@@ -156,6 +156,12 @@ void ManageMenuUI::OnEnable() {
   SetAllNotServe(false);
   SetAllFav(false);
   isSetUp = false;
+  ListenToStock();
+}
+
+// The interface may wake before the managers: the first opening listens then.
+void ManageMenuUI::ListenToStock() {
+  if (stock_) return;
   if (InventoryManager* inventory = InventoryManager::Instance)
     stock_ = inventory->updateAvailableMenu.Subscribe([this] { UpdateItem(); });
 }
@@ -163,6 +169,7 @@ void ManageMenuUI::OnEnable() {
 void ManageMenuUI::OnDisable() { stock_.Reset(); }
 
 void ManageMenuUI::OpenUI() {
+  ListenToStock();
   ManageMenuPages::OpenUI();
   if (zeve::ScrollRect* scroll = Get(scrollRect, *this)) scroll->SetNormalizedPosition({0, 1});
   SortingButtonMenuList();

@@ -104,6 +104,7 @@ class ManageMenuUI : public ManageMenuPages {
   void SortList(SoringType type, bool isUp);
   void ReportBadData(MenuData& dish);
   void BindControls();
+  void ListenToStock();
   std::unordered_set<const MenuData*> reported_;
   zeve::Subscription stock_;
   bool bound_ = false;
