@@ -1,9 +1,15 @@
 // The interface per frame: a screen of 200 widgets (buttons with labels, toggles, sliders,
 // images and texts in a grid) laid out, hit-tested under a moving pointer and drawn offscreen
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
+// The menu app over the shipped catalogue: once open, a page flip, a filter change and a rebuild
+// for a stock change allocate nothing, and the open app at rest presents no frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "Engine/Core/EngineState.h"
@@ -19,6 +25,13 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Inventory/MenuManager.h"
+#include "Scripts/Tessarets/FoodData/MenuCollection.h"
+#include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
 
 namespace {
 using namespace zeve;
@@ -125,6 +138,109 @@ void BM_UIScreenSteadyOffscreen(benchmark::State& state) {
   Measure(state, false);
 }
 
+// The menu app's object as the interface scene has it.
+nlohmann::json MenuAppObject() {
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<const nlohmann::json*> todo;
+  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
+  while (!todo.empty()) {
+    const nlohmann::json* o = todo.back();
+    todo.pop_back();
+    if (o->value("name", "") == "ManageMenuUI") return *o;
+    if (auto it = o->find("children"); it != o->end())
+      for (const nlohmann::json& c : *it) todo.push_back(&c);
+  }
+  return {};
+}
+
+// Every dish of the shipped catalogue unlocked, the app opened and its fade run out.
+ManageMenuUI* BuildMenuApp() {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadAll();
+  Localization::LoadAll();
+  Scene& scene = SceneManager::CreateScene("BenchMenu");
+  GameObject& managers = scene.CreateGameObject("Managers");
+  auto& inventory = managers.AddComponent<InventoryManager>();
+  inventory.inventorySO = AssetDatabase::Find<InventorySO>("InventorySO");
+  auto& menus = managers.AddComponent<MenuManager>();
+  MenuCollection* catalogue = AssetDatabase::Find<MenuCollection>("MenuCollection");
+  menus.menuForSell = catalogue;
+  for (const auto& dish : catalogue->menuList) dish.get()->isUnlock = true;
+  GameObject& root = Node(scene, nullptr, "Canvas");
+  root.AddComponent<Canvas>();
+  GameObject* go = SceneManager::Instantiate(MenuAppObject(), &root);
+  ManageMenuUI* app = go ? go->GetComponent<ManageMenuUI>() : nullptr;
+  if (!app) return nullptr;
+  Runtime::Step(1.0f / 60);
+  app->OpenUI();
+  for (int i = 0; i < 60; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  return app;
+}
+
+void EndMenuApp() {
+  Runtime::Reset();
+  Graphics::Shutdown();
+  AssetDatabase::Clear();
+}
+
+// One change a frame, after a first round of each so that every list has its size.
+template <class Change>
+void MeasureMenuChange(benchmark::State& state, Change change) {
+  ManageMenuUI* app = BuildMenuApp();
+  if (!app) {
+    state.SkipWithError("the interface scene has no menu app");
+    return;
+  }
+  int n = 0;
+  for (; n < 8; ++n) change(*app, n);
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    change(*app, n++);
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_change"] = static_cast<double>(worst);
+  if (worst != 0) state.SkipWithError("a change of the open menu app allocated");
+  EndMenuApp();
+}
+
+void BM_MenuAppPageFlip(benchmark::State& state) {
+  MeasureMenuChange(state, [](ManageMenuUI& app, int n) { n % 2 ? app.PrePage() : app.NextPage(); });
+}
+void BM_MenuAppFilterChange(benchmark::State& state) {
+  MeasureMenuChange(state, [](ManageMenuUI& app, int n) { app.SetAllServe(n % 2 == 0); });
+}
+void BM_MenuAppStockRebuild(benchmark::State& state) {
+  MeasureMenuChange(state, [](ManageMenuUI&, int) { InventoryManager::Instance->updateAvailableMenu.Invoke(); });
+}
+// The open app at rest: nothing to draw, nothing presented.
+void BM_MenuAppIdle(benchmark::State& state) {
+  if (!BuildMenuApp()) {
+    state.SkipWithError("the interface scene has no menu app");
+    return;
+  }
+  const auto presented = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  const double presentedPerFrame = static_cast<double>(Graphics::FramesRendered() - presented) / static_cast<double>(state.iterations());
+  state.counters["presented_per_frame"] = presentedPerFrame;
+  if (presentedPerFrame != 0) state.SkipWithError("the idle menu app presented frames");
+  EndMenuApp();
+}
+
+BENCHMARK(BM_MenuAppPageFlip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuAppFilterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuAppStockRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuAppIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);

@@ -33,6 +33,7 @@
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
+#include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
@@ -91,6 +92,7 @@ void UIPhone::Awake() {
   if (!uiZone) uiZone = gameObject().GetComponentInChildren<Zone::UI::UIZone>(true);
   if (!pomodoroUI) pomodoroUI = gameObject().GetComponentInChildren<PomodoroUI>(true);
   if (!visitZeveUI) visitZeveUI = gameObject().GetComponentInChildren<VisitZeveUI>(true);
+  if (!manageMenuUI) manageMenuUI = gameObject().GetComponentInChildren<ManageMenuUI>(true);
   Load();
   BindButtons();
   MovePageTo(isPageUp);
@@ -497,6 +499,19 @@ void UIPhone::OpenSetTimerPanelFromPomodoroButton() {
   OpenFromCafe([timer] {
     if (PomodoroUI* t = timer.get()) t->OpenSetTimePanel();
   });
+}
+
+void UIPhone::OpenManageMenuAndCloseShowMenu() {
+  ManageMenuUI* menu = manageMenuUI.get();
+  if (!menu) {
+    zeve::Log::Warning("[UIPhone]OpenManageMenuAndCloseShowMenu: this phone has no menu app");
+    return;
+  }
+  if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp && app != menu) {
+    app->isCloseUI = false;
+    app->CloseUI();
+  }
+  OpenUIApp(menu);
 }
 
 void UIPhone::OpenFromCafe(std::function<void()> openTarget) {

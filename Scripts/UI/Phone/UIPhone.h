@@ -47,6 +47,7 @@ class DescriptionHoverButtonUI;
 class RestaurantNameUI;
 class PomodoroUI;
 class VisitZeveUI;
+class ManageMenuUI;
 namespace zeve {
 class Text;
 }
@@ -172,6 +173,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<Zone::UI::UIZone> uiZone;
   zeve::Ref<PomodoroUI> pomodoroUI;  // the focus timer: ticked every frame, shown or not
   zeve::Ref<VisitZeveUI> visitZeveUI;
+  zeve::Ref<ManageMenuUI> manageMenuUI;  // the menu app
   PomodoroUI* GetPomodoroUI() const;
 
   void Awake() override;
@@ -215,6 +217,8 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // The focus timer's outside panel: the phone opens and then the timer's set-time panel, the
   // current app left as it was.
   void OpenSetTimerPanelFromPomodoroButton();
+  // From the dishes overview: the app on show closes (the phone stays open) and the menu app opens.
+  void OpenManageMenuAndCloseShowMenu();
 
   // ---- visits to a friend's café ----
   // Into visit mode: the phone (or, in the strip, its marked panel and the clock) and the money
