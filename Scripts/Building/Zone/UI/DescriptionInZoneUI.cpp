@@ -165,7 +165,9 @@ void DescriptionInZoneUI::SetSelectColorButton() {
 void DescriptionInZoneUI::ResetImageAfterSelectColor() {
   SetSelectColorButton();
   ShowPicture();
-  if (UIZone* app = Get(uiZone, *this)) app->ResetSpriteInUiZoneItemList(tileBaseSo);
+  UIZone* app = Get(uiZone, *this);
+  if (!app) app = gameObject().GetComponentInParent<UIZone>();
+  if (app) app->ResetSpriteInUiZoneItemList(tileBaseSo);
   if (BuildingSystem* building = BuildingSystem::Instance) building->UpdateZoneSprite();
 }
 

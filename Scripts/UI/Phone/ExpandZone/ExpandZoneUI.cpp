@@ -55,6 +55,13 @@ std::string ExpandZoneLabel(const std::string& format, const std::string& name, 
 
 CustomButton* ExpandZoneButton::Button() { return Get(customButton, *this); }
 
+ExpandZoneUI* ExpandZoneButton::Window() {
+  if (ExpandZoneUI* own = Get(expandZoneUI, *this)) return own;
+  ExpandZoneUI* found = gameObject().GetComponentInParent<ExpandZoneUI>();
+  if (found) expandZoneUI = found;
+  return found;
+}
+
 void ExpandZoneButton::Start() {
   if (bound_) return;
   bound_ = true;
@@ -65,7 +72,7 @@ void ExpandZoneButton::SetButton() {
   Start();
   InventorySO* levels = Levels();
   zeve::Text* text = Get(zoneNameText, *this);
-  ExpandZoneUI* window = Get(expandZoneUI, *this);
+  ExpandZoneUI* window = Window();
   if (!levels || !text) return;
   int level = 0, maxLevel = 0;
   levels->GetExpandLevel(shopZone, level, maxLevel);
@@ -74,7 +81,7 @@ void ExpandZoneButton::SetButton() {
 }
 
 void ExpandZoneButton::ClickZoneToExpand() {
-  if (ExpandZoneUI* window = Get(expandZoneUI, *this)) window->ChooseZone(*this);
+  if (ExpandZoneUI* window = Window()) window->ChooseZone(*this);
 }
 
 // ---- the window ----

@@ -38,6 +38,8 @@ class ExpandZoneButton : public zeve::Behaviour {
   void SetButton();
   void ClickZoneToExpand();
   CustomButton* Button();
+  // Its window; the one it sits in unless set.
+  ExpandZoneUI* Window();
 
  private:
   bool bound_ = false;
