@@ -197,7 +197,9 @@ void UIZone::ShowFirstPage() {
 
 void UIZone::OpenTab(bool wall) {
   ::UI::UITabDataBase* tab = wall ? static_cast<::UI::UITabDataBase*>(WallTab()) : FloorTab();
-  if (tab) tab->OpenUI();
+  if (!tab) return;
+  tab->OpenUI();
+  zeve::Log::Info(wall ? "[UIZone]The wall tab is shown" : "[UIZone]The floor tab is shown");
 }
 
 void UIZone::SetHeader(const std::string& term) {
@@ -319,6 +321,7 @@ void UIZone::SelectSpriteForZone(TileBaseSO* tile) {
 
 void UIZone::ClickBuyWall(TileBaseSO* tile, CustomButton* button, zeve::Ref<CustomButton>& current) {
   if (!tile) return;
+  zeve::Log::Info("[UIZone]Picked " + tile->name() + " in variant " + std::to_string(tile->currentColorIndex));
   SelectSpriteForZone(tile);
   SetInteractable(button, current);
   SetDescription(tile);

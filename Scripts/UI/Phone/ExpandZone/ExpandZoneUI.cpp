@@ -131,6 +131,7 @@ void ExpandZoneUI::ResetButton() {
 void ExpandZoneUI::ChooseZone(ExpandZoneButton& pressed) {
   if (IsTutorial() || UIPhone::IsVisitZeve()) return;
   currentShopZone = pressed.shopZone;
+  zeve::Log::Info("[ExpandZoneUI]Chose zone " + std::to_string(static_cast<int>(currentShopZone)));
   SetUpgradeButton();
   ResetButton();
   if (CustomButton* b = pressed.Button()) b->SetInteractable(false);
@@ -174,6 +175,10 @@ void ExpandZoneUI::ExpandZone() {
     system->ExpandZone(currentShopZone, levels->GetExpandSize(currentShopZone));
   else
     zeve::Log::Error("[ExpandZoneUI]The step is paid but there is no zone expansion system to widen the zone");
+  int level = 0, maxLevel = 0;
+  levels->GetExpandLevel(currentShopZone, level, maxLevel);
+  zeve::Log::Info("[ExpandZoneUI]Zone " + std::to_string(static_cast<int>(currentShopZone)) + " widened to level " +
+                  std::to_string(level));
   UpdateZoneButton();
   if (BackgroundManager* background = BackgroundManager::Instance) background->CheckToCloseExpandSign();
 }

@@ -136,8 +136,7 @@ nlohmann::json AppTemplate() {
 
 class UIZoneTest : public ::testing::Test, public buildingtest::BuildingSaveWorld {
  protected:
-  UIZoneTest() {
-    Catalogue("zone", ZoneStyles());
+  UIZoneTest() : BuildingSaveWorld(ZoneStyles()) {
     tiles->levelManageSo = A<Tessarets::LevelData::LevelManageSO>("ZoneLevels");
     app = zeve::SceneManager::Instantiate(AppTemplate(), &phone->gameObject(), &scene())->GetComponent<UIZone>();
     phone->uiZone = app;
