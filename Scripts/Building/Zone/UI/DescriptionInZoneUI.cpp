@@ -4,6 +4,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -25,12 +26,18 @@ template <class T>
 T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
   return ref.empty() ? nullptr : ref.Get(owner);
 }
-void ShowPictureIn(zeve::Image* image, const zeve::Sprite* sprite) {
+// The picture at its own size, shrunk to the box when larger.
+void ShowPictureIn(zeve::Image* image, const zeve::Sprite* sprite, zeve::Vector2 box) {
   if (!image) return;
   image->gameObject().SetActive(true);
   image->SetSprite(sprite);
-  if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject()); rt && sprite)
-    rt->SetSizeDelta({sprite->width(), sprite->height()});
+  zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject());
+  if (!rt || !sprite) return;
+  rt->SetSizeDelta({sprite->width(), sprite->height()});
+  float scale = 1;
+  if (box.x > 0 && sprite->width() > box.x) scale = box.x / sprite->width();
+  if (box.y > 0 && sprite->height() * scale > box.y) scale = box.y / sprite->height();
+  image->gameObject().transform().localScale = {scale, scale, 1};
 }
 // The style's colour variants, as its palettes count them.
 int Variants(const TileBaseSO& tile) { return static_cast<int>(tile.colorPaletteList.size()); }
@@ -71,6 +78,7 @@ void ColorSelectZoneSlot::SetInteractButton(bool interactable) {
 void ColorSelectZoneSlot::ClickButton() {
   if (!tileBaseSo) return;
   tileBaseSo->currentColorIndex = colorIndex;
+  zeve::Log::Info("[UIZone]" + tileBaseSo->name() + " takes variant " + std::to_string(colorIndex));
   if (DescriptionInZoneUI* panel = Get(descriptionInZone, *this)) panel->ResetImageAfterSelectColor();
 }
 
@@ -139,7 +147,10 @@ void DescriptionInZoneUI::ShowPicture() {
   const bool fence = tileBaseSo->tileType == TileType::Fence;
   zeve::Image* shown = Get(fence ? fenceImage : levelImage, *this);
   if (zeve::Image* other = Get(fence ? levelImage : fenceImage, *this)) other->gameObject().SetActive(false);
-  ShowPictureIn(shown, tileBaseSo->GetCurrentLevelSprite());
+  zeve::Vector2& box = fence ? fenceBox_ : levelBox_;
+  if (shown && box == zeve::Vector2{0, 0})
+    if (zeve::RectTransform* rt = zeve::RectTransform::Of(shown->gameObject())) box = rt->sizeDelta();
+  ShowPictureIn(shown, tileBaseSo->GetCurrentLevelSprite(), box);
 }
 
 void DescriptionInZoneUI::SetSelectColorButton() {

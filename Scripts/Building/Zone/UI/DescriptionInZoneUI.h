@@ -81,6 +81,7 @@ class DescriptionInZoneUI : public zeve::Behaviour {
   void RememberLeftPanels();
   void ShowPicture();
   bool remembered_ = false;
+  zeve::Vector2 levelBox_{0, 0}, fenceBox_{0, 0};  // the designer's boxes for the pictures
 };
 
 }  // namespace Zone::UI

@@ -372,7 +372,7 @@ bool UIZone::SelectTileButtonByCopy(const Grid::GridCellData& thisGridCellData) 
     SelectSpriteForZone(style);
     return true;
   }
-  tab->OpenUI();
+  OpenTab(wall);
   SetInteractable(TabButton(wall), currentTypeButton);
   UIZoneSlot* slot = SlotOf(style);
   CustomButton* button = slot ? slot->Button() : nullptr;

@@ -65,8 +65,18 @@ void UIZoneSlot::ResetImageSprite() {
   const zeve::Sprite* sprite = tileBaseSo->GetLevelSprite(tileBaseSo->currentColorIndex);
   if (!sprite) sprite = tileBaseSo->GetLevelSprite(0);
   picture->SetSprite(sprite);
-  if (zeve::RectTransform* rt = zeve::RectTransform::Of(picture->gameObject()); rt && sprite)
-    rt->SetSizeDelta({sprite->width(), sprite->height()});
+  zeve::RectTransform* rt = zeve::RectTransform::Of(picture->gameObject());
+  if (!rt || !sprite) return;
+  // The picture keeps its own size; one larger than the box the slot gives it shrinks to fit.
+  if (!boxKnown_) {
+    box_ = rt->sizeDelta();
+    boxKnown_ = true;
+  }
+  rt->SetSizeDelta({sprite->width(), sprite->height()});
+  float scale = 1;
+  if (box_.x > 0 && sprite->width() > box_.x) scale = box_.x / sprite->width();
+  if (box_.y > 0 && sprite->height() * scale > box_.y) scale = box_.y / sprite->height();
+  picture->gameObject().transform().localScale = {scale, scale, 1};
 }
 
 void UIZoneSlot::UpdatePriceText() {

@@ -51,6 +51,8 @@ class UIZoneSlot : public zeve::Behaviour {
   const zeve::Sprite* Picture();
 
  private:
+  zeve::Vector2 box_{0, 0};
+  bool boxKnown_ = false;
   zeve::Color priceTarget_{0, 0, 0, 0};
   bool priceTargetSet_ = false;
 };
