@@ -46,9 +46,9 @@ def zone_icon():
             rect(8, 8, 108, 108, 26, SKY)]
     # a wall in two stripes, half painted, and the roller over the line
     body += [rect(22, 26, 80, 76, 6, WALL), rect(22, 26, 40, 76, 6, MINT, s=False),
-             path("M 62 26 L 62 102", "none", extra='stroke-width="3"'),
+             path("M 62 26 L 62 102", "none", sw=3),
              rect(22, 88, 80, 14, 4, WOOD)]
-    body += [rect(48, 30, 44, 18, 8, BERRY), path("M 92 39 L 100 39 L 100 58 L 72 58 L 72 80", "none", extra='stroke-width="5"'),
+    body += [rect(48, 30, 44, 18, 8, BERRY), path("M 92 39 L 100 39 L 100 58 L 72 58 L 72 80", "none", sw=5),
              rect(66, 78, 12, 24, 5, BUTTER)]
     return svg(w, w, body)
 
@@ -61,24 +61,24 @@ def expand_icon():
              rect(56, 64, 16, 26, 3, WOOD)]
     for d in (-1, 1):
         x = 64 + d * 34
-        body.append(path("M %d 60 L %d 68 L %d 76" % (x - d * 6, x + d * 4, x - d * 6), "none", extra='stroke-width="5"'))
-        body.append(path("M %d 68 L %d 68" % (64 + d * 26, x + d * 2), "none", extra='stroke-width="5"'))
+        body.append(path("M %d 60 L %d 68 L %d 76" % (x - d * 6, x + d * 4, x - d * 6), "none", sw=5))
+        body.append(path("M %d 68 L %d 68" % (64 + d * 26, x + d * 2), "none", sw=5))
     return svg(w, w, body)
 
 
 def tab_wall():
     body = card(64, 64, CREAM, 12)
     body += [rect(12, 14, 38, 22, 3, WALL)]
-    body += [path("M 12 25 L 50 25 M 24 14 L 24 25 M 38 25 L 38 36", "none", extra='stroke-width="2.5"')]
+    body += [path("M 12 25 L 50 25 M 24 14 L 24 25 M 38 25 L 38 36", "none", sw=2.5)]
     for x in (14, 26, 38):
-        body.append(path("M %d 52 L %d 40 L %d 37 L %d 40 L %d 52 Z" % (x, x, x + 4, x + 8, x + 8), "#ffffff", extra='stroke-width="2.5"'))
+        body.append(path("M %d 52 L %d 40 L %d 37 L %d 40 L %d 52 Z" % (x, x, x + 4, x + 8, x + 8), "#ffffff", sw=2.5))
     return svg(64, 64, body)
 
 
 def tab_floor():
     body = card(64, 64, CREAM, 12)
     body += [path("M 10 48 L 18 22 L 46 22 L 54 48 Z", WOOD)]
-    body += [path("M 22 22 L 18 48 M 32 22 L 32 48 M 42 22 L 46 48", "none", extra='stroke-width="2.5"')]
+    body += [path("M 22 22 L 18 48 M 32 22 L 32 48 M 42 22 L 46 48", "none", sw=2.5)]
     return svg(64, 64, body)
 
 
@@ -95,7 +95,7 @@ def slot():
 
 
 def price_tag(fill):
-    return svg(80, 28, [rect(2, 2, 76, 24, 12, fill, extra='stroke-width="3"')])
+    return svg(80, 28, [rect(2, 2, 76, 24, 12, fill, sw=3)])
 
 
 def colours_mark():
@@ -103,7 +103,7 @@ def colours_mark():
 
 
 def variant():
-    body = [rect(2, 2, 108, 36, 12, CREAM, extra='stroke-width="3"')]
+    body = [rect(2, 2, 108, 36, 12, CREAM, sw=3)]
     body += [circ(28 + 28 * i, 20, 10, mix(PAPER, INK, 0.15), sw=2.5) for i in range(3)]
     return svg(112, 40, body)
 
@@ -121,14 +121,14 @@ def kitchen_glyph():
 
 
 def farm_glyph():
-    return [path("M 30 40 L 30 22", "none", extra='stroke-width="3"'),
+    return [path("M 30 40 L 30 22", "none", sw=3),
             path("M 30 28 C 20 26 18 18 22 14 C 28 16 31 22 30 28 Z", LEAF),
             path("M 30 32 C 40 30 42 22 38 18 C 32 20 29 26 30 32 Z", LEAF)]
 
 
 def upgrade():
     body = card(200, 60, MINT, 18)
-    body += [path("M 26 38 L 34 22 L 42 38", "none", extra='stroke-width="5"')]
+    body += [path("M 26 38 L 34 22 L 42 38", "none", sw=5)]
     return svg(200, 60, body)
 
 
