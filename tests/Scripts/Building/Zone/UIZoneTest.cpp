@@ -227,6 +227,32 @@ TEST_F(UIZoneTest, ASlotPicksItsStyleForPaintingWithoutLookingAtTheMoney) {
   EXPECT_FALSE(Panel()->gameObject().activeSelf());
 }
 
+TEST_F(UIZoneTest, PricesAreColouredByWhatThePlayerCanPayAndFollowThePurseWhileOpen) {
+  inventory->inventorySO->money = 49;
+  inventory->inventorySO->starPoint = 1;
+  app->OpenUI();
+  Step();
+  struct Case {
+    const char* style;
+    int money;
+    const char* colour;  // enough, star or short
+  };
+  const Case cases[] = {{"Z_Wall50", 49, "short"}, {"Z_WallStar1", 49, "star"}, {"Z_Wall120", 49, "short"},
+                        {"Z_Wall50", 50, "enough"},  {"Z_Wall120", 50, "short"},  {"Z_Wall120", 120, "enough"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " with " + std::to_string(c.money));
+    inventory->inventorySO->money = c.money;
+    inventory->updateCurrency.Invoke();
+    UIZoneSlot* slot = app->SlotOf(Style(c.style));
+    const zeve::Color expected = std::string(c.colour) == "enough" ? slot->enoughColor
+                                 : std::string(c.colour) == "star" ? slot->starEnoughColor
+                                                                   : slot->notEnoughColor;
+    EXPECT_EQ(slot->furniturePriceText.Get(*slot)->color, expected);
+  }
+  EXPECT_EQ(app->SlotOf(Style("Z_WallStar1"))->furniturePriceText.Get(*app->SlotOf(Style("Z_WallStar1")))->text(), "1")
+      << "a star style shows its star price";
+}
+
 TEST_F(UIZoneTest, TheCopyToolOpensTheCopiedStylesTabPicksItAndScrollsToIt) {
   struct Case {
     const char* what;
