@@ -3,6 +3,8 @@
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
 // The menu app over the shipped catalogue: once open, a page flip, a filter change and a rebuild
 // for a stock change allocate nothing, and the open app at rest presents no frame.
+// The zone app: a tab switch allocates nothing once its slots exist, and the open app at rest
+// presents no frame once its fade is over.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,8 +16,11 @@
 #include "AllocationCounter.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -25,12 +30,12 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
-#include "Engine/Core/Paths.h"
-#include "Engine/Data/AssetDatabase.h"
-#include "Engine/Localization/Localization.h"
+#include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Inventory/MenuManager.h"
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
+#include "Scripts/TileMapData/TileMapManager.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
 
 namespace {
@@ -241,6 +246,110 @@ BENCHMARK(BM_MenuAppPageFlip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuAppFilterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuAppStockRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuAppIdle)->Unit(benchmark::kMicrosecond);
+
+// ---- the zone app ----
+
+nlohmann::json ZoneNode(const std::string& name, nlohmann::json components = nlohmann::json::array(),
+                        nlohmann::json children = nlohmann::json::array(), bool active = true) {
+  if (!components.is_array()) components = nlohmann::json::array();
+  if (!children.is_array()) children = nlohmann::json::array();
+  components.insert(components.begin(), nlohmann::json::object({{"type", "RectTransform"}}));
+  return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};
+}
+
+// Twelve walls, four fences and sixteen floors, some with three colour variants.
+nlohmann::json ZoneCatalogue() {
+  nlohmann::json assets = nlohmann::json::array();
+  nlohmann::json lists = {{"wallListSO", nlohmann::json::array()}, {"fenceListSO", nlohmann::json::array()},
+                          {"floorListSO", nlohmann::json::array()}, {"farmistSO", nlohmann::json::array()}};
+  const struct { const char* type; const char* list; int count; } kinds[] = {
+      {"Wall", "wallListSO", 12}, {"Fence", "fenceListSO", 4}, {"Floor", "floorListSO", 16}};
+  for (const auto& kind : kinds)
+    for (int i = 0; i < kind.count; ++i) {
+      const std::string name = std::string(kind.type) + std::to_string(i);
+      nlohmann::json palettes = nlohmann::json::array();
+      for (int v = 0; v < (i % 3 == 0 ? 3 : 1); ++v) palettes.push_back({{"colors", {{0.2f * v, 0.5f, 0.4f, 1}}}});
+      assets.push_back({{"type", "TileBaseSO"},
+                        {"name", name},
+                        {"fields",
+                         {{"tileID", i}, {"tileType", kind.type}, {"price", 5 + i}, {"starPrice", i % 5 == 4 ? 2 : 0},
+                          {"isUnlock", true}, {"tileSpriteList", nlohmann::json::array({nlohmann::json::object()})},
+                          {"colorPaletteList", palettes}}}});
+      lists[kind.list].push_back(name);
+    }
+  assets.push_back({{"type", "LevelManageSO"}, {"name", "Levels"}, {"fields", lists}});
+  assets.push_back({{"type", "InventorySO"}, {"name", "Inventory"}, {"fields", {{"money", 100}, {"starPoint", 3}}}});
+  return {{"assets", assets}};
+}
+
+nlohmann::json ZoneApp() {
+  nlohmann::json button = {{"type", "CustomButton"}};
+  nlohmann::json slot = ZoneNode("SlotTemplate",
+                                 {{{"type", "Image"}},
+                                  {{"type", "UIZoneSlot"},
+                                   {"fields", {{"button", "."}, {"image", "./Picture"}, {"furniturePriceText", "./Price"}}}},
+                                  button},
+                                 {ZoneNode("Picture", {{{"type", "Image"}}}), ZoneNode("Price", {{{"type", "Text"}}})}, false);
+  nlohmann::json fields = {{"panel", "./Page"},
+                           {"uiZoneSlotTemplate", "./SlotTemplate"},
+                           {"containerForItem", "./Page/Content"},
+                           {"headerText", "./Page/Header"},
+                           {"content", "./Page/Content"},
+                           {"uiTabWall", {{"customButton", "./Page/WallTab"}}},
+                           {"uITabFloor", {{"customButton", "./Page/FloorTab"}}}};
+  nlohmann::json grid = {{"type", "GridLayoutGroup"}, {"fields", {{"cellSize", {80, 96}}, {"spacing", {8, 8}}}}};
+  return ZoneNode("Zone",
+                  {{{"type", "Canvas"}},
+                   {{"type", "UIZone"}, {"fields", fields}},
+                   {{"type", "UITabWall"}, {"fields", {{"uiName", "Walls"}}}},
+                   {{"type", "UITabFloor"}, {"fields", {{"uiName", "Floors"}}}}},
+                  {ZoneNode("Page", {},
+                            {ZoneNode("Header", {{{"type", "Text"}}}), ZoneNode("WallTab", {{{"type", "Image"}}, button}),
+                             ZoneNode("FloorTab", {{{"type", "Image"}}, button}), ZoneNode("Content", {grid})},
+                            false),
+                   slot});
+}
+
+void BM_ZoneAppTabSwitch(benchmark::State& state) {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadDocuments({{"zone", ZoneCatalogue()}});
+  Scene& scene = SceneManager::CreateScene("BenchZone");
+  GameObject& managers = scene.CreateGameObject("Managers");
+  managers.AddComponent<InventoryManager>().inventorySO = AssetDatabase::Get<InventorySO>("Inventory");
+  managers.AddComponent<TileMapData::TileMapManager>().levelManageSo =
+      AssetDatabase::Get<Tessarets::LevelData::LevelManageSO>("Levels");
+  auto* app = SceneManager::Instantiate(ZoneApp(), nullptr, &scene)->GetComponent<Zone::UI::UIZone>();
+  auto frame = [] {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  };
+  frame();
+  app->OpenUI();
+  for (int i = 0; i < 60; ++i) frame();  // a second: the fade is long over
+  const auto presented = Graphics::FramesRendered();
+  for (int i = 0; i < 60; ++i) frame();
+  state.counters["presented_at_rest"] = static_cast<double>(Graphics::FramesRendered() - presented);
+  CustomButton* tabs[] = {app->TabButton(false), app->TabButton(true)};
+  // Both tabs once, so the pool holds the larger offer and every list has its size.
+  for (int i = 0; i < 2; ++i)
+    for (CustomButton* tab : tabs) tab->onClick.Invoke(), frame();
+  long worst = 0;
+  int turn = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    tabs[turn++ % 2]->onClick.Invoke();
+    worst = std::max(worst, g_allocations.load() - before);
+    frame();
+  }
+  state.counters["allocations_per_tab_switch"] = static_cast<double>(worst);
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+BENCHMARK(BM_ZoneAppTabSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);

@@ -89,6 +89,10 @@ void UIPhone::Awake() {
   if (!newMenuUI) newMenuUI = gameObject().GetComponentInChildren<NewMenuUI>(true);
   if (!unlockRewardUI) unlockRewardUI = gameObject().GetComponentInChildren<UnlockRewardUI>(true);
   if (!reviewUI) reviewUI = gameObject().GetComponentInChildren<ReviewUI>(true);
+  // The zone app is one of the listed apps; a phone without it listed may still hold one.
+  for (auto& ref : allUI)
+    if (!uiZone)
+      if (auto* zoneApp = dynamic_cast<Zone::UI::UIZone*>(ref.Get(*this))) uiZone = zoneApp;
   if (!uiZone) uiZone = gameObject().GetComponentInChildren<Zone::UI::UIZone>(true);
   if (!pomodoroUI) pomodoroUI = gameObject().GetComponentInChildren<PomodoroUI>(true);
   if (!visitZeveUI) visitZeveUI = gameObject().GetComponentInChildren<VisitZeveUI>(true);

@@ -290,6 +290,7 @@ void TileModule::Paint() {
   } else {
     inventory->UseMoney(price);
   }
+  DebugBuilding("Paid " + std::to_string(star ? starPrice : price) + " for " + style->name());
   if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->Play(style->placeSound);
   if (!star)
     if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::SpendDecorate, price);

@@ -61,7 +61,9 @@ inline void PrintTo(const PieceView& p, std::ostream* os) {
 
 class BuildingSaveWorld : public BuildingWorld {
  public:
-  BuildingSaveWorld() : BuildingWorld(kBuildingSaveAssets) {
+  // moreAssets: a document whose assets join the save world's (a fixture's own catalogue).
+  explicit BuildingSaveWorld(const nlohmann::json& moreAssets = nlohmann::json::object())
+      : BuildingWorld(WithSaveAssets(moreAssets).c_str()) {
     DataFolder().StartUpSaves();
     registry->furnitureManageSo = A<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
 
@@ -77,6 +79,13 @@ class BuildingSaveWorld : public BuildingWorld {
                       {Save::SaveName::SaveFurniture, Save::SaveSectionRef(layout)}};
     go.SetActive(true);
     Step();
+  }
+
+  static std::string WithSaveAssets(const nlohmann::json& moreAssets) {
+    nlohmann::json all = nlohmann::json::parse(kBuildingSaveAssets);
+    if (auto it = moreAssets.find("assets"); it != moreAssets.end())
+      for (const nlohmann::json& asset : *it) all["assets"].push_back(asset);
+    return all.dump();
   }
 
   std::filesystem::path SlotFile() { return folder() / "saves" / Save::SaveSystem::GetSaveFileName(0); }
