@@ -1,9 +1,16 @@
 // The interface per frame: a screen of 200 widgets (buttons with labels, toggles, sliders,
 // images and texts in a grid) laid out, hit-tested under a moving pointer and drawn offscreen
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
+// Then the diner building app of the real game, offscreen, on a new café with the phone open:
+//   BM_BuildingAppStill: the app open and nothing moving once its fade has ended: 600 frames
+//     allocate nothing and present nothing (the picture does not change).
+//   BM_BuildingAppTabSwitch: one tab press after another over the shipped catalogue: the time of
+//     one switch; once the slot pool has grown to the largest tab, a switch allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "AllocationCounter.h"
 #include "Engine/Core/EngineState.h"
@@ -19,6 +26,11 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "tools/common/DemoRun.h"
 
 namespace {
 using namespace zeve;
@@ -128,6 +140,95 @@ void BM_UIScreenSteadyOffscreen(benchmark::State& state) {
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);
+
+constexpr float kStep = 1.0f / 60.0f;
+
+void AppFrames(int n) {
+  for (int i = 0; i < n; ++i) {
+    zeve::Runtime::Step(kStep);
+    zeve::Graphics::RenderFrame();
+  }
+}
+
+// A new café with the phone open on the diner app; null (the reason given) when it did not come up.
+UI::UIBuilding* OpenApp(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_building_app").string();
+  if (!zeve::demo::Prepare("bench_building_app", dir, true) || !zeve::demo::LoadScenes(kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  zeve::Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  AppFrames(30);
+  UIPhone* phone = UIPhone::Instance;
+  UI::UIBuilding* app = phone ? phone->uiBuilding() : nullptr;
+  if (!app) {
+    state.SkipWithError("the interface scene has no diner building app");
+    return nullptr;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(app);
+  // The app's fade, the phone's slide and the first pictures' loading, well over.
+  AppFrames(120);
+  return app;
+}
+
+void Finish() {
+  zeve::Runtime::Reset();
+  zeve::Graphics::Shutdown();
+}
+
+void BM_BuildingAppStill(benchmark::State& state) {
+  if (!OpenApp(state)) return Finish();
+  long worst = 0;
+  long presents = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    for (int i = 0; i < 600; ++i) {
+      zeve::Runtime::Step(kStep);
+      zeve::Graphics::RenderFrame();
+      presents += zeve::Graphics::PresentedLastFrame() ? 1 : 0;
+    }
+    frames += 600;
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_600_frames"] = static_cast<double>(worst);
+  state.counters["presents_per_600_frames"] = frames ? static_cast<double>(presents) * 600 / frames : 0;
+  if (std::getenv("ZEVE_BENCH_STRICT") && worst != 0) state.SkipWithError("a still frame of the open app allocated");
+  Finish();
+}
+
+void BM_BuildingAppTabSwitch(benchmark::State& state) {
+  UI::UIBuilding* app = OpenApp(state);
+  if (!app) return Finish();
+  const int tabs = static_cast<int>(app->furnitureTypeGroupList.size());
+  if (tabs < 2 || static_cast<int>(app->allListButton.size()) != tabs) {
+    state.SkipWithError("the app has fewer than two tabs");
+    return Finish();
+  }
+  auto press = [&](int i) { app->ClickGroupType(i, app->allListButton[i].get(), app->currentTypeButton); };
+  for (int i = 0; i < tabs; ++i) press(i);  // the pool grows to the largest tab here
+  AppFrames(2);
+  long worst = 0;
+  size_t slots = app->furnitureSlotList.size();
+  int next = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    press(next);
+    worst = std::max(worst, g_allocations.load() - before);
+    next = (next + 1) % tabs;
+  }
+  state.counters["allocations_per_switch"] = static_cast<double>(worst);
+  state.counters["slots"] = static_cast<double>(slots);
+  if (app->furnitureSlotList.size() != slots) state.SkipWithError("the slot pool grew after every tab had been shown");
+  if (worst != 0) state.SkipWithError("a tab switch allocated once the pool had grown");
+  Finish();
+}
+
+BENCHMARK(BM_BuildingAppStill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildingAppTabSwitch)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 
