@@ -3,16 +3,19 @@
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
 // Then the diner building app of the real game, offscreen, on a new café with the phone open:
 //   BM_BuildingAppStill: the app open and nothing moving once its fade has ended: 600 frames
-//     allocate nothing and present nothing (the picture does not change).
+//     allocate nothing, and present no more frames than the café alone does with the phone shut
+//     (its animals walk; the app's picture does not change).
 //   BM_BuildingAppTabSwitch: one tab press after another over the shipped catalogue: the time of
 //     one switch; once the slot pool has grown to the largest tab, a switch allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "AllocationTrace.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -27,6 +30,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
 #include "Scripts/UI/Phone/UIPhone.h"
@@ -150,8 +154,32 @@ void AppFrames(int n) {
   }
 }
 
-// A new café with the phone open on the diner app; null (the reason given) when it did not come up.
-UI::UIBuilding* OpenApp(benchmark::State& state) {
+// Runs 600 frames and counts their allocations and the frames presented. A frame in which the
+// HUD's clock turned its minute (it writes its labels then) is not counted.
+struct StillFrames {
+  long allocations = 0, presents = 0;
+};
+StillFrames RunStill(bool trace) {
+  StillFrames out;
+  for (int i = 0; i < 600; ++i) {
+    const std::time_t minute = std::time(nullptr) / 60;
+    const long before = g_allocations.load();
+    zeve::Runtime::Step(kStep);
+    zeve::Graphics::RenderFrame();
+    out.presents += zeve::Graphics::PresentedLastFrame() ? 1 : 0;
+    if (std::time(nullptr) / 60 != minute) {
+      if (trace) zeve::bench::trace::Drop();
+      continue;
+    }
+    out.allocations += g_allocations.load() - before;
+    if (trace) zeve::bench::trace::Keep();
+  }
+  return out;
+}
+
+// A new, really closed café (as the player's close leaves it: nobody walks in, the app opens with
+// Move on); null, the reason given, when it did not come up.
+UI::UIBuilding* StartCafe(benchmark::State& state) {
   const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_building_app").string();
   if (!zeve::demo::Prepare("bench_building_app", dir, true) || !zeve::demo::LoadScenes(kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
@@ -160,17 +188,19 @@ UI::UIBuilding* OpenApp(benchmark::State& state) {
   zeve::Log::SetEcho(false);
   NewGameStart::Run(0, "", true);
   AppFrames(30);
+  if (auto* days = DailyTotalSummary::DailyTotalSummaryManager::Instance) days->CloseRestaurant(false);
+  AppFrames(30);
   UIPhone* phone = UIPhone::Instance;
   UI::UIBuilding* app = phone ? phone->uiBuilding() : nullptr;
-  if (!app) {
-    state.SkipWithError("the interface scene has no diner building app");
-    return nullptr;
-  }
-  phone->OpenUI(true);
-  phone->OpenUIApp(app);
-  // The app's fade, the phone's slide and the first pictures' loading, well over.
-  AppFrames(120);
+  if (!app) state.SkipWithError("the interface scene has no diner building app");
   return app;
+}
+
+// The phone open on the app, its slide and fade and the first pictures' loading well over.
+void OpenApp(UI::UIBuilding& app) {
+  UIPhone::Instance->OpenUI(true);
+  UIPhone::Instance->OpenUIApp(&app);
+  AppFrames(120);
 }
 
 void Finish() {
@@ -179,29 +209,33 @@ void Finish() {
 }
 
 void BM_BuildingAppStill(benchmark::State& state) {
-  if (!OpenApp(state)) return Finish();
-  long worst = 0;
-  long presents = 0;
-  long frames = 0;
+  UI::UIBuilding* app = StartCafe(state);
+  if (!app) return Finish();
+  // The café alone first: its animals and plants present frames of their own.
+  AppFrames(120);
+  const StillFrames world = RunStill(false);
+  OpenApp(*app);
+  const bool trace = std::getenv("ZEVE_TRACE_ALLOCATIONS") != nullptr;
+  if (trace) zeve::bench::trace::Start();
+  long worst = 0, presents = 0, runs = 0;
   for (auto _ : state) {
-    long before = g_allocations.load();
-    for (int i = 0; i < 600; ++i) {
-      zeve::Runtime::Step(kStep);
-      zeve::Graphics::RenderFrame();
-      presents += zeve::Graphics::PresentedLastFrame() ? 1 : 0;
-    }
-    frames += 600;
-    worst = std::max(worst, g_allocations.load() - before);
+    const StillFrames still = RunStill(trace);
+    worst = std::max(worst, still.allocations);
+    presents += still.presents;
+    ++runs;
   }
+  if (trace) zeve::bench::trace::PrintSites(stderr, 20);
   state.counters["allocations_per_600_frames"] = static_cast<double>(worst);
-  state.counters["presents_per_600_frames"] = frames ? static_cast<double>(presents) * 600 / frames : 0;
-  if (std::getenv("ZEVE_BENCH_STRICT") && worst != 0) state.SkipWithError("a still frame of the open app allocated");
+  state.counters["presents_per_600_frames"] = runs ? static_cast<double>(presents) / runs : 0;
+  state.counters["presents_without_app"] = static_cast<double>(world.presents);
+  if (worst != 0) state.SkipWithError("a still frame of the open app allocated");
   Finish();
 }
 
 void BM_BuildingAppTabSwitch(benchmark::State& state) {
-  UI::UIBuilding* app = OpenApp(state);
+  UI::UIBuilding* app = StartCafe(state);
   if (!app) return Finish();
+  OpenApp(*app);
   const int tabs = static_cast<int>(app->furnitureTypeGroupList.size());
   if (tabs < 2 || static_cast<int>(app->allListButton.size()) != tabs) {
     state.SkipWithError("the app has fewer than two tabs");
