@@ -64,6 +64,18 @@ await() {  # pattern what [n]: until the log holds n lines (1 unless told) with 
     sleep 0.1
   done
 }
+clickUntil() {  # pattern what x y: clicks until the log holds the pattern (the phone's slide may still
+  # be carrying the control in; a click that missed it lands on the open air beside the café)
+  local deadline=$((SECONDS + cap)) n
+  n=$(count "$1")
+  until [ "$(count "$1")" -gt "$n" ]; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before this: $2"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2"
+    click "$3" "$4"
+    local tick=$((SECONDS + 2))
+    until [ "$(count "$1")" -gt "$n" ] || [ "$SECONDS" -ge "$tick" ]; do sleep 0.1; done
+  done
+}
 shot() {  # name: the screen as it is now, when asked to keep them
   [ -n "$shots" ] && command -v xwd >/dev/null && command -v convert >/dev/null || return 0
   mkdir -p "$shots"
@@ -101,8 +113,7 @@ shot 00-continued
 key space
 await "info: OpenUI" "Space did not open the phone"
 shot 01-phone
-click "${app[@]}"
-await "\[UIBuilding\]Open while the café is open" "the diner app did not open"
+clickUntil "\[UIBuilding\]Open while the café is open" "the diner app did not open" "${app[@]}"
 [ "$(count "\[UIBuilding\]Tool")" = 0 ] || fail "a tool started on an open café"
 shot 02-app-open-cafe
 click "${moveTool[@]}"
@@ -117,8 +128,7 @@ click "${backButton[@]}"
 await "\[UIBuilding\]Closed" "back did not close the app"
 
 # 2. Furnishing the really closed café.
-click "${app[@]}"
-await "\[UIBuilding\]Open$" "the diner app did not open again"
+clickUntil "\[UIBuilding\]Open$" "the diner app did not open again" "${app[@]}"
 await "\[UIBuilding\]Tool Move on" "the app did not open with Move on"
 shot 05-app-move
 click "${carpetTab[@]}"
@@ -130,13 +140,13 @@ click "${firstSlot[@]}"
 await "\[UIBuilding\]Placing 101_Table_Round" "the first slot did not pick the round table"
 at "${tableCell[@]}"
 shot 08-table-preview
-click "${tableCell[@]}"
-await "Table // Build Complete" "the table was not placed"
+# The preview must have reached the cell before the click places it: clicked again until it did.
+clickUntil "Table // Build Complete" "the table was not placed" "${tableCell[@]}"
 shot 09-table-placed
 click "${chairSlot[@]}"
 await "\[UIBuilding\]Placing 111_Chair_Wood" "the chair's slot did not pick it"
-click "${chairCell[@]}"
-await "Chair // Build Complete" "the chair was not placed"
+at "${chairCell[@]}"
+clickUntil "Chair // Build Complete" "the chair was not placed" "${chairCell[@]}"
 shot 10-chair-placed
 key v
 await "\[UIBuilding\]Tool Sell on" "V did not switch to selling"
