@@ -20,7 +20,12 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -25 "$tmp/run.log"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -n "$game" ] && shot zz-failed
+  [ -f "$tmp/run.log" ] && grep -v "progress =" "$tmp/run.log" | tail -25
+  exit 1
+}
 
 # Every step waits for the line the game logs once the key or click has taken effect.
 cap=180
@@ -116,16 +121,15 @@ shot 01-phone
 clickUntil "\[UIBuilding\]Open while the café is open" "the diner app did not open" "${app[@]}"
 [ "$(count "\[UIBuilding\]Tool")" = 0 ] || fail "a tool started on an open café"
 shot 02-app-open-cafe
-click "${moveTool[@]}"
-await "\[ConfirmWindowUI\]Open" "Move asked nothing on an open café"
+clickUntil "\[ConfirmWindowUI\]Open" "Move asked nothing on an open café" "${moveTool[@]}"
 shot 03-close-question
-click "${yes[@]}"
-await "\[ConfirmWindowUI\]Closed" "the question did not close on OK"
+# The window's buttons wake once it has scaled in.
+clickUntil "\[ConfirmWindowUI\]Closed" "the question did not close on OK" "${yes[@]}"
 await "= CloseRestaurant =" "OK did not close the café"
 [ "$(count "\[UIBuilding\]Tool")" = 0 ] || fail "a tool started with the OK"
 shot 04-cafe-closed
-click "${backButton[@]}"
-await "\[UIBuilding\]Closed" "back did not close the app"
+# The close's screen transition may still be uncovering the phone: pressed again until it went.
+clickUntil "\[UIBuilding\]Closed" "back did not close the app" "${backButton[@]}"
 
 # 2. Furnishing the really closed café.
 clickUntil "\[UIBuilding\]Open$" "the diner app did not open again" "${app[@]}"
