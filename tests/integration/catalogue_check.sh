@@ -173,6 +173,44 @@ PY
     sed -i 's/"furnitureBaseSo": "151_Fridge"/"furnitureBaseSo": null/' "$tmp/Data/Assets/Achievement/Achievements.json"
     expect_one "Achievement_PeekInFridge: furnitureBaseSo is empty"
     ;;
+  more_palettes_than_pictures)
+    copy
+    python3 - "$tmp/Data/Assets/Furniture/Furniture.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+table = next(a for a in doc["assets"] if a["name"] == "101_Table_Round")
+table["fields"]["colorPaletteList"].append({"colors": ["#ffffff", "#000000"]})
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+    expect_one "101_Table_Round: has more colour palettes (4) than pictures (3)"
+    ;;
+  building_group_unknown_category)
+    copy
+    python3 - "$tmp/Data/Scenes/UIScene.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+def walk(o):
+    for c in o.get("components", []):
+        groups = c.get("fields", {}).get("furnitureTypeGroupList")
+        if groups: groups[0]["subGroup"].append("Sofa")
+    for child in o.get("children", []): walk(child)
+for root in doc["objects"]: walk(root)
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+    expect_one "group 0 lists \"Sofa\", which is no furniture category"
+    ;;
+  building_group_without_template)
+    copy
+    # The catalogue's own check names the empty entry too: both lines must be there.
+    sed -i 's|"Furniture/Window"||' "$tmp/Data/Assets/Furniture/FurnitureManageSo.json"
+    set +e
+    "$check" "$tmp/Data" >"$tmp/out.txt" 2>&1
+    rc=$?
+    set -e
+    cat "$tmp/out.txt"
+    [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
+    grep -qF "group 1 lists Window, which has no template in the catalogue" "$tmp/out.txt" || fail "the doors' tab was not named"
+    ;;
   *)
     fail "unknown case $case"
     ;;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/Bitmap.h"
@@ -64,8 +67,13 @@ void CheckKind(Lines& out, FurnitureBaseSO& kind) {
   if (kind.furnitureSpriteList.empty()) out.Add(kind, "has no sprite");
   for (size_t i = 0; i < kind.furnitureSpriteList.size(); ++i)
     if (!kind.furnitureSpriteList[i]) out.Add(kind, "furnitureSpriteList[" + std::to_string(i) + "] shows no picture");
-  if (!kind.colorPaletteList.empty() && kind.colorPaletteList.size() != kind.furnitureSpriteList.size() &&
-      !dynamic_cast<PlantDataSO*>(&kind))
+  // Palette i shows picture i: a palette beyond the pictures would show none (a plant's pictures are
+  // its growth stages, so only that bound holds for it).
+  if (kind.colorPaletteList.size() > kind.furnitureSpriteList.size())
+    out.Add(kind, "has more colour palettes (" + std::to_string(kind.colorPaletteList.size()) + ") than pictures (" +
+                      std::to_string(kind.furnitureSpriteList.size()) + ")");
+  else if (!kind.colorPaletteList.empty() && kind.colorPaletteList.size() != kind.furnitureSpriteList.size() &&
+           !dynamic_cast<PlantDataSO*>(&kind))
     out.Add(kind, "has " + std::to_string(kind.colorPaletteList.size()) + " colour palettes for " +
                       std::to_string(kind.furnitureSpriteList.size()) + " variants");
   if (kind.price < 0 || kind.starPrice < 0 || kind.stylePoint < 0) out.Add(kind, "has a negative price or style point");
@@ -235,6 +243,54 @@ void CheckCatalogue(Lines& out) {
   }
 }
 
+// Every category a building app's tab lists must have a template in the catalogue: a kind of it
+// could otherwise be listed but neither picked nor described.
+void CheckBuildingGroups(Lines& out) {
+  auto catalogues = AssetDatabase::All<FurnitureManageSo>();
+  if (catalogues.empty()) return;
+  const FurnitureManageSo& c = *catalogues.front();
+  const std::string scene = "Scenes/UIScene.json";
+  std::ifstream in(zeve::Paths::DataPath(scene));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded()) return;  // the scene's own check reports it
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& obj, const std::string& at) {
+    if (!obj.is_object()) return;
+    const std::string here = at + "/" + obj.value("name", std::string("?"));
+    if (auto comps = obj.find("components"); comps != obj.end() && comps->is_array())
+      for (const nlohmann::json& comp : *comps) {
+        const nlohmann::json* groups = comp.is_object() && comp.contains("fields") && comp["fields"].is_object() &&
+                                               comp["fields"].contains("furnitureTypeGroupList")
+                                           ? &comp["fields"]["furnitureTypeGroupList"]
+                                           : nullptr;
+        if (!groups || !groups->is_array()) continue;
+        for (size_t g = 0; g < groups->size(); ++g) {
+          const nlohmann::json& sub = (*groups)[g].is_object() ? (*groups)[g].value("subGroup", nlohmann::json::array())
+                                                              : nlohmann::json::array();
+          for (const nlohmann::json& name : sub) {
+            if (!name.is_string()) continue;
+            // An unknown name reads as the first category: only a round trip tells them apart.
+            const FurnitureCategoryBase category = name.get<FurnitureCategoryBase>();
+            if (Name(category) != name.get<std::string>()) {
+              out.lines.push_back(scene + ": " + here + ": group " + std::to_string(g) + " lists " + Q(name.get<std::string>()) +
+                                  ", which is no furniture category");
+              continue;
+            }
+            bool templated = false;
+            for (const auto& entry : c.allFurnitureDictionary)
+              if (entry.key == category)
+                for (const std::string& t : entry.value.furnitureList) templated = templated || zeve::SceneManager::Template(t);
+            if (!templated)
+              out.lines.push_back(scene + ": " + here + ": group " + std::to_string(g) + " lists " + Name(category) +
+                                  ", which has no template in the catalogue");
+          }
+        }
+      }
+    if (auto kids = obj.find("children"); kids != obj.end() && kids->is_array())
+      for (const nlohmann::json& child : *kids) walk(child, here);
+  };
+  for (const nlohmann::json& root : doc.value("objects", nlohmann::json::array())) walk(root, "");
+}
+
 void CheckExpansion(Lines& out) {
   auto all = AssetDatabase::All<Zone::Data::ExpandZoneData>();
   if (all.empty()) out.lines.push_back("Assets/: no ExpandZoneData asset (the expansion prices)");
@@ -252,6 +308,7 @@ std::vector<std::string> CheckFurniture() {
   Lines out;
   for (FurnitureBaseSO* kind : AssetDatabase::All<FurnitureBaseSO>()) CheckKind(out, *kind);
   CheckCatalogue(out);
+  CheckBuildingGroups(out);
   CheckExpansion(out);
   return out.lines;
 }

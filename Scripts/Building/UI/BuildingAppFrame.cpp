@@ -42,6 +42,11 @@ bool IsTutorial() {
   return tutorial && tutorial->IsTutorial;
 }
 
+const char* ToolName(BuildingTool tool) {
+  constexpr const char* kNames[] = {"Sell", "Move", "Copy", "Flip"};
+  return kNames[static_cast<int>(tool)];
+}
+
 void SetGameState(Controller::State state) {
   if (Controller::GameState* game = Controller::GameState::Instance) game->ChangeStateGame(state);
 }
@@ -135,6 +140,7 @@ void BuildingAppFrame::BindToolButtons() {
 void BuildingAppFrame::OpenUI() {
   ListenToBuilding();
   BindToolButtons();
+  zeve::Log::Info(std::string("[") + rules_.name + "]Open" + (IsRealClose() ? "" : " while the café is open"));
   OpenApp();
   if (BuildingSystem* building = BuildingSystem::Instance) building->isOpen = true;
   ShowFirstPage();
@@ -245,11 +251,13 @@ bool BuildingAppFrame::ToolMode(BuildingTool tool) {
     SetAllToolFlags(&tool);
     ShowToolOverlays();
     if (building) building->ChangeMode(*mode);
+    zeve::Log::Info(std::string("[") + rules_.name + "]Tool " + ToolName(tool) + " on");
     return true;
   }
   // Closing the tool raises the tool-closed event, whose handler clears every flag.
   if (building) building->CloseCurrentModule();
   flag = false;
+  zeve::Log::Info(std::string("[") + rules_.name + "]Tool " + ToolName(tool) + " off");
   return false;
 }
 
@@ -407,6 +415,9 @@ void BuildingAppFrame::OnScanCompleted() {
       }
       RunActionToCloseAfterNavixScan();
     }
+    zeve::Log::Info(std::string("[") + rules_.name + "]Closed");
+  } else {
+    zeve::Log::Info(std::string("[") + rules_.name + "]The layout check keeps the app open");
   }
   closing_ = false;
   SetPhoneButtons(true);

@@ -14,14 +14,16 @@ using Tessarets::FurnitureData::FurnitureCategoryBase;
 using Tessarets::FurnitureData::FurnitureData;
 using Kinds = std::vector<zeve::DataAssetRef<FurnitureBaseSO>>;
 
-// Appends the kinds that pass, ordered by the key, equal keys in the source's order.
+// Appends the kinds that pass, ordered by the key, equal keys in the source's order. An insertion
+// sort: stable, and it needs no buffer (the lists are a few dozen kinds).
 template <class Pass, class Key>
-void AppendBand(const Kinds& source, Kinds& out, Pass pass, Key key) {
-  Kinds band;
+void AppendBand(const Kinds& source, std::vector<FurnitureBaseSO*>& out, Pass pass, Key key) {
+  const size_t first = out.size();
   for (const auto& ref : source)
-    if (const FurnitureBaseSO* asset = ref.get(); asset && asset->isUnlock && pass(*asset)) band.push_back(ref);
-  std::stable_sort(band.begin(), band.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
-  out.insert(out.end(), band.begin(), band.end());
+    if (FurnitureBaseSO* asset = ref.get(); asset && asset->isUnlock && pass(*asset)) {
+      out.push_back(asset);
+      for (size_t i = out.size() - 1; i > first && key(*out[i]) < key(*out[i - 1]); --i) std::swap(out[i], out[i - 1]);
+    }
 }
 
 int Price(const FurnitureBaseSO& a) { return a.price; }
@@ -41,21 +43,21 @@ bool FurnitureTypeGroup::Holds(const FurnitureBaseSO& asset) const {
   return decoration && decoration->floorDecorationType == floorDecorationType;
 }
 
-std::vector<FurnitureData> GroupCatalogue(const FurnitureTypeGroup& group,
-                                          Tessarets::FurnitureData::FurnitureManageSo& catalogue, int* total) {
-  std::vector<FurnitureData> out;
+void GroupCatalogue(const FurnitureTypeGroup& group, Tessarets::FurnitureData::FurnitureManageSo& catalogue,
+                    std::vector<CatalogueList>& out, size_t& count, int* total) {
   if (total) *total = 0;
-  for (FurnitureCategoryBase category : group.subGroup) {
+  count = group.subGroup.size();
+  if (out.size() < count) out.resize(count);
+  for (CatalogueList& list : out) list.templates = nullptr, list.kinds.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const FurnitureCategoryBase category = group.subGroup[i];
     FurnitureData* source = catalogue.GetFurnitureData(category);
-    FurnitureData entry;
-    if (!source) {
-      out.push_back(entry);
-      continue;
-    }
+    if (!source) continue;
     if (total) *total += static_cast<int>(source->furnitureSoList.size());
-    entry.furnitureList = source->furnitureList;
+    CatalogueList& entry = out[i];
+    entry.templates = &source->furnitureList;
     const Kinds& kinds = source->furnitureSoList;
-    Kinds& listed = entry.furnitureSoList;
+    auto& listed = entry.kinds;
     if (category == FurnitureCategoryBase::Carpet) {
       auto carpet = [](bool threshold) {
         return [threshold](const FurnitureBaseSO& a) {
@@ -79,9 +81,7 @@ std::vector<FurnitureData> GroupCatalogue(const FurnitureTypeGroup& group,
       AppendBand(kinds, listed, IsMoney, Price);
       AppendBand(kinds, listed, IsStar, StarPrice);
     }
-    out.push_back(std::move(entry));
   }
-  return out;
 }
 
 }  // namespace UI

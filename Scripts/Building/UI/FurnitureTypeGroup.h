@@ -3,6 +3,7 @@
 // text), the categories it lists in order, and for a group that lists floor decorations the one
 // decoration type it shows.
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "Engine/Localization/Localization.h"
@@ -33,12 +34,19 @@ inline void from_json(const nlohmann::json& j, FurnitureTypeGroup& g) {
   if (auto it = j.find("floorDecorationType"); it != j.end()) it->get_to(g.floorDecorationType);
 }
 
+// One listed category of a group's catalogue: its template names and the kinds shown, in order.
+struct CatalogueList {
+  const std::vector<std::string>* templates = nullptr;  // the catalogue's own list; null: no entry
+  std::vector<Tessarets::FurnitureData::FurnitureBaseSO*> kinds;
+};
+
 // The group's catalogue: per listed category, in order, its templates and its kinds as the diner
 // app shows them: unlocked only, money kinds by price then star kinds by star price, each band in
 // the catalogue's order among equal prices; carpets without a threshold before those with one;
-// only the group's floor-decoration type. `total` counts every kind of the listed categories.
-std::vector<Tessarets::FurnitureData::FurnitureData> GroupCatalogue(const FurnitureTypeGroup& group,
-                                                                    Tessarets::FurnitureData::FurnitureManageSo& catalogue,
-                                                                    int* total = nullptr);
+// only the group's floor-decoration type. Written into `out`, whose first `count` entries hold it
+// (the rest are kept, emptied, so that a rebuild reuses what an earlier one grew); `total` counts
+// every kind of the listed categories.
+void GroupCatalogue(const FurnitureTypeGroup& group, Tessarets::FurnitureData::FurnitureManageSo& catalogue,
+                    std::vector<CatalogueList>& out, size_t& count, int* total = nullptr);
 
 }  // namespace UI

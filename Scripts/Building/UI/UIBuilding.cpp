@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Building/UI/DescriptionInBuilding.h"
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/UI/Phone/Tutorial/PointArrowUI.h"
@@ -66,7 +68,30 @@ bool ShownInTutorial(const FurnitureBaseSO& asset, int group, const UIBuilding& 
 
 Tessarets::FurnitureData::FurnitureManageSo* UIBuilding::Catalogue() {
   if (auto* own = furnitureManageSo.get()) return own;
-  return zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
+  static const std::string kName = "FurnitureManageSo";
+  return zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureManageSo>(kName);
+}
+
+const std::string& UIBuilding::Title(int group) {
+  // The titles are looked up again only when the language changes.
+  const std::string& language = zeve::Localization::CurrentLanguageCode();
+  if (titles_.size() != furnitureTypeGroupList.size() || titlesLanguage_ != language) {
+    titles_.clear();
+    for (const FurnitureTypeGroup& g : furnitureTypeGroupList) titles_.push_back(g.typeName.ToString());
+    titlesLanguage_ = language;
+  }
+  return titles_[group];
+}
+
+void UIBuilding::PickSlot(size_t index) {
+  if (index >= slotPicks_.size() || index >= furnitureSlotList.size()) return;
+  UIFurnitureSlot* slot = furnitureSlotList[index].get();
+  ClickBuyFurniture(slotPicks_[index].templ.get(), slotPicks_[index].asset, slot ? slot->Button() : nullptr,
+                    currentFurnitureSlotButton);
+}
+
+void UIBuilding::HoverSlot(size_t index) {
+  if (index < slotPicks_.size()) ShowDescription(slotPicks_[index].templ.get(), slotPicks_[index].asset);
 }
 
 void UIBuilding::Start() {
@@ -155,24 +180,30 @@ void UIBuilding::CreateFurnitureTypeButton(int index) {
   if (index < 0 || index >= static_cast<int>(furnitureTypeGroupList.size())) return;
   const FurnitureTypeGroup& group = furnitureTypeGroupList[index];
   currentFurnitureTypeGroup = index;
-  if (zeve::Text* title = Get(titleText, *this)) title->SetText(group.typeName.ToString());
-  furnitureDataList.clear();
+  if (zeve::Text* title = Get(titleText, *this)) title->SetText(Title(index));
+  furnitureDataCount = 0;
   int total = 0;
-  if (auto* catalogue = Catalogue()) furnitureDataList = GroupCatalogue(group, *catalogue, &total);
+  if (auto* catalogue = Catalogue()) GroupCatalogue(group, *catalogue, furnitureDataList, furnitureDataCount, &total);
   const int missing = total - static_cast<int>(furnitureSlotList.size());
   if (missing > 0) CreateNewButton(missing);
+  if (slotPicks_.size() < furnitureSlotList.size()) slotPicks_.resize(furnitureSlotList.size());
   CloseButtonInList();
   size_t at = 0;
   const bool tutorial = IsTutorial();
-  for (const auto& entry : furnitureDataList) {
-    std::vector<const FurnitureBaseSO*> shown;
-    for (const auto& ref : entry.furnitureSoList) {
-      FurnitureBaseSO* asset = ref.get();
-      if (!asset || asset->isKitchen || std::find(shown.begin(), shown.end(), asset) != shown.end()) continue;
-      shown.push_back(asset);
+  BuildingSystem* building = BuildingSystem::Instance;
+  shown_.clear();
+  for (size_t e = 0; e < furnitureDataCount; ++e) {
+    const CatalogueList& entry = furnitureDataList[e];
+    // The category's template (the shipped ones are one per category and carry no sub-type).
+    FurnitureBase* categoryTemplate =
+        entry.templates && !entry.templates->empty() && building ? building->GetFurnitureTemplate(entry.templates->front()) : nullptr;
+    for (FurnitureBaseSO* asset : entry.kinds) {
+      if (!asset || asset->isKitchen || std::find(shown_.begin(), shown_.end(), asset) != shown_.end()) continue;
+      shown_.push_back(asset);
       if (at >= furnitureSlotList.size()) break;
       // A kind without a template to place has no slot: it could be neither picked nor described.
-      FurnitureBase* templ = entry.furnitureList.empty() ? nullptr : CatalogueTemplate(*asset);
+      FurnitureBase* templ = dynamic_cast<const Tessarets::FurnitureData::AnimalDataSO*>(asset) ? CatalogueTemplate(*asset)
+                                                                                               : categoryTemplate;
       if (!templ) {
         if (reportedWithoutTemplate_.insert(asset).second)
           zeve::Log::Error("[UIBuilding]" + asset->name() + " has no template in its category; it is not listed");
@@ -181,17 +212,16 @@ void UIBuilding::CreateFurnitureTypeButton(int index) {
       UIFurnitureSlot* slot = furnitureSlotList[at].get();
       CustomButton* button = slot ? slot->Button() : nullptr;
       if (!slot) continue;
-      ++at;
+      const size_t slotIndex = at++;
+      slotPicks_[slotIndex] = {templ, asset};
       slot->Setup(asset, furnitureSlotImageScale, false);
       if (!button) continue;
       button->onClick.Clear();
       button->onPointerEnter.Clear();
       button->onPointerExit.Clear();
       button->SetInteractable(true);
-      zeve::Ref<CustomButton> b(button);
-      zeve::Ref<FurnitureBase> t(templ);
-      button->onClick.Add([this, t, asset, b] { ClickBuyFurniture(t.get(), asset, b.get(), currentFurnitureSlotButton); });
-      button->onPointerEnter.Add([this, t, asset] { ShowDescription(t.get(), asset); });
+      button->onClick.Add([this, slotIndex] { PickSlot(slotIndex); });
+      button->onPointerEnter.Add([this, slotIndex] { HoverSlot(slotIndex); });
       button->onPointerExit.Add([this] { CloseDescription(); });
       if (tutorial) slot->gameObject().SetActive(ShownInTutorial(*asset, index, *this));
     }
@@ -292,6 +322,7 @@ void UIBuilding::SelectFurniture(FurnitureBase* furnitureBase, FurnitureBaseSO* 
   ShowToolOverlays();
   if (BuildingSystem* building = BuildingSystem::Instance) building->ChangeFurnitureAndModuleToBuild(furnitureBase, furnitureBaseSo);
   if (DescriptionInBuilding* panel = Description()) panel->SetDescription(furnitureBase, furnitureBaseSo);
+  zeve::Log::Info("[UIBuilding]Placing " + (furnitureBaseSo ? furnitureBaseSo->name() : std::string("nothing")));
   SetAllToolFlags(nullptr);
   isSelectFurniture = true;
 }

@@ -6,6 +6,7 @@
 // kind for placing. The copy tool hands a copied piece over: its group opens, its slot is clicked
 // and scrolled to.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Fields.h"
@@ -49,7 +50,8 @@ class UIBuilding : public BuildingAppFrame {
   zeve::Ref<CustomButton> firstTypeButton;
   int currentFurnitureTypeGroup = -1;  // the group shown
   int currentFurnitureGroup = -1;      // the group shown when the scroll was last reset
-  std::vector<Tessarets::FurnitureData::FurnitureData> furnitureDataList;
+  std::vector<CatalogueList> furnitureDataList;  // its first furnitureDataCount entries: the shown group's
+  size_t furnitureDataCount = 0;
   // The tabs and groups holding the categories the tutorial walks through (the last group wins).
   zeve::Ref<CustomButton> foodDriverTypeButton, doorTypeButton, tableTypeButton, chairTypeButton;
   int foodDriverGroup = -1, doorGroup = -1, tableGroup = -1, chairGroup = -1;
@@ -103,7 +105,19 @@ class UIBuilding : public BuildingAppFrame {
  private:
   void CreateTypeButtons();
   Tessarets::FurnitureData::FurnitureManageSo* Catalogue();
+  void PickSlot(size_t index);
+  void HoverSlot(size_t index);
+  const std::string& Title(int group);
   bool tabsMade_ = false;
+  // A rebuild reuses these, so that switching tabs allocates nothing once the pool has grown.
+  struct SlotPick {
+    zeve::Ref<Furniture::BaseClass::FurnitureBase> templ;
+    Tessarets::FurnitureData::FurnitureBaseSO* asset = nullptr;
+  };
+  std::vector<SlotPick> slotPicks_;  // index for index with furnitureSlotList
+  std::vector<const Tessarets::FurnitureData::FurnitureBaseSO*> shown_;
+  std::vector<std::string> titles_;  // each group's title in titlesLanguage_
+  std::string titlesLanguage_;
   std::set<const Tessarets::FurnitureData::FurnitureBaseSO*> reportedWithoutTemplate_;
 };
 

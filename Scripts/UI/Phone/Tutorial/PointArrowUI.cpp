@@ -2,6 +2,8 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
@@ -31,6 +33,7 @@ std::string_view ToString(PointArrowTutorial stage) {
 namespace {
 zeve::RectTransform* RectOf(CustomButton* b) { return b ? &b->rectTransform() : nullptr; }
 zeve::RectTransform* RectOf(AppSlot* slot) { return slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr; }
+zeve::RectTransform* RectOf(UI::UIFurnitureSlot* slot) { return slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr; }
 }  // namespace
 
 UIPhone* PointArrowUI::Phone() {
@@ -125,8 +128,27 @@ void PointArrowUI::SetArrowPosition(PointArrowTutorial tutorialStage) {
         control = help->openButton.empty() ? nullptr : RectOf(help->openButton.Get(*help));
       offset = upgradeButtonOffset;
       break;
+    case S::PlacingAFoodDeliveryStation2:
+    case S::PlacingADishDeliveryStation: {
+      UI::UIBuilding* app = phone ? phone->uiBuilding() : nullptr;
+      const auto& asset = tutorialStage == S::PlacingAFoodDeliveryStation2 ? foodDeliverFurnitureBaseSo : dishDeliverFurnitureBaseSo;
+      control = app && asset.get() ? RectOf(app->GetUIFurnitureSlot(asset.get())) : nullptr;
+      offset = furnitureSlotOffset;
+      break;
+    }
+    case S::PlacingADoor:
+    case S::PlacingATable:
+    case S::PlacingChairs: {
+      UI::UIBuilding* app = phone ? phone->uiBuilding() : nullptr;
+      const auto category = tutorialStage == S::PlacingADoor    ? doorCategoryBase
+                            : tutorialStage == S::PlacingATable ? TableCategoryBase
+                                                                : ChairCategoryBase;
+      control = app ? RectOf(app->GetUIGroupTypeSlot(category)) : nullptr;
+      offset = typeBuildingButtonOffset;
+      break;
+    }
     default:
-      // The building, farm and station apps' slots and tabs: pointed at once those apps show them.
+      // The farm and station apps' slots and tabs: pointed at once those apps show them.
       break;
   }
   if (!control) {

@@ -313,4 +313,43 @@ TEST_F(UIBuildingCatalogueTest, WhileTheDoorIsToBePlacedTheArrowLeavesForTheDoor
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Door_X", "Door_Y"}));
 }
 
+TEST_F(UIBuildingCatalogueTest, TheArrowPointsAtTheDinerAppsSlotsAndTabsAndStaysWhenOneIsMissing) {
+  PointArrowUI* arrow = StartTutorial();
+  zeve::GameObject& hand = scene().CreateGameObject("Hand", &arrow->gameObject());
+  arrow->panel = &hand.AddComponent<zeve::RectTransform>();
+  arrow->foodDeliverFurnitureBaseSo = A<FurnitureBaseSO>("F_1");
+  arrow->dishDeliverFurnitureBaseSo = A<FurnitureBaseSO>("Dish_1");
+  arrow->furnitureSlotOffset = {0, 70};
+  arrow->typeBuildingButtonOffset = {0, 60};
+  app->OpenUI();
+  app->PlacedFoodDriver();
+  app->SetAllInteractionButton(true);
+  auto slotOf = [&](const char* kind) { return &SlotOf(kind)->gameObject(); };
+  auto tab = [&](int i) { return &app->allListButton[i]->gameObject(); };
+  struct Case {
+    PointArrowTutorial stage;
+    std::function<zeve::GameObject*()> control;
+    zeve::Vector2 offset;
+  };
+  const Case cases[] = {{PointArrowTutorial::PlacingAFoodDeliveryStation2, [&] { return slotOf("F_1"); }, {0, 70}},
+                        {PointArrowTutorial::PlacingADishDeliveryStation, [&] { return slotOf("Dish_1"); }, {0, 70}},
+                        {PointArrowTutorial::PlacingADoor, [&] { return tab(4); }, {0, 60}},
+                        {PointArrowTutorial::PlacingATable, [&] { return tab(0); }, {0, 60}},
+                        {PointArrowTutorial::PlacingChairs, [&] { return tab(0); }, {0, 60}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ToString(c.stage)));
+    zeve::LogCapture log;
+    arrow->SetArrowPosition(c.stage);
+    EXPECT_FALSE(log.Contains("No control to point at"));
+    EXPECT_EQ(hand.parent(), c.control()) << "the arrow sits on the control";
+    EXPECT_EQ(arrow->panel.Get(*arrow)->anchoredPosition(), c.offset);
+  }
+  // A dish return no slot shows (another tab is up): the arrow stays on the chairs' tab.
+  ClickTab(1);
+  zeve::LogCapture missing;
+  arrow->SetArrowPosition(PointArrowTutorial::PlacingADishDeliveryStation);
+  EXPECT_TRUE(missing.Contains("No control to point at for PlacingADishDeliveryStation"));
+  EXPECT_EQ(hand.parent(), tab(0));
+}
+
 }  // namespace
