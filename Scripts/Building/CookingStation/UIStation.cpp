@@ -120,7 +120,25 @@ void UIStation::Start() {
     tab.button->onPointerEnter.Add([this, hold] { (this->*hold)(); });
     tab.button->onPointerExit.Add([this] { ExitHoldTypeButton(); });
   }
+  CheckLookButtons();
   SetIsNotification();
+}
+
+void UIStation::CheckLookButtons() {
+  DescriptionInCookingStation* panel = Description();
+  const CookingStationManageSO* stations = cookingStationManageSO.get();
+  if (!panel || !stations) return;
+  size_t most = 0;
+  std::string widest;
+  for (const BaseStationInCookingZone* station : stations->GetAllStation())
+    if (const FurnitureBaseSO* counter = station ? station->furnitureBaseSo.get() : nullptr;
+        counter && counter->furnitureSpriteList.size() > most) {
+      most = counter->furnitureSpriteList.size();
+      widest = counter->name();
+    }
+  if (panel->colorSelectList.size() < most)
+    zeve::Log::Error("[UIStation]The panel has " + std::to_string(panel->colorSelectList.size()) + " look buttons but " +
+                     widest + " has " + std::to_string(most) + " looks; the last ones cannot be chosen");
 }
 
 void UIStation::OnDestroy() {

@@ -160,6 +160,8 @@ class UIStation : public BuildingAppFrame {
   enum class Tab { Building, Decoration };
   void FillList(Tab tab, bool isChangeColor);
   void BuildProcessedStationForIngredient();
+  // Logs when the panel has fewer look buttons than some counter has looks.
+  void CheckLookButtons();
   void ShowToolsForTutorial(bool tutorial);
   void ListenToStations();
   Tessarets::FurnitureData::FurnitureManageSo* Catalogue();

@@ -181,6 +181,7 @@ void DescriptionInCookingStation::SetSelectColorButton() {
       // Look i comes with level upgradeKitchen[i - 1]; a look with no level listed stays shut.
       reachable = i - 1 < station->upgradeKitchen.size() && station->level >= station->upgradeKitchen[i - 1];
     }
+    if (look->description.empty()) look->description = this;
     look->SetColorBackground(reachable ? activeColor : inactiveColor);
     if (i < std::size(kLookLabels)) look->SetLevelText(kLookLabels[i]);
     look->SetColorSelectFurnitureSprite(kind, static_cast<int>(i));
