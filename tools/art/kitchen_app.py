@@ -73,6 +73,39 @@ KINDS = [
 ]
 
 
+# Their descriptions (en ja zh-CN zh-TW ru).
+DESCRIPTIONS = {
+    "132_FoodDeliver_Kitchen": [
+        "Cooks set dishes here for the diner's pass.",
+        "料理人が料理を置く、キッチン側の受け渡し台。",
+        "厨师在这里放菜，送往前厅。",
+        "廚師在這裡放菜，送往前廳。",
+        "Повар ставит блюда для зала."
+    ],
+    "351_Floor_HerbPot": [
+        "Fresh herbs within reach of the stove.",
+        "コンロのそばに摘みたてハーブ。",
+        "灶台边的新鲜香草。",
+        "灶台邊的新鮮香草。",
+        "Свежие травы под рукой у плиты."
+    ],
+    "352_Floor_FlourSacks": [
+        "Enough flour for a week of bread.",
+        "一週間分のパンの小麦粉。",
+        "够做一周面包的面粉。",
+        "夠做一週麵包的麵粉。",
+        "Муки хватит на неделю хлеба."
+    ],
+    "353_Floor_CopperPots": [
+        "Polished pots that catch the light.",
+        "光を映すぴかぴかの鍋。",
+        "擦得锃亮的铜锅。",
+        "擦得鋥亮的銅鍋。",
+        "Начищенные кастрюли ловят свет."
+    ]
+}
+
+
 def write_kinds():
     assets = []
     names = {code: {} for code in LANGS}
@@ -86,14 +119,16 @@ def write_kinds():
             palettes.append({"colors": [colour, dark(colour, 0.25)]})
         fields = {"furnitureName": "KitchenApp/" + name, "furnitureSpriteList": sprites, "colorPaletteList": palettes,
                   "price": price, "starPrice": star, "stylePoint": style, "isUnlock": True, "furnitureCategoryBase": cat,
-                  "placeSound": sound, "destroySound": sound, "isKitchen": True, "zoneCanPlace": ["Kitchen"],
+                  "placeSound": sound, "destroySound": sound, "isKitchen": True,
+                  "zoneCanPlace": ["Diner", "Kitchen"] if type_ == "FoodDeliverSO" else ["Kitchen"],
                   "furnitureID": int(name[:3])}
         if cat == "FloorDecoration":
             fields.update({"furnitureSize": "X1Y1", "realFurnitureSize": "X1Y1"})
         fields.update(extra)
         assets.append({"type": type_, "name": name, "fields": fields})
-        for code, text in zip(LANGS, loc):
+        for code, text, desc in zip(LANGS, loc, DESCRIPTIONS[name]):
             names[code]["KitchenApp/" + name] = text
+            names[code]["KitchenApp/%s/Description" % name] = desc
     write_json("Data/Assets/Furniture/KitchenKinds.json", {"assets": assets})
     # The catalogue lists them under their categories (once).
     path_ = "Data/Assets/Furniture/FurnitureManageSo.json"
