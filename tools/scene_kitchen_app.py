@@ -64,11 +64,11 @@ def new_mark():
 
 def tool(name, x, term):
     return button(name, at(x, -24, 40, 40, (1, 1)), "UI/KitchenApp/look_button.svg",
-                  [node("Label", fill(), [text(11, term=term, bold=True)])])
+                  [node("Label", fill(), [text(8, term=term, bold=True)])])
 
 
 def row_template():
-    return node("RowTemplate", at(0, 0, 330, 66), [
+    return node("RowTemplate", at(0, 0, 300, 66), [
         {"type": "UIStationSlot", "fields": {
             "button": "./Button", "buildingImage": "./Button/Counter", "buildingBackgroundImage": "./Button",
             "stationIconImage": "./Button/Icon", "stationNameText": "./Button/Name", "levelGroup": "./Button/Level",
@@ -76,18 +76,18 @@ def row_template():
             "unlockButtonText": "./Buy/Label", "costPriceGroup": "./Buy/Price", "upgradeCostText": "./Buy/Price",
             "newImageObject": "./New", "lockColor": "#6E6E6E", "unlockColor": "#FFFFFF", "enoughColor": INK,
             "notEnoughColor": "#D9433A", "fadeTextColorDuration": 0.2, "cookingSprite": "UI/KitchenApp/row_cooking.svg",
-            "processedSprite": "UI/KitchenApp/row_processed.svg", "unlockString": "KitchenApp/Unlock",
+            "processedSprite": "UI/KitchenApp/row_processed.svg", "buildingImageScale": 0.4, "unlockString": "KitchenApp/Unlock",
             "upgradeString": "KitchenApp/Upgrade", "maxString": "KitchenApp/Max"}}], [
         button("Button", fill(), "UI/KitchenApp/row_cooking.svg", [
             node("Counter", at(36, 0, 48, 48, (0, 0.5)), [image(preserveAspect=True, raycastTarget=False)]),
             node("Icon", at(78, 14, 22, 22, (0, 0.5)), [image(raycastTarget=False)]),
-            node("Name", at(150, 14, 120, 22, (0, 0.5)), [text(14, "MiddleLeft", bold=True)]),
-            node("Level", at(150, -12, 120, 14, (0, 0.5)), [image("UI/KitchenApp/level_bar.svg", raycastTarget=False)], [
+            node("Name", at(140, 14, 110, 22, (0, 0.5)), [text(13, "MiddleLeft", bold=True)]),
+            node("Level", at(140, -12, 100, 14, (0, 0.5)), [image("UI/KitchenApp/level_bar.svg", raycastTarget=False)], [
                 node("Fill", fill(), [image("UI/KitchenApp/level_fill.svg", type="Filled", fillMethod="Horizontal",
                                             raycastTarget=False)]),
                 node("Number", at(-12, 0, 24, 14, (0, 0.5)), [text(12, bold=True)])]),
         ]),
-        button("Buy", at(-52, 0, 92, 40, (1, 0.5)), "UI/KitchenApp/buy_button.svg", [
+        button("Buy", at(-46, 0, 84, 40, (1, 0.5)), "UI/KitchenApp/buy_button.svg", [
             node("Label", at(0, 8, 88, 18, (0.5, 0.5)), [text(12, bold=True)]),
             node("Price", at(0, -9, 88, 16, (0.5, 0.5)), [text(12)])]),
         new_mark()], active=False)
@@ -168,7 +168,7 @@ def list_view(name, horizontal):
         {"type": "RectMask"},
         {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": horizontal, "vertical": not horizontal}}], [
         node("Content", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [0, 0],
-                         "sizeDelta": [1400, 88] if horizontal else [330, 600]},
+                         "sizeDelta": [1400, 88] if horizontal else [300, 600]},
              [{"type": layout, "fields": {"spacing": 6, "childAlignment": "UpperLeft", "padding": [0, 0, 0, 0],
                                           "childControlWidth": False, "childControlHeight": False}}])])
 
@@ -176,7 +176,7 @@ def list_view(name, horizontal):
 def app():
     tabs = [button(n, at(30 + i * 50, -24, 44, 44), "UI/KitchenApp/tab_%s.svg" % icon, [new_mark()] if n != "Decoration" else [])
             for i, (n, icon) in enumerate([("Upgrade", "upgrade"), ("Building", "building"), ("Decoration", "decoration")])]
-    tools = [tool(n, -24 - i * 46, "KitchenApp/" + n) for i, n in enumerate(["Clear", "Flip", "Copy", "Move", "Sell"])]
+    tools = [tool(n, -24 - i * 42, "KitchenApp/" + n) for i, n in enumerate(["Clear", "Flip", "Copy", "Move", "Sell"])]
     building = list_view("Building", True)
     building["children"] += [node("BuildingTitle", at(0, 12, 200, 20, (0, 1), (0, 0)), [text(13, "MiddleLeft", "KitchenApp/BuildingTitle", True)]),
                              node("DecorationTitle", at(0, 12, 200, 20, (0, 1), (0, 0)),

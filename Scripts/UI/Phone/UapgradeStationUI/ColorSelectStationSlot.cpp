@@ -36,7 +36,7 @@ void ColorSelectStationSlot::SetColorSelectFurnitureSprite(Tessarets::FurnitureD
   furnitureSo = baseSO;
   colorIndex = index;
   SetInteractButton(true);
-  gameObject().SetActive(true);
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
 }
 
 void ColorSelectStationSlot::SetLevelText(const std::string& text) {

@@ -169,9 +169,11 @@ void DescriptionInCookingStation::SetSelectColorButton() {
   }
   ShowObject(Get(colorDecorationSelectParent, *this), false);
   ShowObject(Get(colorSelectParent, *this), true);
-  for (auto& ref : colorSelectList)
-    if (ColorSelectStationSlot* look = Get(ref, *this)) look->gameObject().SetActive(false);
+  // Buttons that stay are left shown: the one being clicked must not vanish under the pointer.
   const size_t looks = kind->furnitureSpriteList.size();
+  for (size_t i = 0; i < colorSelectList.size(); ++i)
+    if (ColorSelectStationSlot* look = Get(colorSelectList[i], *this); look && (looks < 2 || i >= looks))
+      look->gameObject().SetActive(false);
   if (looks < 2) return;
   for (size_t i = 0; i < looks && i < colorSelectList.size(); ++i) {
     ColorSelectStationSlot* look = Get(colorSelectList[i], *this);

@@ -56,10 +56,12 @@ void UIStationSlot::SetupTutorial(BaseStationInCookingZone* baseStationData) {
                        " levels; the last one stands in for the rest");
   }
   UpdateItem(true);
-  if (zeve::Image* image = Get(buildingImage, *this))
+  if (zeve::Image* image = Get(buildingImage, *this)) {
     if (const zeve::Sprite* picture = image->sprite())
       if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject()))
         rt->SetSizeDelta({picture->width(), picture->height()});
+    image->gameObject().transform().localScale = {buildingImageScale, buildingImageScale, 1};
+  }
   gameObject().SetActive(true);
 }
 

@@ -41,10 +41,11 @@ class UIStationSlot : public zeve::Behaviour {
   const zeve::Sprite* cookingSprite = nullptr;
   const zeve::Sprite* processedSprite = nullptr;
   zeve::LocalizedString unlockString, upgradeString, maxString;
+  float buildingImageScale = 1;  // the counter's picture at its native size, scaled to the row
   ZEVE_FIELDS(button, buildingImage, buildingBackgroundImage, stationIconImage, stationNameText, levelGroup, levelText,
               currentLevelImage, unlockButton, unlockButtonText, costPriceGroup, upgradeCostText, newImageObject, lockColor,
               unlockColor, enoughColor, notEnoughColor, fadeTextColorDuration, cookingSprite, processedSprite, unlockString,
-              upgradeString, maxString)
+              upgradeString, maxString, buildingImageScale)
 
   void OnDestroy() override { fade_.Kill(); }
 
