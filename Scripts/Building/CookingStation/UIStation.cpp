@@ -78,19 +78,14 @@ bool StageIn(S stage, S from, S to) {
   return static_cast<int>(stage) >= static_cast<int>(from) && static_cast<int>(stage) <= static_cast<int>(to);
 }
 
-// Each kind without a template is reported once a run.
-struct Reported {
-  std::set<std::string> names;
-  void Reset() { names.clear(); }
-};
-void ReportOnce(const std::string& key, const std::string& text) {
-  if (zeve::EngineState::Of<Reported>().names.insert(key).second) zeve::Log::Error(text);
-}
 }  // namespace
 
 Tessarets::FurnitureData::FurnitureManageSo* UIStation::Catalogue() {
   if (auto* own = furnitureManageSo.get()) return own;
-  return zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
+  // The shipped catalogue, found once (a tab switch looks it up).
+  auto* shipped = zeve::AssetDatabase::Get<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
+  if (shipped) furnitureManageSo = shipped;
+  return shipped;
 }
 
 DescriptionInCookingStation* UIStation::Description() { return Get(descriptionInCookingStation, *this); }
@@ -362,30 +357,33 @@ void UIStation::OpenFurnitureSlotButtonInList(bool isChangeColor) { FillList(Tab
 void UIStation::OpenDecorationSlotButtonInList() { FillList(Tab::Decoration, false); }
 
 void UIStation::FillList(Tab tab, bool isChangeColor) {
-  furnitureDataList.clear();
+  // Records, their lists and the sort buffers keep their room from one switch to the next.
   auto* catalogue = Catalogue();
   const std::vector<FurnitureCategoryBase>& groups = tab == Tab::Building ? buildingSubGroup : decorationSubGroup;
-  size_t total = 0;
+  size_t total = 0, used = 0;
   for (FurnitureCategoryBase category : groups) {
     Tessarets::FurnitureData::FurnitureData* record = catalogue ? catalogue->GetFurnitureData(category) : nullptr;
     if (!record) continue;
-    Tessarets::FurnitureData::FurnitureData listed;
-    listed.furnitureList = record->furnitureList;
+    if (used == furnitureDataList.size()) furnitureDataList.emplace_back();
+    Tessarets::FurnitureData::FurnitureData& listed = furnitureDataList[used++];
+    if (listed.furnitureList != record->furnitureList) listed.furnitureList = record->furnitureList;
+    listed.furnitureSoList.clear();
     total += record->furnitureSoList.size();
-    std::vector<FurnitureBaseSO*> money, stars;
+    moneyKinds_.clear();
+    starKinds_.clear();
     for (const auto& ref : record->furnitureSoList) {
       FurnitureBaseSO* kind = ref.get();
       if (!kind || !kind->isKitchen) continue;
-      (tab == Tab::Decoration && kind->IsUseStarPrice() ? stars : money).push_back(kind);
+      (tab == Tab::Decoration && kind->IsUseStarPrice() ? starKinds_ : moneyKinds_).push_back(kind);
     }
     if (tab == Tab::Decoration) {
-      std::stable_sort(money.begin(), money.end(), [](auto* a, auto* b) { return a->price < b->price; });
-      std::stable_sort(stars.begin(), stars.end(), [](auto* a, auto* b) { return a->starPrice < b->starPrice; });
+      std::stable_sort(moneyKinds_.begin(), moneyKinds_.end(), [](auto* a, auto* b) { return a->price < b->price; });
+      std::stable_sort(starKinds_.begin(), starKinds_.end(), [](auto* a, auto* b) { return a->starPrice < b->starPrice; });
     }
-    for (auto* kind : money) listed.furnitureSoList.emplace_back(kind);
-    for (auto* kind : stars) listed.furnitureSoList.emplace_back(kind);
-    furnitureDataList.push_back(std::move(listed));
+    for (auto* kind : moneyKinds_) listed.furnitureSoList.emplace_back(kind);
+    for (auto* kind : starKinds_) listed.furnitureSoList.emplace_back(kind);
   }
+  for (size_t i = used; i < furnitureDataList.size(); ++i) furnitureDataList[i].furnitureSoList.clear();
   if (total > furnitureSlotList.size()) CreateNewFurnitureSlotButton(static_cast<int>(total - furnitureSlotList.size()));
   CloseButtonInList();
 
@@ -397,14 +395,16 @@ void UIStation::FillList(Tab tab, bool isChangeColor) {
       if (!kind || at >= furnitureSlotList.size()) continue;
       BaseStationInCookingZone* station = StationOf(*kind);
       if (IsCounter(*kind) && !station) {
-        ReportOnce("station|" + kind->name(), "[UIStation]" + kind->name() + " is a counter without a station; it is not listed");
+        if (reported_.insert(kind).second)
+          zeve::Log::Error("[UIStation]" + kind->name() + " is a counter without a station; it is not listed");
         continue;
       }
       if (tab == Tab::Building && station && !station->isUnlock) continue;
       // A kind without a template to place has no entry: it could be neither picked nor described.
-      FurnitureBase* templ = record.furnitureList.empty() ? nullptr : CatalogueTemplate(*kind);
+      FurnitureBase* templ = record.furnitureList.empty() ? nullptr : TemplateOf(*kind);
       if (!templ) {
-        ReportOnce("template|" + kind->name(), "[UIStation]" + kind->name() + " has no template in its category; it is not listed");
+        if (reported_.insert(kind).second)
+          zeve::Log::Error("[UIStation]" + kind->name() + " has no template in its category; it is not listed");
         continue;
       }
       UIFurnitureSlot* slot = furnitureSlotList[at].get();
@@ -435,6 +435,13 @@ void UIStation::FillList(Tab tab, bool isChangeColor) {
                                      IsFurnitureOf(processedStationDataSOForTutorial, kind) ||
                                      (isFood && dynamic_cast<Tessarets::FurnitureData::FoodDeliverSO*>(kind)));
     }
+}
+
+FurnitureBase* UIStation::TemplateOf(const FurnitureBaseSO& kind) {
+  if (auto it = templates_.find(&kind); it != templates_.end() && it->second) return it->second.get();
+  FurnitureBase* templ = CatalogueTemplate(kind);
+  if (templ) templates_[&kind] = templ;
+  return templ;
 }
 
 // ---- picks ----

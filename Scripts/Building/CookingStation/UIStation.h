@@ -6,6 +6,8 @@
 // kinds (counters only of bought stations, each reset to the newest look its level allows) and
 // the decoration tab's other kitchen kinds, money-priced first. A pick hands the kind to the
 // kitchen placing tool; the copy tool hands a copied piece back here.
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Action.h"
@@ -165,6 +167,11 @@ class UIStation : public BuildingAppFrame {
   void ShowToolsForTutorial(bool tutorial);
   void ListenToStations();
   Tessarets::FurnitureData::FurnitureManageSo* Catalogue();
+  // The template a pick of the kind places, looked up once.
+  FurnitureBase* TemplateOf(const FurnitureBaseSO& kind);
+  std::unordered_map<const FurnitureBaseSO*, zeve::Ref<FurnitureBase>> templates_;
+  std::vector<FurnitureBaseSO*> moneyKinds_, starKinds_;
+  std::set<const FurnitureBaseSO*> reported_;  // kinds logged as unlistable, once each
   bool started_ = false;
   zeve::Subscription kitchenButton_, tutorialPlaced_;
 };
