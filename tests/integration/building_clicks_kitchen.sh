@@ -18,7 +18,12 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -15 "$tmp/run.log"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -n "${KITCHEN_SHOTS:-}" ] && [ -n "${DISPLAY:-}" ] && import -window root "$KITCHEN_SHOTS/failed.png" 2>/dev/null
+  [ -f "$tmp/run.log" ] && grep -v "No available staff\|Customer\|ScanMap\|progress" "$tmp/run.log" | tail -15
+  exit 1
+}
 
 # Every step waits for the line the game logs when the click has taken effect, never for a set time.
 cap=180
@@ -58,6 +63,14 @@ until_logged() {  # x y pattern what: click there again each second (a page stil
     if [ $((tries % 10)) = 0 ]; then at "$1" "$2"; fi
     tries=$((tries + 1))
     sleep 0.1
+  done
+}
+await_colour() {  # x y colour what: until the screen shows that colour there (a sliding page has settled)
+  local deadline=$((SECONDS + cap))
+  until [ "$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}')" = "$3" ]; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before this: $4"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$4"
+    sleep 0.2
   done
 }
 shot() { [ -z "${KITCHEN_SHOTS:-}" ] || import -window root "$KITCHEN_SHOTS/$1.png"; }
@@ -101,6 +114,7 @@ await "Graphics: first complete frame presented" "nothing was drawn"
 # The phone, the kitchen app on its upgrade tab.
 xdotool key space; await "openMenuAction" "the phone's key did nothing"
 await "OpenUI" "the phone did not open"
+await_colour 915 455 "#E58F6A" "the kitchen app's icon did not settle on the phone's grid"
 until_logged "${kitchenSlot[@]}" "Kitchen OpenApp" "the kitchen app did not open"
 xdotool mousemove 640 200; shot 1_upgrade_tab
 
