@@ -40,6 +40,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Scripts/Building/CookingStation/UIStation.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
@@ -365,6 +366,99 @@ void BM_ZoneAppTabSwitch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ZoneAppTabSwitch)->Unit(benchmark::kMicrosecond);
+// The kitchen app with two stations, their counters, a pass and eight decorations: its three tabs
+// switched in turn. Once the pools have grown a switch allocates nothing new for entries and rows.
+const char* kKitchenAssets = R"({"assets": [
+  {"type": "CookingStationDataSO", "name": "Oven", "fields": {"isCanUnlock": true, "isUnlock": true, "level": 1, "maxLevel": 3,
+    "upgradeProperties": [{"upgradePrice": 50, "interactDuration": -1.5}, {"upgradePrice": 60}, {"upgradePrice": 0}], "priceList": [30]}},
+  {"type": "ProcessedStationDataSO", "name": "Mill", "fields": {"isCanUnlock": true, "maxLevel": 2, "priceUnlock": 40}},
+  {"type": "CookingStationManageSO", "name": "Stations", "fields": {"cookingStationList": ["Oven"], "processedStationList": ["Mill"]}},
+  {"type": "FoodDeliverSO", "name": "Pass", "fields": {"isKitchen": true, "furnitureCategoryBase": "FoodDeliver"}},
+  {"type": "FurnitureManageSo", "name": "FurnitureManageSo", "fields": {"allFurnitureDictionary": [
+    {"key": "FoodDeliver", "value": {"furnitureList": [], "furnitureSoList": ["Pass"]}}]}}
+]})";
+
+nlohmann::json KitchenNode(const char* name, nlohmann::json components = nlohmann::json::array(),
+                           nlohmann::json children = nlohmann::json::array(), bool active = true) {
+  if (!components.is_array()) components = nlohmann::json::array();
+  if (!children.is_array()) children = nlohmann::json::array();
+  components.insert(components.begin(), nlohmann::json::object({{"type", "RectTransform"}}));
+  return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};
+}
+
+UI::UIStation* BuildKitchenApp() {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadJson(nlohmann::json::parse(kKitchenAssets));
+  Scene& scene = SceneManager::CreateScene("BenchKitchen");
+  nlohmann::json button = KitchenNode("Button", {{{"type", "Image"}}, {{"type", "CustomButton"}}});
+  nlohmann::json row = KitchenNode("Row", {{{"type", "UIStationSlot"}, {"fields", {{"button", "./Button"}}}}}, {button}, false);
+  nlohmann::json slot = KitchenNode("Slot", {{{"type", "UIFurnitureSlot"}, {"fields", {{"button", "./Button"}}}}}, {button}, false);
+  nlohmann::json fields = {{"panel", "./Page"}, {"cookingStationManageSO", "Stations"}, {"stationSlotTemplate", "./Row"},
+                           {"upgradeTab", "./Page/Upgrade"}, {"upgradeContainer", "./Page/Upgrade"},
+                           {"furnitureSlotTemplate", "./Slot"}, {"buildingTab", "./Page/Building"},
+                           {"buildingContainer", "./Page/Building"}, {"buildingSubGroup", {"FoodDeliver"}},
+                           {"decorationSubGroup", {"FoodDeliver"}}};
+  nlohmann::json app = KitchenNode("Kitchen", {{{"type", "Canvas"}}, {{"type", "UIStation"}, {"fields", fields}}},
+                                   {KitchenNode("Page", {}, {KitchenNode("Upgrade"), KitchenNode("Building")}), row, slot});
+  GameObject* go = SceneManager::Instantiate(app, nullptr, &scene);
+  Runtime::Step(1.0f / 60);
+  return go->GetComponent<UI::UIStation>();
+}
+
+void BM_KitchenAppTabSwitch(benchmark::State& state) {
+  UI::UIStation* kitchen = BuildKitchenApp();
+  int tab = 0;
+  auto next = [&] {
+    switch (tab++ % 3) {
+      case 0: kitchen->OpenUpgradePage(); break;
+      case 1: kitchen->OpenBuildingPage(); break;
+      default: kitchen->OpenDecorationPage(); break;
+    }
+  };
+  for (int i = 0; i < 30; ++i) next();  // the pools grow to the largest tab
+  const size_t entries = kitchen->furnitureSlotList.size(), rows = kitchen->cookingStationList.size();
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    next();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_switch"] = static_cast<double>(worst);
+  if (kitchen->furnitureSlotList.size() != entries || kitchen->cookingStationList.size() != rows)
+    state.SkipWithError("a tab switch grew a pool after warming up");
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+// The app open and still: once its fade is over no frame is presented.
+void BM_KitchenAppStill(benchmark::State& state) {
+  UI::UIStation* kitchen = BuildKitchenApp();
+  kitchen->OpenUI();
+  for (int i = 0; i < 60; ++i) {  // past the fade
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t presented = Graphics::FramesRendered();
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_frame"] = static_cast<double>(worst);
+  state.counters["frames_presented"] = static_cast<double>(Graphics::FramesRendered() - presented);
+  if (Graphics::FramesRendered() != presented) state.SkipWithError("a still app presented a frame");
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+BENCHMARK(BM_KitchenAppTabSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KitchenAppStill)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);

@@ -280,6 +280,12 @@ void BuildingSystem::DeleteAllDinnerFurniture() {
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
 }
 
+void BuildingSystem::DeleteAllInKitchenFurniture() {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->DeleteAllKitchenFurniture();
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
+  updateKitchenStationButton.Invoke();
+}
+
 Grid::GridCellData* BuildingSystem::GetCurrentGridCellData() const {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* cell = nullptr;

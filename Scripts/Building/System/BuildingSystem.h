@@ -105,6 +105,8 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   void UpdateColorFurniture();
   // Sells every piece of the diner (refunded) and refreshes the zones' checklist texts.
   void DeleteAllDinnerFurniture();
+  // Sells every kitchen piece but floor decorations (refunded) and refreshes the checklist texts.
+  void DeleteAllInKitchenFurniture();
   // The last step of a single placement: a copy of the template bound to the kind, on the
   // current cell, claimed, registered and counted in its zone's checklist. Null without a cell.
   FurnitureBase* CrateFurniture(FurnitureBase* furnitureTemplate);

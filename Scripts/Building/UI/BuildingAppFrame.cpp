@@ -58,7 +58,7 @@ const BuildingAppRules kKitchenAppRules{
     {Mode::DeleteKitchen, Mode::MoveKitchen, Mode::CopyKitchen, Mode::FlipKitchen},
     {true, true, true, true},
     true, true, true, false, false, true,
-    {{ShopZone::Kitchen, GridType::Floor, false}, {ShopZone::Kitchen, GridType::Wall, true}},
+    {{ShopZone::Kitchen, GridType::Wall, true}},  // its floor: the kitchen's own overlay (the app's)
     {{ShopZone::Kitchen, GridType::Wall, false}},
     {SaveName::CookingStation, SaveName::InventorySo, SaveName::MenuCollection}};
 const BuildingAppRules kDinerAppRules{
@@ -144,7 +144,7 @@ void BuildingAppFrame::OpenUI() {
   OpenApp();
   if (BuildingSystem* building = BuildingSystem::Instance) building->isOpen = true;
   ShowFirstPage();
-  if (rules_.moveAtOpen && IsRealClose()) {
+  if (MoveAtOpen()) {
     if (CustomButton* move = ToolButton(BuildingTool::Move))
       move->onClick.Invoke();
     else
@@ -157,7 +157,7 @@ void BuildingAppFrame::OpenUI() {
 void BuildingAppFrame::ListenWhileOpen() {
   StopListeningWhileOpen();
   if (InventoryManager* inventory = InventoryManager::Instance)
-    currency_ = inventory->updateCurrency.Subscribe([this] { UpdateAllPriceText(); });
+    currency_ = inventory->updateCurrency.Subscribe([this] { OnCurrencyChanged(); });
   Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance;
   if (!input) return;
   zeve::Action<>* actions[] = {&input->sellFurnitureAction, &input->moveFurnitureAction, &input->copyFurnitureAction,
@@ -185,6 +185,15 @@ void BuildingAppFrame::ShowToolOverlays() {
   if (IsFullscreen()) return;
   ShowOverlays(rules_.toolOverlays, true);
   if (UIPhone* phone = UIPhone::Instance) phone->OpenBackground();
+}
+
+bool BuildingAppFrame::MoveAtOpen() { return rules_.moveAtOpen && IsRealClose(); }
+
+void BuildingAppFrame::CloseTutorialMarks() {
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) {
+    grid->CloseZoneGridDebugRedTutorial(ShopZone::Kitchen);
+    grid->CloseZoneGridDebugRedTutorial(ShopZone::Farm);
+  }
 }
 
 // ---- tools ----
@@ -383,10 +392,7 @@ void BuildingAppFrame::OnScanCompleted() {
     if (ConfirmWindowUI* window = ConfirmWindow()) window->CloseWindow();
     HideCatalogue();
     Grid::GridSystem* grid = Grid::GridSystem::Instance;
-    if (grid && IsTutorial()) {
-      grid->CloseZoneGridDebugRedTutorial(ShopZone::Kitchen);
-      grid->CloseZoneGridDebugRedTutorial(ShopZone::Farm);
-    }
+    if (IsTutorial()) CloseTutorialMarks();
     SetGameState(Controller::State::Play);
     if (BuildingSystem* building = BuildingSystem::Instance) {
       if (rules_.modeNoScan)
@@ -405,6 +411,7 @@ void BuildingAppFrame::OnScanCompleted() {
     UIPhone* phone = UIPhone::Instance;
     if (phone && !phone->isFullscreenMode) phone->SetBackground();
     StopListeningWhileOpen();
+    OnClosed();
     CloseApp();
     if (rules_.returnsPhone) {
       if (phone) {

@@ -142,6 +142,14 @@ class BuildingAppFrame : public UIApp {
   // Run at close before anything is saved; false keeps the app open.
   virtual bool CheckLayoutAtClose() { return true; }
   virtual void ClearZone() {}
+  // Whether Move starts at opening (the café really closed, as the rules say).
+  virtual bool MoveAtOpen();
+  // Money or stars changed while open.
+  virtual void OnCurrencyChanged() { UpdateAllPriceText(); }
+  // A passed close during the tutorial: the red marks of the zones the app may not touch go.
+  virtual void CloseTutorialMarks();
+  // A passed close, after the tools and overlays are off and before the app hides.
+  virtual void OnClosed() {}
 
   void SetAllToolFlags(BuildingTool* on);
   void ShowOverlays(const std::vector<GridOverlay>& overlays, bool shown);

@@ -32,7 +32,8 @@ class FloorDecorationSO : public FurnitureBaseSO {
   ZEVE_ASSET_FIELDS_WITH_BASE(FurnitureBaseSO, furnitureSize, realFurnitureSize, subFurnitureType, floorDecorationType,
                               shadowPosition, shadowSprite, spriteLibraryList, isRadio, radioOffset, radioSize)
 
-  void AddZoneCanPlace() override { zoneCanPlace = {Zone::ShopZone::Diner}; }
+  // A kitchen decoration (sold by the kitchen app) stands in the kitchen, every other in the diner.
+  void AddZoneCanPlace() override { zoneCanPlace = {isKitchen ? Zone::ShopZone::Kitchen : Zone::ShopZone::Diner}; }
   SubFurnitureType GetSubFurnitureType() const override { return subFurnitureType; }
   const zeve::SpriteLibrary* GetSpriteLibrary() const { return LibraryAt(spriteLibraryList, furnitureColorIndex, name()); }
 };

@@ -3,8 +3,10 @@
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Building/CookingStation/UIStation.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
+#include "Scripts/UI/Phone/UapgradeStationUI/UIStationSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
 #include "Scripts/UI/Phone/PopupMotion.h"
@@ -34,6 +36,12 @@ namespace {
 zeve::RectTransform* RectOf(CustomButton* b) { return b ? &b->rectTransform() : nullptr; }
 zeve::RectTransform* RectOf(AppSlot* slot) { return slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr; }
 zeve::RectTransform* RectOf(UI::UIFurnitureSlot* slot) { return slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr; }
+zeve::RectTransform* BuyButtonOf(UI::UIStationSlot* row) {
+  return row && !row->unlockButton.empty() ? RectOf(row->unlockButton.Get(*row)) : nullptr;
+}
+zeve::RectTransform* Tab(UI::UIStation* app, zeve::SceneRef<CustomButton> UI::UIStation::*tab) {
+  return app && !(app->*tab).empty() ? RectOf((app->*tab).Get(*app)) : nullptr;
+}
 }  // namespace
 
 UIPhone* PointArrowUI::Phone() {
@@ -114,6 +122,34 @@ void PointArrowUI::SetArrowPosition(PointArrowTutorial tutorialStage) {
     case S::OpeningTheKitchenMenu:
       control = phone ? RectOf(phone->stationButton.get()) : nullptr;
       offset = uiAppButtonOffset;
+      break;
+    case S::TypeKitchenUpgrade:
+      control = Tab(phone ? phone->uiStation() : nullptr, &UI::UIStation::upgradeButton);
+      beside = true;
+      offset = typeGroupButtonOffset;
+      break;
+    case S::TypeKitchenBuilding:
+    case S::PlacingTheCoffeeMaker1:
+      control = Tab(phone ? phone->uiStation() : nullptr, &UI::UIStation::buildingButton);
+      beside = true;
+      offset = typeGroupButtonOffset;
+      break;
+    case S::UnlockingTheCoffeeMaker1:
+    case S::UpgradeTheCoffeeMaker1:
+    case S::UnlockingTheMill1:
+      if (UI::UIStation* kitchen = phone ? phone->uiStation() : nullptr)
+        control = BuyButtonOf(tutorialStage == S::UnlockingTheMill1 ? kitchen->GetUIProcessedStationSlot()
+                                                                    : kitchen->GetUICookingStationSlot());
+      offset = upgradeButtonOffset;
+      break;
+    case S::PlacingTheCoffeeMaker2:
+    case S::PlacingTheMill:
+    case S::PlacingAFoodDeliveryStation1:
+      if (UI::UIStation* kitchen = phone ? phone->uiStation() : nullptr)
+        control = RectOf(tutorialStage == S::PlacingTheCoffeeMaker2 ? kitchen->GetUICookingFurnitureSlot()
+                         : tutorialStage == S::PlacingTheMill       ? kitchen->GetUIProcessedFurnitureSlot()
+                                                                    : kitchen->GetUIFoodDeliverFurnitureSlot());
+      offset = furnitureSlotOffset;
       break;
     case S::OpeningTheDecorationMenu:
       control = phone ? RectOf(phone->buildingButton.get()) : nullptr;

@@ -13,6 +13,10 @@ void UITutorial::StartGameWithTutorial() {
   zeve::Log::Warning("[UITutorial]The tutorial's pages are not built yet: the new café waits for them");
 }
 
+void UITutorial::CloseCurrentPage() {
+  zeve::Log::Info("[UITutorial]CloseCurrentPage: no tutorial page is built to close");
+}
+
 bool UITutorial::AllowsCollectByClick() {
   const UIPhone* phone = UIPhone::Instance;
   const UITutorial* tutorial = phone ? phone->tutorialUI() : nullptr;

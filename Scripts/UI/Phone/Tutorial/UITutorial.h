@@ -17,6 +17,9 @@ class UITutorial : public zeve::Behaviour {
   // built yet, so the call says that nothing leads the player on.
   void StartGameWithTutorial();
   void SetCollect(bool isCollect) { IsCanCollectItem = isCollect; }
+  // Closes the tutorial page on show (a step the player has just done). No page is built yet,
+  // so it only says so.
+  void CloseCurrentPage();
 
   // Whether a click may harvest a ready plot now (always outside the tutorial).
   static bool AllowsCollectByClick();
