@@ -7,6 +7,7 @@
 #include "Scripts/Building/UI/DescriptionInBuilding.h"
 #include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
 #include "Scripts/Tessarets/FurnitureData/FridgeSO.h"
+#include "Scripts/UI/Phone/UapgradeStationUI/DescriptionInCookingStation.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 
 namespace UI {
@@ -59,10 +60,10 @@ void ColorSelectFurnitureSlot::ClickButton() {
     if (dynamic_cast<const Tessarets::FurnitureData::FoodDeliverSO*>(asset) ||
         dynamic_cast<const Tessarets::FurnitureData::FridgeSO*>(asset)) {
       zeve::Log::Info("ResetImageAfterSelectColor");
-      // KITCHEN PANEL: descriptionInCookingStation_->ResetImageAfterSelectColor();
+      descriptionInCookingStation_->ResetImageAfterSelectColor();
     } else {
       zeve::Log::Info("ResetImageDecorationAfterSelectColor");
-      // KITCHEN PANEL: descriptionInCookingStation_->ResetImageDecorationAfterSelectColor();
+      descriptionInCookingStation_->ResetImageDecorationAfterSelectColor();
     }
   }
 }
