@@ -280,6 +280,11 @@ void BuildingSystem::DeleteAllDinnerFurniture() {
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
 }
 
+void BuildingSystem::DeleteAllFarmFurniture() {
+  if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->DeleteAllFarmFurniture();
+  if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
+}
+
 Grid::GridCellData* BuildingSystem::GetCurrentGridCellData() const {
   Grid::GridSystem* grid = Grid::GridSystem::Instance;
   Grid::GridCellData* cell = nullptr;

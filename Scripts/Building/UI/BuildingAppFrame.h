@@ -142,10 +142,14 @@ class BuildingAppFrame : public UIApp {
   // Run at close before anything is saved; false keeps the app open.
   virtual bool CheckLayoutAtClose() { return true; }
   virtual void ClearZone() {}
+  // The building system's event saying the app's tool closed, and what the app adds to the
+  // frame's handling of it.
+  virtual zeve::Action<>& ToolClosedEvent(BuildingSystem& building);
+  virtual void OnToolClosed() {}
 
   void SetAllToolFlags(BuildingTool* on);
   void ShowOverlays(const std::vector<GridOverlay>& overlays, bool shown);
-  void ShowToolOverlays();
+  virtual void ShowToolOverlays();
   ConfirmWindowUI* ConfirmWindow();
 
  private:

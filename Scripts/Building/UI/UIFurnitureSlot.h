@@ -41,6 +41,16 @@ class UIFurnitureSlot : public zeve::Behaviour {
   CustomButton* Button();
   // The text on its price label, as shown.
   std::string PriceText();
+
+  // The farm catalogue's entries: a crop shows its product's picture, an animal its own; both
+  // their price, the product's new mark and how many stand on the farm.
+  void SetupFarm(Tessarets::FurnitureData::FurnitureBaseSO* furnitureData, float scale);
+  void SetFarmAmount();
+  // The same for a tutorial page: no scaling, new mark, quest badge or colour mark.
+  void SetupFarmTutorial(Tessarets::FurnitureData::FurnitureBaseSO* furnitureData);
+
+ private:
+  void ShowFarmKind(bool withNewMark);
 };
 
 class UIFurnitureTypeSlot : public zeve::Behaviour {

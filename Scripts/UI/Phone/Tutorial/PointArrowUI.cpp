@@ -2,6 +2,8 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
@@ -127,6 +129,12 @@ void PointArrowUI::SetArrowPosition(PointArrowTutorial tutorialStage) {
       break;
     default:
       // The building, farm and station apps' slots and tabs: pointed at once those apps show them.
+      if (tutorialStage == S::PlantingCoffeeBeans) {
+        UI::UIBuildingFarm* farm = phone ? phone->uiBuildingFarm() : nullptr;
+        UI::UIFurnitureSlot* slot = farm ? farm->GetUIFurnitureSlotFrom(coffeeBeanFurnitureBaseSo.get()) : nullptr;
+        control = slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr;
+        offset = furnitureSlotOffset;
+      }
       break;
   }
   if (!control) {

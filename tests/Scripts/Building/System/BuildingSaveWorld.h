@@ -61,7 +61,17 @@ inline void PrintTo(const PieceView& p, std::ostream* os) {
 
 class BuildingSaveWorld : public BuildingWorld {
  public:
-  BuildingSaveWorld() : BuildingWorld(kBuildingSaveAssets) {
+  static std::string WithExtra(const char* extraAssets) {
+    nlohmann::json doc = nlohmann::json::parse(kBuildingSaveAssets);
+    if (extraAssets) {
+      const nlohmann::json extra = nlohmann::json::parse(extraAssets);
+      for (const nlohmann::json& asset : extra["assets"]) doc["assets"].push_back(asset);
+    }
+    return doc.dump();
+  }
+  // extraAssets: more assets loaded with the save's (a fixture's catalogue); loading later would
+  // rebuild the assets the layout already holds.
+  explicit BuildingSaveWorld(const char* extraAssets = nullptr) : BuildingWorld(WithExtra(extraAssets).c_str()) {
     DataFolder().StartUpSaves();
     registry->furnitureManageSo = A<Tessarets::FurnitureData::FurnitureManageSo>("FurnitureManageSo");
 
