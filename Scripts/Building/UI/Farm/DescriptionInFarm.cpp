@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/FurniturePopupManager/PopupText.h"
@@ -129,7 +130,9 @@ void DescriptionInFarm::SetDescription(Furniture::BaseClass::FurnitureBase* furn
   }
   if (farmKind) {
     SetIngredientAmount();
-    SetText(Get(growDurationText, *this), PopupText::TimeSpan(growDuration));
+    const std::string grow = PopupText::TimeSpan(growDuration);
+    SetText(Get(growDurationText, *this), grow);
+    if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("[DescriptionInFarm]" + furnitureSo->name() + " grows in " + grow);
   }
   Show(true);
 }

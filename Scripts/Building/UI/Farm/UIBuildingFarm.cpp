@@ -234,6 +234,7 @@ void UIBuildingFarm::CreateFurnitureTypeButton(int index) {
     return;
   const Farm::FurnitureType& record = furnitureTypeGroupList[static_cast<size_t>(index)];
   currentFurnitureType = index;
+  zeve::Log::Info("[UIBuildingFarm]Tab " + std::to_string(index));
   furnitureCategoryBase = record.subGroup;
   if (zeve::Text* title = Get(titleText, *this)) title->SetText(record.name.ToString());
   furnitureData.furnitureList.clear();
@@ -304,6 +305,7 @@ void UIBuildingFarm::SelectFurniture(FurnitureBase* furnitureBase, FurnitureBase
   if (Farm::DescriptionInFarm* panel = Description()) panel->SetDescription(furnitureBase, furnitureBaseSo);
   SetAllToolFlags(nullptr);
   isSelectFurniture = true;
+  if (furnitureBaseSo) zeve::Log::Info("[UIBuildingFarm]Picked " + furnitureBaseSo->name());
   BuildingSystem* building = BuildingSystem::Instance;
   if (!building) return;
   // Building mode decides on money and cells.
@@ -448,6 +450,7 @@ void UIBuildingFarm::ClearZone() {
 
 void UIBuildingFarm::CloseUI() {
   BuildingAppFrame::CloseUI();
+  zeve::Log::Info("[UIBuildingFarm]Closed");
   if (CustomButton* clear = Get(clearFurnitureButton, *this)) clear->SetInteractable(true);
   SetIsNotification();
   if (UIPhone* phone = UIPhone::Instance) phone->SetNotificationOnApp();
