@@ -3,6 +3,8 @@
 // and the clear question on the shared confirm window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
@@ -72,6 +74,8 @@ const char* kFarm = R"({"assets": [
   {"type": "AnimalDataSO", "name": "A_Oyster", "fields": {"furnitureCategoryBase": "WaterAnimals", "animalType": "StayStill",
     "price": 400, "productIngredient": "Pearl", "isRandomProduct": true, "zoneCanPlace": ["Farm"],
     "productRewardList": [{"rate": 1, "isStar": true}, {"rate": 1, "productIngredient": "Pearl"}]}},
+  {"type": "PlantDataSO", "name": "V_Many", "fields": {"furnitureCategoryBase": "PlantCrop", "plantType": "Vegetable",
+    "price": 50, "productIngredient": "Wheat", "zoneCanPlace": ["Farm"]}},
   {"type": "InventorySO", "name": "FarmPurse", "fields": {"money": 1000, "starPoint": 7,
     "allIngredientData": [{"ingredientDataSO": "Carrot", "availableAmount": 4}, {"ingredientDataSO": "Pearl", "availableAmount": 2}]}},
   {"type": "FurnitureManageSo", "name": "FarmCatalogue", "fields": {
@@ -166,9 +170,34 @@ nlohmann::json AppTemplate() {
                slot, confirm});
 }
 
+// The farm assets with twenty vegetables of one price (V_00 .. V_19) after the crops.
+std::string FarmWithVegetables() {
+  nlohmann::json doc = nlohmann::json::parse(kFarm);
+  nlohmann::json& assets = doc["assets"];
+  nlohmann::json templ;
+  for (auto it = assets.begin(); it != assets.end(); ++it)
+    if ((*it)["name"] == "V_Many") {
+      templ = *it;
+      assets.erase(it);
+      break;
+    }
+  nlohmann::json kinds = nlohmann::json::array();
+  for (auto& asset : assets)
+    if (asset["name"] == "FarmCatalogue")
+      for (int i = 0; i < 20; ++i) {
+        const std::string name = std::string("V_") + (i < 10 ? "0" : "") + std::to_string(i);
+        nlohmann::json kind = templ;
+        kind["name"] = name;
+        kinds.push_back(kind);
+        asset["fields"]["allFurnitureDictionary"][0]["value"]["furnitureSoList"].push_back(name);
+      }
+  for (const auto& kind : kinds) assets.push_back(kind);
+  return doc.dump();
+}
+
 class UIBuildingFarmTest : public ::testing::Test, public buildingtest::BuildingSaveWorld {
  protected:
-  UIBuildingFarmTest() : BuildingSaveWorld(kFarm) {
+  UIBuildingFarmTest() : BuildingSaveWorld(FarmWithVegetables().c_str()) {
     inventory->inventorySO = A<InventorySO>("FarmPurse");
     for (auto& [name, section] : saves->saveDic)
       if (name == Save::SaveName::InventorySo) section = Save::SaveSectionRef(inventory->inventorySO.get());
@@ -254,6 +283,19 @@ TEST_F(UIBuildingFarmTest, EachTabListsItsKnownKindsCheapestFirstInCatalogueOrde
   EXPECT_EQ(log.Count("Tab 5 lists no farm category"), 1);
   EXPECT_FALSE(Tab(5)->gameObject().activeSelf()) << "the broken record's tab is hidden";
   EXPECT_EQ(SlotOf("C_Carrot")->PriceText(), "30");
+}
+
+TEST_F(UIBuildingFarmTest, ManyKindsOfOnePriceKeepTheCatalogueOrderAtEveryOpening) {
+  app->furnitureTypeGroupList[0].plantType = Tessarets::FurnitureData::PlantType::Vegetable;
+  std::vector<std::string> order;
+  for (int i = 0; i < 20; ++i) order.push_back(std::string("V_") + (i < 10 ? "0" : "") + std::to_string(i));
+  order.push_back("X_Table");
+  std::rotate(order.begin(), order.end() - 1, order.end());  // the table at 40 comes first
+  for (int opening = 0; opening < 2; ++opening) {
+    app->OpenUI();
+    EXPECT_EQ(Shown(), order) << "opening " << opening;
+    app->CloseUI();
+  }
 }
 
 TEST_F(UIBuildingFarmTest, CropsAndLandAnimalsArePlantedByRectangleAndWaterAnimalsPlacedOneAtATime) {
