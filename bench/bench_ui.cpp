@@ -1,9 +1,12 @@
 // The interface per frame: a screen of 200 widgets (buttons with labels, toggles, sliders,
 // images and texts in a grid) laid out, hit-tested under a moving pointer and drawn offscreen
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
+// Then the farm app of the real game, headless on a new café: the largest allocation count of a
+// tab switch once the slot pool has grown, and of the description panel's stock refresh.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "AllocationCounter.h"
 #include "Engine/Core/EngineState.h"
@@ -19,6 +22,14 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Scripts/Building/UI/Farm/DescriptionInFarm.h"
+#include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/MainMenu/NewGameStart.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "tools/common/DemoRun.h"
 
 namespace {
 using namespace zeve;
@@ -125,9 +136,81 @@ void BM_UIScreenSteadyOffscreen(benchmark::State& state) {
   Measure(state, false);
 }
 
+// The real game's farm app, open on a new café; null (the benchmark skipped) when it did not start.
+UI::UIBuildingFarm* OpenFarmApp(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_farm").string();
+  if (!demo::Prepare("bench_ui", dir, false) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  demo::Seconds(0.5f);
+  UIPhone* phone = UIPhone::Instance;
+  UI::UIBuildingFarm* farm = phone ? phone->uiBuildingFarm() : nullptr;
+  if (!farm) {
+    state.SkipWithError("the interface scene has no farm app");
+    return nullptr;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(farm);
+  demo::Seconds(1);  // past the fade
+  return farm;
+}
+
+void Finish() {
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+// A press on the next farm tab, every tab in turn, after one round that grows the pool.
+void BM_FarmAppTabSwitch(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state);
+  if (!farm) return;
+  const size_t tabs = farm->furnitureTypeGroupList.size();
+  auto press = [&](size_t i) {
+    if (CustomButton* tab = farm->TypeButton(i % tabs)) tab->onClick.Invoke();
+  };
+  size_t next = 0;
+  for (; next < 2 * tabs; ++next) press(next);
+  long worst = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    press(next++);
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_switch"] = static_cast<double>(worst);
+  Finish();
+}
+
+// The panel describing a crop rewrites its amounts, as on every stock change.
+void BM_FarmPanelStockRefresh(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state);
+  if (!farm) return;
+  UI::Farm::DescriptionInFarm* panel = farm->description.empty() ? nullptr : farm->description.Get(*farm);
+  UI::UIFurnitureSlot* slot = farm->furnitureSlotList.empty() ? nullptr : farm->furnitureSlotList.front().get();
+  if (!panel || !slot || !slot->Button()) {
+    state.SkipWithError("the farm app lists nothing to describe");
+    Finish();
+    return;
+  }
+  slot->Button()->onPointerEnter.Invoke();
+  for (int i = 0; i < 3; ++i) panel->SetIngredientAmount();
+  long worst = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    panel->SetIngredientAmount();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_refresh"] = static_cast<double>(worst);
+  Finish();
+}
+
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmAppTabSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmPanelStockRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "Scripts/Building/UI/Farm/DescriptionInFarm.h"
 #include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
+#include "Scripts/Save/SaveSystem.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
@@ -89,6 +90,13 @@ Tessarets::FurnitureData::FurnitureManageSo* UIBuildingFarm::Catalogue() {
 }
 
 FurnitureBase* UIBuildingFarm::TemplateOf(const FurnitureBaseSO& kind) {
+  if (auto it = templates_.find(&kind); it != templates_.end() && it->second) return it->second.get();
+  FurnitureBase* found = FindTemplate(kind);
+  if (found) templates_[&kind] = found;
+  return found;
+}
+
+FurnitureBase* UIBuildingFarm::FindTemplate(const FurnitureBaseSO& kind) {
   auto* catalogue = Catalogue();
   BuildingSystem* building = BuildingSystem::Instance;
   if (!catalogue || !building) return nullptr;
@@ -220,8 +228,34 @@ void UIBuildingFarm::CreateNewButton(int amount) {
     if (!slot) break;
     copy->SetName("Slot " + std::to_string(furnitureSlotList.size()));
     copy->SetActive(false);
+    // Bound once: each entry's handlers read what the open tab put on it, so a tab switch adds
+    // no listener.
+    if (CustomButton* button = slot->Button()) {
+      const size_t index = furnitureSlotList.size();
+      button->onClick.Add([this, index] { ClickEntry(index); });
+      button->onPointerEnter.Add([this, index] { EnterEntry(index); });
+      button->onPointerExit.Add([this] { CloseDescription(); });
+    }
     furnitureSlotList.emplace_back(slot);
+    entries_.emplace_back();
   }
+}
+
+void UIBuildingFarm::ClickEntry(size_t index) {
+  if (index >= entries_.size() || index >= furnitureSlotList.size()) return;
+  Entry& entry = entries_[index];
+  UIFurnitureSlot* slot = furnitureSlotList[index].get();
+  if (!entry.kind || !slot) return;
+  SelectFurniture(entry.templ.get(), entry.kind, entry.mode);
+  SetInteractable(slot->Button(), currentFurnitureSlotButton);
+}
+
+void UIBuildingFarm::EnterEntry(size_t index) {
+  if (index >= entries_.size() || index >= furnitureSlotList.size()) return;
+  Entry& entry = entries_[index];
+  if (!entry.kind) return;
+  CloseIsNew(entry.kind, furnitureSlotList[index].get());
+  ShowDescription(entry.templ.get(), entry.kind);
 }
 
 void UIBuildingFarm::CloseButtonInList() {
@@ -234,13 +268,15 @@ void UIBuildingFarm::CreateFurnitureTypeButton(int index) {
     return;
   const Farm::FurnitureType& record = furnitureTypeGroupList[static_cast<size_t>(index)];
   currentFurnitureType = index;
-  zeve::Log::Info("[UIBuildingFarm]Tab " + std::to_string(index));
+  if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("[UIBuildingFarm]Tab " + std::to_string(index));
   furnitureCategoryBase = record.subGroup;
   if (zeve::Text* title = Get(titleText, *this)) title->SetText(record.name.ToString());
-  furnitureData.furnitureList.clear();
+  // Assigned over the last tab's lists, so their storage is reused.
   furnitureData.furnitureSoList.clear();
   auto* catalogue = Catalogue();
-  if (auto* data = catalogue ? catalogue->GetFurnitureData(record.subGroup) : nullptr) {
+  auto* data = catalogue ? catalogue->GetFurnitureData(record.subGroup) : nullptr;
+  if (!data) furnitureData.furnitureList.clear();
+  if (data) {
     furnitureData.furnitureList = data->furnitureList;
     for (const auto& ref : data->furnitureSoList) {
       const FurnitureBaseSO* kind = ref.get();
@@ -273,30 +309,14 @@ void UIBuildingFarm::CreateFurnitureTypeButton(int index) {
     UIFurnitureSlot* slot = furnitureSlotList[at].get();
     if (!slot) continue;
     ++at;
-    CustomButton* button = slot->Button();
-    if (button) {
-      button->onClick.Clear();
-      button->onPointerEnter.Clear();
-      button->onPointerExit.Clear();
-      button->SetInteractable(true);
-    }
+    if (CustomButton* button = slot->Button()) button->SetInteractable(true);
+    entries_[at - 1] = {kind, templ, mode};
     slot->SetupFarm(kind, furnitureSlotImageScale);
-    if (!button) continue;
-    zeve::Ref<CustomButton> b(button);
-    zeve::Ref<FurnitureBase> t(templ);
-    zeve::Ref<UIFurnitureSlot> s(slot);
-    button->onClick.Add([this, t, kind, b, mode] {
-      SelectFurniture(t.get(), kind, mode);
-      SetInteractable(b.get(), currentFurnitureSlotButton);
-    });
-    button->onPointerEnter.Add([this, t, kind, s] {
-      CloseIsNew(kind, s.get());
-      ShowDescription(t.get(), kind);
-    });
-    button->onPointerExit.Add([this] { CloseDescription(); });
   }
-  for (size_t i = at; i < furnitureSlotList.size(); ++i)
+  for (size_t i = at; i < furnitureSlotList.size(); ++i) {
+    entries_[i] = {};
     if (UIFurnitureSlot* slot = furnitureSlotList[i].get()) slot->gameObject().SetActive(false);
+  }
 }
 
 // ---- picks and the panel ----

@@ -6,6 +6,7 @@
 // type); a tab lists the crops whose product is known, or the animals whose product is known or
 // drawn at random, cheapest first, on pooled slots. Crops and land animals are laid out by
 // rectangle, water animals placed one at a time. The description panel follows the pointer.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,8 +111,19 @@ class UIBuildingFarm : public BuildingAppFrame {
   Farm::DescriptionInFarm* Description();
   // The template a pick of the kind places: a stable's by the animal's movement type.
   Furniture::BaseClass::FurnitureBase* TemplateOf(const Tessarets::FurnitureData::FurnitureBaseSO& kind);
+  Furniture::BaseClass::FurnitureBase* FindTemplate(const Tessarets::FurnitureData::FurnitureBaseSO& kind);
+  std::map<const Tessarets::FurnitureData::FurnitureBaseSO*, zeve::Ref<Furniture::BaseClass::FurnitureBase>> templates_;
   bool IsFarmRecord(size_t index);
   void ShowToolButtons(bool shown);
+  void ClickEntry(size_t index);
+  void EnterEntry(size_t index);
+  // What pool entry i shows: its kind, the template a pick places and the tool it opens.
+  struct Entry {
+    Tessarets::FurnitureData::FurnitureBaseSO* kind = nullptr;
+    zeve::Ref<Furniture::BaseClass::FurnitureBase> templ;
+    System::BuildingMode mode = System::BuildingMode::FarmPlant;
+  };
+  std::vector<Entry> entries_;  // index for index with furnitureSlotList
   bool setUp_ = false;
   zeve::Subscription amounts_;
   std::set<std::string> reported_;
