@@ -2,7 +2,8 @@
 // images and texts in a grid) laid out, hit-tested under a moving pointer and drawn offscreen
 // (and headless). Beside the frame benchmark's numbers: a steady frame should allocate nothing.
 // Then the farm app of the real game, headless on a new café: the largest allocation count of a
-// tab switch once the slot pool has grown, and of the description panel's stock refresh.
+// tab switch once the slot pool has grown and of the description panel's stock refresh, and the
+// frames presented while the app stands open and still.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -137,9 +139,9 @@ void BM_UIScreenSteadyOffscreen(benchmark::State& state) {
 }
 
 // The real game's farm app, open on a new café; null (the benchmark skipped) when it did not start.
-UI::UIBuildingFarm* OpenFarmApp(benchmark::State& state) {
+UI::UIBuildingFarm* OpenFarmApp(benchmark::State& state, bool offscreen = false) {
   const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_farm").string();
-  if (!demo::Prepare("bench_ui", dir, false) || !demo::LoadScenes(demo::kStep)) {
+  if (!demo::Prepare("bench_ui", dir, offscreen) || !demo::LoadScenes(demo::kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
     return nullptr;
   }
@@ -183,6 +185,25 @@ void BM_FarmAppTabSwitch(benchmark::State& state) {
   Finish();
 }
 
+// The app open and still, the café paused behind it: frames after the fade present nothing.
+void BM_FarmAppStill(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state, true);
+  if (!farm) return;
+  Time::timeScale = 0;
+  for (int i = 0; i < 30; ++i) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t before = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  state.counters["frames_presented"] = static_cast<double>(Graphics::FramesRendered() - before);
+  Time::timeScale = 1;
+  Finish();
+}
+
 // The panel describing a crop rewrites its amounts, as on every stock change.
 void BM_FarmPanelStockRefresh(benchmark::State& state) {
   UI::UIBuildingFarm* farm = OpenFarmApp(state);
@@ -210,6 +231,7 @@ BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenSteadyOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmAppTabSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmAppStill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmPanelStockRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
