@@ -11,6 +11,9 @@
 //     (its animals walk; the app's picture does not change).
 //   BM_BuildingAppTabSwitch: one tab press after another over the shipped catalogue: the time of
 //     one switch; once the slot pool has grown to the largest tab, a switch allocates nothing.
+// Then the farm app of the real game, headless on a new café: the largest allocation count of a
+// tab switch once the slot pool has grown and of the description panel's stock refresh, and the
+// frames presented while the app stands open and still.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Graphics.h"
@@ -41,7 +45,10 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/UI/Farm/DescriptionInFarm.h"
+#include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
 #include "Scripts/Building/UI/UIBuilding.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/Building/Zone/UI/UIZone.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
@@ -458,6 +465,99 @@ void BM_KitchenAppStill(benchmark::State& state) {
 
 BENCHMARK(BM_KitchenAppTabSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KitchenAppStill)->Unit(benchmark::kMicrosecond);
+
+// The real game's farm app, open on a new café; null (the benchmark skipped) when it did not start.
+UI::UIBuildingFarm* OpenFarmApp(benchmark::State& state, bool offscreen = false) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_farm").string();
+  if (!demo::Prepare("bench_ui", dir, offscreen) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  demo::Seconds(0.5f);
+  UIPhone* phone = UIPhone::Instance;
+  UI::UIBuildingFarm* farm = phone ? phone->uiBuildingFarm() : nullptr;
+  if (!farm) {
+    state.SkipWithError("the interface scene has no farm app");
+    return nullptr;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(farm);
+  demo::Seconds(1);  // past the fade
+  return farm;
+}
+
+void Finish() {
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+
+// A press on the next farm tab, every tab in turn, after one round that grows the pool.
+void BM_FarmAppTabSwitch(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state);
+  if (!farm) return;
+  const size_t tabs = farm->furnitureTypeGroupList.size();
+  auto press = [&](size_t i) {
+    if (CustomButton* tab = farm->TypeButton(i % tabs)) tab->onClick.Invoke();
+  };
+  size_t next = 0;
+  for (; next < 2 * tabs; ++next) press(next);
+  long worst = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    press(next++);
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_switch"] = static_cast<double>(worst);
+  Finish();
+}
+
+// The app open and still, the café paused behind it: frames after the fade present nothing.
+void BM_FarmAppStill(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state, true);
+  if (!farm) return;
+  Time::timeScale = 0;
+  for (int i = 0; i < 30; ++i) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t before = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  state.counters["frames_presented"] = static_cast<double>(Graphics::FramesRendered() - before);
+  Time::timeScale = 1;
+  Finish();
+}
+
+// The panel describing a crop rewrites its amounts, as on every stock change.
+void BM_FarmPanelStockRefresh(benchmark::State& state) {
+  UI::UIBuildingFarm* farm = OpenFarmApp(state);
+  if (!farm) return;
+  UI::Farm::DescriptionInFarm* panel = farm->description.empty() ? nullptr : farm->description.Get(*farm);
+  UI::UIFurnitureSlot* slot = farm->furnitureSlotList.empty() ? nullptr : farm->furnitureSlotList.front().get();
+  if (!panel || !slot || !slot->Button()) {
+    state.SkipWithError("the farm app lists nothing to describe");
+    Finish();
+    return;
+  }
+  slot->Button()->onPointerEnter.Invoke();
+  for (int i = 0; i < 3; ++i) panel->SetIngredientAmount();
+  long worst = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    panel->SetIngredientAmount();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_refresh"] = static_cast<double>(worst);
+  Finish();
+}
+
+BENCHMARK(BM_FarmAppTabSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmAppStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmPanelStockRefresh)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

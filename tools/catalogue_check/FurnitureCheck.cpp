@@ -96,8 +96,15 @@ void CheckKind(Lines& out, FurnitureBaseSO& kind) {
       out.Add(kind, "has " + std::to_string(plant->furnitureSpriteList.size()) + " stage sprites, not " +
                         std::to_string(plant->GetStageSpriteCount()));
     if (plant->productIngredient.empty()) out.Add(kind, "yields no product");
+    // The farm app's panel shows the ripe stage, and a two-layer crop's back layer at it.
+    std::vector<size_t> shown{2};
+    if (plant->isTwoSprite) shown.push_back(plant->isOneTimeHarvest ? 5 : 6);
+    for (size_t i : shown)
+      if (i >= plant->furnitureSpriteList.size()) out.Add(kind, "has no sprite " + std::to_string(i) + " for the farm app's panel");
   }
   if (auto* animal = dynamic_cast<AnimalDataSO*>(&kind)) {
+    // The farm app's panel shows sprite 0 in a pond, 1 in a stable.
+    if (animal->furnitureSpriteList.size() < 2) out.Add(kind, "has no sprites 0 and 1 for the farm app's panel");
     const zeve::SpriteLibrary* library = animal->spriteLibrary.empty() ? nullptr : zeve::SpriteLibrary::Load(animal->spriteLibrary);
     if (!library) {
       out.Add(kind, "sprite library " + Q(animal->spriteLibrary) + " does not load");

@@ -107,6 +107,9 @@ class BuildingSystem : public Singleton<BuildingSystem> {
   void DeleteAllDinnerFurniture();
   // Sells every kitchen piece but floor decorations (refunded) and refreshes the checklist texts.
   void DeleteAllInKitchenFurniture();
+  // Sells every farm item standing on the farm (refunded, one destroy-all sound) and refreshes
+  // the zones' checklist texts.
+  void DeleteAllFarmFurniture();
   // The last step of a single placement: a copy of the template bound to the kind, on the
   // current cell, claimed, registered and counted in its zone's checklist. Null without a cell.
   FurnitureBase* CrateFurniture(FurnitureBase* furnitureTemplate);

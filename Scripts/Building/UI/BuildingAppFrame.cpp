@@ -106,13 +106,16 @@ void BuildingAppFrame::ListenToBuilding() {
   BuildingSystem* building = BuildingSystem::Instance;
   if (!building || (building_ && building_.get() == building)) return;
   building_ = building;
-  toolClosed_ = building->closeBuildingModule.Subscribe([this] {
+  toolClosed_ = ToolClosedEvent(*building).Subscribe([this] {
     for (BuildingTool tool : kTools) ToolFlag(tool) = false;
     isSelectFurniture = false;
     HideDescription();
     if (CustomButton* current = currentFurnitureSlotButton.get()) current->SetInteractable(true);
+    OnToolClosed();
   });
 }
+
+zeve::Action<>& BuildingAppFrame::ToolClosedEvent(BuildingSystem& building) { return building.closeBuildingModule; }
 
 void BuildingAppFrame::BindToolButtons() {
   if (buttonsBound_) return;

@@ -150,10 +150,14 @@ class BuildingAppFrame : public UIApp {
   virtual void CloseTutorialMarks();
   // A passed close, after the tools and overlays are off and before the app hides.
   virtual void OnClosed() {}
+  // The building system's event saying the app's tool closed, and what the app adds to the
+  // frame's handling of it.
+  virtual zeve::Action<>& ToolClosedEvent(BuildingSystem& building);
+  virtual void OnToolClosed() {}
 
   void SetAllToolFlags(BuildingTool* on);
   void ShowOverlays(const std::vector<GridOverlay>& overlays, bool shown);
-  void ShowToolOverlays();
+  virtual void ShowToolOverlays();
   ConfirmWindowUI* ConfirmWindow();
 
  private:

@@ -15,6 +15,8 @@
 #include "Scripts/Tessarets/FurnitureData/FoodDeliverSO.h"
 #include "Scripts/Tessarets/FurnitureData/FridgeSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 
 namespace UI {
@@ -193,5 +195,64 @@ void UIFurnitureTypeSlot::SetIcon(const zeve::Sprite* icon) {
 }
 
 void UIFurnitureTypeSlot::SetNewNotification(bool shown) { Show(Get(newNotification, *this), shown); }
+// ---- farm entries ----
+
+void UIFurnitureSlot::SetupFarm(FurnitureBaseSO* furnitureData, float scale) {
+  furniture = furnitureData;
+  if (!furniture) return;
+  ShowFarmKind(true);
+  Show(Get(questImageObject, *this), false);
+  SetFarmAmount();
+  Show(Get(showColorObject, *this), false);
+  if (zeve::Image* image = Get(buildingImage, *this)) image->gameObject().transform().localScale = {scale, scale, 1};
+  gameObject().SetActive(true);
+  UpdatePriceColorText();
+}
+
+void UIFurnitureSlot::SetupFarmTutorial(FurnitureBaseSO* furnitureData) {
+  furniture = furnitureData;
+  if (!furniture) return;
+  ShowFarmKind(false);
+  SetFarmAmount();
+  gameObject().SetActive(true);
+  UpdatePriceColorText();
+}
+
+void UIFurnitureSlot::ShowFarmKind(bool withNewMark) {
+  using Tessarets::FurnitureData::AnimalDataSO;
+  using Tessarets::FurnitureData::PlantDataSO;
+  const zeve::Sprite* picture = nullptr;
+  const IngredientData* product = nullptr;
+  bool farmKind = true;
+  if (const auto* plant = dynamic_cast<const PlantDataSO*>(furniture)) {
+    product = plant->productIngredient.get();
+    picture = product ? product->ingredientSprite : nullptr;
+  } else if (const auto* animal = dynamic_cast<const AnimalDataSO*>(furniture)) {
+    product = animal->productIngredient.get();
+    picture = furniture->GetSpriteByIndex();
+  } else {
+    farmKind = false;  // not a farm kind: picture and price stay as they were
+  }
+  zeve::Image* image = Get(buildingImage, *this);
+  if (farmKind) {
+    if (image) image->SetSprite(picture);
+    if (zeve::Text* text = Get(furniturePriceText, *this)) text->SetText(std::to_string(furniture->price));
+    if (zeve::Image* background = Get(priceBackgroundImage, *this)) background->SetSprite(priceBackground);
+  }
+  if (withNewMark) Show(Get(newObject, *this), product && product->isNew);
+  if (!image) return;
+  if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject())) {
+    if (const zeve::Sprite* shown = image->sprite()) rt->SetSizeDelta({shown->width(), shown->height()});
+    rt->SetAnchoredPosition({0, 0});
+  }
+}
+
+void UIFurnitureSlot::SetFarmAmount() {
+  Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance;
+  const int count = registry && furniture ? registry->GetFarmLifeInFarm(furniture) : 0;
+  Show(Get(amountObject, *this), count > 0);
+  if (count > 0)
+    if (zeve::Text* text = Get(amountText, *this)) text->SetText(std::to_string(count));
+}
 
 }  // namespace UI

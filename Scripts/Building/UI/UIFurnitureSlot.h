@@ -59,6 +59,14 @@ class UIFurnitureSlot : public zeve::Behaviour {
   CustomButton* Button();
   // The text on its price label, as shown.
   std::string PriceText();
+
+  // The farm catalogue's entries: a crop shows its product's picture, an animal its own; both
+  // their price, the product's new mark and how many stand on the farm.
+  void SetupFarm(Tessarets::FurnitureData::FurnitureBaseSO* furnitureData, float scale);
+  void SetFarmAmount();
+  // The same for a tutorial page: no scaling, new mark, quest badge or colour mark.
+  void SetupFarmTutorial(Tessarets::FurnitureData::FurnitureBaseSO* furnitureData);
+
   // The colour the price fades to (or shows once the fade is over).
   zeve::Color PriceColor() const { return priceColor_; }
 
@@ -71,6 +79,7 @@ class UIFurnitureSlot : public zeve::Behaviour {
   bool isKitchen_ = false;
   zeve::Color priceColor_{1, 1, 1, 1};
   zeve::TweenHandle colorTween_;
+  void ShowFarmKind(bool withNewMark);
 };
 
 class UIFurnitureTypeSlot : public zeve::Behaviour {

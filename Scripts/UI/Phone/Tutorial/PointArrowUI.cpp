@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Building/UI/UIBuilding.h"
 #include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/UI/Farm/UIBuildingFarm.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/Phone/UapgradeStationUI/UIStationSlot.h"
@@ -185,6 +186,13 @@ void PointArrowUI::SetArrowPosition(PointArrowTutorial tutorialStage) {
     }
     default:
       // The farm and station apps' slots and tabs: pointed at once those apps show them.
+      // The building, farm and station apps' slots and tabs: pointed at once those apps show them.
+      if (tutorialStage == S::PlantingCoffeeBeans) {
+        UI::UIBuildingFarm* farm = phone ? phone->uiBuildingFarm() : nullptr;
+        UI::UIFurnitureSlot* slot = farm ? farm->GetUIFurnitureSlotFrom(coffeeBeanFurnitureBaseSo.get()) : nullptr;
+        control = slot ? zeve::RectTransform::Of(slot->gameObject()) : nullptr;
+        offset = furnitureSlotOffset;
+      }
       break;
   }
   if (!control) {
