@@ -621,11 +621,6 @@ void OpenApp(UI::UIBuilding& app) {
   AppFrames(120);
 }
 
-void Finish() {
-  zeve::Runtime::Reset();
-  zeve::Graphics::Shutdown();
-}
-
 void BM_BuildingAppStill(benchmark::State& state) {
   UI::UIBuilding* app = StartCafe(state);
   if (!app) return Finish();

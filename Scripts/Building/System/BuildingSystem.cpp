@@ -284,6 +284,8 @@ void BuildingSystem::DeleteAllInKitchenFurniture() {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->DeleteAllKitchenFurniture();
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();
   updateKitchenStationButton.Invoke();
+}
+
 void BuildingSystem::DeleteAllFarmFurniture() {
   if (Data::FurnitureDataManager* registry = Data::FurnitureDataManager::Instance) registry->DeleteAllFarmFurniture();
   if (Grid::GridSystem* grid = Grid::GridSystem::Instance) grid->UpdateTextInZone();

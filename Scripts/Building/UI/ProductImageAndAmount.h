@@ -1,10 +1,10 @@
 #pragma once
-// A picture with a number beside it (a product and how many), in the farm app's and the
-// collection book's description panels.
-#include "Engine/Core/Component.h"
-#include "Engine/Core/Fields.h"
+// A product's picture and a number beside it, as the farm app's and the collection book's
+// description panels show them. No behaviour of its own: the panel holding it resolves both
+// references from its own object.
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/SceneRef.h"
-#include "Engine/Render/Sprite.h"
 
 namespace zeve {
 class Image;
@@ -13,14 +13,14 @@ class Text;
 
 namespace UI {
 
-class ProductImageAndAmount : public zeve::Behaviour {
- public:
+struct ProductImageAndAmount {
   zeve::SceneRef<zeve::Image> ingredientImage;
   zeve::SceneRef<zeve::Text> ingredientAmount;
-  ZEVE_FIELDS(ingredientImage, ingredientAmount)
-
-  zeve::Image* Picture();
-  zeve::Text* Amount();
 };
+
+inline void from_json(const nlohmann::json& j, ProductImageAndAmount& p) {
+  if (auto it = j.find("ingredientImage"); it != j.end()) from_json(*it, p.ingredientImage);
+  if (auto it = j.find("ingredientAmount"); it != j.end()) from_json(*it, p.ingredientAmount);
+}
 
 }  // namespace UI

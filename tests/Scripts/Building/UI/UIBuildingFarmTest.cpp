@@ -197,7 +197,7 @@ std::string FarmWithVegetables() {
 
 class UIBuildingFarmTest : public ::testing::Test, public buildingtest::BuildingSaveWorld {
  protected:
-  UIBuildingFarmTest() : BuildingSaveWorld(FarmWithVegetables().c_str()) {
+  UIBuildingFarmTest() : BuildingSaveWorld(nlohmann::json::parse(FarmWithVegetables())) {
     inventory->inventorySO = A<InventorySO>("FarmPurse");
     for (auto& [name, section] : saves->saveDic)
       if (name == Save::SaveName::InventorySo) section = Save::SaveSectionRef(inventory->inventorySO.get());
