@@ -191,7 +191,7 @@ import json, sys
 doc = json.load(open(sys.argv[1]))
 def walk(o):
     for c in o.get("components", []):
-        groups = c.get("fields", {}).get("furnitureTypeGroupList")
+        groups = c.get("fields", {}).get("furnitureTypeGroupList") if c.get("type") == "UIBuilding" else None
         if groups: groups[0]["subGroup"].append("Sofa")
     for child in o.get("children", []): walk(child)
 for root in doc["objects"]: walk(root)
