@@ -9,6 +9,7 @@
 #   3. A restart: the table stands, and the purse paid for it alone.
 #   building_clicks.sh ZEVE ZSVDUMP [SHOTS_DIR]   SHOTS_DIR: keep a screenshot of every step there
 set -euo pipefail
+. "$(dirname "$0")/phone_slot.sh"
 zeve=$1 zsvdump=$2 shots=${3:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: needs Xvfb and xdotool"; exit 77; }
 tmp=$(mktemp -d)
@@ -101,7 +102,6 @@ quit() {
 }
 
 # Reference pixels (from the screen's centre, y up) of what the steps press.
-app=(454 -172)         # the diner app's slot on the phone's grid
 backButton=(157 -42)
 moveTool=(280 -405)
 firstTab=(195 -117)    # tables and chairs
@@ -118,7 +118,7 @@ shot 00-continued
 key space
 await "info: OpenUI" "Space did not open the phone"
 shot 01-phone
-clickUntil "\[UIBuilding\]Open while the café is open" "the diner app did not open" "${app[@]}"
+clickUntil "\[UIBuilding\]Open while the café is open" "the diner app did not open" $(phone_slot_ref DinerBuilding)
 [ "$(count "\[UIBuilding\]Tool")" = 0 ] || fail "a tool started on an open café"
 shot 02-app-open-cafe
 clickUntil "\[ConfirmWindowUI\]Open" "Move asked nothing on an open café" "${moveTool[@]}"
@@ -132,7 +132,7 @@ shot 04-cafe-closed
 clickUntil "\[UIBuilding\]Closed" "back did not close the app" "${backButton[@]}"
 
 # 2. Furnishing the really closed café.
-clickUntil "\[UIBuilding\]Open$" "the diner app did not open again" "${app[@]}"
+clickUntil "\[UIBuilding\]Open$" "the diner app did not open again" $(phone_slot_ref DinerBuilding)
 await "\[UIBuilding\]Tool Move on" "the app did not open with Move on"
 shot 05-app-move
 click "${carpetTab[@]}"

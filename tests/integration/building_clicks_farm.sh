@@ -5,6 +5,7 @@
 # grow time, a hen, the close (no rescan); then a restart keeps the plots and the hen.
 #   building_clicks_farm.sh ZEVE ZSVDUMP [SHOTS_DIR]   (screenshots kept in SHOTS_DIR when given)
 set -euo pipefail
+. "$(dirname "$0")/phone_slot.sh"
 zeve=$1 zsvdump=$2 shots=${3:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: needs Xvfb and xdotool"; exit 77; }
 tmp=$(mktemp -d)
@@ -68,7 +69,7 @@ quit() {
 dump() { "$zsvdump" "$tmp/d/SaveFile_0.zsv" >"$tmp/$1.txt" || fail "the save does not read"; }
 money() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["InventorySO-money"]["value"])' "$tmp/$1.txt"; }
 kinds() { grep -o '"801_Plant_Wheat"\|"807_Animal_Hen"' "$tmp/$1.txt" | sort | uniq -c | tr -s ' '; }
-phone=(1220 648) farmSlot=(942 475) firstEntry=(828 505) landTab=(985 441) closeApp=(1228 388)
+phone=(1220 648) firstEntry=(828 505) landTab=(985 441) closeApp=(1228 388)
 
 # 1. A new café in slot 1, its first day open.
 start --new-game
@@ -76,7 +77,7 @@ dump before
 moneyBefore=$(money before)
 await "Complete loading main scene" "the game did not load"
 press_until "${phone[@]}" "^info: OpenUI$" "the phone did not open"
-press_until "${farmSlot[@]}" "UIBuildingFarm OpenApp" "the farm app did not open"
+press_until $(phone_slot UIBuildingFarm) "UIBuildingFarm OpenApp" "the farm app did not open"
 await "\[UIBuildingFarm\]Tab 0" "the farm app did not open on its first tab"
 shot 1_farm_app
 

@@ -7,6 +7,7 @@
 # Screenshots of each step land in $KITCHEN_SHOTS when it is set.
 #   building_clicks_kitchen.sh ZEVE ZSVDUMP
 set -euo pipefail
+. "$(dirname "$0")/phone_slot.sh"
 zeve=$1 zsvdump=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: needs Xvfb and xdotool"; exit 77; }
 tmp=$(mktemp -d)
@@ -97,7 +98,7 @@ looks = sorted(p["colorIndex"] for preset in d["furnitureSaveData"]["value"] for
 print(level, money, ",".join(map(str, looks)) or "none")'
 }
 play=(0 -130) slot2=(0 -20) startButton=(0 -170)
-kitchenSlot=(943 475) upgradeTab=(768 441) buildingTab=(818 441) firstRowBuy=(985 500) drinkBarEntry=(860 515)
+upgradeTab=(768 441) buildingTab=(818 441) firstRowBuy=(985 500) drinkBarEntry=(860 515)
 okButton=(573 405) lookI=(1052 645) lookII=(1081 645) kitchenCell=(465 473) backButton=(745 389)
 
 # A new café (tutorial skipped), quit; continued.
@@ -115,7 +116,7 @@ await "Graphics: first complete frame presented" "nothing was drawn"
 xdotool key space; await "openMenuAction" "the phone's key did nothing"
 await "OpenUI" "the phone did not open"
 await_colour 915 455 "#E58F6A" "the kitchen app's icon did not settle on the phone's grid"
-until_logged "${kitchenSlot[@]}" "Kitchen OpenApp" "the kitchen app did not open"
+until_logged $(phone_slot Kitchen) "Kitchen OpenApp" "the kitchen app did not open"
 xdotool mousemove 640 200; shot 1_upgrade_tab
 
 # The drink bar (the first row): unlocked, then two levels.

@@ -6,6 +6,7 @@
 # floor cell picks that floor on the floor tab; the app closes; a restart keeps width and tiles.
 #   building_clicks_zone.sh ZEVE ZSVDUMP [SHOTS]   (SHOTS: a folder to keep the screenshots in)
 set -euo pipefail
+. "$(dirname "$0")/phone_slot.sh"
 zeve=$1
 zsvdump=$2
 shots=${3:-}
@@ -87,7 +88,7 @@ saved() {  # python expression on the slot file's JSON `s`
 }
 
 sign=(1213 405) diner=(846 476) upgrade=(1094 536) yes=(573 404) back=(745 389) close=(1228 389)
-zoneSlot=(943 475) plankStyle=(960 612) variant3=(1158 628) copy=(777 590)
+plankStyle=(960 612) variant3=(1158 628) copy=(777 590)
 wall=(590 335) wallEnd=(640 335) besideWall=(660 335) besideWallEnd=(700 335) floorCell=(600 470)
 
 # 1. A new café; the right sign opens the expansion window; the diner's upgrade first asks to
@@ -112,7 +113,7 @@ shot 2-diner-widened
 # eyedropper on a floor cell.
 click "${back[@]}"
 await "ExpandZone CloseApp" "the back button did not close the window"
-click "${zoneSlot[@]}"
+click $(phone_slot Zone)
 await "\[UIZone\]The wall tab is shown" "the zone app did not open on the wall tab"
 click "${plankStyle[@]}"
 await "\[UIZone\]Picked " "no wall style was picked"

@@ -7,6 +7,7 @@
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
+. "$(dirname "$0")/phone_slot.sh"
 zeve=$1
 case=${2:-menu}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: needs Xvfb and xdotool"; exit 77; }
@@ -81,7 +82,7 @@ case $case in
     # The phone opened with Space slides in at the right; its grid's second slot is the menu app.
     xdotool key space
     await "OpenUI$" "Space did not open the phone"
-    click_until 944 475 "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
+    click_until $(phone_slot ManageMenuUI) "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
     row=(904 528) saleSwitch=(948 528) price=(940 494) serveNone=(1130 494) close=(1223 390)
     xdotool mousemove "${row[@]}"
     shot list

@@ -150,6 +150,8 @@ void UIPhone::CreateAppSlots() {
       if (app->gameObject().GetComponent<UI::UIBuilding>()) buildingButton = slot;
       if (app->gameObject().GetComponent<UI::UIBuildingFarm>()) farmButton = slot;
       if (app->gameObject().GetComponent<UI::UIStation>()) stationButton = slot;
+      // Where each app sits on the grid, for the scripts that click through the phone.
+      zeve::Log::Info("[UIPhone]App slot " + std::to_string(allAppSlots.size()) + ": " + app->gameObject().name());
     }
     allAppSlots.emplace_back(slot);
   }

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Paths.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UIEvents.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Save/SaveSystem.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
@@ -135,3 +137,25 @@ TEST(InitializationLoaderTest, SceneNameIsTheFileStem) {
 }
 
 }  // namespace
+// More apps than the phone's screen shows: the grid scrolls until its last row is in view, and no
+// further.
+TEST(InitializationLoaderTest, ThePhoneGridScrollsToItsLastApp) {
+  test::TestWorld w;
+  RunStartUp(w);
+  MainMenuUI::Instance->Continue();
+  UIPhone::Instance->OpenUI(true);
+  w.Step(30);
+  GameObject* view = GameObject::Find("PhoneCanvas/Holder/Outer/Body/Screen/GridView");
+  ASSERT_NE(view, nullptr);
+  auto* scroll = view->GetComponent<ScrollRect>();
+  ASSERT_TRUE(scroll && scroll->content());
+  const float hidden = scroll->content()->rect().h - scroll->viewport()->rect().h;
+  ASSERT_GT(hidden, 0) << "the shipped apps fill more than one screen";
+  PointerEventData wheel;
+  wheel.scrollDelta = {0, -1};
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(scroll->OnScroll(wheel));
+    w.Step();
+  }
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, hidden);
+}
