@@ -110,6 +110,8 @@ firstSlot=(235 -240)   # the round table
 chairSlot=(520 -240)   # the wooden chair
 tableCell=(-45 -165)   # a free diner floor cell in the front row
 chairCell=(-72 -165)   # the cell left of it
+swatch2=(432 76)       # the panel's second and third colours of the piece being placed
+swatch3=(496 76)
 yes=(-100 -66)
 
 # 1. The continued café is open: the app starts no tool, and a tool asks to close the café first.
@@ -142,6 +144,10 @@ at "${firstSlot[@]}"
 shot 07-hover
 click "${firstSlot[@]}"
 await "\[UIBuilding\]Placing 101_Table_Round" "the first slot did not pick the round table"
+# Two colours of its palette, one after the other: the piece being placed takes the last.
+clickUntil "\[ColorSelectFurnitureSlot\]Colour 1 of 101_Table_Round" "the panel's second colour was not chosen" "${swatch2[@]}"
+shot 08a-colour-2
+clickUntil "\[ColorSelectFurnitureSlot\]Colour 2 of 101_Table_Round" "the panel's third colour was not chosen" "${swatch3[@]}"
 at "${tableCell[@]}"
 shot 08-table-preview
 # The preview must have reached the cell before the click places it: clicked again until it did.

@@ -53,6 +53,7 @@ void ColorSelectFurnitureSlot::ClickButton() {
   Tessarets::FurnitureData::FurnitureBaseSO* asset = furnitureSo.get();
   if (!asset) return;
   asset->furnitureColorIndex = colorIndex;
+  zeve::Log::Info("[ColorSelectFurnitureSlot]Colour " + std::to_string(colorIndex) + " of " + asset->name());
   if (DescriptionInBuilding* panel = descriptionInBuilding_.get()) {
     panel->ResetImageAfterSelectColor();
   } else if (descriptionInCookingStation_) {
