@@ -47,9 +47,8 @@ money0=$(money)
 price=$(python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print(next(a['fields']['price'] for a in d['assets'] if a['name']=='101_Table_Round'))" \
   "$(dirname "$0")/../../Data/Assets/Furniture/Furniture.json")
 
-for n in $(seq 121 150); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 export DISPLAY=$display
 deadline=$((SECONDS + cap))
 until xdotool getmouselocation >/dev/null 2>&1; do

@@ -24,9 +24,8 @@ fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -15 "$tmp/run.log"; exit
 
 # Every step waits for the line the game logs when the click has taken effect, never for a set time.
 cap=180  # seconds any one wait may take on a loaded machine
-for n in $(seq 121 150); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 # The X server's GL driver keeps a few allocations for the whole process; the game's own leaks are
 # caught by the unit tests' sanitizer runs.

@@ -20,9 +20,8 @@ fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -15 "$tmp/run.log"; exit
 # time: a busy machine may take long to show it, and a click while the last one is still on its
 # way (a page opening, a wipe covering the screen) would be lost.
 cap=180  # seconds any one wait may take on a loaded machine
-for n in $(seq 91 120); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 # The X server's GL driver, loaded at run time, keeps a few allocations for the whole process;
 # the game's own leaks are caught by the unit tests' sanitizer runs.

@@ -338,14 +338,8 @@ void UIStation::CreateNewFurnitureSlotButton(int amount) {
   UIFurnitureSlot* templ = Get(furnitureSlotTemplate, *this);
   zeve::GameObject* container = Get(buildingContainer, *this);
   if (!templ || !container) return;
-  for (int i = 0; i < amount; ++i) {
-    zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
-    UIFurnitureSlot* slot = copy ? copy->GetComponent<UIFurnitureSlot>() : nullptr;
-    if (!slot) break;
-    copy->SetName("Slot " + std::to_string(furnitureSlotList.size()));
-    copy->SetActive(false);
-    furnitureSlotList.emplace_back(slot);
-  }
+  for (int i = 0; i < amount; ++i)
+    if (!AddPooledSlot(furnitureSlotList, templ, container)) break;
 }
 
 void UIStation::CloseButtonInList() {
@@ -500,13 +494,7 @@ UIFurnitureSlot* UIStation::GetUIFurnitureSlot(const FurnitureBaseSO* furnitureB
 }
 
 void UIStation::ScrollTo(zeve::RectTransform& target) {
-  zeve::ScrollRect* scroll = Get(scrollRect, *this);
-  zeve::RectTransform* list = Get(content, *this);
-  if (!scroll || !list) return;
-  const zeve::Affine2 toView = scroll->rectTransform().canvasMatrix().Inverse();
-  const zeve::Vector2 contentInView = toView.Apply(list->canvasMatrix().Apply({0, 0}));
-  const zeve::Vector2 targetInView = toView.Apply(target.canvasMatrix().Apply({0, 0}));
-  list->SetAnchoredPosition({list->anchoredPosition().x, contentInView.y - targetInView.y});
+  UI::ScrollListTo(Get(scrollRect, *this), Get(content, *this), target);
 }
 
 bool UIStation::IsBuildingInTutorial(const FurnitureBaseSO* furnitureBaseSo) const {

@@ -6,8 +6,13 @@
 
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Scripts/Building/System/BuildingSystem.h"
+#include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureManageSo.h"
 
@@ -72,6 +77,26 @@ Furniture::BaseClass::FurnitureBase* CatalogueTemplate(const FurnitureBaseSO& as
     return nullptr;
   }
   return building->GetFurnitureTemplate(name);
+}
+
+UIFurnitureSlot* AddPooledSlot(std::vector<zeve::Ref<UIFurnitureSlot>>& pool, UIFurnitureSlot* templ,
+                               zeve::GameObject* container) {
+  if (!templ || !container) return nullptr;
+  zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
+  UIFurnitureSlot* slot = copy ? copy->GetComponent<UIFurnitureSlot>() : nullptr;
+  if (!slot) return nullptr;
+  copy->SetName("Slot " + std::to_string(pool.size()));
+  copy->SetActive(false);
+  pool.emplace_back(slot);
+  return slot;
+}
+
+void ScrollListTo(zeve::ScrollRect* scroll, zeve::RectTransform* list, zeve::RectTransform& target) {
+  if (!scroll || !list) return;
+  const zeve::Affine2 toView = scroll->rectTransform().canvasMatrix().Inverse();
+  const zeve::Vector2 contentInView = toView.Apply(list->canvasMatrix().Apply({0, 0}));
+  const zeve::Vector2 targetInView = toView.Apply(target.canvasMatrix().Apply({0, 0}));
+  list->SetAnchoredPosition({list->anchoredPosition().x, contentInView.y - targetInView.y});
 }
 
 }  // namespace UI

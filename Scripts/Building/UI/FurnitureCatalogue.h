@@ -3,11 +3,22 @@
 // category, the template object a pick of it places (a stable's by its animal type), and whether
 // its data gives the apps a picture to show. Damaged data is reported once a run per kind and fault.
 #include <string>
+#include <vector>
+
+#include "Engine/Core/Object.h"
 
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
 
+namespace zeve {
+class GameObject;
+class RectTransform;
+class ScrollRect;
+}  // namespace zeve
+
 namespace UI {
+
+class UIFurnitureSlot;
 
 // The kind is listed under its category in the catalogue ("FurnitureManageSo").
 bool IsInCatalogue(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
@@ -20,5 +31,12 @@ bool HasCataloguePicture(const Tessarets::FurnitureData::FurnitureBaseSO& asset)
 int ShownPaletteCount(const Tessarets::FurnitureData::FurnitureBaseSO& asset);
 // Logs the error the first time this run that key is reported; false when it was already.
 bool ReportOnce(const std::string& key, const std::string& error);
+
+// One more catalogue entry copied from the template into the list's container, hidden, named by
+// its place and kept in the pool; null when the template or container is missing.
+UIFurnitureSlot* AddPooledSlot(std::vector<zeve::Ref<UIFurnitureSlot>>& pool, UIFurnitureSlot* templ,
+                               zeve::GameObject* container);
+// Scrolls a catalogue list so that target stands at the top of its scroll view.
+void ScrollListTo(zeve::ScrollRect* scroll, zeve::RectTransform* list, zeve::RectTransform& target);
 
 }  // namespace UI

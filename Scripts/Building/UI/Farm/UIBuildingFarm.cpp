@@ -223,20 +223,16 @@ void UIBuildingFarm::CreateNewButton(int amount) {
   zeve::GameObject* container = Get(containerForFurniture, *this);
   if (!templ || !container) return;
   for (int i = 0; i < amount; ++i) {
-    zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
-    UIFurnitureSlot* slot = copy ? copy->GetComponent<UIFurnitureSlot>() : nullptr;
+    const size_t index = furnitureSlotList.size();
+    UIFurnitureSlot* slot = AddPooledSlot(furnitureSlotList, templ, container);
     if (!slot) break;
-    copy->SetName("Slot " + std::to_string(furnitureSlotList.size()));
-    copy->SetActive(false);
     // Bound once: each entry's handlers read what the open tab put on it, so a tab switch adds
     // no listener.
     if (CustomButton* button = slot->Button()) {
-      const size_t index = furnitureSlotList.size();
       button->onClick.Add([this, index] { ClickEntry(index); });
       button->onPointerEnter.Add([this, index] { EnterEntry(index); });
       button->onPointerExit.Add([this] { CloseDescription(); });
     }
-    furnitureSlotList.emplace_back(slot);
     entries_.emplace_back();
   }
 }
@@ -416,13 +412,7 @@ void UIBuildingFarm::SetAmountToButtons() {
 }
 
 void UIBuildingFarm::ScrollTo(zeve::RectTransform& target) {
-  zeve::ScrollRect* scroll = Get(scrollRect, *this);
-  zeve::RectTransform* list = Get(content, *this);
-  if (!scroll || !list) return;
-  const zeve::Affine2 toView = scroll->rectTransform().canvasMatrix().Inverse();
-  const zeve::Vector2 contentInView = toView.Apply(list->canvasMatrix().Apply({0, 0}));
-  const zeve::Vector2 targetInView = toView.Apply(target.canvasMatrix().Apply({0, 0}));
-  list->SetAnchoredPosition({list->anchoredPosition().x, contentInView.y - targetInView.y});
+  UI::ScrollListTo(Get(scrollRect, *this), Get(content, *this), target);
 }
 
 // ---- the copy tool ----

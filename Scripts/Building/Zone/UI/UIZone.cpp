@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -346,13 +347,7 @@ void UIZone::HideDescription() {
 }
 
 void UIZone::ScrollTo(zeve::RectTransform& target) {
-  zeve::ScrollRect* scroll = Get(scrollRect, *this);
-  zeve::RectTransform* list = Get(content, *this);
-  if (!scroll || !list) return;
-  const zeve::Affine2 toView = scroll->rectTransform().canvasMatrix().Inverse();
-  const zeve::Vector2 contentInView = toView.Apply(list->canvasMatrix().Apply({0, 0}));
-  const zeve::Vector2 targetInView = toView.Apply(target.canvasMatrix().Apply({0, 0}));
-  list->SetAnchoredPosition({list->anchoredPosition().x, contentInView.y - targetInView.y});
+  ::UI::ScrollListTo(Get(scrollRect, *this), Get(content, *this), target);
 }
 
 // ---- the eyedropper ----
