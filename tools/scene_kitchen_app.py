@@ -108,6 +108,18 @@ def slot_template():
         new_mark()], active=False)
 
 
+def swatch_template():
+    # One palette choice: up to four colours in a square, as the diner panel draws them.
+    colours = [node("Colour%d" % k, at(4 + 10 * (k % 2), 14 - 10 * (k // 2), 10, 10, (0, 0), (0, 0)),
+                    [image(raycastTarget=False)], active=False) for k in range(4)]
+    return node("SwatchTemplate", {"sizeDelta": [28, 28]}, [
+        image("UI/Building/swatch.svg"),
+        {"type": "CustomButton", "fields": {"transition": "ColorTint", "colors": {
+            "highlightedColor": "#FFFFFF", "pressedColor": "#E8DCCB", "disabledColor": "#F2C98A"}}},
+        {"type": "ColorSelectFurnitureSlot", "fields": {
+            "customButton": ".", "furnitureImageList": ["./Colour%d" % k for k in range(4)]}}], colours, active=False)
+
+
 def description():
     looks = []
     for i in range(6):
@@ -126,6 +138,7 @@ def description():
             "iconImage": "./Kind/StationIcon", "limitText": "KitchenApp/Limit", "colorSelectParent": "./Kind/Looks",
             "colorSelectList": ["./Kind/Looks/Look%d" % i for i in range(6)], "activeColor": "#FFFFFF",
             "inactiveColor": "#8C8C8C", "colorDecorationSelectParent": "./Kind/Palette",
+            "colorDecorationSelectTemplate": "./Kind/Palette/SwatchTemplate",
             "cookingStationImage": "./Station/Now", "cookingStationImage2": "./Station/Next",
             "stationIconImage": "./Station/Icon", "differentPoint": -40, "upgradeMenuTab": "./Station/Dish",
             "upgradeMenuText": "./Station/Dish/Name", "upgradeMenuTextRectTransform": "./Station/Dish/Name",
@@ -142,7 +155,9 @@ def description():
             node("Size", at(-24, -78, 40, 18, (1, 1)), [text(12)]),
             node("Cost", at(0, 48, 120, 20, (0.5, 0)), [text(14, bold=True)]),
             node("Looks", at(0, 4, 200, 30, (0, 0), (0, 0)), [], looks),
-            node("Palette", at(0, 4, 200, 30, (0, 0), (0, 0)), [], active=False)]),
+            node("Palette", at(0, 4, 200, 30, (0, 0), (0, 0)), [{"type": "HorizontalLayoutGroup", "fields": {
+                "spacing": 4, "childAlignment": "MiddleLeft", "padding": [20, 0, 0, 0], "childControlWidth": False,
+                "childControlHeight": False}}], [swatch_template()], active=False)]),
         node("Station", fill(), [], [
             node("Now", at(0, 24, 80, 80, (0.5, 0.5)), [image(preserveAspect=True, raycastTarget=False)]),
             node("Next", at(40, 24, 80, 80, (0.5, 0.5)), [image(preserveAspect=True, raycastTarget=False)], active=False),
@@ -222,7 +237,12 @@ def main():
     # The bare hand-over object goes: the app itself lives in the phone's screen.
     phone["children"] = [c for c in phone.get("children", []) if c["name"] != "UIStation"]
     apps = find(roots["PhoneCanvas"], APPS.split("/", 1)[1])
-    apps["children"] = [c for c in apps["children"] if c["name"] != NAME] + [app()]
+    # Replaced where it stands: the screen's order is the apps' drawing order.
+    names = [c["name"] for c in apps["children"]]
+    if NAME in names:
+        apps["children"][names.index(NAME)] = app()
+    else:
+        apps["children"].append(app())
     fields = phone["components"][0]["fields"]
     fields["uiStationPath"] = APPS + "/" + NAME
     if APPS + "/" + NAME not in fields["allUI"]:

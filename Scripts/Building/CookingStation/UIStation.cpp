@@ -554,9 +554,9 @@ void UIStation::UpdateAllPriceText() {
 }
 
 void UIStation::SetAmountToButtons() {
-  // The placed-count badges are the furniture entry's; a price follows a new count meanwhile.
+  // Prices were redrawn just before, on the same event; here only the placed-count badges.
   for (auto& ref : furnitureSlotList)
-    if (UIFurnitureSlot* slot = ref.get(); slot && slot->gameObject().activeSelf()) slot->UpdatePriceText();
+    if (UIFurnitureSlot* slot = ref.get(); slot && slot->gameObject().activeSelf()) slot->SetKitchenAmount();
 }
 
 void UIStation::SetIsNotification() {

@@ -1,12 +1,17 @@
 #include "Scripts/UI/Phone/UapgradeStationUI/DescriptionInCookingStation.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/UI/ColorSelectFurnitureSlot.h"
+#include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Building/System/BuildingSystem.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
@@ -165,6 +170,7 @@ void DescriptionInCookingStation::SetSelectColorButton() {
     // Other kinds choose a colour on the furniture palette.
     ShowObject(Get(colorSelectParent, *this), false);
     ShowObject(Get(colorDecorationSelectParent, *this), true);
+    SetDecorationColorButton(kind);
     return;
   }
   ShowObject(Get(colorDecorationSelectParent, *this), false);
@@ -192,6 +198,39 @@ void DescriptionInCookingStation::SetSelectColorButton() {
   const int chosen = kind->furnitureColorIndex;
   if (chosen >= 0 && static_cast<size_t>(chosen) < colorSelectList.size())
     if (ColorSelectStationSlot* look = Get(colorSelectList[chosen], *this)) look->SetInteractButton(false);
+}
+
+void DescriptionInCookingStation::SetDecorationColorButton(FurnitureBaseSO* kind) {
+  // Room for every palette the kind lists, whatever its pictures; only those with a picture show.
+  const int missing = static_cast<int>(kind->colorPaletteList.size()) - static_cast<int>(colorDecorationSelectList.size());
+  if (missing > 0) CreateNewSelectColorButton(missing);
+  for (auto& ref : colorDecorationSelectList)
+    if (ColorSelectFurnitureSlot* choice = ref.get()) choice->gameObject().SetActive(false);
+  if (kind->colorPaletteList.size() < 2) return;
+  const int shown = std::min(ShownPaletteCount(*kind), static_cast<int>(colorDecorationSelectList.size()));
+  if (shown < 2) return;
+  for (int i = 0; i < shown; ++i)
+    if (ColorSelectFurnitureSlot* choice = colorDecorationSelectList[static_cast<size_t>(i)].get())
+      choice->SetColorSelectFurnitureSprite(kind, i);
+  const int current = kind->furnitureColorIndex;
+  if (current >= 0 && current < shown)
+    if (ColorSelectFurnitureSlot* choice = colorDecorationSelectList[static_cast<size_t>(current)].get())
+      choice->SetInteractButton(false);
+}
+
+void DescriptionInCookingStation::CreateNewSelectColorButton(int amount) {
+  ColorSelectFurnitureSlot* templ = Get(colorDecorationSelectTemplate, *this);
+  zeve::GameObject* parent = Get(colorDecorationSelectParent, *this);
+  if (!templ || !parent) return;
+  for (int i = 0; i < amount; ++i) {
+    zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), parent);
+    ColorSelectFurnitureSlot* choice = copy ? copy->GetComponent<ColorSelectFurnitureSlot>() : nullptr;
+    if (!choice) break;
+    copy->SetName("Colour " + std::to_string(colorDecorationSelectList.size()));
+    choice->SetDescriptionInCookingStation(this);
+    copy->SetActive(false);
+    colorDecorationSelectList.emplace_back(choice);
+  }
 }
 
 void DescriptionInCookingStation::ResetImageAfterSelectColor() {

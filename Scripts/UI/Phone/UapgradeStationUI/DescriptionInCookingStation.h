@@ -30,6 +30,7 @@ class CustomButton;
 namespace UI {
 class UIStation;
 class ColorSelectStationSlot;
+class ColorSelectFurnitureSlot;
 
 class DescriptionInCookingStation : public zeve::Behaviour {
  public:
@@ -50,8 +51,11 @@ class DescriptionInCookingStation : public zeve::Behaviour {
   zeve::SceneRef<zeve::GameObject> colorSelectParent;
   std::vector<zeve::SceneRef<ColorSelectStationSlot>> colorSelectList;  // designer-made, never grown
   zeve::Color32 activeColor{255, 255, 255, 255}, inactiveColor{150, 150, 150, 255};
-  // The palette of the other kinds; its buttons are the furniture palette's.
+  // The palette of the other kinds; its buttons are the furniture palette's, copied from the
+  // template as a kind needs them.
   zeve::SceneRef<zeve::GameObject> colorDecorationSelectParent;
+  zeve::SceneRef<ColorSelectFurnitureSlot> colorDecorationSelectTemplate;
+  std::vector<zeve::Ref<ColorSelectFurnitureSlot>> colorDecorationSelectList;  // run time
   zeve::SceneRef<zeve::Image> cookingStationImage, cookingStationImage2, stationIconImage;
   float differentPoint = -60;
   zeve::SceneRef<zeve::GameObject> upgradeMenuTab;
@@ -71,7 +75,7 @@ class DescriptionInCookingStation : public zeve::Behaviour {
   ZEVE_FIELDS(uiStation, panel, buildingTab, upgradeTab, furnitureNameText, furnitureSImage, stationYPostion,
               buildingCostText, sizeText, floorIconImage, floorIconSprite, bothIconSprite, wallIconSprite, iconParent,
               iconImage, limitText, colorSelectParent, colorSelectList, activeColor, inactiveColor,
-              colorDecorationSelectParent, cookingStationImage, cookingStationImage2, stationIconImage, differentPoint,
+              colorDecorationSelectParent, colorDecorationSelectTemplate, cookingStationImage, cookingStationImage2, stationIconImage, differentPoint,
               upgradeMenuTab, upgradeMenuText, upgradeMenuTextRectTransform, upgradeMenuImage, upgradeMenuTextPadding,
               relativeIngredientTab, relativeIngredientImage, durationText, buyButton, buyButtonText, buyPriceText,
               unlockString, upgradeString, maxString, panelRect, background, leftUIPanels)
@@ -108,6 +112,8 @@ class DescriptionInCookingStation : public zeve::Behaviour {
  private:
   UIStation* App();
   void PlacePanel();
+  void SetDecorationColorButton(Tessarets::FurnitureData::FurnitureBaseSO* kind);
+  void CreateNewSelectColorButton(int amount);
   void ShowFace(bool stationFace);
   zeve::Ref<Furniture::BaseClass::FurnitureBase> furnitureBase_;
   zeve::DataAssetRef<Tessarets::FurnitureData::FurnitureBaseSO> furnitureBaseSo_;

@@ -13,6 +13,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Building/CookingStation/UIStation.h"
+#include "Scripts/Building/UI/ColorSelectFurnitureSlot.h"
 #include "Scripts/Building/UI/UIFurnitureSlot.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
@@ -53,15 +54,23 @@ json AppTemplate() {
                          {Node("Bg", {{{"type", "Image"}}}), label}, false));
     lookRefs.push_back("./Looks/" + name);
   }
+  json swatch = Node("Swatch",
+                     {{{"type", "CustomButton"}},
+                      {{"type", "ColorSelectFurnitureSlot"},
+                       {"fields", {{"customButton", "."}, {"furnitureImageList", {"./C0", "./C1", "./C2", "./C3"}}}}}},
+                     {Node("C0", {{{"type", "Image"}}}), Node("C1", {{{"type", "Image"}}}), Node("C2", {{{"type", "Image"}}}),
+                      Node("C3", {{{"type", "Image"}}})},
+                     false);
   json panel = Node("Description",
                     {{{"type", "DescriptionInCookingStation"},
                       {"fields",
                        {{"panel", "."}, {"buildingTab", "./Kind"}, {"upgradeTab", "./Station"}, {"furnitureNameText", "./Name"},
                         {"buildingCostText", "./Cost"}, {"durationText", "./Duration"}, {"colorSelectParent", "./Looks"},
                         {"colorSelectList", lookRefs}, {"buyButton", "./Buy"}, {"buyButtonText", "./Buy/Label"},
-                         {"limitText", "Limit"}, {"activeColor", "#FFFFFF"}, {"inactiveColor", "#808080"}}}}},
+                         {"limitText", "Limit"}, {"activeColor", "#FFFFFF"}, {"inactiveColor", "#808080"},
+                        {"colorDecorationSelectParent", "./Palette"}, {"colorDecorationSelectTemplate", "./Palette/Swatch"}}}}},
                     {Node("Kind"), Node("Station"), TextNode("Name"), TextNode("Cost"), TextNode("Duration"),
-                     Node("Looks", {}, looks), ButtonNode("Buy", {TextNode("Label")})},
+                     Node("Looks", {}, looks), ButtonNode("Buy", {TextNode("Label")}), Node("Palette", {}, {swatch})},
                     false);
   json row = Node("RowTemplate",
                   {{{"type", "UIStationSlot"},
@@ -75,8 +84,9 @@ json AppTemplate() {
                   false);
   json slot = Node("SlotTemplate",
                    {{{"type", "UIFurnitureSlot"}, {"fields", {{"button", "./Button"}, {"furniturePriceText", "./Price"},
-                                                              {"newObject", "./New"}}}}},
-                   {ButtonNode("Button"), TextNode("Price"), Node("New")}, false);
+                                                              {"newObject", "./New"}, {"amountObject", "./Amount"},
+                                                              {"amountText", "./Amount/Text"}}}}},
+                   {ButtonNode("Button"), TextNode("Price"), Node("New"), Node("Amount", {}, {TextNode("Text")}, false)}, false);
   json fields = {{"panel", "./Panel"},
                  {"removeFurnitureButton", "./Panel/Sell"},
                  {"moveFurnitureButton", "./Panel/Move"},
@@ -482,6 +492,59 @@ TEST_F(UIStationAppTest, LookButtonsOpenWithTheStationsLevels) {
   counter->furnitureSpriteList.resize(1);
   Panel()->SetSelectColorButton();
   for (auto& ref : Panel()->colorSelectList) EXPECT_FALSE(ref.Get(*Panel())->gameObject().activeSelf());
+}
+
+TEST_F(UIStationAppTest, PlacingAKitchenPieceRedrawsThePlacedCountBadges) {
+  Buy(oven);
+  oven->priceList = {30, 30, 30};
+  app->OpenUI();
+  Click(TabButton(app->buildingButton));
+  UI::UIFurnitureSlot* entry = app->GetUIFurnitureSlot(oven->furnitureBaseSo.get());
+  ASSERT_NE(entry, nullptr);
+  auto badge = [&]() -> std::string {
+    zeve::GameObject* shown = entry->amountObject.Get(*entry);
+    return shown->activeSelf() ? entry->amountText.Get(*entry)->text() : "hidden";
+  };
+  EXPECT_EQ(badge(), "hidden");
+  for (auto [x, count] : {std::pair{12, "1"}, {14, "2"}}) {
+    Spawn("CookingCounter", "211_Oven", x, 0);
+    building->updateKitchenStationButton.Invoke();  // as the kitchen tool raises it for each piece
+    EXPECT_EQ(badge(), count);
+  }
+}
+
+TEST_F(UIStationAppTest, AnotherKindsPaletteGrowsToItsPalettesAndAChoiceColoursTheKind) {
+  auto* shelf = A<FurnitureBaseSO>("K_Shelf");
+  auto* jar = A<FurnitureBaseSO>("K_Jar");
+  const zeve::Sprite* picture = A<FurnitureBaseSO>("211_Oven")->furnitureSpriteList[0];
+  using Tessarets::FurnitureData::ColorPalette;
+  shelf->furnitureSpriteList = {picture, picture, picture};
+  shelf->colorPaletteList = {ColorPalette{{zeve::Color{1, 0, 0, 1}}}, ColorPalette{{zeve::Color{0, 1, 0, 1}}},
+                             ColorPalette{{zeve::Color{0, 0, 1, 1}, zeve::Color{0, 0, 0.5f, 1}}}};
+  shelf->furnitureColorIndex = 0;
+  jar->furnitureSpriteList = {picture};
+  jar->colorPaletteList = {ColorPalette{{zeve::Color{1, 1, 0, 1}}}};
+  app->OpenUI();
+  Click(TabButton(app->decorationButton));
+  auto shown = [&] {
+    std::vector<UI::ColorSelectFurnitureSlot*> out;
+    for (auto& ref : Panel()->colorDecorationSelectList)
+      if (UI::ColorSelectFurnitureSlot* choice = ref.get(); choice && choice->gameObject().activeSelf()) out.push_back(choice);
+    return out;
+  };
+  Panel()->SetBuildingDescription(nullptr, shelf);
+  ASSERT_EQ(shown().size(), 3u);
+  EXPECT_FALSE(Panel()->colorSelectList[0].Get(*Panel())->gameObject().activeInHierarchy()) << "station looks stay shut";
+  EXPECT_FALSE(shown()[0]->Button()->interactable()) << "the chosen colour";
+  EXPECT_EQ(shown()[2]->colorAmount, 2);
+  shown()[2]->Button()->onClick.Invoke();
+  EXPECT_EQ(shelf->furnitureColorIndex, 2);
+  EXPECT_FALSE(shown()[2]->Button()->interactable());
+  EXPECT_TRUE(shown()[0]->Button()->interactable());
+  // One palette: nothing to choose.
+  Panel()->SetBuildingDescription(nullptr, jar);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(Panel()->colorDecorationSelectList.size(), 3u) << "the pool is kept, never shrunk";
 }
 
 TEST(StationTimeTextTest, SignedToTheHundredthWithTheSignInEveryForm) {
