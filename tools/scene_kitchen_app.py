@@ -98,13 +98,17 @@ def slot_template():
         {"type": "UIFurnitureSlot", "fields": {
             "buildingImage": "./Button/Picture", "button": "./Button", "newObject": "./New",
             "furniturePriceText": "./Button/Price/Text", "priceBackgroundImage": "./Button/Price",
-            "amountObject": "./Button/Amount", "amountText": "./Button/Amount/Text"}}], [
+            "amountObject": "./Button/Amount", "amountText": "./Button/Amount/Text", "limitText": "KitchenApp/Limit",
+            # Ink on the white price tag; the default white would vanish on it.
+            "enoughColor": INK, "starEnoughColor": "#B8860B", "notEnoughColor": "#D9433A"}}], [
         button("Button", fill(), "UI/KitchenApp/look_button.svg", [
             node("Picture", at(0, 8, 64, 64, (0.5, 0.5)), [image(preserveAspect=True, raycastTarget=False)]),
             node("Price", at(0, 10, 64, 20, (0.5, 0), (0.5, 0.5)), [image("UI/KitchenApp/buy_button.svg", raycastTarget=False)],
-                 [node("Text", fill(), [text(12, bold=True)])]),
-            node("Amount", at(-10, -10, 24, 18, (1, 1)), [image("UI/Phone/new_mark.svg", raycastTarget=False)],
-                 [node("Text", fill(), [text(10, bold=True)])], active=False)]),
+                 [node("Text", fill(), [dict(text(12, bold=True), fields=dict(text(12, bold=True)["fields"], autoSize=True,
+                                                                               minSize=7, maxSize=12))])]),
+            node("Amount", at(-10, -10, 22, 22, (1, 1)), [image("UI/Building/badge_amount.svg", raycastTarget=False)],
+                 [node("Text", fill(), [dict(text(11, bold=True), fields=dict(text(11, bold=True)["fields"], color="#FFFFFF"))])],
+                 active=False)]),
         new_mark()], active=False)
 
 

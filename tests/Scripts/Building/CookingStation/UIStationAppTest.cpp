@@ -85,7 +85,7 @@ json AppTemplate() {
   json slot = Node("SlotTemplate",
                    {{{"type", "UIFurnitureSlot"}, {"fields", {{"button", "./Button"}, {"furniturePriceText", "./Price"},
                                                               {"newObject", "./New"}, {"amountObject", "./Amount"},
-                                                              {"amountText", "./Amount/Text"}}}}},
+                                                              {"amountText", "./Amount/Text"}, {"limitText", "Limit"}}}}},
                    {ButtonNode("Button"), TextNode("Price"), Node("New"), Node("Amount", {}, {TextNode("Text")}, false)}, false);
   json fields = {{"panel", "./Panel"},
                  {"removeFurnitureButton", "./Panel/Sell"},
@@ -496,7 +496,7 @@ TEST_F(UIStationAppTest, LookButtonsOpenWithTheStationsLevels) {
 
 TEST_F(UIStationAppTest, PlacingAKitchenPieceRedrawsThePlacedCountBadges) {
   Buy(oven);
-  oven->priceList = {30, 30, 30};
+  oven->priceList = {30, 40};
   app->OpenUI();
   Click(TabButton(app->buildingButton));
   UI::UIFurnitureSlot* entry = app->GetUIFurnitureSlot(oven->furnitureBaseSo.get());
@@ -511,6 +511,8 @@ TEST_F(UIStationAppTest, PlacingAKitchenPieceRedrawsThePlacedCountBadges) {
     building->updateKitchenStationButton.Invoke();  // as the kitchen tool raises it for each piece
     EXPECT_EQ(badge(), count);
   }
+  EXPECT_EQ(entry->furniturePriceText.Get(*entry)->text(), zeve::LocalizedString("Limit").ToString())
+      << "every copy the station allows stands";
 }
 
 TEST_F(UIStationAppTest, AnotherKindsPaletteGrowsToItsPalettesAndAChoiceColoursTheKind) {
