@@ -211,6 +211,18 @@ PY
     [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
     grep -qF "group 1 lists Window, which has no template in the catalogue" "$tmp/out.txt" || fail "the doors' tab was not named"
     ;;
+  farm_ingredient_without_producer)
+    copy
+    python3 - "$tmp/Data/Assets/Food/MenuCollection.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+for a in doc["assets"]:
+    if a["type"] == "IngredientManageSO":
+        a["fields"]["ingredientToFurniture"] = [e for e in a["fields"]["ingredientToFurniture"] if e["key"] != "Egg"]
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+    expect_one 'does not give "Egg" its producer "807_Animal_Hen"'
+    ;;
   *)
     fail "unknown case $case"
     ;;

@@ -6,6 +6,7 @@
   Assets/UI/Phone/open.svg, open_selected.svg     the HUD's phone button, 120 x 120
   Assets/UI/Phone/close.svg, close_selected.svg   the phone's close button, 64 x 64
   Assets/UI/Phone/back.svg, back_selected.svg     the phone's back button, 64 x 64
+  Assets/UI/Phone/page_up.svg, page_down.svg       the app grid's paging arrows, 48 x 48
   Assets/UI/Phone/new_mark.svg         the "new" mark, 32 x 32
   Assets/UI/Phone/bg_open.svg, bg_sky.svg, bg_closed.svg   the background button's three stages, 96 x 96
   Assets/UI/Phone/storage.svg, settings.svg        HUD buttons, 96 x 96
@@ -83,6 +84,15 @@ def back_icon(size, dy):
                  "none", extra='stroke-width="%.1f"' % (6 * s))]
 
 
+def chevron_icon(up):
+    def icon(size, dy):
+        s = size / 64
+        a, b = (40, 26) if up else (26, 40)
+        return [path("M %.1f %.1f L %.1f %.1f L %.1f %.1f" % (20 * s, (a + dy) * s, 32 * s, (b + dy) * s, 44 * s, (a + dy) * s),
+                     "none", extra='stroke-width="%.1f"' % (6 * s))]
+    return icon
+
+
 def fridge_icon(size, dy):
     s = size / 96
     return [rect(30 * s, (18 + dy) * s, 36 * s, 60 * s, 8 * s, "#dfeef2"),
@@ -149,6 +159,8 @@ def main():
         write(out + "open%s.svg" % suffix, round_button(120, BUTTER, phone_icon, pressed))
         write(out + "close%s.svg" % suffix, round_button(64, CREAM, cross_icon, pressed))
         write(out + "back%s.svg" % suffix, round_button(64, CREAM, back_icon, pressed))
+    write(out + "page_up.svg", round_button(48, CREAM, chevron_icon(True)))
+    write(out + "page_down.svg", round_button(48, CREAM, chevron_icon(False)))
     write(out + "new_mark.svg", new_mark())
     for stage, name in ((0, "bg_open"), (1, "bg_sky"), (2, "bg_closed")):
         write(out + name + ".svg", round_button(96, CREAM, stage_icon(stage)))

@@ -19,8 +19,11 @@
 #include "Scripts/Tessarets/FoodData/MenuCollection.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
+#include "Scripts/Tessarets/FoodData/IngredientManageSO.h"
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientManageSO.h"
+#include "Scripts/Tessarets/FurnitureData/AnimalDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/CookingCounterSO.h"
+#include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/Tessarets/FurnitureData/PreparationCounterSO.h"
 #include "Scripts/Tessarets/Station/CookingCounterManageSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
@@ -37,8 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 using zeve::AssetDatabase;
 using zeve::DataAsset;
+using Tessarets::FurnitureData::AnimalDataSO;
 using Tessarets::FurnitureData::CookingCounterSO;
 using Tessarets::FurnitureData::FurnitureBaseSO;
+using Tessarets::FurnitureData::PlantDataSO;
 using Tessarets::FurnitureData::PreparationCounterSO;
 
 class Report {
@@ -311,6 +316,16 @@ void CheckStationCatalogue(Report& report) {
       bool listed = made && std::any_of(made->begin(), made->end(), [&](const auto& ref) { return ref.get() == p; });
       if (!listed) report.Add(*m, Quoted(p->name()) + " is not listed under its station " + Quoted(p->processedStationData.name()));
     }
+  // The menu app's card shows a farm ingredient's growing time through its producer.
+  for (IngredientManageSO* m : AssetDatabase::All<IngredientManageSO>()) {
+    auto check = [&](const FurnitureBaseSO& kind, const IngredientData* product) {
+      if (product && m->GetFurniture(product) != &kind)
+        report.Add(*m, "ingredientToFurniture does not give " + Quoted(product->name()) + " its producer " + Quoted(kind.name()));
+    };
+    for (PlantDataSO* plant : AssetDatabase::All<PlantDataSO>()) check(*plant, plant->productIngredient.get());
+    for (AnimalDataSO* animal : AssetDatabase::All<AnimalDataSO>())
+      if (!animal->isRandomProduct) check(*animal, animal->productIngredient.get());
+  }
 }
 
 void CheckLanguageTables(Report& report) {

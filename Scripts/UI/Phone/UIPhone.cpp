@@ -8,6 +8,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UITemplate.h"
 #include "Scripts/Background/BackgroundManager.h"
@@ -125,6 +126,25 @@ void UIPhone::BindButtons() {
     b->onPointerEnter.Add([this, b] { HoldTypeButton(settingsString.ToString(), &b->rectTransform(), hoverOffset); });
     b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
   }
+  for (auto [ref, up] : {std::pair{&arrowUp, true}, {&arrowDown, false}})
+    if (zeve::GameObject* arrow = Get(*ref, *this))
+      if (CustomButton* b = arrow->GetComponent<CustomButton>()) b->onClick.Add([this, up = up] { ClickPage(up); });
+  if (zeve::GameObject* spawn = Get(appSlotSpawn, *this)) appSlotScrollRect = spawn->GetComponentInParent<zeve::ScrollRect>();
+  if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) {
+    // The wheel or a drag that reaches either end turns the arrows as a page press would.
+    gridScrolled_ = scroll->onValueChanged.Subscribe([this](zeve::Vector2 at) {
+      if (at.y >= 0.999f && !isPageUp) MovePageTo(true);
+      else if (at.y <= 0.001f && isPageUp) MovePageTo(false);
+    });
+  }
+}
+
+void UIPhone::ClickPage(bool isUp) {
+  if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) {
+    scroll->StopMovement();
+    scroll->SetNormalizedPosition({0, isUp ? 1.0f : 0.0f});
+  }
+  MovePageTo(isUp);
 }
 
 void UIPhone::CreateAppSlots() {

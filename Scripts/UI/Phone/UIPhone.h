@@ -30,6 +30,7 @@ namespace zeve {
 class CanvasGroup;
 class RectTransform;
 class Image;
+class ScrollRect;
 }  // namespace zeve
 class AppSlot;
 class CustomButton;
@@ -206,6 +207,8 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // Shows the café's name in the name field and the phone's header.
   void UpdateSetRestaurantNameText();
   void MovePageTo(bool isUp);
+  // A paging arrow: the grid scrolls to its first or last row.
+  void ClickPage(bool isUp);
 
   // ---- apps opened from the café ----
   void OpenStorageUIFromFridge();
@@ -297,4 +300,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<zeve::Behaviour> names_;
   zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
+  // The app grid's scroll view: the slots' parent's.
+  zeve::Ref<zeve::ScrollRect> appSlotScrollRect;
+  zeve::Subscription gridScrolled_;
 };

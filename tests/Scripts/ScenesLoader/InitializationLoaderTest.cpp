@@ -10,6 +10,7 @@
 #include "Engine/UI/UIEvents.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/HeaderUI/CurrencyUI.h"
 #include "Scripts/UI/Phone/HeaderUI/OpenAndCloseRestaurantButtonUI.h"
@@ -158,4 +159,20 @@ TEST(InitializationLoaderTest, ThePhoneGridScrollsToItsLastApp) {
     w.Step();
   }
   EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, hidden);
+  // The wheel reached the end: the arrows turned as a page press would; each press pages back.
+  UIPhone* phone = UIPhone::Instance;
+  GameObject* up = phone->arrowUp.Get(*phone);
+  GameObject* down = phone->arrowDown.Get(*phone);
+  ASSERT_TRUE(up && down && up->GetComponent<CustomButton>() && down->GetComponent<CustomButton>());
+  EXPECT_TRUE(up->activeSelf());
+  EXPECT_FALSE(down->activeSelf());
+  up->GetComponent<CustomButton>()->onClick.Invoke();
+  w.Step();
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0);
+  EXPECT_FALSE(up->activeSelf());
+  EXPECT_TRUE(down->activeSelf());
+  down->GetComponent<CustomButton>()->onClick.Invoke();
+  w.Step();
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, hidden);
+  EXPECT_TRUE(up->activeSelf());
 }
