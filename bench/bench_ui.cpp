@@ -428,11 +428,16 @@ void BM_KitchenAppTabSwitch(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) next();  // the pools grow to the largest tab
   const size_t entries = kitchen->furnitureSlotList.size(), rows = kitchen->cookingStationList.size();
   long worst = 0;
+  // ZEVE_TRACE_ALLOCATIONS set: where the switches' allocations come from.
+  const bool trace = std::getenv("ZEVE_TRACE_ALLOCATIONS") != nullptr;
+  if (trace) zeve::bench::trace::Start();
   for (auto _ : state) {
     long before = g_allocations.load();
     next();
     worst = std::max(worst, g_allocations.load() - before);
+    if (trace) zeve::bench::trace::Keep();
   }
+  if (trace) zeve::bench::trace::PrintSites(stderr, 10);
   state.counters["allocations_per_switch"] = static_cast<double>(worst);
   if (kitchen->furnitureSlotList.size() != entries || kitchen->cookingStationList.size() != rows)
     state.SkipWithError("a tab switch grew a pool after warming up");
@@ -504,11 +509,16 @@ void BM_FarmAppTabSwitch(benchmark::State& state) {
   size_t next = 0;
   for (; next < 2 * tabs; ++next) press(next);
   long worst = 0;
+  // ZEVE_TRACE_ALLOCATIONS set: where the switches' allocations come from.
+  const bool trace = std::getenv("ZEVE_TRACE_ALLOCATIONS") != nullptr;
+  if (trace) zeve::bench::trace::Start();
   for (auto _ : state) {
     const long before = g_allocations.load();
     press(next++);
     worst = std::max(worst, g_allocations.load() - before);
+    if (trace) zeve::bench::trace::Keep();
   }
+  if (trace) zeve::bench::trace::PrintSites(stderr, 10);
   state.counters["allocations_per_switch"] = static_cast<double>(worst);
   Finish();
 }
@@ -523,11 +533,25 @@ void BM_FarmAppStill(benchmark::State& state) {
     Graphics::RenderFrame();
   }
   const std::uint64_t before = Graphics::FramesRendered();
+  long frames = 0;
   for (auto _ : state) {
     Runtime::Step(demo::kStep);
     Graphics::RenderFrame();
+    ++frames;
   }
   state.counters["frames_presented"] = static_cast<double>(Graphics::FramesRendered() - before);
+  // As many frames with the app closed (the phone on its grid): what the rest presents on its own.
+  farm->CloseUI();
+  for (int i = 0; i < 120; ++i) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t closed = Graphics::FramesRendered();
+  for (long i = 0; i < frames; ++i) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  state.counters["frames_presented_without_app"] = static_cast<double>(Graphics::FramesRendered() - closed);
   Time::timeScale = 1;
   Finish();
 }

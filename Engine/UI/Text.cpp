@@ -127,7 +127,9 @@ void Text::SetText(const std::string& t) {
 void Text::SetTerm(const std::string& term) {
   term_ = term;
   languageSeen_ = R().languageVersion;
-  shown_ = term.empty() ? source_ : Localization::Get(term);
+  // Copied into the kept string, so switching between terms reuses its room.
+  if (term.empty()) shown_ = source_;
+  else if (!Localization::TryGet(term, Localization::CurrentLanguageCode(), shown_)) shown_ = Localization::Get(term);
   Changed(true);
 }
 

@@ -1,14 +1,27 @@
 # Where an app's slot stands on the phone's grid, from the line the phone logs for each slot
 # ("[UIPhone]App slot N: NAME") in $tmp/run.log. The grid has three columns; the window is
-# 1280 x 720 with the phone docked right, its grid scrolled to the top (the first two rows).
+# 1280 x 720 with the phone docked right, its grid scrolled to the top (the first two rows show).
+# A slot further down is brought up first: the down arrow is pressed until its row is the second
+# one shown, each press awaited by the row the phone logs ("[UIPhone]App grid at row K").
 #   phone_slot NAME      window pixels "x y"
 #   phone_slot_ref NAME  reference pixels from the screen's centre, y up (the 1920 x 1080 layout)
 phone_slot() {
-  local n
+  local n row k before deadline next
   n=$(grep -o "\[UIPhone\]App slot [0-9]*: $1\$" "$tmp/run.log" | tail -1 | sed 's/.*slot \([0-9]*\):.*/\1/')
   [ -n "$n" ] || { echo "FAIL: the phone listed no slot for $1" >&2; return 1; }
-  [ "$n" -lt 6 ] || { echo "FAIL: the slot of $1 is below the phone's first two rows" >&2; return 1; }
-  echo $((817 + 126 * (n % 3))) $((475 + 142 * (n / 3)))
+  row=$((n / 3))
+  for ((k = 1; k < row; k++)); do
+    before=$(grep -c "\[UIPhone\]App grid at row $k\b" "$tmp/run.log" || true)
+    deadline=$((SECONDS + 60)) next=0
+    # Pressed again every two seconds: a press while the phone still slides in is lost.
+    until [ "$(grep -c "\[UIPhone\]App grid at row $k\b" "$tmp/run.log" || true)" -gt "$before" ]; do
+      [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the grid did not page down to row $k for $1" >&2; return 1; }
+      if [ "$SECONDS" -ge "$next" ]; then xdotool mousemove 1221 643 click 1; next=$((SECONDS + 2)); fi
+      sleep 0.1
+    done
+  done
+  [ "$row" -lt 2 ] || row=1
+  echo $((817 + 126 * (n % 3))) $((475 + 142 * row))
 }
 phone_slot_ref() {
   local xy

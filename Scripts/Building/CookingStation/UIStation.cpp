@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/InsertionSort.h"
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -371,8 +372,8 @@ void UIStation::FillList(Tab tab, bool isChangeColor) {
       (tab == Tab::Decoration && kind->IsUseStarPrice() ? starKinds_ : moneyKinds_).push_back(kind);
     }
     if (tab == Tab::Decoration) {
-      std::stable_sort(moneyKinds_.begin(), moneyKinds_.end(), [](auto* a, auto* b) { return a->price < b->price; });
-      std::stable_sort(starKinds_.begin(), starKinds_.end(), [](auto* a, auto* b) { return a->starPrice < b->starPrice; });
+      zeve::InsertionSort(moneyKinds_.begin(), moneyKinds_.end(), [](auto* a, auto* b) { return a->price < b->price; });
+      zeve::InsertionSort(starKinds_.begin(), starKinds_.end(), [](auto* a, auto* b) { return a->starPrice < b->starPrice; });
     }
     for (auto* kind : moneyKinds_) listed.furnitureSoList.emplace_back(kind);
     for (auto* kind : starKinds_) listed.furnitureSoList.emplace_back(kind);

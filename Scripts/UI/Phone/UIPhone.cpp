@@ -1,12 +1,14 @@
 #include "Scripts/UI/Phone/UIPhone.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
@@ -130,21 +132,49 @@ void UIPhone::BindButtons() {
     if (zeve::GameObject* arrow = Get(*ref, *this))
       if (CustomButton* b = arrow->GetComponent<CustomButton>()) b->onClick.Add([this, up = up] { ClickPage(up); });
   if (zeve::GameObject* spawn = Get(appSlotSpawn, *this)) appSlotScrollRect = spawn->GetComponentInParent<zeve::ScrollRect>();
-  if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) {
-    // The wheel or a drag that reaches either end turns the arrows as a page press would.
-    gridScrolled_ = scroll->onValueChanged.Subscribe([this](zeve::Vector2 at) {
-      if (at.y >= 0.999f && !isPageUp) MovePageTo(true);
-      else if (at.y <= 0.001f && isPageUp) MovePageTo(false);
-    });
+  if (zeve::ScrollRect* scroll = appSlotScrollRect.get())
+    gridScrolled_ = scroll->onValueChanged.Subscribe([this](zeve::Vector2 at) { SetPageArrows(at.y); });
+}
+
+void UIPhone::SetPageArrows(float normalizedY) {
+  // Each arrow shows while there is more of the grid its way: both between the ends.
+  const bool top = normalizedY >= 0.999f, bottom = normalizedY <= 0.001f;
+  zeve::GameObject* up = Get(arrowUp, *this);
+  zeve::GameObject* down = Get(arrowDown, *this);
+  if (top || bottom) {
+    const bool shown = isPageUp == top && (!up || up->activeSelf() != top) && (!down || down->activeSelf() == top);
+    if (!shown) MovePageTo(top);
+    return;
   }
+  isPageUp = false;
+  SetActive(up, true);
+  SetActive(down, true);
 }
 
 void UIPhone::ClickPage(bool isUp) {
-  if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) {
-    scroll->StopMovement();
-    scroll->SetNormalizedPosition({0, isUp ? 1.0f : 0.0f});
+  zeve::ScrollRect* scroll = appSlotScrollRect.get();
+  zeve::RectTransform* content = scroll ? scroll->content() : nullptr;
+  zeve::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+  if (!content || !view) {
+    MovePageTo(isUp);
+    return;
   }
-  MovePageTo(isUp);
+  // A press moves the grid one row, snapped to the rows whatever the wheel left.
+  const float hidden = std::max(0.0f, content->rect().h - view->rect().h);
+  float step = hidden;
+  if (const auto* grid = content->gameObject().GetComponent<zeve::GridLayoutGroup>()) step = grid->cellSize.y + grid->spacing.y;
+  if (step <= 0 || hidden <= 0) {
+    MovePageTo(true);
+    return;
+  }
+  const float at = content->anchoredPosition().y;  // 0 with the first row at the top
+  const float row = isUp ? std::ceil(at / step - 0.01f) - 1 : std::floor(at / step + 0.01f) + 1;
+  const float target = std::clamp(row * step, 0.0f, hidden);
+  scroll->StopMovement();
+  scroll->SetNormalizedPosition({0, 1 - target / hidden});
+  zeve::Log::Info("[UIPhone]App grid at row " + std::to_string(static_cast<int>(std::lround(target / step))) +
+                  (target >= hidden ? " (the end)" : ""));
+  SetPageArrows(1 - target / hidden);
 }
 
 void UIPhone::CreateAppSlots() {

@@ -207,7 +207,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // Shows the café's name in the name field and the phone's header.
   void UpdateSetRestaurantNameText();
   void MovePageTo(bool isUp);
-  // A paging arrow: the grid scrolls to its first or last row.
+  // A paging arrow: the grid moves one row up or down.
   void ClickPage(bool isUp);
 
   // ---- apps opened from the café ----
@@ -300,6 +300,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<zeve::Behaviour> names_;
   zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
+  void SetPageArrows(float normalizedY);
   // The app grid's scroll view: the slots' parent's.
   zeve::Ref<zeve::ScrollRect> appSlotScrollRect;
   zeve::Subscription gridScrolled_;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "Engine/Core/Paths.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIEvents.h"
@@ -159,20 +161,33 @@ TEST(InitializationLoaderTest, ThePhoneGridScrollsToItsLastApp) {
     w.Step();
   }
   EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, hidden);
-  // The wheel reached the end: the arrows turned as a page press would; each press pages back.
+  // The wheel reached the end: the arrows turned as a press would. Each press moves one row,
+  // snapped to the rows; both arrows show between the ends.
   UIPhone* phone = UIPhone::Instance;
   GameObject* up = phone->arrowUp.Get(*phone);
   GameObject* down = phone->arrowDown.Get(*phone);
   ASSERT_TRUE(up && down && up->GetComponent<CustomButton>() && down->GetComponent<CustomButton>());
   EXPECT_TRUE(up->activeSelf());
   EXPECT_FALSE(down->activeSelf());
+  auto* grid = scroll->content()->gameObject().GetComponent<GridLayoutGroup>();
+  ASSERT_NE(grid, nullptr);
+  const float row = grid->cellSize.y + grid->spacing.y;
+  ASSERT_GT(hidden, row) << "at least three rows";
+  const float lastRowAtTop = std::floor(hidden / row - 0.01f) * row;
   up->GetComponent<CustomButton>()->onClick.Invoke();
   w.Step();
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, lastRowAtTop);
+  EXPECT_TRUE(up->activeSelf());
+  EXPECT_TRUE(down->activeSelf());
+  for (int i = 0; i < 20 && up->activeSelf(); ++i) {
+    up->GetComponent<CustomButton>()->onClick.Invoke();
+    w.Step();
+  }
   EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0);
   EXPECT_FALSE(up->activeSelf());
   EXPECT_TRUE(down->activeSelf());
   down->GetComponent<CustomButton>()->onClick.Invoke();
   w.Step();
-  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, hidden);
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, row);
   EXPECT_TRUE(up->activeSelf());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/InsertionSort.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
@@ -119,7 +120,7 @@ CustomButton* UIBuildingFarm::TypeButton(size_t index) {
 bool UIBuildingFarm::IsFarmRecord(size_t index) {
   const Farm::FurnitureType& record = furnitureTypeGroupList[index];
   if (IsFarmCategory(record.subGroup)) return true;
-  if (reported_.insert("record " + std::to_string(index)).second)
+  if (reported_.insert({Reported::Record, reinterpret_cast<const void*>(index)}).second)
     zeve::Log::Error("[UIBuildingFarm]Tab " + std::to_string(index) + " lists no farm category (" +
                      std::string(nlohmann::json(record.subGroup).get<std::string>()) + "); it is hidden");
   return false;
@@ -266,39 +267,41 @@ void UIBuildingFarm::CreateFurnitureTypeButton(int index) {
   currentFurnitureType = index;
   if (Save::SaveSystem::IsShowDebug) zeve::Log::Info("[UIBuildingFarm]Tab " + std::to_string(index));
   furnitureCategoryBase = record.subGroup;
-  if (zeve::Text* title = Get(titleText, *this)) title->SetText(record.name.ToString());
-  // Assigned over the last tab's lists, so their storage is reused.
-  furnitureData.furnitureSoList.clear();
+  // By its term: the title follows a language change, and a switch allocates nothing.
+  if (zeve::Text* title = Get(titleText, *this)) {
+    if (record.name.IsEmpty()) title->SetText("");
+    else title->SetTerm(record.name.mTerm);
+  }
+  // The tab's kinds, over the last tab's list so its storage is reused; the templates' names
+  // stay in the catalogue's record.
+  furnitureData.clear();
   auto* catalogue = Catalogue();
   auto* data = catalogue ? catalogue->GetFurnitureData(record.subGroup) : nullptr;
-  if (!data) furnitureData.furnitureList.clear();
+  const bool hasTemplates = data && !data->furnitureList.empty();
   if (data) {
-    furnitureData.furnitureList = data->furnitureList;
     for (const auto& ref : data->furnitureSoList) {
       const FurnitureBaseSO* kind = ref.get();
       if (!kind) continue;
       if (const auto* plant = dynamic_cast<const PlantDataSO*>(kind); plant && !plant->productIngredient) {
-        if (reported_.insert(kind->name()).second)
+        if (reported_.insert({Reported::NoProduct, kind}).second)
           zeve::Log::Error("[UIBuildingFarm]" + kind->name() + " has no product; it is not listed");
         continue;
       }
-      if (Lists(record, *kind)) furnitureData.furnitureSoList.push_back(ref);
+      if (Lists(record, *kind)) furnitureData.push_back(ref.get());
     }
   }
   // Cheapest first; equal prices keep the catalogue's order, so entries stay put between openings.
-  std::stable_sort(furnitureData.furnitureSoList.begin(), furnitureData.furnitureSoList.end(),
-                   [](const auto& a, const auto& b) { return a->price < b->price; });
-  const int missing = static_cast<int>(furnitureData.furnitureSoList.size()) - static_cast<int>(furnitureSlotList.size());
+  zeve::InsertionSort(furnitureData.begin(), furnitureData.end(), [](const auto* a, const auto* b) { return a->price < b->price; });
+  const int missing = static_cast<int>(furnitureData.size()) - static_cast<int>(furnitureSlotList.size());
   if (missing > 0) CreateNewButton(missing);
   const BuildingMode mode =
       record.subGroup == FurnitureCategoryBase::WaterAnimals ? BuildingMode::Create : BuildingMode::FarmPlant;
   size_t at = 0;
-  for (const auto& ref : furnitureData.furnitureSoList) {
+  for (FurnitureBaseSO* kind : furnitureData) {
     if (at >= furnitureSlotList.size()) break;
-    FurnitureBaseSO* kind = ref.get();
-    FurnitureBase* templ = furnitureData.furnitureList.empty() ? nullptr : TemplateOf(*kind);
+    FurnitureBase* templ = hasTemplates ? TemplateOf(*kind) : nullptr;
     if (!templ) {
-      if (reported_.insert("template " + kind->name()).second)
+      if (reported_.insert({Reported::NoTemplate, kind}).second)
         zeve::Log::Error("[UIBuildingFarm]" + kind->name() + " has no template in its category; it is not listed");
       continue;
     }

@@ -8,6 +8,7 @@
 // rectangle, water animals placed one at a time. The description panel follows the pointer.
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ class UIBuildingFarm : public BuildingAppFrame {
   zeve::Ref<CustomButton> firstTypeButton;
   Tessarets::FurnitureData::FurnitureCategoryBase furnitureCategoryBase = Tessarets::FurnitureData::FurnitureCategoryBase::PlantCrop;
   int currentFurnitureType = -1;  // the record shown
-  Tessarets::FurnitureData::FurnitureData furnitureData;  // the open tab's kinds, as listed
+  // The open tab's kinds, as listed: plain pointers, so a switch refills it without allocating.
+  std::vector<Tessarets::FurnitureData::FurnitureBaseSO*> furnitureData;
   zeve::Vector3 tutorialPosition;                          // tutorialButton's place at start
   zeve::Action<> onCancelBuilding;                         // a farm tool closed
 
@@ -126,7 +128,9 @@ class UIBuildingFarm : public BuildingAppFrame {
   std::vector<Entry> entries_;  // index for index with furnitureSlotList
   bool setUp_ = false;
   zeve::Subscription amounts_;
-  std::set<std::string> reported_;
+  // What was logged as bad data (what, record index or kind): each once, and asking again allocates nothing.
+  enum class Reported { Record, NoProduct, NoTemplate };
+  std::set<std::pair<Reported, const void*>> reported_;
 };
 
 }  // namespace UI

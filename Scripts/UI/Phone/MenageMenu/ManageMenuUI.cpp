@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/InsertionSort.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Unicode.h"
@@ -281,20 +282,14 @@ void ManageMenuUI::RecipeSearch(const std::string& text) {
   std::erase_if(currentDataList, [&](MenuData* d) { return !MatchesSearch(d->menuName.ToString(), text); });
 }
 
-// Stable without a buffer (an insertion sort): equal dishes keep the order the list had, and a
-// rebuild of a shown list allocates nothing.
+// Stable without a buffer: equal dishes keep the order the list had, and a rebuild of a shown
+// list allocates nothing.
 void ManageMenuUI::SortList(SoringType type, bool isUp) {
-  auto before = [type, isUp](const MenuData* a, const MenuData* b) {
+  zeve::InsertionSort(currentDataList.begin(), currentDataList.end(), [type, isUp](const MenuData* a, const MenuData* b) {
     if (a->isNew != b->isNew) return a->isNew;
     const int c = Compare(*a, *b, type);
     return isUp ? c > 0 : c < 0;
-  };
-  for (size_t i = 1; i < currentDataList.size(); ++i) {
-    MenuData* item = currentDataList[i];
-    size_t j = i;
-    for (; j > 0 && before(item, currentDataList[j - 1]); --j) currentDataList[j] = currentDataList[j - 1];
-    currentDataList[j] = item;
-  }
+  });
 }
 
 void ManageMenuUI::SortingItemBy(SoringType type, bool isUp, bool isClicked) {
