@@ -1,0 +1,154 @@
+#include "Scripts/UI/Phone/Index/IndexUI.h"
+
+#include <algorithm>
+
+#include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Assetry/AssetryManager.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
+#include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/Index/DescriptionInIndex.h"
+#include "Scripts/UI/Phone/Index/IndexTypePageButton.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+
+namespace UI::Index {
+ZEVE_REGISTER_COMPONENT(IndexUI);
+
+using Tessarets::EmployeeData::EmployeeAnimationPartData;
+
+namespace {
+template <class T>
+T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
+  return ref.empty() ? nullptr : ref.Get(owner);
+}
+void SetControlKeys(bool enabled) {
+  if (Controller::PlayerInputManager* input = Controller::PlayerInputManager::Instance) input->SetControlPlayerInput(enabled);
+}
+}  // namespace
+
+IndexTypePageButton* IndexUI::Tab(size_t i) { return i < indexTypePageList.size() ? Get(indexTypePageList[i], *this) : nullptr; }
+
+DescriptionInIndex* IndexUI::Description() { return Get(description, *this); }
+
+bool IndexUI::IsTabUsable(const IndexTypePageButton* tab) const { return tab && tab->buttonPerPage > 0; }
+
+IndexTypePageButton* IndexUI::OpenTab() {
+  if (IsClose()) return nullptr;
+  for (size_t i = 0; i < indexTypePageList.size(); ++i)
+    if (IndexTypePageButton* tab = Tab(i); IsTabUsable(tab))
+      if (zeve::GameObject* c = Get(tab->container, *tab); c && c->activeSelf()) return tab;
+  return nullptr;
+}
+
+void IndexUI::Start() { StartTabs(); }
+
+void IndexUI::StartTabs() {
+  if (started_) return;
+  started_ = true;
+  for (size_t i = 0; i < indexTypePageList.size(); ++i) {
+    IndexTypePageButton* tab = Tab(i);
+    if (!tab) continue;
+    tab->indexUI = this;
+    if (!tab->SetLogInfo()) {
+      // A tab with no entry buttons cannot page: its button stays hidden.
+      if (CustomButton* b = Get(tab->button, *tab)) b->gameObject().SetActive(false);
+      continue;
+    }
+    if (CustomButton* b = Get(tab->button, *tab)) {
+      b->onClick.Add([tab] { tab->OpenPage(); });
+      b->onPointerEnter.Add([this, tab, b] { HoldTypeButton(tab->titleName.ToString(), b); });
+      b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
+    }
+    if (zeve::InputField* field = Get(tab->searchInputField, *tab); field && tab->HasSearch()) {
+      // Typed letters go to the field, not to the café's keys.
+      field->onFocus.Add([] { SetControlKeys(false); });
+      field->onEndEdit.Add([](const std::string&) { SetControlKeys(true); });
+      field->onValueChanged.Add([tab](const std::string& text) { tab->Search(text); });
+    }
+  }
+}
+
+void IndexUI::OnDestroy() { UnloadAssets(); }
+
+void IndexUI::OpenUI() {
+  StartTabs();
+  for (size_t i = 0; i < indexTypePageList.size(); ++i)
+    if (IndexTypePageButton* tab = Tab(i)) tab->pageIndex = 0;
+  if (DescriptionInIndex* panel = Description()) panel->hairColorIndex = 0;
+  for (size_t i = 0; i < indexTypePageList.size(); ++i)
+    if (IndexTypePageButton* tab = Tab(i); IsTabUsable(tab)) {
+      tab->OpenPage();
+      break;
+    }
+  OpenApp();
+}
+
+void IndexUI::CloseUI() {
+  // A search field hidden while typing never ends its edit: the keys come back here.
+  for (size_t i = 0; i < indexTypePageList.size(); ++i)
+    if (IndexTypePageButton* tab = Tab(i))
+      if (zeve::InputField* field = Get(tab->searchInputField, *tab); field && field->isFocused()) {
+        if (zeve::EventSystem::selected() == zeve::RectTransform::Of(field->gameObject()))
+          zeve::EventSystem::SetSelected(nullptr);
+        SetControlKeys(true);
+      }
+  CloseAllPage();
+  CloseApp();
+}
+
+void IndexUI::CloseAllPage() {
+  for (size_t i = 0; i < indexTypePageList.size(); ++i)
+    if (IndexTypePageButton* tab = Tab(i); IsTabUsable(tab)) tab->ClosePage();
+}
+
+void IndexUI::HoldTypeButton(const std::string& text, CustomButton* holdTarget) {
+  if (UIPhone* phone = UIPhone::Instance; phone && holdTarget)
+    phone->HoldTypeButton(text, zeve::RectTransform::Of(holdTarget->gameObject()), hoverOffset);
+}
+
+void IndexUI::ExitHoldTypeButton() {
+  if (UIPhone* phone = UIPhone::Instance) phone->ExitHoldTypeButton();
+}
+
+void IndexUI::LoadAssets(std::function<void(bool)> onLoadComplete) {
+  std::vector<IAssetryLoad*> parts;
+  const EmployeeManager* staff = EmployeeManager::Instance;
+  const auto* looks = staff ? staff->employeeAppearanceSo.get() : nullptr;
+  bool firstMissing = true;
+  if (looks) {
+    for (const auto& entry : looks->appearanceList)
+      for (const auto& ref : entry.value)
+        if (EmployeeAnimationPartData* part = ref.get()) {
+          if (parts.empty()) firstMissing = false;
+          parts.push_back(part);
+        }
+  }
+  zeve::Log::Info(firstMissing ? "True" : "False");
+  // A second opening during a load holds nothing twice: what this book holds is given back first.
+  UnloadAssets();
+  AssetryManager* assets = AssetryManager::Instance;
+  if (parts.empty() || !assets) {
+    onLoadComplete(true);
+    return;
+  }
+  for (IAssetryLoad* p : parts) heldParts_.push_back(static_cast<EmployeeAnimationPartData*>(p));
+  // The group is dropped with the book, so the callback never outlives it.
+  assets->LoadAllAssets(this, parts, [onLoadComplete = std::move(onLoadComplete)] { onLoadComplete(true); });
+}
+
+void IndexUI::UnloadAssets() {
+  // Each part is given back once: a close during the load and the close after it share this list.
+  std::vector<EmployeeAnimationPartData*> held;
+  held.swap(heldParts_);
+  for (EmployeeAnimationPartData* part : held)
+    if (part) part->UnloadAssetReference(this, nullptr);
+  UIApp::UnloadAssets();
+}
+
+}  // namespace UI::Index
