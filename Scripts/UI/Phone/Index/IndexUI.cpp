@@ -55,6 +55,12 @@ void IndexUI::StartTabs() {
     IndexTypePageButton* tab = Tab(i);
     if (!tab) continue;
     tab->indexUI = this;
+    // The panel redraws the furniture, style and outfit tabs after a colour choice.
+    if (DescriptionInIndex* panel = Description()) {
+      if (auto* t = dynamic_cast<IndexFurniturePageButton*>(tab)) panel->furniturePageButton = t;
+      if (auto* t = dynamic_cast<IndexLevelPageButton*>(tab)) panel->levelPageButton = t;
+      if (auto* t = dynamic_cast<IndexOutfitPageButton*>(tab)) panel->outfitPageButton = t;
+    }
     if (!tab->SetLogInfo()) {
       // A tab with no entry buttons cannot page: its button stays hidden.
       if (CustomButton* b = Get(tab->button, *tab)) b->gameObject().SetActive(false);
