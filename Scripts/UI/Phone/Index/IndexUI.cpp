@@ -51,6 +51,8 @@ void IndexUI::Start() { StartTabs(); }
 void IndexUI::StartTabs() {
   if (started_) return;
   started_ = true;
+  // The swatches answer clicks from the first opening, before the panel has ever been shown.
+  if (DescriptionInIndex* panel = Description()) panel->SetHairColorSlot();
   for (size_t i = 0; i < indexTypePageList.size(); ++i) {
     IndexTypePageButton* tab = Tab(i);
     if (!tab) continue;
@@ -136,24 +138,30 @@ void IndexUI::LoadAssets(std::function<void(bool)> onLoadComplete) {
         }
   }
   zeve::Log::Info(firstMissing ? "True" : "False");
-  // A second opening during a load holds nothing twice: what this book holds is given back first.
-  UnloadAssets();
   AssetryManager* assets = AssetryManager::Instance;
   if (parts.empty() || !assets) {
     onLoadComplete(true);
     return;
   }
-  for (IAssetryLoad* p : parts) heldParts_.push_back(static_cast<EmployeeAnimationPartData*>(p));
+  for (IAssetryLoad* p : parts) {
+    auto* part = static_cast<EmployeeAnimationPartData*>(p);
+    if (std::find(heldParts_.begin(), heldParts_.end(), part) == heldParts_.end()) heldParts_.push_back(part);
+  }
+  ++pendingLoads_;
   // The group is dropped with the book, so the callback never outlives it.
-  assets->LoadAllAssets(this, parts, [onLoadComplete = std::move(onLoadComplete)] { onLoadComplete(true); });
+  assets->LoadAllAssets(this, parts, [this, onLoadComplete = std::move(onLoadComplete)] {
+    --pendingLoads_;
+    onLoadComplete(true);
+  });
 }
 
 void IndexUI::UnloadAssets() {
-  // Each part is given back once: a close during the load and the close after it share this list.
-  std::vector<EmployeeAnimationPartData*> held;
-  held.swap(heldParts_);
-  for (EmployeeAnimationPartData* part : held)
+  // A part gives back only what this book holds of it, so letting go twice is harmless; while a
+  // load is under way the list is kept, for the group may still take parts after a close, and the
+  // opening's end lets go of them again.
+  for (EmployeeAnimationPartData* part : heldParts_)
     if (part) part->UnloadAssetReference(this, nullptr);
+  if (pendingLoads_ == 0) heldParts_.clear();
   UIApp::UnloadAssets();
 }
 

@@ -61,6 +61,7 @@ class IndexUI : public UIApp {
  private:
   void StartTabs();
   bool started_ = false;
+  int pendingLoads_ = 0;
   std::vector<Tessarets::EmployeeData::EmployeeAnimationPartData*> heldParts_;  // loaded for the book
 };
 
