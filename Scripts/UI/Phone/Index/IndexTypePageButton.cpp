@@ -207,10 +207,18 @@ void IndexTypePageButton::AddListenersToButtonsPage() {
       b->onClick.Add(action);
     }
   };
-  bind(book->previousPageButton, [this] { PreviousPage(); });
-  bind(book->nextPageButton, [this] { NextPage(); });
-  bind(book->previousMaxPageButton, [this] { PreviousMaxPage(); });
-  bind(book->nextMaxPageButton, [this] { NextMaxPage(); });
+  // A press is logged with the page it reached; the moves themselves stay silent for the benches.
+  auto logged = [this](void (IndexTypePageButton::*move)()) {
+    return [this, move] {
+      (this->*move)();
+      zeve::Log::Info("[IndexUI]Page " + std::to_string(pageIndex + 1) + "/" + std::to_string(maxPageAmount) + " of " +
+                      gameObject().name());
+    };
+  };
+  bind(book->previousPageButton, logged(&IndexTypePageButton::PreviousPage));
+  bind(book->nextPageButton, logged(&IndexTypePageButton::NextPage));
+  bind(book->previousMaxPageButton, logged(&IndexTypePageButton::PreviousMaxPage));
+  bind(book->nextMaxPageButton, logged(&IndexTypePageButton::NextMaxPage));
 }
 
 void IndexTypePageButton::NextPage() {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Assetry/AssetryManager.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
@@ -46,6 +47,17 @@ IndexTypePageButton* IndexUI::OpenTab() {
   return nullptr;
 }
 
+void IndexUI::Awake() {
+  // The panel stands beside the phone's screen, which clips what it shows: it moves out to the
+  // screen's parent (so it still slides with the phone), once found by its path.
+  if (DescriptionInIndex* panel = Description())
+    for (zeve::GameObject* p = gameObject().parent(); p && p->parent(); p = p->parent())
+      if (p->GetComponent<zeve::RectMask>()) {
+        panel->gameObject().SetParent(p->parent());
+        break;
+      }
+}
+
 void IndexUI::Start() { StartTabs(); }
 
 void IndexUI::StartTabs() {
@@ -69,7 +81,11 @@ void IndexUI::StartTabs() {
       continue;
     }
     if (CustomButton* b = Get(tab->button, *tab)) {
-      b->onClick.Add([tab] { tab->OpenPage(); });
+      b->onClick.Add([tab] {
+        tab->OpenPage();
+        zeve::Log::Info("[IndexUI]Tab " + tab->gameObject().name() + " " + std::to_string(tab->UnlockedAmount()) + "/" +
+                        std::to_string(tab->limitAmount()));
+      });
       b->onPointerEnter.Add([this, tab, b] { HoldTypeButton(tab->titleName.ToString(), b); });
       b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
     }
@@ -77,7 +93,10 @@ void IndexUI::StartTabs() {
       // Typed letters go to the field, not to the café's keys.
       field->onFocus.Add([] { SetControlKeys(false); });
       field->onEndEdit.Add([](const std::string&) { SetControlKeys(true); });
-      field->onValueChanged.Add([tab](const std::string& text) { tab->Search(text); });
+      field->onValueChanged.Add([tab](const std::string& text) {
+        tab->Search(text);
+        zeve::Log::Info("[IndexUI]Search \"" + text + "\": " + std::to_string(tab->currentList().size()) + " shown");
+      });
     }
   }
 }
@@ -94,6 +113,7 @@ void IndexUI::OpenUI() {
       tab->OpenPage();
       break;
     }
+  zeve::Log::Info("[IndexUI]Open");
   OpenApp();
 }
 
@@ -108,6 +128,7 @@ void IndexUI::CloseUI() {
       }
   CloseAllPage();
   CloseApp();
+  zeve::Log::Info("[IndexUI]Closed");
 }
 
 void IndexUI::CloseAllPage() {

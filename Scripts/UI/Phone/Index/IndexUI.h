@@ -41,6 +41,7 @@ class IndexUI : public UIApp {
                         previousPageButton, nextPageButton, previousMaxPageButton, nextMaxPageButton,
                         lockButtonColor, hoverOffset)
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void OpenUI() override;
