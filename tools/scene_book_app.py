@@ -199,7 +199,8 @@ def furniture_page():
     return node("Furniture", fill(), [], [
         node("KindIcon", at(36, -62, 32, 32), [image(raycastTarget=False, preserveAspect=True)]),
         node("Placing", at(264, -62, 28, 28), [image(raycastTarget=False, preserveAspect=True)]),
-        node("Picture", at(150, -150, 96, 96, (0, 1)), [image(raycastTarget=False)]),
+        node("Holder", at(150, -150, 120, 120, (0, 1)), [],
+             [node("Picture", at(0, 0, 96, 96, (0.5, 0.5)), [image(raycastTarget=False)])]),
     ] + palette_slots("Palette", 6, -236), active=False)
 
 
@@ -242,8 +243,8 @@ def description():
         "shelvesSprite": "UI/Building/group_cabinets.svg", "plantsSprite": "UI/Building/group_plants.svg",
         "lightingSprite": "UI/Building/group_lights.svg", "decorativeSprite": "UI/Building/group_ceramics.svg",
         "fountainSprite": "UI/Building/group_fountains.svg", "wallSprite": "UI/Building/group_wall.svg",
-        "furnitureImage": "./Furniture/Picture", "furnitureIcon": "./Furniture/KindIcon",
-        "furniturePlacingIcon": "./Furniture/Placing", "floorDecorationLocalPosition": [150, -156, 0],
+        "furnitureImage": "./Furniture/Holder/Picture", "furnitureIcon": "./Furniture/KindIcon",
+        "furniturePlacingIcon": "./Furniture/Placing", "floorDecorationLocalPosition": [0, -6, 0],
         "floorPlacingSprite": "UI/Building/place_floor.svg", "bothPlacingSprite": "UI/Building/place_both.svg",
         "wallPlacingSprite": "UI/Building/place_wall.svg",
         "changeFurnitureColorSlotList": ["./Furniture/Palette%d" % i for i in range(6)],

@@ -3,6 +3,7 @@
 // buttons.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
