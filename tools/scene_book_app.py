@@ -61,8 +61,8 @@ def entry(kind, k):
         fields.update({"image": "./Holder/Back", "frontImage": "./Holder/Front", "picturePanel": "./Holder"})
         holder_children = [node("Back", at(0, 0, 48, 48, (0.5, 0.5)), [image(raycastTarget=False)]),
                            node("Front", at(0, 0, 48, 48, (0.5, 0.5)), [image(raycastTarget=False)])]
-    scale = {"FurnitureIndexButton": 0.5, "LevelIndexButton": 0.5, "OutfitIndexButton": 0.7,
-             "KitchenIndexButton": 0.5}.get(kind)
+    scale = {"FurnitureIndexButton": 0.5, "LevelIndexButton": 0.5, "OutfitIndexButton": 0.5,
+             "KitchenIndexButton": 0.5, "FarmIndexButton": 0.5}.get(kind)
     holder = node("Holder", at(0, 0, 56, 56, (0.5, 0.5)), [], holder_children)
     if scale:
         holder["scale"] = [scale, scale, 1]
@@ -153,8 +153,8 @@ def farm_page():
     for c in farm["children"]:
         rt = c["components"][0]["fields"]
         if c["name"] == "Ground":
-            c["components"][0]["fields"] = at(150, -130, 110, 80, (0, 1))
-            c["scale"] = [1.6, 1.6, 1]
+            c["components"][0]["fields"] = at(150, -140, 110, 80, (0, 1))
+            c["scale"] = [1.2, 1.2, 1]
         elif c["name"] in ("GrowLabel", "Grow"):
             rt.update({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]})
             rt["anchoredPosition"] = [40 if c["name"] == "GrowLabel" else 150, -210]
@@ -185,9 +185,9 @@ def outfit_page():
     grown = {"type": "HorizontalLayoutGroup", "fields": {"spacing": 4, "childAlignment": "MiddleCenter",
                                                           "childControlWidth": False, "childControlHeight": False}}
     return node("Outfit", fill(), [], [
-        node("Holder", at(150, -140, 64, 96, (0, 1)), [], [
+        dict(node("Holder", at(150, -130, 64, 96, (0, 1)), [], [
             node("Back", at(0, 0, 48, 96, (0.5, 0.5)), [image(raycastTarget=False)]),
-            node("Front", at(0, 0, 48, 96, (0.5, 0.5)), [image(raycastTarget=False)])]),
+            node("Front", at(0, 0, 48, 96, (0.5, 0.5)), [image(raycastTarget=False)])]), scale=[1.6, 1.6, 1]),
         node("HairColors", strip, [], hair, active=False),
         node("EyeColors", strip, [], eyes, active=False),
         node("OutfitColors", strip, [grown], active=False),
