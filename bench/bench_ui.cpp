@@ -60,6 +60,10 @@
 #include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tools/common/DemoRun.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
+#include "Scripts/UI/Phone/Index/IndexTypePageButton.h"
+#include "Scripts/UI/Phone/Index/IndexUI.h"
 
 namespace {
 using namespace zeve;
@@ -582,6 +586,108 @@ void BM_FarmPanelStockRefresh(benchmark::State& state) {
 BENCHMARK(BM_FarmAppTabSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmAppStill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmPanelStockRefresh)->Unit(benchmark::kMicrosecond);
+
+// The collection book over the shipped catalogue with its dish list grown to 200: a page flip
+// refills only the page's entries and allocates nothing, a keystroke's search over the 200 dishes
+// (its time) allocates nothing, and the open book at rest presents nothing after its fade.
+nlohmann::json SceneObjectNamed(const char* name) {
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<const nlohmann::json*> todo;
+  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
+  while (!todo.empty()) {
+    const nlohmann::json* o = todo.back();
+    todo.pop_back();
+    if (o->value("name", "") == name) return *o;
+    if (auto it = o->find("children"); it != o->end())
+      for (const nlohmann::json& c : *it) todo.push_back(&c);
+  }
+  return {};
+}
+
+UI::Index::IndexUI* OpenBook() {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadAll();
+  Localization::LoadAll();
+  Scene& scene = SceneManager::CreateScene("BenchBook");
+  GameObject& managers = scene.CreateGameObject("Managers");
+  managers.AddComponent<InventoryManager>().inventorySO = AssetDatabase::Find<InventorySO>("InventorySO");
+  auto& menus = managers.AddComponent<MenuManager>();
+  MenuCollection* catalogue = AssetDatabase::Find<MenuCollection>("MenuCollection");
+  if (!catalogue || catalogue->menuList.empty()) return nullptr;
+  const auto shipped = catalogue->menuList;
+  for (size_t i = 0; catalogue->menuList.size() < 200; ++i) catalogue->menuList.push_back(shipped[i % shipped.size()]);
+  menus.menuForSell = catalogue;
+  managers.AddComponent<EmployeeManager>().employeeAppearanceSo =
+      AssetDatabase::Find<Tessarets::EmployeeData::EmployeeAppearanceSO>("EmployeeAppearance");
+  GameObject& root = Node(scene, nullptr, "Canvas");
+  root.AddComponent<Canvas>();
+  GameObject* go = SceneManager::Instantiate(SceneObjectNamed("Index"), &root);
+  auto* book = go ? go->GetComponent<UI::Index::IndexUI>() : nullptr;
+  if (!book) return nullptr;
+  Runtime::Step(1.0f / 60);
+  book->OpenUI();
+  for (int i = 0; i < 60; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  return book;
+}
+
+template <class Change>
+void MeasureBook(benchmark::State& state, Change change, const char* counter) {
+  UI::Index::IndexUI* book = OpenBook();
+  UI::Index::IndexTypePageButton* dishes = book ? book->OpenTab() : nullptr;
+  if (!dishes) {
+    state.SkipWithError("the interface scene has no collection book");
+    EndMenuApp();
+    return;
+  }
+  int n = 0;
+  for (; n < 8; ++n) change(*dishes, n);
+  long worst = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load();
+    change(*dishes, n++);
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters[counter] = static_cast<double>(worst);
+  if (worst != 0) state.SkipWithError("the open book allocated");
+  EndMenuApp();
+}
+
+void BM_BookPageFlip(benchmark::State& state) {
+  MeasureBook(state, [](UI::Index::IndexTypePageButton& tab, int n) { n % 2 ? tab.PreviousPage() : tab.NextPage(); },
+              "allocations_per_flip");
+}
+void BM_BookSearchKeystroke(benchmark::State& state) {
+  static const std::string texts[] = {"o", "om", "ome", "omel", "ome", "om"};
+  MeasureBook(state, [](UI::Index::IndexTypePageButton& tab, int n) { tab.Search(texts[n % 6]); },
+              "allocations_per_keystroke");
+}
+void BM_BookStill(benchmark::State& state) {
+  if (!OpenBook()) {
+    state.SkipWithError("the interface scene has no collection book");
+    EndMenuApp();
+    return;
+  }
+  const auto presented = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  const double perFrame = static_cast<double>(Graphics::FramesRendered() - presented) / static_cast<double>(state.iterations());
+  state.counters["presented_per_frame"] = perFrame;
+  if (perFrame != 0) state.SkipWithError("the still book presented frames");
+  EndMenuApp();
+}
+
+BENCHMARK(BM_BookPageFlip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BookSearchKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BookStill)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,9 @@
 #      pointer over a slot; a table onto a free cell (money down); a chair beside it, then V and a
 #      click on the chair (refund); back (rescan, the layout check, the phone's grid again).
 #   3. A restart: the table stands, and the purse paid for it alone.
+#   4. The collection book, at the end of the scrolled grid: every tab; next, last and first on the
+#      furniture; "zvc " typed into the dish search (no tool starts, the phone stays open); the
+#      round table in its third colour; back; the diner app picks the round table in that colour.
 #   building_clicks.sh ZEVE ZSVDUMP [SHOTS_DIR]   SHOTS_DIR: keep a screenshot of every step there
 set -euo pipefail
 . "$(dirname "$0")/phone_slot.sh"
@@ -175,4 +178,61 @@ start
 shot 13-restart
 quit
 [ "$(pieces 101_Table_Round)" -eq $((tables0 + 1)) ] || fail "the restart lost the table"
+
+# 4. The collection book. Its slot is the grid's last, on the third row: the grid is scrolled down
+# with the wheel first (window pixels of the scrolled grid, in reference pixels here).
+grid=(450 -285)
+bookTabs=(182 242 302 362 422 482)  # dishes, farm, stations, furniture, styles, outfits
+bookTabY=-115
+bookFirst=(430 -406)
+bookNext=(604 -406)
+bookLast=(652 -406)
+bookSearch=(272 -406)
+bookEntry=(247 -202)  # the tab's first entry (the round table on the furniture tab)
+bookColour3=(7 -342)  # the panel's third palette
+scrollGrid() {  # 4 up, 5 down
+  at "${grid[@]}"
+  for _ in 1 2 3 4 5 6; do xdotool click "$1"; sleep 0.05; done
+}
+start
+key space
+await "info: OpenUI" "Space did not open the phone"
+n=$(grep -o "\[UIPhone\]App slot [0-9]*: Index\$" "$tmp/run.log" | tail -1 | sed 's/.*slot \([0-9]*\):.*/\1/')
+[ "$n" = 7 ] || fail "the book is slot ${n:-none}, not the last of the third row"
+scrollGrid 5
+clickUntil "\[IndexUI\]Open" "the book did not open" 454 -315
+shot 14-book
+for i in 1 2 3 4 5 0; do
+  clickUntil "\[IndexUI\]Tab Tab" "tab $i did not open" "${bookTabs[$i]}" "$bookTabY"
+done
+[ "$(count "\[IndexUI\]Tab Tab")" -ge 6 ] || fail "not every tab opened"
+shot 15-book-dishes
+clickUntil "\[IndexUI\]Tab TabFurniture" "the furniture tab did not open" "${bookTabs[3]}" "$bookTabY"
+clickUntil "\[IndexUI\]Page 2/4 of TabFurniture" "next did not turn the page" "${bookNext[@]}"
+clickUntil "\[IndexUI\]Page 4/4 of TabFurniture" "last did not reach the last page" "${bookLast[@]}"
+clickUntil "\[IndexUI\]Page 1/4 of TabFurniture" "first did not come back" "${bookFirst[@]}"
+shot 16-book-first-page
+clickUntil "\[IndexUI\]Tab TabDish" "the dish tab did not open" "${bookTabs[0]}" "$bookTabY"
+click "${bookSearch[@]}"
+tools=$(count "\[UIBuilding\]Tool")
+xdotool type --delay 80 "zvc "
+await '\[IndexUI\]Search "zvc ": 0 shown' "the search did not take the typed letters"
+[ "$(count "\[UIBuilding\]Tool")" = "$tools" ] || fail "typing in the search started a tool"
+[ "$(count "\[IndexUI\]Closed")" = 0 ] || fail "typing in the search closed the book or the phone"
+shot 17-book-search
+clickUntil "\[IndexUI\]Tab TabFurniture" "the furniture tab did not open again" "${bookTabs[3]}" "$bookTabY"
+click "${bookEntry[@]}"
+clickUntil "\[ColorSelectFurnitureIndexSlot\]Colour 2 of 101_Table_Round" "the book's third colour was not chosen" "${bookColour3[@]}"
+shot 18-book-colour
+clickUntil "\[IndexUI\]Closed" "back did not close the book" "${backButton[@]}"
+scrollGrid 4
+clickUntil "\[UIBuilding\]Open while the café is open" "the diner app did not open after the book" $(phone_slot_ref DinerBuilding)
+clickUntil "\[ConfirmWindowUI\]Open" "Move asked nothing on an open café" "${moveTool[@]}"
+clickUntil "\[ConfirmWindowUI\]Closed" "the question did not close on OK" "${yes[@]}"
+await "= CloseRestaurant =" "OK did not close the café"
+click "${firstTab[@]}"
+clickUntil "\[UIBuilding\]Placing 101_Table_Round" "the first slot did not pick the round table" "${firstSlot[@]}"
+grep -q "\[UIBuilding\]Placing 101_Table_Round in colour 2" "$tmp/run.log" || fail "the diner app placed the table in another colour than the book's"
+shot 19-diner-colour
+quit
 echo "building clicks passed"

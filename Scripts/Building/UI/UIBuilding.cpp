@@ -310,7 +310,9 @@ void UIBuilding::SelectFurniture(FurnitureBase* furnitureBase, FurnitureBaseSO* 
   ShowToolOverlays();
   if (BuildingSystem* building = BuildingSystem::Instance) building->ChangeFurnitureAndModuleToBuild(furnitureBase, furnitureBaseSo);
   if (DescriptionInBuilding* panel = Description()) panel->SetDescription(furnitureBase, furnitureBaseSo);
-  zeve::Log::Info("[UIBuilding]Placing " + (furnitureBaseSo ? furnitureBaseSo->name() : std::string("nothing")));
+  zeve::Log::Info("[UIBuilding]Placing " + (furnitureBaseSo ? furnitureBaseSo->name() + " in colour " +
+                                                                std::to_string(furnitureBaseSo->furnitureColorIndex)
+                                                          : std::string("nothing")));
   SetAllToolFlags(nullptr);
   isSelectFurniture = true;
 }
