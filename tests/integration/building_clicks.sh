@@ -179,8 +179,8 @@ shot 13-restart
 quit
 [ "$(pieces 101_Table_Round)" -eq $((tables0 + 1)) ] || fail "the restart lost the table"
 
-# 4. The collection book. Its slot is the grid's last, on the third row: the grid is scrolled down
-# with the wheel first (window pixels of the scrolled grid, in reference pixels here).
+# 4. The collection book, below the grid's first rows: its down arrow brings the slot up; the wheel
+# takes the grid back to the top afterwards.
 grid=(450 -285)
 bookTabs=(182 242 302 362 422 482)  # dishes, farm, stations, furniture, styles, outfits
 bookTabY=-115
@@ -190,17 +190,14 @@ bookLast=(652 -406)
 bookSearch=(272 -406)
 bookEntry=(247 -202)  # the tab's first entry (the round table on the furniture tab)
 bookColour3=(7 -342)  # the panel's third palette
-scrollGrid() {  # 4 up, 5 down
+scrollGrid() {  # 4 up, 5 down (reference pixels of the grid)
   at "${grid[@]}"
   for _ in 1 2 3 4 5 6; do xdotool click "$1"; sleep 0.05; done
 }
 start
 key space
 await "info: OpenUI" "Space did not open the phone"
-n=$(grep -o "\[UIPhone\]App slot [0-9]*: Index\$" "$tmp/run.log" | tail -1 | sed 's/.*slot \([0-9]*\):.*/\1/')
-[ "$n" = 7 ] || fail "the book is slot ${n:-none}, not the last of the third row"
-scrollGrid 5
-clickUntil "\[IndexUI\]Open" "the book did not open" 454 -315
+clickUntil "\[IndexUI\]Open" "the book did not open" $(phone_slot_ref Index)
 shot 14-book
 for i in 1 2 3 4 5 0; do
   clickUntil "\[IndexUI\]Tab Tab" "tab $i did not open" "${bookTabs[$i]}" "$bookTabY"
