@@ -16,10 +16,14 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Audio/Sonavo_Radio_Controller.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/Radio/SongButton.h"
+#include "Scripts/UI/Phone/CafeInfo/CafeInfoUI.h"
+#include "Scripts/UI/Phone/Radio/JunkOpenRadio.h"
 #include "Scripts/UI/Phone/RadioUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Engine/UI/UIFixture.h"
 
 namespace zeve::test {
@@ -261,6 +265,29 @@ TEST_F(RadioUITest, TheMarksFollowASongTheRadioStartsItself) {
   EXPECT_EQ(Marked(), std::vector<Index>{Index(0, 1)});
   Open();
   EXPECT_EQ(Get(app->songText)->text(), "Coffee Ring");
+}
+
+TEST_F(RadioUITest, TheCafesRadioOpensTheAppFromInsideAnotherApp) {
+  Spawn<SonavoPlaySound>("SonavoPlaySound");
+  auto* phone = &Manager<UIPhone>();
+  GameObject* info = SceneManager::Instantiate(SceneObject("CafeInfo"), root);
+  auto* other = info->GetComponent<UI::CafeInfoUI>();
+  phone->radioUIApp = app;
+  phone->allUI = {other, app};
+  Frame();
+  phone->OpenUI(true);
+  phone->OpenUIApp(other);
+  Frame(1000.0 / 60.0, 60);
+  ASSERT_FALSE(other->IsClose());
+  JunkOpenRadio& jukebox = Add<JunkOpenRadio>("Radio");
+  const int sounds = Posts("Play_Kitchen_FrigdeInteract");
+  jukebox.OnClickRadio();
+  Frame(1000.0 / 60.0, 60);
+  EXPECT_TRUE(other->IsClose());
+  EXPECT_FALSE(app->IsClose());
+  EXPECT_EQ(phone->currentUiApp.get(), app);
+  EXPECT_EQ(Posts("Play_Kitchen_FrigdeInteract") - sounds, 1);
+  EXPECT_EQ(Marked(), std::vector<Index>{Current()});
 }
 
 }  // namespace
