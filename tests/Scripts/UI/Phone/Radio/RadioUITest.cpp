@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -8,6 +11,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Audio/SdlMixerBackend.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/SceneManager.h"
@@ -288,6 +292,54 @@ TEST_F(RadioUITest, TheCafesRadioOpensTheAppFromInsideAnotherApp) {
   EXPECT_EQ(phone->currentUiApp.get(), app);
   EXPECT_EQ(Posts("Play_Kitchen_FrigdeInteract") - sounds, 1);
   EXPECT_EQ(Marked(), std::vector<Index>{Current()});
+}
+
+// The sound-card path with SDL's dummy driver, which takes the mix at the speed of real time.
+class RadioUICardTest : public UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto engine = std::make_unique<AudioEngine>(std::make_unique<SdlMixerBackend>());
+    if (!engine->Initialize()) GTEST_SKIP() << "the sound card path did not open";
+    AudioEngine::Install(std::move(engine));
+    ShippedTexts();
+    radio = &Spawn<Sonavo_Radio_Controller>("Sonavo_Radio_Controller");
+    app = SceneManager::Instantiate(SceneObject("RadioUI"), root)->GetComponent<RadioUI>();
+    Step();
+    app->OpenUI();
+  }
+  void TearDown() override {
+    DropObjects();
+    AudioEngine::Uninstall();
+  }
+  // Runs frames until `done` holds or 20 s of real time have passed.
+  template <class Done>
+  bool RunUntil(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Step();
+      UISystem::Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  Sonavo_Radio_Controller* radio = nullptr;
+  RadioUI* app = nullptr;
+};
+
+TEST_F(RadioUICardTest, TheSliderFollowsARealSongAndADragToTheMiddleLandsThere) {
+  zeve::Slider* slider = app->songSlider.Get(*app);
+  ASSERT_TRUE(RunUntil([&] { return radio->GetDuration() > 0 && radio->GetCurrentPosition() >= 2; }));
+  ASSERT_TRUE(RunUntil([&] { return slider->value() > 0; }));
+  EXPECT_NEAR(slider->value(), static_cast<float>(radio->GetCurrentPosition()) / static_cast<float>(radio->GetDuration()), 0.05f);
+  const int half = radio->GetDuration() / 2;
+  slider->SetValue(0.5f);
+  ASSERT_TRUE(RunUntil([&] { return radio->GetCurrentPosition() >= half - 1; }));
+  EXPECT_LE(std::abs(radio->GetCurrentPosition() - half), 1);
+  ASSERT_TRUE(RunUntil([&] { return slider->value() >= 0.45f; }));
+  EXPECT_LT(slider->value(), 0.6f);
 }
 
 }  // namespace
