@@ -60,7 +60,7 @@ def button(name, rt, sprite, transition="ColorTint", sprites=None):
 
 
 def song_row():
-    return node("SongRow", at(0, 0, 282, 34), [
+    return node("SongRow", at(0, 0, 258, 32), [
         image(ART + "row_off.svg", 14, raycastTarget=True),
         {"type": "CustomButton", "fields": {"transition": "ColorTint", "scale": 1.02,
                                             "colors": {"highlightedColor": "#FFFFFF", "pressedColor": "#E8DCCB"}}},
@@ -68,21 +68,21 @@ def song_row():
                                           "songBox": ".", "selectedSong": ART + "row_on.svg", "unselectedSong": ART + "row_off.svg",
                                           "button": "."}},
     ], [
-        node("Playing", at(8, -5, 24, 24), [image(ART + "playing.svg")], active=False),
-        node("Name", at(36, -2, 180, 30), [text(15)]),
-        node("Length", at(214, -2, 60, 30), [text(14, "MiddleRight")]),
+        node("Playing", at(8, -4, 24, 24), [image(ART + "playing.svg")], active=False),
+        node("Name", at(34, -1, 168, 30), [text(15)]),
+        node("Length", at(198, -1, 52, 30), [text(14, "MiddleRight")]),
     ])
 
 
 def page():
     play = {"highlightedSprite": ART + "pause.svg", "pressedSprite": ART + "pause_pressed.svg"}
     return node("Panel", fill(), children=[node("Page", fill(), [{"type": "CanvasGroup"}], [
-        node("Station", at(12, -8, 240, 32), [
+        node("Station", at(8, -6, 232, 30), [
             image(ART + "dropdown.svg", 14, raycastTarget=True),
             {"type": "Dropdown", "fields": {"captionText": "Label", "fontSize": 16, "itemHeight": 30,
                                             "textColor": INK, "transition": "ColorTint"}},
-        ], [node("Label", at(12, 0, 180, 32), [text(16)])]),
-        node("Songs", at(12, -46, 290, 212), [{"type": "RectMask"}, {"type": "ScrollRect", "fields": {
+        ], [node("Label", at(12, 0, 180, 30), [text(16)])]),
+        node("Songs", at(8, -42, 264, 198), [{"type": "RectMask"}, {"type": "ScrollRect", "fields": {
             "content": "Content", "horizontal": False, "vertical": True}}], [
             node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}, [
                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childControlWidth": False, "childControlHeight": False,
@@ -90,8 +90,8 @@ def page():
                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
             ]),
         ]),
-        node("Song", at(318, -12, 230, 30), [text(18, "MiddleCenter", bold=True)]),
-        node("Progress", at(326, -56, 214, 16), [
+        node("Song", at(282, -8, 206, 28), [text(18, "MiddleCenter", bold=True)]),
+        node("Progress", at(290, -48, 190, 16), [
             image(ART + "track.svg", 7, raycastTarget=True),
             {"type": "Slider", "fields": {"fillRect": "Fill", "handleRect": "Handle", "transition": "None"}},
         ], [
@@ -99,12 +99,12 @@ def page():
                  [image(ART + "fill.svg", 7)]),
             node("Handle", at(0, 0, 24, 24, (0, 0.5), (0.5, 0.5)), [image(ART + "handle.svg")]),
         ]),
-        button("Previous", at(346, -96, 48, 48), ART + "previous.svg"),
-        button("Play", at(401, -88, 64, 64), ART + "pause.svg", "SpriteSwap", play),
-        button("Next", at(472, -96, 48, 48), ART + "next.svg"),
-        button("Loop", at(370, -176, 48, 48), ART + "loop_off.svg",
+        button("Previous", at(296, -84, 44, 44), ART + "previous.svg"),
+        button("Play", at(352, -78, 56, 56), ART + "pause.svg", "SpriteSwap", play),
+        button("Next", at(420, -84, 44, 44), ART + "next.svg"),
+        button("Loop", at(320, -160, 44, 44), ART + "loop_off.svg",
                sprites={"highlightedSprite": ART + "loop_on.svg", "pressedSprite": ART + "loop_off.svg"}),
-        button("Random", at(448, -176, 48, 48), ART + "random_off.svg",
+        button("Random", at(396, -160, 44, 44), ART + "random_off.svg",
                sprites={"highlightedSprite": ART + "random_on.svg", "pressedSprite": ART + "random_off.svg"}),
     ], active=False)])
 

@@ -129,10 +129,13 @@ void RadioUI::Update() {
   radio->GetCurrentIndex(r, s);
   const int position = radio->GetCurrentPosition();
   const int duration = radio->GetDuration();
+  // The radio takes a new song's indices at once and its name a frame later, when it posts it.
+  zeve::Text* label = Get(songText, *this);
+  const bool nameChanged = label && label->text() != radio->songName;
   const bool songChanged = r != shownRadio_ || s != shownSong_;
-  if (!songChanged && position == shownPosition_ && duration == shownDuration_) return;
+  if (!songChanged && !nameChanged && position == shownPosition_ && duration == shownDuration_) return;
   shownRadio_ = r, shownSong_ = s, shownPosition_ = position, shownDuration_ = duration;
-  if (zeve::Text* t = Get(songText, *this); t && songChanged) t->SetText(radio->songName);
+  if (nameChanged) label->SetText(radio->songName);
   // No duration yet (no song, or the frame between two songs): the slider rests at the start.
   if (zeve::Slider* slider = Get(songSlider, *this))
     slider->SetValueWithoutNotify(duration > 0 ? static_cast<float>(position) / static_cast<float>(duration) : 0.0f);
@@ -143,6 +146,7 @@ void RadioUI::ChangeStation(int stationIndex) {
   for (auto& ref : songButtons)
     if (SongButton* row = ref.get())
       row->gameObject().SetActive(stationIndex == 0 || row->songProperty.radioIndex == stationIndex - 1);
+  zeve::Log::Info("[RadioUI]Station " + std::to_string(stationIndex));
   if (radio) radio->SelectRadio(stationIndex);
   SetCurrentSongImage();
   SetPlayButton();
@@ -152,17 +156,20 @@ void RadioUI::PauseSong() {
   Sonavo_Radio_Controller* radio = Sonavo_Radio_Controller::Instance;
   if (!radio) return;
   radio->isPause = !radio->isPause;
+  zeve::Log::Info(std::string("[RadioUI]Pause ") + (radio->isPause ? "True" : "False"));
   radio->PauseCurrentSong();
   SetPlayButton();
 }
 
 void RadioUI::NextSong() {
+  zeve::Log::Info("[RadioUI]Next");
   if (Sonavo_Radio_Controller* radio = Sonavo_Radio_Controller::Instance) radio->PlayNextSong(true);
   SetCurrentSongImage();
   SetPlayButton();
 }
 
 void RadioUI::PreSong() {
+  zeve::Log::Info("[RadioUI]Previous");
   if (Sonavo_Radio_Controller* radio = Sonavo_Radio_Controller::Instance) radio->PlayPreSong(true);
   SetCurrentSongImage();
   SetPlayButton();
@@ -173,6 +180,7 @@ void RadioUI::SetIsLoop() {
   if (!radio) return;
   radio->isLoop = !radio->isLoop;
   if (radio->isLoop) radio->isRandom = false;
+  zeve::Log::Info(std::string("[RadioUI]Loop ") + (radio->isLoop ? "True" : "False"));
   SetLoopAndRandomButtons();
 }
 
@@ -181,6 +189,7 @@ void RadioUI::SetIsRandom() {
   if (!radio) return;
   radio->isRandom = !radio->isRandom;
   if (radio->isRandom) radio->isLoop = false;
+  zeve::Log::Info(std::string("[RadioUI]Random ") + (radio->isRandom ? "True" : "False"));
   SetLoopAndRandomButtons();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Audio/Sonavo_Radio_Controller.h"
@@ -39,6 +40,8 @@ void SongButton::SetSong(const RadioSong& song, std::function<void()> onClick) {
 }
 
 void SongButton::PlaySongOnClick() {
+  zeve::Log::Info("[RadioUI]Play " + std::to_string(songProperty.radioIndex) + " " + std::to_string(songProperty.songIndex) + " " +
+                  songProperty.songName);
   if (Sonavo_Radio_Controller* radio = Sonavo_Radio_Controller::Instance)
     radio->PlaySongWithClick(songProperty.radioIndex, songProperty.songIndex);
   onClickAction.Invoke();

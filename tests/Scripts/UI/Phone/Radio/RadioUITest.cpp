@@ -187,6 +187,8 @@ TEST_F(RadioUITest, SkippingWrapsOverEveryStationOrWithinTheChosenOne) {
     Frame();
     EXPECT_EQ(Current(), c.to);
     EXPECT_EQ(Marked(), std::vector<Index>{c.to});
+    Frame();
+    EXPECT_EQ(Get(app->songText)->text(), radio->radios[static_cast<size_t>(c.to.first)].radioSongs[static_cast<size_t>(c.to.second)].songName);
   }
 }
 
