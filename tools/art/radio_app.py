@@ -14,7 +14,9 @@
 Run from the repository root: python3 tools/art/radio_app.py
 """
 from colours import mix
-from svgkit import rect, circ, path, svg, write
+from svgkit import rect, circ, path, svg
+
+from menu_app import write  # each attribute once, so every SVG reader takes the drawings
 
 from phone import INK, SHADOW, CREAM, PAPER, MINT, SKY, BUTTER, BERRY, round_button
 
