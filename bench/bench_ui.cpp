@@ -64,6 +64,10 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/UI/Phone/Index/IndexTypePageButton.h"
 #include "Scripts/UI/Phone/Index/IndexUI.h"
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Audio/SilentAudioBackend.h"
+#include "Scripts/UI/Phone/RadioUI.h"
+#include "Scripts/Audio/Sonavo_Radio_Controller.h"
 
 namespace {
 using namespace zeve;
@@ -688,6 +692,92 @@ void BM_BookStill(benchmark::State& state) {
 BENCHMARK(BM_BookPageFlip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BookSearchKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BookStill)->Unit(benchmark::kMicrosecond);
+// The radio app open over a new, still café while a song plays on the frame-clocked silent back
+// end: its update writes the song's label and slider only when the song or its whole second
+// changes, so over 600 frames it allocates nothing and the open app presents at most once a
+// second. The app's update is run by hand after each frame so that only its own work is counted.
+RadioUI* OpenRadioApp(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_radio").string();
+  if (!demo::Prepare("bench_ui", dir, true)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  auto audio = std::make_unique<AudioEngine>(std::make_unique<SilentAudioBackend>(SilentAudioBackend::Clock::Frame));
+  audio->Initialize();
+  AudioEngine::Install(std::move(audio));
+  if (!demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  demo::Seconds(0.5f);
+  UIPhone* phone = UIPhone::Instance;
+  auto* radio = phone && !phone->radioUIApp.empty() ? dynamic_cast<RadioUI*>(phone->radioUIApp.Get(*phone)) : nullptr;
+  if (!radio) {
+    state.SkipWithError("the interface scene has no radio app");
+    return nullptr;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(radio);
+  demo::Seconds(1);  // past the fade
+  return radio;
+}
+
+struct RadioFrameCount {
+  long allocations = 0, presents = 0;
+};
+// Frames with the app's update run by hand: its allocations and the frames presented.
+RadioFrameCount RadioFrames(RadioUI& radio, int n) {
+  RadioFrameCount out;
+  for (int i = 0; i < n; ++i) {
+    Runtime::Step(demo::kStep);
+    const long before = g_allocations.load();
+    radio.Update();
+    out.allocations += g_allocations.load() - before;
+    const std::uint64_t frames = Graphics::FramesRendered();
+    Graphics::RenderFrame();
+    out.presents += static_cast<long>(Graphics::FramesRendered() - frames);
+  }
+  return out;
+}
+
+void BM_RadioAppPlaying(benchmark::State& state) {
+  RadioUI* radio = OpenRadioApp(state);
+  if (!radio) {
+    Finish();
+    AudioEngine::Uninstall();
+    return;
+  }
+  Time::timeScale = 0;  // the café stands still; the song plays on
+  radio->SetEnabled(false);
+  UIPhone* phone = UIPhone::Instance;
+  // The phone at rest without the app, for what the rest of the screen presents by itself.
+  phone->CloseUIApp();
+  RadioFrames(*radio, 60);
+  const RadioFrameCount shut = RadioFrames(*radio, 600);
+  phone->OpenUIApp(radio);
+  RadioFrames(*radio, 60);  // past the fade
+  RadioFrameCount open;
+  for (auto _ : state) {
+    const RadioFrameCount one = RadioFrames(*radio, 1);
+    open.allocations += one.allocations;
+    open.presents += one.presents;
+  }
+  const double seconds = static_cast<double>(state.iterations()) * demo::kStep;
+  state.counters["update_allocations"] = static_cast<double>(open.allocations);
+  state.counters["frames_presented"] = static_cast<double>(open.presents);
+  state.counters["frames_presented_without_app"] = static_cast<double>(shut.presents);
+  if (open.allocations != 0) state.SkipWithError("the radio app's update allocated");
+  if (static_cast<double>(open.presents - shut.presents) > seconds + 1)
+    state.SkipWithError("the playing radio app presented more than once a second");
+  radio->SetEnabled(true);
+  Time::timeScale = 1;
+  Finish();
+  AudioEngine::Uninstall();
+}
+
+BENCHMARK(BM_RadioAppPlaying)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

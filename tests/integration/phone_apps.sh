@@ -4,6 +4,9 @@
 #   menu  Space opens the phone, the menu slot opens the menu app, a row is hovered and pinned,
 #         a criterion is pressed twice, every dish is taken off sale and the close is refused
 #         with the warning, one dish goes back on sale and the app closes.
+#   radio  Space opens the phone, the wheel pages the grid down, the radio slot opens the radio app,
+#         a station is chosen, a song row played, pause and play, next, loop, and a drag on the
+#         progress slider seeks.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -96,6 +99,29 @@ case $case in
     shot refused
     click_until "${saleSwitch[@]}" "\[True\]SetAvailable : " "the sale switch did not put the dish back on sale"
     click_until "${close[@]}" "ManageMenuUI CloseApp isClosing : True" "the menu app did not close"
+    ;;
+  radio)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    # The radio's slot is past the grid's first rows: phone_slot pages the grid down to it.
+    click_until $(phone_slot RadioUI) "RadioUI OpenApp isClosing : False" "the radio slot did not open the radio app"
+    # Window pixels of the radio page (its layout's units are pixels here, from the corner 739, 419).
+    station=(863 440) lofi=(800 536) row=(878 477) play=(1118 523) next=(1180 523) loop=(1079 601)
+    slider_from=(1040 473) slider_to=(1128 473)
+    shot list
+    tap "${station[@]}"
+    shot stations
+    click_until "${lofi[@]}" "\[RadioUI\]Station 2" "choosing Lofi did not change the station"
+    shot lofi
+    click_until "${row[@]}" "\[RadioUI\]Play 1 0 " "a click on the first Lofi row did not play it"
+    click_until "${play[@]}" "\[RadioUI\]Pause True" "the play button did not pause"
+    click_until "${play[@]}" "\[RadioUI\]Pause False" "the play button did not play again"
+    click_until "${next[@]}" "\[RadioUI\]Next" "the next button did not skip"
+    click_until "${loop[@]}" "\[RadioUI\]Loop True" "the loop button did not turn loop on"
+    shot playing
+    xdotool mousemove "${slider_from[@]}" mousedown 1 mousemove 1080 473 mousemove "${slider_to[@]}" mouseup 1
+    await "Sonavo_Radio_Controller Seek " "a drag on the slider did not seek"
+    shot seek
     ;;
   *) fail "no case $case" ;;
 esac
