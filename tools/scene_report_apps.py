@@ -233,7 +233,7 @@ def customer_row():
 def place_button(name, location, x):
     return node(name, at(x, -4, 136, 88), [image("UI/LocationApp/place.svg", raycastTarget=True), BUTTON,
                                            {"type": "SelectLocationButton", "fields": {
-                                               "customButton": ".", "selectLocationMainButton": "../..",
+                                               "customButton": ".",
                                                "hereMark": "./Here", "frontLocationImage": "./Rear/Front",
                                                "rearLocationImage": "./Rear", "locationData": location}}], [
         node("Rear", fill(6), [image()], [node("Front", fill(), [image()])]),
@@ -253,7 +253,7 @@ def time_panel():
     picker = node("Picker", at(14, -84, 280, 72), [image("UI/LocationApp/picker.svg", raycastTarget=True)], [
         node(periods[k], at(12 + 66 * k, -8, 56, 56), [image(CLOCK[k], raycastTarget=True), BUTTON,
                                                         {"type": "TimePeriodButton", "fields": {
-                                                            "manageTimeMain": "../../..", "customButton": ".",
+                                                            "customButton": ".",
                                                             "timePeriod": periods[k]}}])
         for k in range(4)], active=False)
     confirm = button("Confirm", at(-10, -24, 120, 36, (1, 1), (1, 1)), "UI/LocationApp/move.svg",
@@ -266,7 +266,7 @@ def location_panel():
     description = node("Description", at(-6, -2, 200, 184, (1, 1), (1, 1)), [
         image("UI/SummaryApp/page.svg", raycastTarget=True),
         {"type": "TimeAndLocationDescription", "fields": {
-            "selectLocationMainButton": "..", "ratioContainer": "./Customers/Content",
+            "ratioContainer": "./Customers/Content",
             "ratioTemplate": "UI/LocationCustomerRow", "locationName": "./Name",
             "locationImage": ["./Dusk", "./Dusk/Front", "./Night", "./Night/Front"], "panelRect": "."}}], [
         label("Name", at(10, -6, 180, 20), size=14, bold=True),
@@ -284,12 +284,7 @@ def location_panel():
         active=False)
     return node("PlaceTab", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -30],
                              "sizeDelta": [0, -30]},
-                [{"type": "SelectLocationMainButton", "fields": {
-                    "customButton": "../TabPlace", "timeAndLocationUI": "../../..",
-                    "timeAndLocationDescription": "./Description",
-                    "selectLocationButtonList": ["./Places/Hillside", "./Places/Seaside"],
-                    "confirmButton": "./MoveTo/Move", "moveToTab": "./MoveTo", "moveToPriceText": "./MoveTo/Price",
-                    "tab": "."}}],
+                [],
                 [node("Places", at(0, 0, 290, 120), [], [place_button("Hillside", "Hillside", 10),
                                                         place_button("Seaside", "Seaside", 152)]),
                  move, description])
@@ -304,12 +299,18 @@ def location_page():
                [label("Label", fill(), size=11, align="MiddleCenter", term="LocationApp/TabTime")]),
         location_panel(),
         time_tab], active=False)
-    # the time tab's own reference to its buttons
-    time_tab["components"].append({"type": "ManageTimeMainButton", "fields": {
-        "customButton": "../TabTime", "timeAndLocationUI": "../../..",
-        "timePeriodSlotList": ["./Position%d" % k for k in range(4)], "selectTimeTab": "./Picker",
-        "timePeriodButtonList": ["./Picker/%s" % p for p in ["Dawn", "Day", "Dusk", "Night"]], "tab": ".",
-        "confirmButton": "./Confirm"}})
+    # Both tabs' behaviours sit on the page, so that each reaches its tab button and its page;
+    # the app hands them and their buttons the links upwards.
+    page["components"].append({"type": "SelectLocationMainButton", "fields": {
+        "customButton": "./TabPlace", "timeAndLocationDescription": "./PlaceTab/Description",
+        "selectLocationButtonList": ["./PlaceTab/Places/Hillside", "./PlaceTab/Places/Seaside"],
+        "confirmButton": "./PlaceTab/MoveTo/Move", "moveToTab": "./PlaceTab/MoveTo",
+        "moveToPriceText": "./PlaceTab/MoveTo/Price", "tab": "./PlaceTab"}})
+    page["components"].append({"type": "ManageTimeMainButton", "fields": {
+        "customButton": "./TabTime", "timePeriodSlotList": ["./TimeTab/Position%d" % k for k in range(4)],
+        "selectTimeTab": "./TimeTab/Picker",
+        "timePeriodButtonList": ["./TimeTab/Picker/%s" % p for p in ["Dawn", "Day", "Dusk", "Night"]],
+        "tab": "./TimeTab", "confirmButton": "./TimeTab/Confirm"}})
     return node("Panel", fill(), [], [page])
 
 
@@ -317,7 +318,7 @@ def location_app():
     return node("TimeAndLocationUI", fill(), [{"type": "TimeAndLocationUI", "fields": {
         "panelTemplate": "UI/TimeAndLocation", "panel": "./Panel/Page", "canvasGroup": "./Panel/Page",
         "uiName": "LocationApp/Title", "uiSprite": "UI/Apps/location.svg", "confirmText": "LocationApp/Close",
-        "selectLocationMainButton": "./Panel/Page/PlaceTab", "manageTimeMainButton": "./Panel/Page/TimeTab"}}])
+        "selectLocationMainButton": "./Panel/Page", "manageTimeMainButton": "./Panel/Page"}}])
 
 
 def write_template(name, tree):

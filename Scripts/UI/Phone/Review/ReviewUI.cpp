@@ -139,8 +139,16 @@ std::vector<ReviewListEntry> ReviewUI::MergedList() {
 }
 
 void ReviewUI::UpdateCount(size_t n) {
-  if (zeve::Text* count = Get(reviewAmountText))
-    count->SetText(n == 0 ? "0 " + reviewAmountString.ToString() : std::to_string(n) + reviewAmountString.ToString());
+  zeve::Text* count = Get(reviewAmountText);
+  if (!count) return;
+  std::string word = reviewAmountString.ToString();
+  if (n > 0) {
+    count->SetText(std::to_string(n) + word);
+    return;
+  }
+  // "0", a space, the word: a word that brings its own space does not get a second one.
+  word.erase(0, word.find_first_not_of(' ') == std::string::npos ? word.size() : word.find_first_not_of(' '));
+  count->SetText("0 " + word);
 }
 
 void ReviewUI::UpdateSummary() {

@@ -289,6 +289,19 @@ void TimeAndLocationUI::Bind() {
   bound_ = true;
   SelectLocationMainButton* places = GetOn(selectLocationMainButton, *this);
   ManageTimeMainButton* times = GetOn(manageTimeMainButton, *this);
+  // The links upwards: a template's paths only reach down.
+  if (places) {
+    places->timeAndLocationUI = this;
+    if (TimeAndLocationDescription* panel = GetOn(places->timeAndLocationDescription, *places))
+      panel->selectLocationMainButton = places;
+    for (auto& ref : places->selectLocationButtonList)
+      if (SelectLocationButton* button = GetOn(ref, *places)) button->selectLocationMainButton = places;
+  }
+  if (times) {
+    times->timeAndLocationUI = this;
+    for (auto& ref : times->timePeriodButtonList)
+      if (TimePeriodButton* button = GetOn(ref, *times)) button->manageTimeMain = times;
+  }
   // Each tab shows its own page; the other page hides and its tab can be pressed again.
   if (places)
     if (CustomButton* tabButton = GetOn(places->customButton, *places))
