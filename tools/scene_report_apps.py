@@ -227,7 +227,7 @@ def customer_row():
     return node("Customer", at(0, 0, 60, 58), [{"type": "CustomerRatioInLocation", "fields": {
         "image": "./Figure", "text": "./Name"}}], [
         node("Figure", at(12, 0, 36, 40), [image(preserveAspect=True)]),
-        label("Name", at(0, -40, 60, 16), size=8, align="MiddleCenter")])
+        label("Name", at(-4, -40, 68, 16), size=8, align="MiddleCenter")])
 
 
 def place_button(name, location, x):

@@ -68,7 +68,13 @@ void CustomerRatioInLocation::SetCustomerRatio(CharacterDataSO* characterDataSo)
   if (zeve::Text* label = GetOn(text, *this))
     label->SetText(characterDataSo ? characterDataSo->customerName.ToString() : std::string());
   const zeve::SpriteLibrary* library = characterDataSo ? characterDataSo->spriteSetAsset() : nullptr;
-  if (zeve::Image* picture = GetOn(image, *this)) picture->SetSprite(library ? library->GetSprite("Idle-Front", "0") : nullptr);
+  // The front-facing still where a look has one, else its usual still.
+  const zeve::Sprite* still = nullptr;
+  if (library) still = library->GetCategory("Idle-Front") ? library->GetSprite("Idle-Front", "0") : library->GetSprite("Idle", "0");
+  if (zeve::Image* picture = GetOn(image, *this)) {
+    picture->SetSprite(still);
+    picture->SetEnabled(still != nullptr);  // no blank square while the look loads
+  }
 }
 
 // ---- place buttons ----
