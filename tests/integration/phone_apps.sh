@@ -4,6 +4,10 @@
 #   menu  Space opens the phone, the menu slot opens the menu app, a row is hovered and pinned,
 #         a criterion is pressed twice, every dish is taken off sale and the close is refused
 #         with the warning, one dish goes back on sale and the app closes.
+#   summary   the day's report from the scrolled grid: its daily page, then the week's graph.
+#   reviews   the reviews app: its score and list, then the viewer-only switch.
+#   location  the time-and-location app: the places (the current one marked), the other place
+#             with its price, then the time tab and its period picker.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -96,6 +100,40 @@ case $case in
     shot refused
     click_until "${saleSwitch[@]}" "\[True\]SetAvailable : " "the sale switch did not put the dish back on sale"
     click_until "${close[@]}" "ManageMenuUI CloseApp isClosing : True" "the menu app did not close"
+    ;;
+  summary|reviews|location)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    # The three apps sit at the end of the grid: scroll it down to its last rows.
+    xdotool mousemove 943 540
+    for _ in 1 2 3 4 5 6 7 8; do xdotool click 5; sleep 0.2; done
+    # App pixels: the app's page starts at window (742, 420), 0.98 pixels a unit.
+    case $case in
+      summary)
+        click_until $(phone_slot_scrolled DailyTotalSummaryUI) "DailyTotalSummaryUI OpenApp isClosing : False" \
+          "the report's slot did not open the day's report"
+        await "UpdateLocalize$" "the report did not write its labels"
+        shot daily
+        tap 1193 434
+        shot graph
+        ;;
+      reviews)
+        click_until $(phone_slot_scrolled ReviewUI) "ReviewUI OpenApp isClosing : False" "the reviews slot did not open the reviews app"
+        shot list
+        tap 1203 434
+        shot viewers
+        ;;
+      location)
+        click_until $(phone_slot_scrolled TimeAndLocationUI) "TimeAndLocationUI OpenApp isClosing : False" \
+          "the time-and-place slot did not open the app"
+        shot places
+        tap 958 496
+        shot other
+        tap 871 434
+        tap 814 478
+        shot time
+        ;;
+    esac
     ;;
   *) fail "no case $case" ;;
 esac
