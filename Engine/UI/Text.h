@@ -44,6 +44,7 @@ class Text : public Graphic {
   void SetAutoSize(bool on, float minSize, float maxSize);
   void SetBold(bool bold);
   void SetRichText(bool on);
+  bool richText() const { return richText_; }
   void SetOutline(float width, Color color);
   void SetShadow(bool on, Vector2 offset, Color color);
   void SetColor(Color c);

@@ -4,9 +4,13 @@
 #   menu  Space opens the phone, the menu slot opens the menu app, a row is hovered and pinned,
 #         a criterion is pressed twice, every dish is taken off sale and the close is refused
 #         with the warning, one dish goes back on sale and the app closes.
-#   radio  Space opens the phone, the wheel pages the grid down, the radio slot opens the radio app,
+#   radio  Space opens the phone, the grid's arrow pages it down, the radio slot opens the radio app,
 #         a station is chosen, a song row played, pause and play, next, loop, and a drag on the
 #         progress slider seeks.
+#   summary   the day's report from the paged grid: its daily page, then the week's graph.
+#   reviews   the reviews app: its score and list, then the viewer-only switch.
+#   location  the time-and-location app: the places (the current one marked), the other place
+#             with its price, then the time tab and its period picker.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -122,6 +126,37 @@ case $case in
     xdotool mousemove "${slider_from[@]}" mousedown 1 mousemove 1080 473 mousemove "${slider_to[@]}" mouseup 1
     await "Sonavo_Radio_Controller Seek " "a drag on the slider did not seek"
     shot seek
+  summary|reviews|location)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    # The three apps sit past the grid's first rows: phone_slot pages the grid down to each.
+    # App pixels: the app's page starts at window (742, 420), 0.98 pixels a unit.
+    case $case in
+      summary)
+        click_until $(phone_slot DailyTotalSummaryUI) "DailyTotalSummaryUI OpenApp isClosing : False" \
+          "the report's slot did not open the day's report"
+        await "UpdateLocalize$" "the report did not write its labels"
+        shot daily
+        tap 1193 434
+        shot graph
+        ;;
+      reviews)
+        click_until $(phone_slot ReviewUI) "ReviewUI OpenApp isClosing : False" "the reviews slot did not open the reviews app"
+        shot list
+        tap 1203 434
+        shot viewers
+        ;;
+      location)
+        click_until $(phone_slot TimeAndLocationUI) "TimeAndLocationUI OpenApp isClosing : False" \
+          "the time-and-place slot did not open the app"
+        shot places
+        tap 958 496
+        shot other
+        tap 871 434
+        tap 814 478
+        shot time
+        ;;
+    esac
     ;;
   *) fail "no case $case" ;;
 esac

@@ -100,6 +100,12 @@ void UIPhone::Awake() {
   if (!pomodoroUI) pomodoroUI = gameObject().GetComponentInChildren<PomodoroUI>(true);
   if (!visitZeveUI) visitZeveUI = gameObject().GetComponentInChildren<VisitZeveUI>(true);
   if (!manageMenuUI) manageMenuUI = gameObject().GetComponentInChildren<ManageMenuUI>(true);
+  // The day's report and the review app are listed apps in the phone's screen.
+  for (auto& ref : allUI) {
+    UI::UIApp* app = ref.Get(*this);
+    if (auto* summary = dynamic_cast<DailyTotalSummaryUI*>(app); summary && !dailyTotalSummaryUI) dailyTotalSummaryUI = summary;
+    if (auto* reviews = dynamic_cast<ReviewUI*>(app); reviews && !reviewUI) reviewUI = reviews;
+  }
   Load();
   BindButtons();
   MovePageTo(isPageUp);

@@ -167,10 +167,10 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
 
   // The first of each among the phone object's children when it wakes, unless set by code.
   zeve::Ref<DayCircleUI> dayCircleUI;
-  zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;
+  zeve::Ref<DailyTotalSummaryUI> dailyTotalSummaryUI;  // else the first among allUI
   zeve::Ref<NewMenuUI> newMenuUI;
   zeve::Ref<UnlockRewardUI> unlockRewardUI;
-  zeve::Ref<ReviewUI> reviewUI;
+  zeve::Ref<ReviewUI> reviewUI;  // else the first among allUI
   zeve::Ref<Zone::UI::UIZone> uiZone;
   zeve::Ref<PomodoroUI> pomodoroUI;  // the focus timer: ticked every frame, shown or not
   zeve::Ref<VisitZeveUI> visitZeveUI;
