@@ -126,6 +126,7 @@ case $case in
     xdotool mousemove "${slider_from[@]}" mousedown 1 mousemove 1080 473 mousemove "${slider_to[@]}" mouseup 1
     await "Sonavo_Radio_Controller Seek " "a drag on the slider did not seek"
     shot seek
+    ;;
   summary|reviews|location)
     xdotool key space
     await "OpenUI$" "Space did not open the phone"
