@@ -66,11 +66,6 @@ void NewMenuUI::Awake() {
   if (CustomButton* b = Get(nextPageObject, *this)) b->onClick.Add([this] { NextPage(); });
   if (CustomButton* b = Get(backPageObject, *this)) b->onClick.Add([this] { BackPage(); });
   if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { CloseNewMenu(); });
-  // The celebration settles into the idle loop.
-  if (zeve::ClipPlayer* player = Get(clipPlayer, *this))
-    player->onEnd.Add([this, player] {
-      if (celebrateAnimation && player->clip == celebrateAnimation) PlayIdle();
-    });
 }
 
 zeve::GameObject* NewMenuUI::Panel() { return panel.empty() ? &gameObject() : panel.Get(*this); }
@@ -213,7 +208,14 @@ int NewMenuUI::ShownPinCount() const {
 }
 
 void NewMenuUI::PlayCelebrate() {
-  if (zeve::ClipPlayer* player = Get(clipPlayer, *this); player && celebrateAnimation) player->Play(celebrateAnimation);
+  zeve::ClipPlayer* player = Get(clipPlayer, *this);
+  if (!player || !celebrateAnimation) return;
+  // The celebration settles into the idle loop.
+  if (!celebrationEnd_)
+    celebrationEnd_ = player->onEnd.Subscribe([this, player] {
+      if (player->clip == celebrateAnimation) PlayIdle();
+    });
+  player->Play(celebrateAnimation);
 }
 
 void NewMenuUI::PlayIdle() {

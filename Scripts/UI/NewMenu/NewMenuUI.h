@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Core/Action.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/FieldsWide.h"
 #include "Engine/Core/SceneRef.h"
@@ -88,6 +89,7 @@ class NewMenuUI : public zeve::Behaviour {
   void ShowWindow(bool shown);
   std::vector<MenuData*> arrivedWhileClosing_;
   zeve::TweenHandle tween_;
+  zeve::Subscription celebrationEnd_;
   std::string shownTitle_;
   bool bound_ = false;
   bool closing_ = false;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Engine/Core/Action.h"
-#include "Engine/Core/FieldsWide.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
@@ -46,8 +46,9 @@ class QuestUI : public UIApp {
   zeve::Vector2 wallPosition;
   zeve::SceneRef<zeve::Text> questAmountText;
   zeve::Vector2 ingredientMenuTextPadding{2, 0};
-  ZEVE_FIELDS_2((panelTemplate, questSlots, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition, dressUpHatPosition),
-                (furnitureScale, floorDecPosition, doorPosition, menuScale, levelScale, wallPosition, questAmountText, ingredientMenuTextPadding))
+  ZEVE_FIELDS_WITH_BASE(UIApp, panelTemplate, questSlots, dressUpScale, dressUpClothPosition, dressUpFacePosition, dressUpHairPosition,
+                        dressUpHatPosition, furnitureScale, floorDecPosition, doorPosition, menuScale, levelScale, wallPosition,
+                        questAmountText, ingredientMenuTextPadding)
 
   // State.
   zeve::Ref<QuestManager> questManager;  // taken at set-up
