@@ -4,6 +4,9 @@
 #   menu  Space opens the phone, the menu slot opens the menu app, a row is hovered and pinned,
 #         a criterion is pressed twice, every dish is taken off sale and the close is refused
 #         with the warning, one dish goes back on sale and the app closes.
+#   quest Space opens the phone, the grid scrolls down to the quest slot, the quest app opens on
+#         the new café's three quests (their names, asked items, progress and rewards) and closes,
+#         saving.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -96,6 +99,25 @@ case $case in
     shot refused
     click_until "${saleSwitch[@]}" "\[True\]SetAvailable : " "the sale switch did not put the dish back on sale"
     click_until "${close[@]}" "ManageMenuUI CloseApp isClosing : True" "the menu app did not close"
+    ;;
+  quest)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    # The quest slot lies below the grid's first two rows: the wheel over the grid scrolls to it.
+    xdotool mousemove 943 540
+    for _ in 1 2 3 4 5 6; do xdotool click 5; sleep 0.05; done
+    sleep 0.5
+    shot grid
+    n=$(grep -o "\[UIPhone\]App slot [0-9]*: QuestUI\$" "$tmp/run.log" | tail -1 | sed 's/.*slot \([0-9]*\):.*/\1/')
+    [ -n "$n" ] || fail "the phone listed no slot for the quest app"
+    rows=$(( ($(count "\[UIPhone\]App slot ") + 2) / 3 ))
+    # Scrolled to the end, the grid's last two rows fill the screen.
+    tap $((817 + 126 * (n % 3))) $((475 + 142 * (n / 3 - (rows - 2))))
+    await "QuestUI OpenApp isClosing : False" "the quest slot did not open the quest app"
+    sleep 0.5
+    shot app
+    click_until 1223 390 "QuestUI CloseApp isClosing : True" "the quest app did not close"
+    await "\[SaveSystem\]Save Done\|QuestUI CloseApp" "closing the quest app did not save"
     ;;
   *) fail "no case $case" ;;
 esac

@@ -34,6 +34,12 @@ void SetShown(C* component, bool shown) {
 void SetText(zeve::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
+// The quest texts name the amount as "{0}" and the asked item as "{1}".
+std::string Fill(std::string text, const std::string& amount, const std::string& item) {
+  for (const auto& [mark, value] : {std::pair<const char*, const std::string&>{"{0}", amount}, {"{1}", item}})
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) text.replace(at, 3, value);
+  return text;
+}
 }  // namespace
 
 void QuestUI::Awake() {
@@ -206,6 +212,7 @@ void QuestUI::SetQuestSlot(int index) {
                        slot->Part(slot->questProcessText)})
       SetText(text, "");
     SetShown(asked, false);
+    SetShown(slot->Part(slot->ingredientMenuBox), false);
     SetShown(slot->Part(slot->rewardImage), false);
     SetShown(slot->Part(slot->frontRewardImage), false);
     SetShown(slot->Part(slot->rewardHoldObject), false);
@@ -215,9 +222,6 @@ void QuestUI::SetQuestSlot(int index) {
     return;
   }
   const QuestDescription description = manager->GetCurrentQuestDescription()[static_cast<size_t>(index)];
-  SetText(slot->Part(slot->questNameText), description.questName.ToString());
-  SetText(slot->Part(slot->questDetailText), description.questDetail.ToString());
-
   std::string askedName;
   const zeve::Sprite* askedSprite = nullptr;
   bool hasAsked = false;
@@ -234,6 +238,10 @@ void QuestUI::SetQuestSlot(int index) {
     }
     hasAsked = true;
   }
+  const std::string amount = std::to_string(data.conditionAmount);
+  SetText(slot->Part(slot->questNameText), Fill(description.questName.ToString(), amount, askedName));
+  SetText(slot->Part(slot->questDetailText), Fill(description.questDetail.ToString(), amount, askedName));
+
   zeve::Text* askedText = slot->Part(slot->ingredientMenuText);
   SetText(askedText, askedName);
   if (hasAsked && askedText)
@@ -244,6 +252,8 @@ void QuestUI::SetQuestSlot(int index) {
     asked->SetSprite(askedSprite);
     asked->gameObject().SetActive(hasAsked);
   }
+  // An empty label is no label: the box goes with the picture.
+  SetShown(slot->Part(slot->ingredientMenuBox), hasAsked);
 
   if (IReward* reward = progress.Reward())  // no reward: the picture stays as it was
     RewardPicture::Show(reward,

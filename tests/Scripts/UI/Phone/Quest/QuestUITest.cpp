@@ -144,7 +144,11 @@ TEST(QuestUITest, AQuestFinishingWhileOpenShowsItsMarkAndButtonAndDisablesItsRer
   QuestAppWorld w;
   w.Put(0, 203);
   w.Put(1, 201);
+  // The texts' "{0}" is the amount, "{1}" the asked item (a missing term shows its key).
+  w.data()->initQuestDescriptionList.Find(QuestType::ReviewStar)->at(0).questDetail = zeve::LocalizedString("Get {0} stars, {0} times {1}.");
   w.Open();
+  EXPECT_EQ(w.TextOf(w.S(1).Part(w.S(1).questDetailText)), "Get 4 stars, 4 times .");
+  EXPECT_FALSE(w.Shown(w.S(1).Part(w.S(1).ingredientMenuBox))) << "nothing asked: no label";
   CustomButton* reroll = w.S(0).Part(w.S(0).randomQuestButton);
   ASSERT_TRUE(reroll && reroll->interactable());
   EXPECT_FALSE(w.app->isNotification);
