@@ -1,6 +1,7 @@
 #include "Scripts/UI/NewMenu/NewMenuUI.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/UITemplate.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -115,6 +116,7 @@ void NewMenuUI::OpenNewMenu() {
   tween_ = PopupMotion::ScaleTo(*p, currentScaleSize, PopupMotion::kPopSeconds, zeve::Ease::InCubic, [this] {
     isOpenClose = false;
     isOpen = true;
+    zeve::Log::Info("[NewMenuUI]Open: " + std::to_string(menuDatas.size()) + " dishes");
     if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->Play(SoundUI::Unlock);
     PlayCelebrate();
   });
@@ -130,6 +132,7 @@ void NewMenuUI::CloseNewMenu() {
     closing_ = false;
     ShowWindow(false);
     menuDatas.clear();
+    zeve::Log::Info("[NewMenuUI]Closed");
     if (!arrivedWhileClosing_.empty()) {
       std::vector<MenuData*> next;
       next.swap(arrivedWhileClosing_);
