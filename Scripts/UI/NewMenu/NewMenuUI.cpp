@@ -81,6 +81,7 @@ void NewMenuUI::SetMenuData(const std::vector<MenuData*>& menus) {
   for (MenuData* m : menus)
     if (m) fresh.push_back(m);
   if (fresh.empty()) return;  // nothing to announce
+  zeve::Log::Info("[NewMenuUI]Dishes: " + std::to_string(fresh.size()));
   if (closing_) {
     // The close empties the list at its end: these open the window again afterwards.
     arrivedWhileClosing_.insert(arrivedWhileClosing_.end(), fresh.begin(), fresh.end());
