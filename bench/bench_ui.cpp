@@ -58,6 +58,7 @@
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/NewGameStart.h"
 #include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
+#include "Scripts/UI/Phone/Quest/QuestUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tools/common/DemoRun.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
@@ -708,6 +709,13 @@ RadioUI* OpenRadioApp(benchmark::State& state) {
   if (!demo::LoadScenes(demo::kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
     return nullptr;
+// The quest app open on a new café and still, the café paused behind it: after the fade it
+// presents nothing.
+void BM_QuestAppStill(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_quest").string();
+  if (!demo::Prepare("bench_ui", dir, true) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return;
   }
   Log::SetEcho(false);
   NewGameStart::Run(0, "", true);
@@ -778,6 +786,36 @@ void BM_RadioAppPlaying(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RadioAppPlaying)->Unit(benchmark::kMicrosecond)->Iterations(600);
+  UI::QuestUI* quests = nullptr;
+  if (phone)
+    for (auto& ref : phone->allUI)
+      if (auto* app = dynamic_cast<UI::QuestUI*>(ref.Get(*phone))) quests = app;
+  if (!quests) {
+    state.SkipWithError("the interface scene has no quest app");
+    Finish();
+    return;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(quests);
+  demo::Seconds(1);  // past the fade
+  Time::timeScale = 0;
+  for (int i = 0; i < 240; ++i) {  // the cards' pictures settle
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t before = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t presented = Graphics::FramesRendered() - before;
+  state.counters["frames_presented"] = static_cast<double>(presented);
+  if (presented != 0) state.SkipWithError("the still quest app presented frames");
+  Time::timeScale = 1;
+  Finish();
+}
+
+BENCHMARK(BM_QuestAppStill)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

@@ -98,7 +98,7 @@ print(level, money, ",".join(map(str, looks)) or "none")'
 }
 play=(0 -130) slot2=(0 -20) startButton=(0 -170)
 upgradeTab=(768 441) buildingTab=(818 441) firstRowBuy=(985 500) drinkBarEntry=(860 515)
-okButton=(573 405) lookI=(1052 645) lookII=(1081 645) kitchenCell=(465 473) backButton=(745 389)
+okNewDish=(640 494) okButton=(573 405) lookI=(1052 645) lookII=(1081 645) kitchenCell=(465 473) backButton=(745 389)
 
 # A new café (tutorial skipped), quit; continued.
 start
@@ -118,10 +118,21 @@ await_colour 915 455 "#E58F6A" "the kitchen app's icon did not settle on the pho
 until_logged $(phone_slot Kitchen) "Kitchen OpenApp" "the kitchen app did not open"
 xdotool mousemove 640 200; shot 1_upgrade_tab
 
+# A level that brings dishes pops the new-dish window over the app (logged before the level's
+# own line); its OK closes it, again when dishes came during the close.
+dismiss_new_dishes() {
+  while [ "$(grep -o '\[NewMenuUI\]\(Dishes\|Closed\)' "$tmp/run.log" | tail -1)" = "[NewMenuUI]Dishes" ]; do
+    until_logged "${okNewDish[@]}" "\[NewMenuUI\]Closed" "the new-dish window did not close"
+  done
+}
+
 # The drink bar (the first row): unlocked, then two levels.
 until_logged "${firstRowBuy[@]}" "Unlock : DrinkBar" "the drink bar was not unlocked"
+dismiss_new_dishes
 at "${firstRowBuy[@]}"; await "UpgradeLevel : DrinkBar" "the drink bar was not upgraded"
+dismiss_new_dishes
 at "${firstRowBuy[@]}"; await "UpgradeLevel : DrinkBar" "the drink bar was not upgraded twice" 2
+dismiss_new_dishes
 xdotool mousemove 640 200; shot 2_drink_bar_level_3
 
 # Its counter on the building tab; the café (open after continuing) is closed through the question.

@@ -11,6 +11,9 @@
 #   reviews   the reviews app: its score and list, then the viewer-only switch.
 #   location  the time-and-location app: the places (the current one marked), the other place
 #             with its price, then the time tab and its period picker.
+#   quest Space opens the phone, the grid pages down to the quest slot, the quest app opens on
+#         the new café's three quests (their names, asked items, progress and rewards) and closes,
+#         saving.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -158,6 +161,15 @@ case $case in
         shot time
         ;;
     esac
+    ;;
+  quest)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    # The quest slot lies below the grid's first rows: phone_slot pages the grid down to it.
+    click_until $(phone_slot QuestUI) "QuestUI OpenApp isClosing : False" "the quest slot did not open the quest app"
+    shot app
+    click_until 1223 390 "QuestUI CloseApp isClosing : True" "the quest app did not close"
+    await "\[SaveSystem\]Save Done\|QuestUI CloseApp" "closing the quest app did not save"
     ;;
   *) fail "no case $case" ;;
 esac

@@ -4,6 +4,8 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/SpriteLibraryAsset.h"
 #include "Engine/Save/ZsvRecord.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 namespace Tessarets::EmployeeData {
 
@@ -12,9 +14,11 @@ ZEVE_REGISTER_ASSET(EmployeeAnimationPartData);
 // Parts load their frames as sprite libraries; the loader learns the type before any part asks.
 [[maybe_unused]] static const bool kSpriteLibrariesLoadable = (zeve::RegisterSpriteLibraryAsset(), true);
 
-void EmployeeAnimationPartData::ClaimReward(bool /*isNotification*/) {
-  // The unlock window that a notification opens belongs to the phone, which does not show it yet.
-  isCanUnlock = true;
+void EmployeeAnimationPartData::ClaimReward(bool isNotification) {
+  isCanUnlock = true;  // buyable, not yet owned
+  if (isNotification)
+    if (UIPhone* phone = UIPhone::Instance)
+      if (UnlockRewardUI* window = phone->unlockRewardUI.get()) window->SetRewardData({this});
 }
 
 void EmployeeAnimationPartData::SetValueFromLoad(const EmployeeAnimationPartData& data) {

@@ -6,10 +6,19 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Save/ZSV.h"
 #include "Scripts/Building/Grid/GridCellData.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 namespace Tessarets::LevelData {
 
 ZEVE_REGISTER_ASSET(TileBaseSO);
+
+void TileBaseSO::ClaimReward(bool isNotification) {
+  isUnlock = true;
+  if (isNotification)
+    if (UIPhone* phone = UIPhone::Instance)
+      if (UnlockRewardUI* window = phone->unlockRewardUI.get()) window->SetRewardData({this});
+}
 
 const std::vector<const zeve::Sprite*>& TileData::Row(TilePosition position) const {
   switch (position) {

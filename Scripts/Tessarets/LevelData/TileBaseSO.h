@@ -67,7 +67,8 @@ class TileBaseSO : public zeve::DataAsset, public IReward {
   const zeve::Sprite* GetCurrentLevelSprite() const { return GetLevelSprite(currentColorIndex); }
   // What follows the pointer while painting: a wall's preview, else the first bottom tile.
   const zeve::Sprite* GetPreViewBuilding() const;
-  void ClaimReward(bool /*isNotification*/) override { isUnlock = true; }
+  // Unlocks the style; with isNotification the unlock window shows it.
+  void ClaimReward(bool isNotification) override;
   bool GetIsUnlock() const override { return isUnlock; }
 };
 

@@ -8,6 +8,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 #include "Scripts/Camera/CameraZoomForUI.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 
 namespace UI {
 
@@ -45,7 +48,16 @@ void FullscreenUIManager::SetUIPhoneToReferenceUI() {
       const float s = 2 * fullScreenUISizeWithFilter;
       rt->transform().localScale = {s, s, s};
     }
+  SetWindowScales(fullScreenUISizeWithFilter);
   zeve::UISystem::MarkLayoutDirty();
+}
+
+// The phone's pop-up windows open to the strip's interface size, and back to 1 off it.
+void FullscreenUIManager::SetWindowScales(float scale) {
+  const UIPhone* phone = UIPhone::Instance;
+  if (!phone) return;
+  if (NewMenuUI* window = phone->GetNewMenuUI()) window->currentScaleSize = scale;
+  if (UnlockRewardUI* window = phone->unlockRewardUI.get()) window->currentScaleSize = scale;
 }
 
 void FullscreenUIManager::SetFullScreenPositionUISize(zeve::Vector3 worldBottomPoint) {
@@ -65,6 +77,7 @@ void FullscreenUIManager::SetUIPivotToOriginal() {
 
 void FullscreenUIManager::SetUIPhoneToOriginal() {
   for (zeve::RectTransform* rt : CanvasRects()) rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+  SetWindowScales(1);
 }
 
 }  // namespace UI

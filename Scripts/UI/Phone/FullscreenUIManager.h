@@ -35,6 +35,9 @@ class FullscreenUIManager : public zeve::Behaviour {
   void SetFullScreenPositionUISize(zeve::Vector3 worldBottomPoint);
   void SetUIPivotToOriginal();
   void SetUIPhoneToOriginal();
+
+ private:
+  void SetWindowScales(float scale);
 };
 
 }  // namespace UI

@@ -310,6 +310,7 @@ bool UIPhone::IsRescanApp(const UI::UIApp* app) const {
 }
 
 PomodoroUI* UIPhone::GetPomodoroUI() const { return pomodoroUI.get(); }
+NewMenuUI* UIPhone::GetNewMenuUI() const { return newMenuUI.get(); }
 
 bool UIPhone::IsTitleOpen() const { return MainMenuUI::Instance && MainMenuUI::Instance->isOpenMainMenu; }
 

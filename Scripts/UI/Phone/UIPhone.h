@@ -176,6 +176,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<VisitZeveUI> visitZeveUI;
   zeve::Ref<ManageMenuUI> manageMenuUI;  // the menu app
   PomodoroUI* GetPomodoroUI() const;
+  NewMenuUI* GetNewMenuUI() const;
 
   void Awake() override;
   void Start() override;

@@ -9,16 +9,13 @@
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
-#include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
-#include "Scripts/Tessarets/LevelData/TileBaseSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/PopupMotion.h"
 
 ZEVE_REGISTER_COMPONENT(UnlockRewardUI);
 
 using Tessarets::EmployeeData::EmployeeAnimationPartData;
-using Tessarets::FurnitureData::FurnitureBaseSO;
-using Tessarets::LevelData::TileBaseSO;
 
 namespace {
 template <class T>
@@ -42,14 +39,10 @@ void UnlockRewardUI::OnDestroy() { UnloadAssets(); }
 
 void UnlockRewardUI::LoadAssets(std::function<void(bool)> onLoaded) {
   std::vector<IAssetryLoad*> parts;
-  const EmployeeManager* staff = EmployeeManager::Instance;
-  if (const auto* looks = staff ? staff->employeeAppearanceSo.get() : nullptr)
-    for (const auto& entry : looks->appearanceList)
-      for (const auto& ref : entry.value)
-        if (EmployeeAnimationPartData* part = ref.get(); part && part->isQuest) {
-          parts.push_back(part);
-          if (std::find(loadedParts_.begin(), loadedParts_.end(), part) == loadedParts_.end()) loadedParts_.push_back(part);
-        }
+  for (EmployeeAnimationPartData* part : RewardPicture::QuestOutfitParts()) {
+    parts.push_back(part);
+    if (std::find(loadedParts_.begin(), loadedParts_.end(), part) == loadedParts_.end()) loadedParts_.push_back(part);
+  }
   AssetryManager* assets = AssetryManager::Instance;
   if (parts.empty() || !assets) {
     onLoaded(true);
@@ -165,7 +158,10 @@ void UnlockRewardUI::SetPageButton() {
     zeve::GameObject* pin = pageList_[i].get();
     if (!pin) continue;
     pin->SetActive(static_cast<int>(i) < count);
-    if (zeve::Image* image = pin->GetComponent<zeve::Image>()) {
+    // The new-dish window's pin; a plain picture pin swaps its sprite instead.
+    if (PageInNewMenu* page = pin->GetComponent<PageInNewMenu>()) {
+      page->SetThisPage(static_cast<int>(i) == pageIndex);
+    } else if (zeve::Image* image = pin->GetComponent<zeve::Image>()) {
       const zeve::Sprite* look = static_cast<int>(i) == pageIndex ? currentPageSprite : pageSprite;
       if (look) image->SetSprite(look);
     }
@@ -200,18 +196,23 @@ void UnlockRewardUI::SetTitle(const zeve::LocalizedString& kind) {
   if (zeve::Text* title = Get(titleText, *this)) title->SetText(shownTitle_);
 }
 
-void UnlockRewardUI::ShowPicture(const zeve::Sprite* sprite, zeve::Vector2 position, float scale) {
-  if (zeve::Image* image = Get(rewardImage, *this)) {
-    image->SetSprite(sprite);
-    image->gameObject().SetActive(sprite != nullptr);
-    if (sprite)
-      if (zeve::RectTransform* rt = zeve::RectTransform::Of(image->gameObject())) rt->SetSizeDelta({sprite->width(), sprite->height()});
-  }
-  if (zeve::Image* front = Get(frontRewardImage, *this)) front->gameObject().SetActive(false);
-  if (zeve::RectTransform* holder = Get(holdRewardImage, *this)) {
-    holder->SetAnchoredPosition(position);
-    PopupMotion::SetScale(holder->gameObject(), scale);
-  }
+RewardPicture::Layout UnlockRewardUI::PictureLayout() const {
+  RewardPicture::Layout layout;
+  layout.dressUpScale = dressUpScale;
+  layout.dressUpClothPosition = dressUpClothPosition;
+  layout.dressUpFacePosition = dressUpFacePosition;
+  layout.dressUpHairPosition = dressUpHairPosition;
+  layout.dressUpHatPosition = dressUpHatPosition;
+  layout.furnitureScale = furnitureScale;
+  layout.floorDecPosition = floorDecPosition;
+  layout.doorPosition = doorPosition;
+  layout.levelScale = levelScale;
+  layout.wallPosition = wallPosition;
+  return layout;
+}
+
+RewardPicture::Target UnlockRewardUI::PictureTarget() {
+  return {Get(holdRewardImage, *this), Get(rewardImage, *this), Get(frontRewardImage, *this)};
 }
 
 void UnlockRewardUI::SetNewReward() {
@@ -220,57 +221,29 @@ void UnlockRewardUI::SetNewReward() {
     return;
   }
   IReward* reward = rewardList[static_cast<size_t>(pageIndex)];
-  if (auto* furniture = dynamic_cast<FurnitureBaseSO*>(reward)) {
-    SetTitle(furnitureText);
-    const zeve::Sprite* sprite = furniture->furnitureSpriteList.empty() ? nullptr : furniture->furnitureSpriteList.front();
-    zeve::Vector2 at{0, 0};
-    if (furniture->furnitureCategoryBase == Tessarets::FurnitureData::FurnitureCategoryBase::Door) at = doorPosition;
-    if (furniture->furnitureCategoryBase == Tessarets::FurnitureData::FurnitureCategoryBase::FloorDecoration) at = floorDecPosition;
-    ShowPicture(sprite, at, furnitureScale);
-  } else if (auto* tile = dynamic_cast<TileBaseSO*>(reward)) {
-    const zeve::Sprite* sprite = tile->tileSpriteList.empty() ? nullptr : tile->tileSpriteList.front().previewSprite;
-    using Tessarets::LevelData::TileType;
-    SetTitle(tile->tileType == TileType::Wall ? wallText : tile->tileType == TileType::Floor ? floorText : fenceText);
-    ShowPicture(sprite, tile->tileType == TileType::Wall ? wallPosition : zeve::Vector2{0, 0}, levelScale);
-  } else if (dynamic_cast<EmployeeAnimationPartData*>(reward)) {
+  using RewardPicture::Kind;
+  const Kind kind = RewardPicture::KindOf(reward);
+  if (RewardPicture::IsOutfitPart(kind)) {
     ShowPart(reward);
+  } else if (kind != Kind::None) {
+    SetTitle(kind == Kind::Wall ? wallText : kind == Kind::Floor ? floorText : kind == Kind::Fence ? fenceText : furnitureText);
+    RewardPicture::Show(reward, PictureTarget(), PictureLayout());
   }
   SetPageButton();
 }
 
 void UnlockRewardUI::ShowPart(IReward* reward) {
-  auto* part = static_cast<EmployeeAnimationPartData*>(reward);
-  const std::string bodyPart = part->id.substr(0, part->id.find('+'));
-  const zeve::LocalizedString* kind = bodyPart == "Cloth" ? &clothText
-                                      : bodyPart == "Face" ? &faceText
-                                      : bodyPart == "Hair" ? &hairText
-                                      : bodyPart == "Hat"  ? &hatText
-                                                           : nullptr;
-  if (!kind) return;
-  const zeve::Vector2 at = bodyPart == "Cloth" ? dressUpClothPosition
-                           : bodyPart == "Face" ? dressUpFacePosition
-                           : bodyPart == "Hair" ? dressUpHairPosition
-                                                : dressUpHatPosition;
-  SetTitle(*kind);
+  using RewardPicture::Kind;
+  const Kind kind = RewardPicture::KindOf(reward);
+  if (!RewardPicture::IsOutfitPart(kind)) return;
+  SetTitle(kind == Kind::Cloth ? clothText : kind == Kind::Face ? faceText : kind == Kind::Hair ? hairText : hatText);
   if (std::find(loadedParts_.begin(), loadedParts_.end(), reward) == loadedParts_.end()) loadedParts_.push_back(reward);
   zeve::Ref<UnlockRewardUI> self(this);
   const int page = pageIndex;
-  part->LoadAssetReference(this, [self, part, bodyPart, at, page](bool ok) {
+  auto* part = static_cast<EmployeeAnimationPartData*>(reward);
+  part->LoadAssetReference(this, [self, reward, page](bool ok) {
     UnlockRewardUI* ui = self.get();
     if (!ui || !ok || ui->pageIndex != page) return;  // a failed load shows nothing more
-    const zeve::SpriteLibrary* library = part->partSprites();
-    if (!library) return;
-    // Frames are filed under the body part as "<pose>_<frame>", a hair's back layer under
-    // "BackHair" of the same library, as the world figures draw them: the first idle frame is shown.
-    const bool hair = bodyPart == "Hair";
-    ui->ShowPicture(library->GetSprite(hair ? "BackHair" : bodyPart, "Idle_0"), at, ui->dressUpScale);
-    if (!hair) return;
-    if (zeve::Image* front = Get(ui->frontRewardImage, *ui)) {
-      const zeve::Sprite* sprite = library->GetSprite(bodyPart, "Idle_0");
-      front->SetSprite(sprite);
-      front->gameObject().SetActive(sprite != nullptr);
-      if (sprite)
-        if (zeve::RectTransform* rt = zeve::RectTransform::Of(front->gameObject())) rt->SetSizeDelta({sprite->width(), sprite->height()});
-    }
+    RewardPicture::Show(reward, ui->PictureTarget(), ui->PictureLayout());
   });
 }

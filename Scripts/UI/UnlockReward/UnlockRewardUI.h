@@ -23,6 +23,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Quest/IReward.h"
+#include "Scripts/UI/UnlockReward/RewardPicture.h"
 
 class CustomButton;
 
@@ -82,7 +83,8 @@ class UnlockRewardUI : public zeve::Behaviour {
  private:
   zeve::GameObject* Panel();
   void ShowWindow(bool shown);
-  void ShowPicture(const zeve::Sprite* sprite, zeve::Vector2 position, float scale);
+  RewardPicture::Layout PictureLayout() const;
+  RewardPicture::Target PictureTarget();
   void ShowPart(IReward* reward);
   void SetTitle(const zeve::LocalizedString& kind);
   std::vector<zeve::Ref<zeve::GameObject>> pageList_;

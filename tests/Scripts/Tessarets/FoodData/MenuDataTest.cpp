@@ -144,8 +144,8 @@ TEST(MenuDataTest, UnlockOpensTheDishItsIngredientsAndTheirStationsOnce) {
 
   MenuData* reward = A<MenuData>("FriedEgg");
   reward->ClaimReward(true);
-  ASSERT_EQ(k.newMenu->menuDataList.size(), 1u);
-  EXPECT_EQ(k.newMenu->menuDataList[0].get(), reward);
+  ASSERT_EQ(k.newMenu->menuDatas.size(), 1u);
+  EXPECT_EQ(k.newMenu->menuDatas[0], reward);
 }
 
 TEST(MenuDataTest, IsFiniteIngredientLooksOneStepDown) {

@@ -10,7 +10,7 @@ using namespace kitchentest;
 namespace {
 std::vector<std::string> Shown(const NewMenuUI& window) {
   std::vector<std::string> names;
-  for (const auto& ref : window.menuDataList) names.push_back(ref.name());
+  for (const MenuData* dish : window.menuDatas) names.push_back(dish->name());
   return names;
 }
 }  // namespace
@@ -27,7 +27,9 @@ TEST(StationTest, UnlockAndUpgradeGrantEachLevelsDishes) {
   EXPECT_TRUE(log.Contains("Unlock : Stove"));
   EXPECT_EQ(stove->GetNextMenu(), A<MenuData>("Omelette"));
 
-  k.newMenu->CloseWindow();
+  k.StepSeconds(0.3f, 0.05f);
+  k.newMenu->CloseNewMenu();
+  k.StepSeconds(0.3f, 0.05f);
   stove->UpgradeLevel();
   EXPECT_EQ(stove->level, 2);
   EXPECT_EQ(Shown(*k.newMenu), (std::vector<std::string>{"Omelette", "EggButter"}));
@@ -50,7 +52,9 @@ TEST(StationTest, NotBuyableOrAtTheMaximumNothingHappens) {
   stove->isCanUnlock = true;
   stove->Unlock();
   stove->level = 5;
-  k.newMenu->CloseWindow();
+  k.StepSeconds(0.3f, 0.05f);
+  k.newMenu->CloseNewMenu();
+  k.StepSeconds(0.3f, 0.05f);
   stove->UpgradeLevel();
   EXPECT_EQ(stove->level, 5);
   EXPECT_FALSE(k.newMenu->isOpen) << "the new-dish window does not open again at the maximum";

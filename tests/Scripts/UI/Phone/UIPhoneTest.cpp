@@ -17,7 +17,9 @@
 #include "Scripts/UI/Phone/ConfirmWindowUI.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/Phone/FullscreenUIManager.h"
+#include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/TestApps.h"
@@ -571,6 +573,28 @@ TEST_F(UIPhoneTest, VisitModeHidesThePhoneAndSwitchesTheKeyOff) {
   EXPECT_TRUE(phone->isOpen);
   EXPECT_EQ(enabled, 1);
   EXPECT_EQ(disabled, 1);
+}
+
+}  // namespace
+}  // namespace zeve::test
+
+namespace zeve::test {
+namespace {
+
+// In the strip the phone's two pop-up windows open to the strip's interface size; back in a
+// window they open at their own size again.
+TEST_F(UIPhoneTest, TheStripSizesTheNewDishAndUnlockWindows) {
+  phone->newMenuUI = &Node("NewMenu", phoneObject).AddComponent<NewMenuUI>();
+  phone->unlockRewardUI = &Node("Unlock", phoneObject).AddComponent<UnlockRewardUI>();
+  UI::FullscreenUIManager* manager = phone->fullscreenUIManager.Get(*phone);
+  ASSERT_NE(manager, nullptr);
+  manager->fullScreenUISizeWithFilter = 1.25f;
+  phone->EnableFullScreenMode();
+  EXPECT_FLOAT_EQ(phone->GetNewMenuUI()->currentScaleSize, 1.25f);
+  EXPECT_FLOAT_EQ(phone->unlockRewardUI->currentScaleSize, 1.25f);
+  phone->DisableFullScreenMode();
+  EXPECT_FLOAT_EQ(phone->GetNewMenuUI()->currentScaleSize, 1);
+  EXPECT_FLOAT_EQ(phone->unlockRewardUI->currentScaleSize, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/NewMenu/NewMenuUI.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
 #include "tests/Scripts/Assetry/AssetryFixture.h"
 
@@ -62,6 +63,13 @@ TEST_F(UnlockRewardUITest, RewardsArrivingWhileItOpensOrIsOpenJoinTheList) {
   EXPECT_EQ(window->rewardList, (std::vector<IReward*>{&a, &b, &c, &d}));
   EXPECT_EQ(window->pageIndex, 1) << "the page shown stays";
   EXPECT_EQ(window->ShownPinCount(), 4);
+  // The pins are the new-dish window's: the mark stands on the page shown.
+  GameObject* pins = panel->FindChild("Pins");
+  ASSERT_NE(pins, nullptr);
+  std::vector<bool> marks;
+  for (const auto& pin : pins->children())
+    if (auto* page = pin->GetComponent<PageInNewMenu>()) marks.push_back(page->thisPageObject.Get(*page)->activeSelf());
+  EXPECT_EQ(marks, (std::vector<bool>{false, true, false, false}));
   EXPECT_TRUE(back->gameObject().activeSelf());
   EXPECT_TRUE(next->gameObject().activeSelf());
 }
