@@ -709,13 +709,6 @@ RadioUI* OpenRadioApp(benchmark::State& state) {
   if (!demo::LoadScenes(demo::kStep)) {
     state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
     return nullptr;
-// The quest app open on a new café and still, the café paused behind it: after the fade it
-// presents nothing.
-void BM_QuestAppStill(benchmark::State& state) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_quest").string();
-  if (!demo::Prepare("bench_ui", dir, true) || !demo::LoadScenes(demo::kStep)) {
-    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
-    return;
   }
   Log::SetEcho(false);
   NewGameStart::Run(0, "", true);
@@ -786,6 +779,19 @@ void BM_RadioAppPlaying(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RadioAppPlaying)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The quest app open on a new café and still, the café paused behind it: after the fade it
+// presents nothing.
+void BM_QuestAppStill(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_quest").string();
+  if (!demo::Prepare("bench_ui", dir, true) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return;
+  }
+  Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  demo::Seconds(0.5f);
+  UIPhone* phone = UIPhone::Instance;
   UI::QuestUI* quests = nullptr;
   if (phone)
     for (auto& ref : phone->allUI)
