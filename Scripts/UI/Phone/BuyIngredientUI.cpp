@@ -4,7 +4,10 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UITemplate.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 
@@ -32,6 +35,11 @@ BuyIngredientUI::Category BuyIngredientUI::Of(int index) {
       return {&vegetableFruitAmount, &vegetableFruitTotalPrice, &vegetableFruitAmountText, &vegetableTotalPricePriceText,
               &vegetableFruitTotalPriceButton};
   }
+}
+
+void BuyIngredientUI::Awake() {
+  if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
+    zeve::Log::Error("[BuyIngredientUI]The order window's template " + panelTemplate + " is missing: it has no page");
 }
 
 void BuyIngredientUI::Start() {

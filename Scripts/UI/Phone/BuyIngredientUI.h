@@ -3,6 +3,8 @@
 // seasonings, vegetables and fruit) set with - and +, a total and a buy button each, and a
 // button for all four. It is unfinished: buying is not settled, so its buy buttons only redo which
 // buttons are enabled; they take no money and add no stock. No phone lists it.
+#include <string>
+
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/SceneRef.h"
 #include "Scripts/UI/Base/UIBase.h"
@@ -14,6 +16,7 @@ class CustomButton;
 
 class BuyIngredientUI : public UI::UIApp {
  public:
+  std::string panelTemplate;  // Data/Templates/<name>.json; empty: the page is in the scene
   int animalProductAmount = 0, carbAmount = 0, seasoningAmount = 0, vegetableFruitAmount = 0;
   int animalProductTotalPrice = 0, carbTotalPrice = 0, seasoningTotalPrice = 0, vegetableFruitTotalPrice = 0;
   int allTotalPrice = 0;
@@ -29,7 +32,7 @@ class BuyIngredientUI : public UI::UIApp {
   int step = 1;
   zeve::SceneRef<CustomButton> animalProductAddButton, animalProductRemoveButton, carbAddButton, carbRemoveButton,
       seasoningAddButton, seasoningRemoveButton, vegetableFruitAddButton, vegetableFruitRemoveButton;
-  ZEVE_FIELDS_WITH_BASE(UI::UIApp, animalProductAmount, carbAmount, seasoningAmount, vegetableFruitAmount,
+  ZEVE_FIELDS_WITH_BASE(UI::UIApp, panelTemplate, animalProductAmount, carbAmount, seasoningAmount, vegetableFruitAmount,
                         animalProductTotalPrice, carbTotalPrice, seasoningTotalPrice, vegetableFruitTotalPrice,
                         allTotalPrice, limit, animalProductAmountText, carbAmountText, seasoningAmountText,
                         vegetableFruitAmountText, animalProductPriceText, carbPriceText, seasoningPriceText,
@@ -40,6 +43,7 @@ class BuyIngredientUI : public UI::UIApp {
                         carbRemoveButton, seasoningAddButton, seasoningRemoveButton, vegetableFruitAddButton,
                         vegetableFruitRemoveButton)
 
+  void Awake() override;
   void Start() override;
   void OpenUI() override;
   void CloseUI() override;
