@@ -112,9 +112,10 @@ void StorageDescription::SetDataToDisplay(IngredientDataGroup* dataToDisplay) {
   Place();
   IngredientData* ingredient = dataToDisplay ? dataToDisplay->ingredientDataSO.get() : nullptr;
   if (!ingredient) return;
-  // Another ingredient starts from the smallest amount; the same one keeps what was chosen.
-  if (const IngredientData* shown = Ingredient(); shown && shown->name() != ingredient->name())
-    currentSellItemAmount = minSellItem;
+  // Another ingredient starts from the smallest amount; the same one keeps what was chosen. (The
+  // rows set currentData before they call here, so the panel keeps its own note of what it showed.)
+  if (shownIngredient_ && shownIngredient_->name() != ingredient->name()) currentSellItemAmount = minSellItem;
+  shownIngredient_ = ingredient;
   currentData = dataToDisplay;
   if (zeve::Image* image = Get(ingredientImage, *this)) image->SetSprite(ingredient->ingredientSprite);
   if (zeve::Text* name = Get(ingredientText, *this)) {

@@ -81,6 +81,7 @@ class StorageDescription : public UI::BaseUIDesciption<IngredientDataGroup> {
   IngredientData* Ingredient() const;
   void Place();
   void BindControls();
+  const IngredientData* shownIngredient_ = nullptr;
   zeve::Subscription stock_;
   bool bound_ = false;
   char number_[16] = {};
