@@ -146,8 +146,11 @@ TEST_F(StorageAppTest, CategoriesListWhatTheyHoldByTheirRule) {
 }
 
 TEST_F(StorageAppTest, OrderByAmountIsStableAndTheSortKeepsThePage) {
-  // Equal amounts: catalogue order, whichever way.
-  const std::vector<std::string> catalogue = Listed();
+  // Equal amounts: the stock's own order, whichever way.
+  std::vector<std::string> catalogue;
+  for (const IngredientDataGroup& e : inventory->inventorySO->allIngredientData)
+    if (!e.IsInfinite()) catalogue.push_back(e.ingredientDataSO.get()->name());
+  EXPECT_EQ(Listed(), catalogue);
   ASSERT_GT(catalogue.size(), app->buttonList.size());  // two pages
   app->ClickSortAmount();
   EXPECT_EQ(Listed(), catalogue);
