@@ -99,8 +99,10 @@ def grid_button(i):
         node("Icon", at(0, 4, 40, 40, (0.5, 0.5)), [image(preserveAspect=True)]),
         node("Badge", at(-3, 3, 36, 18, (1, 0)), [image(ART + "badge.svg", sliced=9)], [
             node("Amount", fill(), [text(12, colour="#FFFFFF", bold=True)])])])
+    # The pinned look is the disabled sprite the list gives a button with an entry.
+    swap = {"type": "CustomButton", "fields": {"transition": "SpriteSwap"}}
     return node("Item%d" % i, at(10 + x * 68, -54 - y * 68, 62, 62),
-                [image(ART + "slot.svg", True, 14), button("#FFE7A6"),
+                [image(ART + "slot.svg", True, 14), swap,
                  {"type": "StorageManagerButton",
                   "fields": {"customButton": ".", "selectBackground": ART + "slot_pinned.svg",
                              "unselectBackground": ART + "slot.svg", "ingredientImage": "./Contents/Icon",
@@ -142,8 +144,8 @@ def description():
         node("Icon", at(28, -46, 72, 72), [image(preserveAspect=True)]),
         node("InStock", at(114, -52, 160, 20), [text(13, "MiddleLeft", term="StorageApp/InStock")]),
         node("Amount", at(114, -74, 160, 30), [text(24, "MiddleLeft", bold=True)]),
-        node("MadeInto", at(24, -126, 250, 18), [text(13, "MiddleLeft", term="StorageApp/MadeInto")]),
-        node("Made", fill(), children=[processed_row(i) for i in range(4)]),
+        node("Made", fill(), children=[node("MadeInto", at(24, -126, 250, 18), [text(13, "MiddleLeft", term="StorageApp/MadeInto")])]
+             + [processed_row(i) for i in range(4)]),
         node("Price", at(0, -196, 124, 36, (0.5, 1)), [image(ART + "price_money.svg", sliced=18)], [
             node("Text", at(12, 0, 90, 36, (0.5, 0.5)), [text(18, bold=True)])]),
         sell])
