@@ -69,6 +69,8 @@
 #include "Engine/Audio/SilentAudioBackend.h"
 #include "Scripts/UI/Phone/RadioUI.h"
 #include "Scripts/Audio/Sonavo_Radio_Controller.h"
+#include "Scripts/UI/Phone/Storage/StorageDescription.h"
+#include "Scripts/UI/Phone/Storage/StorageManagerUI.h"
 
 namespace {
 using namespace zeve;
@@ -822,6 +824,99 @@ void BM_QuestAppStill(benchmark::State& state) {
 }
 
 BENCHMARK(BM_QuestAppStill)->Unit(benchmark::kMicrosecond);
+
+// The storage app over a full stock with an entry pinned: a stock change rebuilds grid and panel
+// without an allocation, and the open app at rest presents no frame.
+
+// The storage app over a full stock, an egg pinned in its panel.
+nlohmann::json StorageAppObject() {
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<const nlohmann::json*> todo;
+  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
+  while (!todo.empty()) {
+    const nlohmann::json* o = todo.back();
+    todo.pop_back();
+    if (o->value("name", "") == "StorageManagerUI") return *o;
+    if (auto it = o->find("children"); it != o->end())
+      for (const nlohmann::json& c : *it) todo.push_back(&c);
+  }
+  return {};
+}
+
+StorageManagerUI* BuildStorageApp() {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadAll();
+  Localization::LoadAll();
+  Localization::SetLanguage("en");
+  Scene& scene = SceneManager::CreateScene("BenchStorage");
+  GameObject& managers = scene.CreateGameObject("Managers");
+  auto& inventory = managers.AddComponent<InventoryManager>();
+  inventory.inventorySO = AssetDatabase::Find<InventorySO>("InventorySO");
+  for (IngredientDataGroup& entry : inventory.inventorySO->allIngredientData) entry.availableAmount = 500;
+  GameObject& root = Node(scene, nullptr, "Canvas");
+  root.AddComponent<Canvas>();
+  GameObject* go = SceneManager::Instantiate(StorageAppObject(), &root);
+  StorageManagerUI* app = go ? go->GetComponent<StorageManagerUI>() : nullptr;
+  if (!app) return nullptr;
+  Runtime::Step(1.0f / 60);
+  app->OpenUI();
+  Runtime::Step(1.0f / 60);
+  if (StorageManagerButton* first = app->buttonList.front().Get(*app)) first->ClickOpenDescription();
+  for (int i = 0; i < 60; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  return app;
+}
+
+// A stock change of the pinned entry (the kitchen using one, a harvest adding one): grid and panel
+// rebuild; after a first round, without an allocation.
+void BM_StorageAppStockChange(benchmark::State& state) {
+  StorageManagerUI* app = BuildStorageApp();
+  StorageDescription* panel = app ? app->Description() : nullptr;
+  if (!panel || !panel->gameObject().activeInHierarchy()) {
+    state.SkipWithError("the interface scene has no storage app with its panel");
+    if (app) EndMenuApp();
+    return;
+  }
+  IngredientData* pinned = panel->clickedData->ingredientDataSO.get();
+  int n = 0;
+  auto change = [&] { InventoryManager::Instance->ChangeIngredientData(pinned, n++ % 2 ? 1 : -1); };
+  for (int i = 0; i < 8; ++i) change();
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    change();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_change"] = static_cast<double>(worst);
+  if (worst != 0) state.SkipWithError("a stock change of the open storage app allocated");
+  EndMenuApp();
+}
+
+// The open app at rest, its panel shown: nothing presented.
+void BM_StorageAppIdle(benchmark::State& state) {
+  if (!BuildStorageApp()) {
+    state.SkipWithError("the interface scene has no storage app");
+    return;
+  }
+  const auto presented = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  const double presentedPerFrame = static_cast<double>(Graphics::FramesRendered() - presented) / static_cast<double>(state.iterations());
+  state.counters["presented_per_frame"] = presentedPerFrame;
+  if (presentedPerFrame != 0) state.SkipWithError("the idle storage app presented frames");
+  EndMenuApp();
+}
+
+BENCHMARK(BM_StorageAppStockChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StorageAppIdle)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,10 @@
 #   quest Space opens the phone, the grid pages down to the quest slot, the quest app opens on
 #         the new café's three quests (their names, asked items, progress and rewards) and closes,
 #         saving.
+#   storage  the farm's stand-in collects until the hens have laid a dozen eggs; the HUD's fridge
+#         button opens the storage app on the closed phone, the back button returns to the grid;
+#         with the menu app open, a click on the café's fridge opens the storage app instead; a category,
+#         the sort and back, hover and click on the eggs, 10 typed and sold (money up, eggs down).
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -76,7 +80,9 @@ shot() {
 }
 
 : >"$tmp/run.log"
-"$zeve" --set InitializationLoader.isDebug=true --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
+extra=()
+[ "$case" = storage ] && extra=(--set FarmDebug.autoWork=true)
+"$zeve" --set InitializationLoader.isDebug=true "${extra[@]}" --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
 game=$!
 await "Complete loading main scene" "the game did not start"
 click 0 -130
@@ -170,6 +176,37 @@ case $case in
     shot app
     click_until 1223 390 "QuestUI CloseApp isClosing : True" "the quest app did not close"
     await "\[SaveSystem\]Save Done\|QuestUI CloseApp" "closing the quest app did not save"
+    ;;
+  storage)
+    collected() { grep -o "collected [0-9]*" "$tmp/run.log" | awk '{n += $2} END {print n + 0}'; }
+    deadline=$((SECONDS + cap * 2))
+    until [ "$(collected)" -ge 16 ]; do
+      kill -0 "$game" 2>/dev/null || fail "the game ended before the farm gave its products"
+      [ "$SECONDS" -lt "$deadline" ] || fail "the farm gave too little to sell ($(collected) products)"
+      sleep 0.5
+    done
+    storageButton=(1131 649) back=(744 388) close=(1228 388) fridge=(400 388)
+    land=(1029 443) sort=(1207 443) first=(779 501) field=(543 608) sell=(549 655)
+    shot closed
+    click_until "${storageButton[@]}" "StorageManagerUI OpenApp isClosing : False" "the HUD's storage button did not open the storage app"
+    shot opened
+    click_until "${back[@]}" "StorageManagerUI CloseApp isClosing : True" "the back button did not close the storage app"
+    click_until $(phone_slot ManageMenuUI) "ManageMenuUI OpenApp isClosing : False" "the menu slot did not open the menu app"
+    click_until "${fridge[@]}" "StorageManagerUI OpenApp isClosing : False" "a click on the fridge did not open the storage app" 
+    [ "$(count "ManageMenuUI CloseApp")" -ge 1 ] || fail "the menu app stayed open under the storage app"
+    tap "${land[@]}"
+    tap "${sort[@]}"
+    tap "${sort[@]}"
+    xdotool mousemove "${first[@]}"
+    shot hover
+    tap "${first[@]}"
+    shot before
+    tap "${field[@]}"
+    xdotool key ctrl+a BackSpace type 10
+    xdotool key Return
+    click_until "${sell[@]}" "\[StorageDescription\]Sell 10 Egg for 30 money" "the panel did not sell 10 eggs"
+    shot after
+    click_until "${close[@]}" "StorageManagerUI CloseApp isClosing : True" "the storage app did not close"
     ;;
   *) fail "no case $case" ;;
 esac
