@@ -211,6 +211,17 @@ PY
     [ $rc -eq 1 ] || fail "exit $rc, wanted 1"
     grep -qF "group 1 lists Window, which has no template in the catalogue" "$tmp/out.txt" || fail "the doors' tab was not named"
     ;;
+  salaries_short_of_team_cap)
+    copy
+    python3 - "$tmp/Data/Assets/EmployeeData/EmployeePayment.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+pay = next(a for a in doc["assets"] if a["type"] == "EmployeePayment")
+pay["fields"]["salaryPriceList"] = pay["fields"]["salaryPriceList"][:29]
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2) + "\n")
+PY
+    expect_one "salaryPriceList has 29 salaries, fewer than the working-team cap limitActiveEmployee 30"
+    ;;
   *)
     fail "unknown case $case"
     ;;

@@ -126,16 +126,16 @@ void DescriptionInManageEmployee::Place(Placement placement) {
       side->SetAnchoredPosition({originalLeftUIPanelPosition[i].x + sideOffset.x, originalLeftUIPanelPosition[i].y + sideOffset.y});
 }
 
-void DescriptionInManageEmployee::OpenManageTab(const EmployeeData& employee) { Show(employee, false); }
+void DescriptionInManageEmployee::OpenManageTab(const EmployeeData& employee) { Display(employee, false); }
 
 void DescriptionInManageEmployee::OpenManageTab() {
   if (const EmployeeData* employee = selectEmployeeData())
-    Show(*employee, true);
+    Display(*employee, true);
   else
     CloseDescription();
 }
 
-void DescriptionInManageEmployee::Show(const EmployeeData& employee, bool placeEveryLayout) {
+void DescriptionInManageEmployee::Display(const EmployeeData& employee, bool placeEveryLayout) {
   RecordPosition();
   const UIPhone* phone = UIPhone::Instance;
   const bool fullscreen = phone && phone->isFullscreenMode, left = phone && phone->isLeftUI;
@@ -250,6 +250,7 @@ void DescriptionInManageEmployee::ChangeFarmPriority(FarmPriority priority) {
   EmployeeData* employee = employeeData();
   if (!employee) return;
   employee->farmPriority = priority;
+  if (EmployeeManager* staff = EmployeeManager::Instance) staff->SetEmployeeFarmPriorityInRestaurant(employee->employeeID);
   SelectFarmPriorityButton(priority);
   if (StaffButtonInManageEmployee* staff = StaffOf(*this)) {
     staff->OpenStaffTabDontCloseDescription();

@@ -125,7 +125,7 @@ class DescriptionInManageEmployee : public zeve::Behaviour {
 
  private:
   enum class Placement { Normal, Fullscreen, Left };
-  void Show(const EmployeeData& employee, bool placeEveryLayout);
+  void Display(const EmployeeData& employee, bool placeEveryLayout);
   void Place(Placement placement);
   void RecordPosition();
   void RefreshAfterMove(int id);

@@ -18,6 +18,8 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/ManageEmployee/DescriptionInManageEmployee.h"
+#include "Scripts/UI/Phone/ManageEmployee/EmployeeImageUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
 #include "Scripts/UI/Phone/ManageEmployee/EmployButtonInManageEmployee.h"
 #include "Scripts/UI/Phone/ManageEmployee/FinishPartTimerPopup.h"
 #include "Scripts/UI/Phone/ManageEmployee/StaffAppParts.h"
@@ -32,10 +34,15 @@ using Tessarets::EmployeeData::EmployeeAnimationPartData;
 void ManageEmployeeUI::Awake() {
   if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
     zeve::Log::Error("[ManageEmployeeUI]The employee app's template " + panelTemplate + " is missing: the app has no page");
-  // The pieces live in the template and cannot name the app by path: they learn it here.
-  if (StaffButtonInManageEmployee* staff = Staff()) staff->manageEmployeeUI = this;
+  // The pieces live in the template and cannot name the app or their tab buttons by path: they
+  // learn them here.
+  if (StaffButtonInManageEmployee* staff = Staff()) {
+    staff->manageEmployeeUI = this;
+    if (staff->customButton.empty()) staff->customButton = Get(staffTypeButton, *this);
+  }
   if (EmployButtonInManageEmployee* employ = Employ()) {
     employ->manageEmployeeUI = this;
+    if (employ->customButton.empty()) employ->customButton = Get(employTypeButton, *this);
     if (EmployPeopleInManageEmployeeButton* card = employ->Card()) {
       card->employeeButton = employ;
       card->SetManager(this);
@@ -47,7 +54,8 @@ void ManageEmployeeUI::Awake() {
 
 void ManageEmployeeUI::Start() { Bind(); }
 
-void ManageEmployeeUI::OnDestroy() { UnloadAssets(); }
+// Its pieces may be gone already: only the parts are given back.
+void ManageEmployeeUI::OnDestroy() { ReleaseParts(); }
 
 void ManageEmployeeUI::Bind() {
   if (bound_) return;
@@ -139,9 +147,22 @@ void ManageEmployeeUI::LoadAssets(std::function<void(bool)> onLoadComplete) {
 }
 
 void ManageEmployeeUI::UnloadAssets() {
+  // The portraits' pictures go with the parts: none is left pointing at a released picture.
+  if (StaffButtonInManageEmployee* staff = Staff())
+    for (const auto& ref : staff->buttonList)
+      if (StaffInManageEmployeeButton* row = ref.get()) row->ReleaseLook(this);
+  if (DescriptionInManageEmployee* panel = Description())
+    if (EmployeeImageUI* portrait = Get(panel->employeeImage, *panel)) portrait->ReleaseImage(this);
+  if (EmployButtonInManageEmployee* employ = Employ())
+    if (EmployPeopleInManageEmployeeButton* card = employ->Card())
+      if (EmployeeImageUI* portrait = Get(card->employeeImage, *card)) portrait->ReleaseImage(this);
+  ReleaseParts();
+  UIApp::UnloadAssets();
+}
+
+void ManageEmployeeUI::ReleaseParts() {
   for (EmployeeAnimationPartData* part : loadedParts_) part->UnloadAssetReference(this, nullptr);
   loadedParts_.clear();
-  UIApp::UnloadAssets();
 }
 
 void ManageEmployeeUI::SetEmployTypeButton() {

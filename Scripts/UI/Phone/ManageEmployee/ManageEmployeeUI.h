@@ -40,12 +40,13 @@ class ManageEmployeeUI : public UI::UIApp {
   zeve::Vector2 hoverOffset{0, 40};
   zeve::LocalizedString staffString, employString;
   zeve::SceneRef<CustomButton> employTypeButton;
+  zeve::SceneRef<CustomButton> staffTypeButton;  // the staff tab's button, handed to the tab
   zeve::SceneRef<zeve::Image> employTypeButtonImage;
   const zeve::Sprite* normalTypeButtonSprite = nullptr;
   const zeve::Sprite* nopeTypeButtonSprite = nullptr;
   ZEVE_FIELDS_WITH_BASE(UI::UIApp, panelTemplate, staffButton, employButton, description, partTimerPopup, hoverOffset,
                         staffString, employString, employTypeButton, employTypeButtonImage, normalTypeButtonSprite,
-                        nopeTypeButtonSprite)
+                        nopeTypeButtonSprite, staffTypeButton)
 
   void Awake() override;
   void Start() override;
@@ -82,6 +83,7 @@ class ManageEmployeeUI : public UI::UIApp {
  private:
   void Bind();
   void Hold(bool staff);
+  void ReleaseParts();
   std::vector<Tessarets::EmployeeData::EmployeeAnimationPartData*> loadedParts_;
   bool bound_ = false;
 };

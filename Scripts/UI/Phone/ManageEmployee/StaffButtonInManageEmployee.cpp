@@ -5,6 +5,7 @@
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/SceneManager.h"
+#include "Scripts/Building/UI/FurnitureCatalogue.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"

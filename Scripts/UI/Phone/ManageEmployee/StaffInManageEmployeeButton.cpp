@@ -1,5 +1,7 @@
 #include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
 
+#include <algorithm>
+
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -66,7 +68,14 @@ void StaffInManageEmployeeButton::SetEmployeeButton(EmployeeData& employee) {
     name->SetText(employee.employeeName);
   StaffButtonInManageEmployee* tab = staffButton.get();
   ManageEmployeeUI* app = tab ? tab->manageEmployeeUI.get() : nullptr;
-  if (EmployeeImageUI* portrait = Get(employeeImage, *this)) portrait->SetEmployeeImage(employee, app);
+  const int key[10] = {employee.employeeID, employee.bodyIndex,      employee.faceIndex,       employee.hairIndex,
+                       employee.clothIndex, employee.hatIndex,       employee.hairColorIndex,  employee.clothColorIndex,
+                       employee.hatColorIndex, employee.eyeColorIndex};
+  if (EmployeeImageUI* portrait = Get(employeeImage, *this); portrait && (!hasLook_ || !std::equal(key, key + 10, lookKey_))) {
+    portrait->SetEmployeeImage(employee, app);
+    std::copy(key, key + 10, lookKey_);
+    hasLook_ = true;
+  }
   const EmployeeManager* staff = EmployeeManager::Instance;
   const bool partTimer = staff && staff->IsFreelanceEmployee(employee.employeeID);
   if (CustomButton* b = DetailButton(); b && tab) {
@@ -170,4 +179,9 @@ void StaffInManageEmployeeButton::ActiveEmployeeButton() {
 
 void StaffInManageEmployeeButton::RestEmployeeButton() {
   if (EmployeeImageUI* portrait = Get(employeeImage, *this)) portrait->SetRestColor();
+}
+
+void StaffInManageEmployeeButton::ReleaseLook(zeve::Object* owner) {
+  hasLook_ = false;
+  if (EmployeeImageUI* portrait = Get(employeeImage, *this)) portrait->ReleaseImage(owner);
 }

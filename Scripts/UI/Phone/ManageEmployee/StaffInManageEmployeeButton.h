@@ -46,6 +46,8 @@ class StaffInManageEmployeeButton : public zeve::Behaviour {
   void SetSelectManageEmployee();
   void ActiveEmployeeButton();
   void RestEmployeeButton();
+  // Lets go of the portrait's pictures loaded for `owner` (the app closes).
+  void ReleaseLook(zeve::Object* owner);
 
   // Press and hover handlers.
   void OpenManageEmployee();
@@ -63,4 +65,7 @@ class StaffInManageEmployeeButton : public zeve::Behaviour {
   void ChangeJob(EmployeeJob job);
   void Bind();
   bool bound_ = false;
+  // The look the portrait shows, so a rebuild of an unchanged row draws nothing again.
+  int lookKey_[10] = {};
+  bool hasLook_ = false;
 };
