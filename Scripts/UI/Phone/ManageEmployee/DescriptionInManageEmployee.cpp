@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -250,6 +251,8 @@ void DescriptionInManageEmployee::ChangeFarmPriority(FarmPriority priority) {
   EmployeeData* employee = employeeData();
   if (!employee) return;
   employee->farmPriority = priority;
+  zeve::Log::Info("[ManageEmployeeUI]Employee " + std::to_string(employee->employeeID) + " farms " +
+                  std::to_string(static_cast<int>(priority)) + " first");
   if (EmployeeManager* staff = EmployeeManager::Instance) staff->SetEmployeeFarmPriorityInRestaurant(employee->employeeID);
   SelectFarmPriorityButton(priority);
   if (StaffButtonInManageEmployee* staff = StaffOf(*this)) {
@@ -279,6 +282,7 @@ void DescriptionInManageEmployee::ClickWorking() {
   if (!record) return;
   team->SetEmployeeToInventory(*record);
   if (!IsRealClose()) staff->SetEmployeeToTakeABreak(id);
+  zeve::Log::Info("[ManageEmployeeUI]Employee " + std::to_string(id) + " sent to rest");
   RefreshAfterMove(id);
 }
 
@@ -291,6 +295,7 @@ void DescriptionInManageEmployee::ClickResting() {
   const EmployeeData* record = staff->GetEmployeeInInventoryList(id);
   if (!record || !LimitInManageEmployee::IsCanActive()) return;
   team->SetEmployeeToActive(*record);
+  zeve::Log::Info("[ManageEmployeeUI]Employee " + std::to_string(id) + " put to work");
   if (!IsRealClose())
     if (const EmployeeData* working = staff->GetEmployeeInActiveList(id)) staff->ApplyEmployeeToRestaurant(*working);
   RefreshAfterMove(id);

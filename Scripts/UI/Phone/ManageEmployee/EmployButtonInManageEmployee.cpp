@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Character/Employee/EmployeeManager.h"
 #include "Scripts/Character/Employee/EmployeePayment.h"
@@ -130,6 +131,7 @@ void EmployPeopleInManageEmployeeButton::EmployThisPeople() {
   if (FullTimeCount() >= HireCap() || !inventory->CanUseMoney(price, false)) return;
   inventory->UseMoney(price);
   const EmployeeData hire = staff->EmployPeople();
+  zeve::Log::Info("[ManageEmployeeUI]Hired employee " + std::to_string(hire.employeeID) + " for " + std::to_string(price));
   ManageEmployeeUI* app = manageEmployeeUI.get();
   if (StaffButtonInManageEmployee* tab = app ? app->Staff() : nullptr) {
     tab->OpenStaffTab();

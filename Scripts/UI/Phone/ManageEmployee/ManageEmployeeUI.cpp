@@ -101,6 +101,7 @@ bool ManageEmployeeUI::CheckJob(const EmployeeData& employee) {
 
 void ManageEmployeeUI::OpenUI() {
   Bind();
+  zeve::Log::Info("[ManageEmployeeUI]OpenUI");
   if (StaffButtonInManageEmployee* staff = Staff()) staff->OpenStaffTab();
   SetEmployTypeButton();
   OpenApp();
