@@ -1,10 +1,11 @@
 // The employee app over the employee test café: the rows' order and looks, the work and rest
 // switch against the café's state, the fixed staff, jobs and farm priorities reaching the
-// characters, the hooks the characters call, bad records, and closing.
+// characters, the hooks the characters call, bad records, closing, and the phone's ways in.
 #include "tests/Scripts/UI/Phone/ManageEmployee/StaffAppWorld.h"
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Save/SaveName.h"
+#include "tests/Scripts/UI/Phone/TestApps.h"
 
 namespace staffapptest {
 namespace {
@@ -208,15 +209,43 @@ TEST_F(ManageEmployeeUITest, ABadRecordKeepsAUsableRowAndIsLoggedOnce) {
   EXPECT_TRUE(Shown(Working()));
 }
 
-TEST_F(ManageEmployeeUITest, ClosingSavesTheTeamAndDropsThePopupAtOnce) {
+TEST_F(ManageEmployeeUITest, ClosingDropsThePopupAtOnce) {
   team->freelanceEmployeeList = {Record(-1, EmployeeJob::Waiter, 0)};
   Open();
   EXPECT_TRUE(popup().isOpen);
-  zeve::LogCapture log;
   app->CloseUI();
   EXPECT_FALSE(popup().isOpen);
   EXPECT_FALSE(Shown(Of(popup().panel, popup())));
   EXPECT_TRUE(app->IsClose());
+}
+
+TEST_F(ManageEmployeeUITest, ThePhoneOpensTheAppOnAnEmployeeAndTheDressUpOnlyWhereThereIsOne) {
+  team->activeEmployeeList = {Record(0), Record(1), Record(2), Record(3)};
+  phone->OpenManageEmployeeUI(Record(3));
+  w.Step(2);
+  EXPECT_FALSE(app->IsClose());
+  EXPECT_EQ(phone->currentUiApp.get(), app);
+  EXPECT_EQ(panel().shownID, 3);
+  EXPECT_FALSE(Clickable(Row(3)->DetailButton())) << "its row is selected";
+  // No dress-up app yet: no button, and a stray press leaves the app as it is.
+  EXPECT_FALSE(Shown(Of(Row(3)->appearanceButton, *Row(3))));
+  Row(3)->ClickCustomAppearance();
+  EXPECT_FALSE(app->IsClose());
+  // With one, full-timers show the button and the press hands over to it.
+  zeve::GameObject& holder = w.Create("DressUp");
+  zeve::GameObject& page = w.Create("Page", &holder);
+  page.SetActive(false);
+  auto& dressUp = holder.AddComponent<zeve::test::TestApp>();
+  dressUp.panel = &page;
+  phone->dressUpEmployee = &dressUp;
+  w.Step();
+  staff().OpenStaffTab();
+  EXPECT_TRUE(Shown(Of(Row(3)->appearanceButton, *Row(3))));
+  Row(3)->ClickCustomAppearance();
+  w.Step(2);
+  EXPECT_TRUE(app->IsClose());
+  EXPECT_EQ(dressUp.opens, 1);
+  EXPECT_EQ(phone->currentUiApp.get(), &dressUp);
 }
 
 }  // namespace
