@@ -95,9 +95,9 @@ def row_template():
         button("Farmer", at(-30, 0, 34, 34, (1, 0.5)), ART + "job_farmer.svg", active=False)], active=False)
 
 
-def counter(name, rt):
+def counter(name, rt, children=()):
     return node(name, rt, [text(13, "MiddleRight", bold=True), {"type": "LimitInManageEmployee", "fields": {
-        "activeEmployeeText": ".", "availableLimitColor": INK, "redLimitText": "#D9433A"}}])
+        "activeEmployeeText": ".", "availableLimitColor": INK, "redLimitText": "#D9433A"}}], children)
 
 
 def staff_tab():
@@ -112,8 +112,8 @@ def staff_tab():
                              "sizeDelta": [300, -8]}, [{"type": "StaffButtonInManageEmployee", "fields": fields}], [
         node("Title", at(4, -12, 150, 20, (0, 1), (0, 0.5)), [text(14, "MiddleLeft", "StaffApp/StaffTitle", True)]),
         counter("Counter", at(-4, -12, 70, 20, (1, 1), (1, 0.5))),
-        node("PartTimerIcon", at(-124, -12, 18, 18, (1, 1), (0.5, 0.5)), [image(ART + "part_timer.svg", raycastTarget=False)]),
-        counter("PartTimerCounter", at(-78, -12, 40, 20, (1, 1), (1, 0.5))),
+        counter("PartTimerCounter", at(-78, -12, 40, 20, (1, 1), (1, 0.5)),
+                [node("Icon", at(-10, 0, 18, 18, (0, 0.5), (0.5, 0.5)), [image(ART + "part_timer.svg", raycastTarget=False)])]),
         node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -12], "sizeDelta": [0, -24]}, [
             {"type": "RectMask"},
             {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": False, "vertical": True}}], [
@@ -129,12 +129,12 @@ def staff_tab():
 def hire_tab():
     lines = [node("Attribute%d" % i, at(150, -128 - i * 20, 150, 18, (0, 1), (0, 0.5)), [text(12, "MiddleLeft")])
              for i in range(3)]
-    card = node("Card", at(0, 0, 296, 248, (0.5, 0.5)), [image(ART + "card.svg", type="Sliced", raycastTarget=False),
+    card = node("Card", at(0, 0, 296, 232, (0.5, 0.5)), [image(ART + "card.svg", type="Sliced", raycastTarget=False),
         {"type": "EmployPeopleInManageEmployeeButton", "fields": {
             "employButton": "./Hire", "resetButton": "./Another", "employeeImage": "./Portrait",
             "employeeName": "./Name", "employPrice": "./Price/Amount",
             "attributeTextList": ["./Attribute%d" % i for i in range(3)]}}], [
-        portrait("Portrait", at(70, -110, 100, 170, (0, 1), (0.5, 0.5)), (80, 160)),
+        portrait("Portrait", at(70, -110, 100, 170, (0, 1), (0.5, 0.5)), (76, 152)),
         node("Name", at(150, -40, 140, 24, (0, 1), (0, 0.5)), [text(16, "MiddleLeft", bold=True)]),
         node("Price", at(150, -76, 140, 24, (0, 1), (0, 0.5)), [], [
             node("Label", at(0, 0, 60, 22, (0, 0.5), (0, 0.5)), [text(12, "MiddleLeft", "StaffApp/Price")]),
@@ -151,13 +151,13 @@ def hire_tab():
 
 
 def description():
-    priorities = [node("P%d" % i, at(18 + (i % 4) * 38, -200 - (i // 4) * 34, 30, 30, (0, 1), (0.5, 0.5)),
+    priorities = [node("P%d" % i, at(18 + (i % 4) * 38, -182 - (i // 4) * 32, 28, 28, (0, 1), (0.5, 0.5)),
                        [{"type": "FarmPriorityButton", "fields": {"button": "./Button", "iconImage": "./Button",
                                                                    "farmPriority": p}}],
                        [button("Button", fill(), ART + "priority_%s.svg" % a)])
                   for i, (p, a) in enumerate(zip(PRIORITIES, PRIORITY_ART))]
     return node("Description", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-2, 0],
-                                "sizeDelta": [150, 280]}, [
+                                "sizeDelta": [150, 240]}, [
         image(ART + "panel.svg", type="Sliced", raycastTarget=False),
         {"type": "DescriptionInManageEmployee", "fields": {
             "employeeImage": "./Portrait", "employeeName": "./Name", "employeeBackgroundImage": ".",
@@ -170,33 +170,33 @@ def description():
             "unSelectColor": "#A89C90", "panelRect": ".", "background": "./Backdrop"}}], [
         node("Backdrop", fill()),
         node("Name", at(0, -18, 140, 22, (0.5, 1), (0.5, 0.5)), [text(14, bold=True)]),
-        portrait("Portrait", at(0, -70, 60, 76, (0.5, 1), (0.5, 0.5)), (36, 72)),
+        portrait("Portrait", at(0, -56, 60, 64, (0.5, 1), (0.5, 0.5)), (30, 60)),
         node("FullTime", fill(), [], [
-            node("Salary", at(0, -126, 140, 36, (0.5, 1), (0.5, 0.5)), [], [
+            node("Salary", at(0, -106, 140, 36, (0.5, 1), (0.5, 0.5)), [], [
                 node("Label", at(6, 8, 70, 16, (0, 0.5), (0, 0.5)), [text(11, "MiddleLeft", "StaffApp/Salary")]),
                 node("Amount", at(-6, 8, 60, 16, (1, 0.5), (1, 0.5)), [text(12, "MiddleRight", bold=True)]),
                 node("TasksLabel", at(6, -9, 80, 16, (0, 0.5), (0, 0.5)), [text(11, "MiddleLeft", "StaffApp/TasksPerSalary")]),
                 node("Tasks", at(-6, -9, 50, 16, (1, 0.5), (1, 0.5)), [text(12, "MiddleRight", bold=True)])])]),
         node("PartTime", fill(), [], [
-            node("Tasks", at(0, -126, 140, 20, (0.5, 1), (0.5, 0.5)), [text(13, bold=True)])], active=False),
-        button("Working", at(0, -162, 120, 30, (0.5, 1), (0.5, 0.5)), ART + "work.svg",
+            node("Tasks", at(0, -106, 140, 20, (0.5, 1), (0.5, 0.5)), [text(13, bold=True)])], active=False),
+        button("Working", at(0, -138, 120, 28, (0.5, 1), (0.5, 0.5)), ART + "work.svg",
                [node("Label", fill(), [text(12, term="StaffApp/SendToRest", bold=True)])], active=False),
-        button("Resting", at(0, -162, 120, 30, (0.5, 1), (0.5, 0.5)), ART + "rest.svg",
+        button("Resting", at(0, -138, 120, 28, (0.5, 1), (0.5, 0.5)), ART + "rest.svg",
                [node("Label", fill(), [text(12, term="StaffApp/PutToWork", bold=True)])], active=False),
-        node("Fixed", at(0, -162, 120, 30, (0.5, 1), (0.5, 0.5)), [text(11, term="StaffApp/AlwaysWorking")], active=False),
-        node("Priority", fill(), [], [node("Title", at(0, -182, 140, 16, (0.5, 1), (0.5, 0.5)),
+        node("Fixed", at(0, -138, 120, 28, (0.5, 1), (0.5, 0.5)), [text(11, term="StaffApp/AlwaysWorking")], active=False),
+        node("Priority", fill(), [], [node("Title", at(0, -160, 140, 16, (0.5, 1), (0.5, 0.5)),
                                           [text(11, term="StaffApp/FarmPriority", bold=True)])] + priorities,
              active=False)], active=False)
 
 
 def popup():
-    names = [node("Name%d" % i, at(0, -64 - i * 22, 220, 20, (0.5, 1), (0.5, 0.5)),
+    names = [node("Name%d" % i, at(0, -62 - i * 21, 220, 20, (0.5, 1), (0.5, 0.5)),
                   [text(13), {"type": "PartTimerEmployeeName", "fields": {"employeeName": "."}}], active=False)
              for i in range(5)]
     return node("Farewell", fill(), [{"type": "FinishPartTimerPopup", "fields": {
         "panel": "./Window", "partTimerEmployeeNameList": ["./Window/Name%d" % i for i in range(5)],
         "thankYouButton": "./Window/ThankYou"}}], [
-        node("Window", at(0, 0, 240, 240, (0.5, 0.5)), [image(ART + "popup.svg", type="Sliced")], [
+        node("Window", at(0, 0, 240, 228, (0.5, 0.5)), [image(ART + "popup.svg", type="Sliced")], [
             node("Title", at(0, -26, 220, 22, (0.5, 1), (0.5, 0.5)), [text(14, term="StaffApp/FarewellTitle", bold=True)]),
             node("Note", at(0, -46, 220, 16, (0.5, 1), (0.5, 0.5)), [text(11, term="StaffApp/FarewellNote")])] + names + [
             button("ThankYou", at(0, 28, 130, 32, (0.5, 0), (0.5, 0.5)), ART + "hire.svg",

@@ -4,6 +4,8 @@
 #   menu  Space opens the phone, the menu slot opens the menu app, a row is hovered and pinned,
 #         a criterion is pressed twice, every dish is taken off sale and the close is refused
 #         with the warning, one dish goes back on sale and the app closes.
+#   staff the grid scrolled with the wheel, the staff slot opens the employee app, the farmer
+#         puts fruit first, the candidate is hired, sent to rest (it walks out) and put back.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -96,6 +98,34 @@ case $case in
     shot refused
     click_until "${saleSwitch[@]}" "\[True\]SetAvailable : " "the sale switch did not put the dish back on sale"
     click_until "${close[@]}" "ManageMenuUI CloseApp isClosing : True" "the menu app did not close"
+    ;;
+  staff)
+    # The employee app is the grid's eighth slot: the wheel scrolls the grid to its last rows.
+    # Its parts are clicked by their place in the app's area below the phone's header (498 x 245
+    # reference pixels from its top left, 0.98 window pixels each, the corner at 742, 422).
+    sc() { echo $((742 + $1 * 98 / 100)) $((422 + $2 * 98 / 100)); }
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    xdotool mousemove 943 545
+    for _ in 1 2 3 4 5 6; do xdotool click 5; done
+    shot grid
+    click_until 943 617 "\[ManageEmployeeUI\]OpenUI" "the staff slot did not open the employee app"
+    await "ManageEmployeeUI OpenApp isClosing : False" "the employee app did not show"
+    shot list
+    # The farmer is the first row; its fruit button puts fruit first.
+    tap $(sc 198 56)
+    shot farmer
+    click_until $(sc 440 216) "\[ManageEmployeeUI\]Employee 2 farms 6 first" "the farmer's priority did not change"
+    shot priority
+    tap $(sc 24 72)
+    shot hire
+    click_until $(sc 342 175) "\[ManageEmployeeUI\]Hired employee 3" "the hire did not go through"
+    shot hired
+    # It walks in first; then it can be sent to rest, walks out, and can be put back to work.
+    click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 sent to rest" "the hire could not be sent to rest"
+    shot resting
+    click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 put to work" "the hire could not be put back to work"
+    shot working
     ;;
   *) fail "no case $case" ;;
 esac

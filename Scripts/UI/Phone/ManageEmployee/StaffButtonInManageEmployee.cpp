@@ -139,28 +139,35 @@ void SetCounters(StaffButtonInManageEmployee& tab) {
 }
 }  // namespace
 
+// The page is shown before its rows are built: hiding the page hides its rows.
+void StaffButtonInManageEmployee::ShowPage() {
+  if (CustomButton* b = Get(customButton, *this)) b->SetInteractable(false);
+  zeve::GameObject* page = tab.empty() ? &gameObject() : Get(tab, *this);
+  if (page && page->activeSelf()) {
+    if (ManageEmployeeUI* app = manageEmployeeUI.get())
+      if (EmployButtonInManageEmployee* employ = app->Employ()) Show(employ->tab, *employ, false);
+    return;
+  }
+  if (ManageEmployeeUI* app = manageEmployeeUI.get()) app->CloseAllTab();
+  Show(page, true);
+}
+
 void StaffButtonInManageEmployee::OpenStaffTab() {
   ManageEmployeeUI* app = manageEmployeeUI.get();
   DescriptionInManageEmployee* panel = app ? app->Description() : nullptr;
   if (panel) panel->CloseDescription();
+  if (app) app->ResetEmployeeButton();
+  ShowPage();
   BuildRows();
   isSelectEmployee = false;
   if (panel) panel->SetSelectEmployeeData(nullptr);
   SetCounters(*this);
-  if (CustomButton* b = Get(customButton, *this)) b->SetInteractable(false);
-  if (app) {
-    app->ResetEmployeeButton();
-    app->CloseAllTab();
-  }
-  Show(tab.empty() ? &gameObject() : Get(tab, *this), true);
 }
 
 void StaffButtonInManageEmployee::OpenStaffTabDontCloseDescription() {
+  ShowPage();
   BuildRows();
   SetCounters(*this);
-  if (CustomButton* b = Get(customButton, *this)) b->SetInteractable(false);
-  if (ManageEmployeeUI* app = manageEmployeeUI.get()) app->CloseAllTab();
-  Show(tab.empty() ? &gameObject() : Get(tab, *this), true);
 }
 
 void StaffButtonInManageEmployee::UpdateStaffTabButtonFromTask() {

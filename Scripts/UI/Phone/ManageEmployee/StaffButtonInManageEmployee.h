@@ -74,6 +74,7 @@ class StaffButtonInManageEmployee : public zeve::Behaviour {
 
  private:
   void BuildRows();
+  void ShowPage();
   void FillRow(EmployeeData& employee, bool working);
   void Bind();
   std::vector<EmployeeData*> working_;  // kept for its room: a rebuild allocates nothing

@@ -127,6 +127,7 @@ TEST_F(ManageEmployeeUITest, AJobAndAFarmPriorityReachTheCharacterInTheCafe) {
   EXPECT_FALSE(Clickable(Of(fruit->button, *fruit)));
   EXPECT_EQ(Of(Row(3)->farmPriorityIcon, *Row(3))->sprite(), staff().fruitFarmPriorityIcon);
   EXPECT_FALSE(Clickable(Row(3)->DetailButton())) << "the row keeps its selected look";
+  EXPECT_EQ(RowIds(), (std::vector<int>{3, 0, 1, 2})) << "every row still on show";
 }
 
 TEST_F(ManageEmployeeUITest, AnEntryEnablesTheWorkingButtonAndABreaksExitTheRestingOne) {

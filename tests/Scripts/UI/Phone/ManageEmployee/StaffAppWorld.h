@@ -67,7 +67,8 @@ class StaffAppWorld : public employeetest::EmployeeWorld {
   EmployPeopleInManageEmployeeButton& card() const { return *app->Employ()->Card(); }
   std::vector<int> RowIds() const {
     std::vector<int> ids;
-    for (StaffInManageEmployeeButton* row : staff().ShownRows()) ids.push_back(row->employeeID);
+    for (StaffInManageEmployeeButton* row : staff().ShownRows())
+      if (row->gameObject().activeInHierarchy()) ids.push_back(row->employeeID);
     return ids;
   }
   StaffInManageEmployeeButton* Row(int id) const {
