@@ -154,12 +154,6 @@ void EmployPeopleInManageEmployeeButton::ResetNewEmployee() {
 
 // ---- the hire tab ----
 
-void EmployButtonInManageEmployee::Start() {
-  if (bound_) return;
-  bound_ = true;
-  if (CustomButton* b = Get(customButton, *this)) b->onClick.Add([this] { OpenEmployeeTab(); });
-}
-
 EmployPeopleInManageEmployeeButton* EmployButtonInManageEmployee::Card() { return Get(employPeopleButton, *this); }
 
 bool EmployButtonInManageEmployee::IsShown() const {

@@ -78,11 +78,8 @@ class EmployButtonInManageEmployee : public zeve::Behaviour {
   ZEVE_FIELDS(customButton, tab, employPeopleButton)
 
   zeve::Ref<ManageEmployeeUI> manageEmployeeUI;
-  void Start() override;
+  // Its button is pressed through the app, which binds it.
   void OpenEmployeeTab();
   EmployPeopleInManageEmployeeButton* Card();
   bool IsShown() const;
-
- private:
-  bool bound_ = false;
 };

@@ -60,12 +60,15 @@ void ManageEmployeeUI::OnDestroy() { ReleaseParts(); }
 void ManageEmployeeUI::Bind() {
   if (bound_) return;
   bound_ = true;
+  // The tab buttons stand outside the tab pages, which may not have woken yet.
   if (StaffButtonInManageEmployee* staff = Staff())
     if (CustomButton* b = Get(staff->customButton, *staff)) {
+      b->onClick.Add([staff] { staff->OpenStaffTab(); });
       b->onPointerEnter.Add([this] { HoldStaffButton(); });
       b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
     }
   if (CustomButton* b = Get(employTypeButton, *this)) {
+    if (EmployButtonInManageEmployee* employ = Employ()) b->onClick.Add([employ] { employ->OpenEmployeeTab(); });
     b->onPointerEnter.Add([this] { HoldEmployButton(); });
     b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
   }

@@ -22,16 +22,7 @@ ZEVE_REGISTER_COMPONENT(StaffButtonInManageEmployee);
 using staffapp::Get;
 using staffapp::Show;
 
-void StaffButtonInManageEmployee::Start() { Bind(); }
-
-void StaffButtonInManageEmployee::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  if (CustomButton* b = Get(customButton, *this)) b->onClick.Add([this] { OpenStaffTab(); });
-}
-
 void StaffButtonInManageEmployee::OnEnable() {
-  Bind();
   if (EmployeeManager* staff = EmployeeManager::Instance)
     exit_ = staff->updatePartTimerExit.Subscribe([this] { UpdateStaffTabButtonFromTask(); });
 }

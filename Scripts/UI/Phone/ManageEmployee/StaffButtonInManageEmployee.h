@@ -48,7 +48,6 @@ class StaffButtonInManageEmployee : public zeve::Behaviour {
   int buttonIndex = 0;   // rows filled at the last build
   bool isSelectEmployee = false;
 
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -76,8 +75,6 @@ class StaffButtonInManageEmployee : public zeve::Behaviour {
   void BuildRows();
   void ShowPage();
   void FillRow(EmployeeData& employee, bool working);
-  void Bind();
   std::vector<EmployeeData*> working_;  // kept for its room: a rebuild allocates nothing
   zeve::Subscription exit_;
-  bool bound_ = false;
 };

@@ -9,10 +9,13 @@ namespace {
 
 class HireAndFarewellTest : public ::testing::Test, public StaffAppWorld {
  protected:
+  // Through the hire tab's button, as the player does: the page has never woken before.
   void OpenHire() {
     Open();
-    app->Employ()->OpenEmployeeTab();
+    Of(app->employTypeButton, *app)->onClick.Invoke();
     w.Step();
+    ASSERT_TRUE(app->Employ()->IsShown());
+    ASSERT_FALSE(staff().IsShown());
   }
   CustomButton* HireButton() { return Of(card().employButton, card()); }
   zeve::Text* Counter() {
