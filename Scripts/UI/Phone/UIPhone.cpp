@@ -101,6 +101,10 @@ void UIPhone::Awake() {
   if (!pomodoroUI) pomodoroUI = gameObject().GetComponentInChildren<PomodoroUI>(true);
   if (!visitZeveUI) visitZeveUI = gameObject().GetComponentInChildren<VisitZeveUI>(true);
   if (!manageMenuUI) manageMenuUI = gameObject().GetComponentInChildren<ManageMenuUI>(true);
+  // The employee app is one of the listed apps (in the phone's screen, not under this object).
+  for (auto& ref : allUI)
+    if (!manageEmployeeUI)
+      if (auto* staffApp = dynamic_cast<ManageEmployeeUI*>(ref.Get(*this))) manageEmployeeUI = staffApp;
   if (!manageEmployeeUI) manageEmployeeUI = gameObject().GetComponentInChildren<ManageEmployeeUI>(true);
   Load();
   BindButtons();
