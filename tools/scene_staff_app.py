@@ -175,8 +175,8 @@ def description():
             node("Salary", at(0, -106, 140, 36, (0.5, 1), (0.5, 0.5)), [], [
                 node("Label", at(6, 8, 70, 16, (0, 0.5), (0, 0.5)), [text(11, "MiddleLeft", "StaffApp/Salary")]),
                 node("Amount", at(-6, 8, 60, 16, (1, 0.5), (1, 0.5)), [text(12, "MiddleRight", bold=True)]),
-                node("TasksLabel", at(6, -9, 80, 16, (0, 0.5), (0, 0.5)), [text(11, "MiddleLeft", "StaffApp/TasksPerSalary")]),
-                node("Tasks", at(-6, -9, 50, 16, (1, 0.5), (1, 0.5)), [text(12, "MiddleRight", bold=True)])])]),
+                node("TasksLabel", at(6, -9, 104, 16, (0, 0.5), (0, 0.5)), [text(10, "MiddleLeft", "StaffApp/TasksPerSalary")]),
+                node("Tasks", at(-6, -9, 26, 16, (1, 0.5), (1, 0.5)), [text(12, "MiddleRight", bold=True)])])]),
         node("PartTime", fill(), [], [
             node("Tasks", at(0, -106, 140, 20, (0.5, 1), (0.5, 0.5)), [text(13, bold=True)])], active=False),
         button("Working", at(0, -138, 120, 28, (0.5, 1), (0.5, 0.5)), ART + "work.svg",
