@@ -81,7 +81,7 @@ case "$case" in
     ;;
   look_out_of_range)
     copy
-    sed -i '0,/"bodyIndex": 0/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"
+    sed -i '0,/"bodyIndex": 1/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"
     expect_one "initEmployeeList[0] (Mika) wears a look the outfit catalogue does not have"
     ;;
   template_components_not_a_list)
