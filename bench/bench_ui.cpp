@@ -71,6 +71,10 @@
 #include "Scripts/Audio/Sonavo_Radio_Controller.h"
 #include "Scripts/UI/Phone/Storage/StorageDescription.h"
 #include "Scripts/UI/Phone/Storage/StorageManagerUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/DescriptionInManageEmployee.h"
+#include "Scripts/UI/Phone/ManageEmployee/ManageEmployeeUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/StaffButtonInManageEmployee.h"
+#include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
 
 namespace {
 using namespace zeve;
@@ -917,6 +921,124 @@ void BM_StorageAppIdle(benchmark::State& state) {
 
 BENCHMARK(BM_StorageAppStockChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StorageAppIdle)->Unit(benchmark::kMicrosecond);
+
+// The employee app over the shipped catalogue with 30 staff (20 working, 8 resting, 2
+// part-timers), opened and its fade run out.
+nlohmann::json SceneObjectNamed(const std::string& name) {
+  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<const nlohmann::json*> todo;
+  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
+  while (!todo.empty()) {
+    const nlohmann::json* o = todo.back();
+    todo.pop_back();
+    if (o->value("name", "") == name) return *o;
+    if (auto it = o->find("children"); it != o->end())
+      for (const nlohmann::json& c : *it) todo.push_back(&c);
+  }
+  return {};
+}
+
+ManageEmployeeUI* BuildStaffApp() {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  AssetDatabase::LoadAll();
+  Localization::LoadAll();
+  Scene& scene = SceneManager::CreateScene("BenchStaff");
+  GameObject& managers = scene.CreateGameObject("Managers");
+  auto& inventory = managers.AddComponent<InventoryManager>();
+  inventory.inventorySO = AssetDatabase::Find<InventorySO>("InventorySO");
+  auto& staff = managers.AddComponent<EmployeeManager>();
+  staff.employeeTeam = AssetDatabase::Find<EmployeeTeamSO>("MainEmployeeTeam");
+  staff.employeePayment = AssetDatabase::Find<EmployeePayment>("EmployeePayment");
+  staff.employeeAppearanceSo = AssetDatabase::Find<Tessarets::EmployeeData::EmployeeAppearanceSO>("EmployeeAppearance");
+  EmployeeTeamSO* team = staff.employeeTeam.get();
+  if (!team || !inventory.inventorySO) return nullptr;
+  team->activeEmployeeList.clear();
+  team->inventoryEmployeeList.clear();
+  team->freelanceEmployeeList.clear();
+  for (int id = -2; id < 28; ++id) {
+    EmployeeData e;
+    e.employeeID = id;
+    e.employeeName = "Staff " + std::to_string(id);
+    e.employeeJob = static_cast<EmployeeJob>((id + 3) % 3);
+    e.bodyIndex = 1 + (id + 2) % 6;
+    e.hairIndex = (id + 2) % 10;
+    e.clothIndex = (id + 2) % 10;
+    (id < 0 ? team->freelanceEmployeeList : id < 20 ? team->activeEmployeeList : team->inventoryEmployeeList).push_back(e);
+  }
+  inventory.inventorySO->limitActiveEmployee = 30;
+  GameObject& root = Node(scene, nullptr, "Canvas");
+  root.AddComponent<Canvas>();
+  GameObject* go = SceneManager::Instantiate(SceneObjectNamed("ManageEmployeeUI"), &root);
+  ManageEmployeeUI* app = go ? go->GetComponent<ManageEmployeeUI>() : nullptr;
+  if (!app) return nullptr;
+  Runtime::Step(1.0f / 60);
+  app->OpenUI();
+  for (int i = 0; i < 60; ++i) {
+    Runtime::Step(1.0f / 60);
+    Graphics::RenderFrame();
+  }
+  return app;
+}
+
+// A full rebuild of the staff tab (as after a hire or a part-timer leaving) and a rebuild that
+// keeps the panel (after a switch or a priority), alternating; the pool is warm after the first.
+void BM_StaffAppRebuild(benchmark::State& state) {
+  ManageEmployeeUI* app = BuildStaffApp();
+  StaffButtonInManageEmployee* tab = app ? app->Staff() : nullptr;
+  if (!tab) {
+    state.SkipWithError("the interface scene has no employee app");
+    return;
+  }
+  int n = 0;
+  for (; n < 4; ++n) n % 2 ? tab->OpenStaffTab() : tab->OpenStaffTabDontCloseDescription();
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    n++ % 2 ? tab->OpenStaffTab() : tab->OpenStaffTabDontCloseDescription();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["rows"] = static_cast<double>(tab->buttonIndex);
+  state.counters["allocations_per_rebuild"] = static_cast<double>(worst);
+  if (tab->buttonIndex != 30) state.SkipWithError("the tab did not list the 30 staff");
+  if (worst != 0) state.SkipWithError("a rebuild of the staff tab allocated");
+  EndMenuApp();
+}
+
+// A part-timer shown in the panel uses a task: only its task line is written again.
+void BM_StaffAppPartTimerTick(benchmark::State& state) {
+  ManageEmployeeUI* app = BuildStaffApp();
+  StaffButtonInManageEmployee* tab = app ? app->Staff() : nullptr;
+  StaffInManageEmployeeButton* row = nullptr;
+  if (tab)
+    for (StaffInManageEmployeeButton* r : tab->ShownRows())
+      if (r->employeeID == -1) row = r;
+  EmployeeManager* staff = EmployeeManager::Instance;
+  if (!row || !staff) {
+    state.SkipWithError("the employee app lists no part-timer");
+    return;
+  }
+  row->OpenManageEmployee();
+  EmployeeData& partTimer = *row->employeeData();
+  int n = 0;
+  long worst = 0;
+  for (auto _ : state) {
+    partTimer.taskAmount = 1 + n++ % 9;
+    long before = g_allocations.load();
+    staff->updatePartTimerTaskAmount.Invoke();
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_tick"] = static_cast<double>(worst);
+  // The line is one new text: the term, " : " and the count, built once.
+  if (worst > 2) state.SkipWithError("a part-timer's task tick did more than write its one line");
+  EndMenuApp();
+}
+
+BENCHMARK(BM_StaffAppRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StaffAppPartTimerTick)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

@@ -81,7 +81,7 @@ case "$case" in
     ;;
   look_out_of_range)
     copy
-    sed -i '0,/"bodyIndex": 0/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"
+    sed -i '0,/"bodyIndex": 1/s//"bodyIndex": 9999/' "$tmp/Data/Assets/EmployeeData/MainEmployeeTeam.json"
     expect_one "initEmployeeList[0] (Mika) wears a look the outfit catalogue does not have"
     ;;
   template_components_not_a_list)
@@ -222,6 +222,17 @@ for a in doc["assets"]:
 open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
 PY
     expect_one 'does not give "Egg" its producer "807_Animal_Hen"'
+    ;;
+  salaries_short_of_team_cap)
+    copy
+    python3 - "$tmp/Data/Assets/EmployeeData/EmployeePayment.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+pay = next(a for a in doc["assets"] if a["type"] == "EmployeePayment")
+pay["fields"]["salaryPriceList"] = pay["fields"]["salaryPriceList"][:29]
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2) + "\n")
+PY
+    expect_one "salaryPriceList has 29 salaries, fewer than the working-team cap limitActiveEmployee 30"
     ;;
   *)
     fail "unknown case $case"

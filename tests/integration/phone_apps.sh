@@ -18,6 +18,8 @@
 #         button opens the storage app on the closed phone, the back button returns to the grid;
 #         with the menu app open, a click on the café's fridge opens the storage app instead; a category,
 #         the sort and back, hover and click on the eggs, 10 typed and sold (money up, eggs down).
+#   staff the grid scrolled with the wheel, the staff slot opens the employee app, the farmer
+#         puts fruit first, the candidate is hired, sent to rest (it walks out) and put back.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -207,6 +209,32 @@ case $case in
     click_until "${sell[@]}" "\[StorageDescription\]Sell 10 Egg for 30 money" "the panel did not sell 10 eggs"
     shot after
     click_until "${close[@]}" "StorageManagerUI CloseApp isClosing : True" "the storage app did not close"
+    ;;
+  staff)
+    # The employee app's slot is past the grid's first rows: phone_slot pages the grid down to it.
+    # Its parts are clicked by their place in the app's area below the phone's header (498 x 245
+    # reference pixels from its top left, 0.98 window pixels each, the corner at 742, 422).
+    sc() { echo $((742 + $1 * 98 / 100)) $((422 + $2 * 98 / 100)); }
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    click_until $(phone_slot ManageEmployeeUI) "\[ManageEmployeeUI\]OpenUI" "the staff slot did not open the employee app"
+    shot grid
+    await "ManageEmployeeUI OpenApp isClosing : False" "the employee app did not show"
+    shot list
+    # The farmer is the first row; its fruit button puts fruit first.
+    tap $(sc 198 56)
+    shot farmer
+    click_until $(sc 440 216) "\[ManageEmployeeUI\]Employee 2 farms 6 first" "the farmer's priority did not change"
+    shot priority
+    tap $(sc 24 72)
+    shot hire
+    click_until $(sc 342 175) "\[ManageEmployeeUI\]Hired employee 3" "the hire did not go through"
+    shot hired
+    # It walks in first; then it can be sent to rest, walks out, and can be put back to work.
+    click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 sent to rest" "the hire could not be sent to rest"
+    shot resting
+    click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 put to work" "the hire could not be put back to work"
+    shot working
     ;;
   *) fail "no case $case" ;;
 esac

@@ -13,6 +13,7 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/SpriteLibrary.h"
+#include "Scripts/Character/Employee/EmployeePayment.h"
 #include "Scripts/Character/Employee/EmployeeTeamSO.h"
 #include "Scripts/Inventory/InventorySO.h"
 #include "Scripts/Tessarets/FoodData/IngredientData.h"
@@ -401,6 +402,17 @@ void CheckEmployeeLooks(Report& report) {
                                 ") wears a look the outfit catalogue does not have");
 }
 
+// Every place of a full working team has a salary (the employee app shows one for each).
+void CheckEmployeePay(Report& report) {
+  auto inventories = AssetDatabase::All<InventorySO>();
+  if (inventories.empty()) return;
+  const int cap = inventories.front()->limitActiveEmployee;
+  for (EmployeePayment* pay : AssetDatabase::All<EmployeePayment>())
+    if (static_cast<int>(pay->salaryPriceList.size()) < cap)
+      report.Add(*pay, "salaryPriceList has " + std::to_string(pay->salaryPriceList.size()) +
+                           " salaries, fewer than the working-team cap limitActiveEmployee " + std::to_string(cap));
+}
+
 // Every outfit part must dress a figure: its frame library reads, holds frames, and each frame's
 // picture loads (a deleted or garbled picture leaves the employee with a missing layer).
 void CheckOutfitParts(Report& report) {
@@ -479,6 +491,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   CheckStationCatalogue(report);
   CheckLedger(report, dir);
   CheckEmployeeLooks(report);
+  CheckEmployeePay(report);
   CheckOutfitParts(report);
   CheckTemplates(report, dir);
   for (std::string& line : CheckFurniture()) report.AddLine(std::move(line));

@@ -81,14 +81,7 @@ Furniture::BaseClass::FurnitureBase* CatalogueTemplate(const FurnitureBaseSO& as
 
 UIFurnitureSlot* AddPooledSlot(std::vector<zeve::Ref<UIFurnitureSlot>>& pool, UIFurnitureSlot* templ,
                                zeve::GameObject* container) {
-  if (!templ || !container) return nullptr;
-  zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
-  UIFurnitureSlot* slot = copy ? copy->GetComponent<UIFurnitureSlot>() : nullptr;
-  if (!slot) return nullptr;
-  copy->SetName("Slot " + std::to_string(pool.size()));
-  copy->SetActive(false);
-  pool.emplace_back(slot);
-  return slot;
+  return AddPooledCopy(pool, templ, container, "Slot ");
 }
 
 void ScrollListTo(zeve::ScrollRect* scroll, zeve::RectTransform* list, zeve::RectTransform& target) {

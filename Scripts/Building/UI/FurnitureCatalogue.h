@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneManager.h"
 
 #include "Scripts/Furniture/BaseClass/FurnitureBase.h"
 #include "Scripts/Tessarets/FurnitureData/FurnitureBaseSO.h"
@@ -36,6 +38,19 @@ bool ReportOnce(const std::string& key, const std::string& error);
 // its place and kept in the pool; null when the template or container is missing.
 UIFurnitureSlot* AddPooledSlot(std::vector<zeve::Ref<UIFurnitureSlot>>& pool, UIFurnitureSlot* templ,
                                zeve::GameObject* container);
+// The same for any pooled list entry: a copy of the template's object, hidden, named by the
+// prefix and its place; null when the template, the container or the copy's component is missing.
+template <class T>
+T* AddPooledCopy(std::vector<zeve::Ref<T>>& pool, T* templ, zeve::GameObject* container, const std::string& prefix) {
+  if (!templ || !container) return nullptr;
+  zeve::GameObject* copy = zeve::SceneManager::Instantiate(templ->gameObject(), container);
+  T* entry = copy ? copy->template GetComponent<T>() : nullptr;
+  if (!entry) return nullptr;
+  copy->SetName(prefix + std::to_string(pool.size()));
+  copy->SetActive(false);
+  pool.emplace_back(entry);
+  return entry;
+}
 // Scrolls a catalogue list so that target stands at the top of its scroll view.
 void ScrollListTo(zeve::ScrollRect* scroll, zeve::RectTransform* list, zeve::RectTransform& target);
 

@@ -18,6 +18,9 @@
 #include "Scripts/Furniture/NotInteract/DoorFurniture.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeOutfitMaterialSO.h"
+#include "Scripts/UI/Phone/ManageEmployee/DescriptionInManageEmployee.h"
+#include "Scripts/UI/Phone/ManageEmployee/ManageEmployeeUI.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/WorkInRestaurant/WorkManager.h"
 #include "Scripts/Tessarets/FoodData/MenuData.h"
 #include "Scripts/WorkInRestaurant/FoodOrder.h"
@@ -25,6 +28,13 @@
 ZEVE_REGISTER_COMPONENT(CharacterWorkBehavior);
 
 namespace {
+
+// The phone's employee app and its panel, when the interface has them.
+ManageEmployeeUI* StaffApp() { return UIPhone::Instance ? UIPhone::Instance->manageEmployeeUI.get() : nullptr; }
+DescriptionInManageEmployee* StaffPanel() {
+  ManageEmployeeUI* app = StaffApp();
+  return app ? app->Description() : nullptr;
+}
 
 constexpr float kSquashTime = 0.1f;
 constexpr float kWaterDepth = 0.08f;  // how far the sprites sink while wading
@@ -194,6 +204,11 @@ void CharacterWorkBehavior::Dress() {
   animation->SetupEmployeeAppearance();
 }
 
+void CharacterWorkBehavior::FinishEnterRestaurant() {
+  isEntered = true;
+  if (DescriptionInManageEmployee* panel = StaffPanel()) panel->OpenRestButtonFromEmployee();
+}
+
 void CharacterWorkBehavior::ReturnToPool(bool isOpenDoor) {
   if (isOpenDoor)
     if (Data::FurnitureDataManager* furniture = Data::FurnitureDataManager::Instance)
@@ -201,6 +216,9 @@ void CharacterWorkBehavior::ReturnToPool(bool isOpenDoor) {
   // Whatever job is held is let go first, so its work item and worker slot go to someone else.
   if (WorkManager* board = WorkManager::Instance) board->RemoveEmployeeFromList(this);
   if (EmployeeManager* manager = EmployeeManager::Instance) manager->ReturnEmployeeToPool(*this);
+  // Out of the café now: the employee app may offer to put it back to work.
+  if (isTakeABreak)
+    if (DescriptionInManageEmployee* panel = StaffPanel()) panel->OpenActiveButtonFromEmployee();
   isTakeABreak = false;
   // Only a wading employee's sprites come back up; a dry one's stay where they are.
   CloseWalkInWater();
@@ -213,7 +231,10 @@ void CharacterWorkBehavior::ReturnToPool(bool isOpenDoor) {
     hand->SetEnabled(true);
   }
   if (status && status->isFreelance)
-    if (EmployeeManager* manager = EmployeeManager::Instance) manager->updatePartTimerExit.Invoke();
+    if (EmployeeManager* manager = EmployeeManager::Instance) {
+      manager->updatePartTimerExit.Invoke();
+      if (ManageEmployeeUI* app = StaffApp()) app->SetIsNotification();
+    }
   if (BubbleChatBehavior* bubble = bubbleChat.get()) bubble->PlayEndAnimation();
   if (CharacterAnimation* animation = characterAnimation.get()) {
     animation->isCanFacing = true;

@@ -112,7 +112,8 @@ class CharacterWorkBehavior : public zeve::Behaviour {
   // Dresses again from the record it plays (after an outfit change), with the level-up sparkle.
   void SetEmployee();
   void SetTakeABreak() { isTakeABreak = true; }
-  void FinishEnterRestaurant() { isEntered = true; }
+  // Entered: the employee app may let the player send it to rest now.
+  void FinishEnterRestaurant();
   // Leaves the café: through the nearest door when isOpenDoor, back into the manager's pool,
   // with every carried thing, timer, talk and look flag reset. A held job is let go through the
   // work board, so no piece keeps a worker slot for someone who is gone.

@@ -388,10 +388,30 @@ void EmployeeManager::SetEmployeeToTakeABreak(int id) {
   if (CharacterWorkBehavior* employee = FindInCafe(id)) employee->SetTakeABreak();
 }
 
+namespace {
+// The team record with that id, part-timers included.
+const EmployeeData* AnyRecord(const EmployeeManager& manager, const EmployeeTeamSO* team, int id) {
+  if (const EmployeeData* record = manager.GetEmployeeInList(id)) return record;
+  if (!team) return nullptr;
+  for (const EmployeeData& e : team->freelanceEmployeeList)
+    if (e.employeeID == id) return &e;
+  return nullptr;
+}
+}  // namespace
+
 void EmployeeManager::SetEmployeeJobInRestaurant(int id) {
   CharacterWorkBehavior* employee = FindInCafe(id);
-  const EmployeeData* record = GetEmployeeInList(id);
-  if (employee && employee->status && record) employee->status->SetEmployeeJob(*record);
+  const EmployeeData* record = AnyRecord(*this, team(), id);
+  if (employee && employee->status && record) {
+    employee->status->SetEmployeeJob(*record);
+    employee->status->employeeData.employeeJob = record->employeeJob;
+  }
+}
+
+void EmployeeManager::SetEmployeeFarmPriorityInRestaurant(int id) {
+  CharacterWorkBehavior* employee = FindInCafe(id);
+  const EmployeeData* record = AnyRecord(*this, team(), id);
+  if (employee && employee->status && record) employee->status->employeeData.farmPriority = record->farmPriority;
 }
 
 void EmployeeManager::SetEmployeeToSetEmployee(int id) {

@@ -109,6 +109,8 @@ class EmployeeManager : public Singleton<EmployeeManager> {
   bool GetIsEmployeeEntered(int id) const;
   void SetEmployeeToTakeABreak(int id);
   void SetEmployeeJobInRestaurant(int id);
+  // The record's farm priority to its character in the café, which works on a copy of the record.
+  void SetEmployeeFarmPriorityInRestaurant(int id);
   void SetEmployeeToSetEmployee(int id);
   // The salary of the employee's place in the working team; 0 without a price for it.
   int GetSalaryPriceById(int id) const;

@@ -37,6 +37,10 @@
 #include "Scripts/UI/Phone/HeaderUI/DescriptionHoverButtonUI.h"
 #include "Scripts/UI/Phone/HelpDescriptionUI.h"
 #include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/ManageEmployeeUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/StaffButtonInManageEmployee.h"
+#include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
+#include "Scripts/Character/Employee/EmployeeData.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
@@ -106,6 +110,11 @@ void UIPhone::Awake() {
     if (auto* summary = dynamic_cast<DailyTotalSummaryUI*>(app); summary && !dailyTotalSummaryUI) dailyTotalSummaryUI = summary;
     if (auto* reviews = dynamic_cast<ReviewUI*>(app); reviews && !reviewUI) reviewUI = reviews;
   }
+  // The employee app is one of the listed apps (in the phone's screen, not under this object).
+  for (auto& ref : allUI)
+    if (!manageEmployeeUI)
+      if (auto* staffApp = dynamic_cast<ManageEmployeeUI*>(ref.Get(*this))) manageEmployeeUI = staffApp;
+  if (!manageEmployeeUI) manageEmployeeUI = gameObject().GetComponentInChildren<ManageEmployeeUI>(true);
   Load();
   BindButtons();
   MovePageTo(isPageUp);
@@ -575,6 +584,36 @@ void UIPhone::OpenManageMenuAndCloseShowMenu() {
     app->CloseUI();
   }
   OpenUIApp(menu);
+}
+
+ManageEmployeeUI* UIPhone::manageEmployee() const { return manageEmployeeUI.get(); }
+
+void UIPhone::OpenManageEmployeeUI(const EmployeeData& employee) {
+  ManageEmployeeUI* staff = manageEmployeeUI.get();
+  if (!staff) {
+    zeve::Log::Warning("[UIPhone]OpenManageEmployeeUI: this phone has no employee app");
+    return;
+  }
+  if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp && app != staff) {
+    app->isCloseUI = false;
+    app->CloseUI();
+  }
+  OpenUIApp(staff);
+  if (StaffButtonInManageEmployee* tab = staff->Staff())
+    if (StaffInManageEmployeeButton* row = tab->GetStaffInManageEmployeeButton(employee)) row->OpenManageEmployee();
+}
+
+void UIPhone::OpenDressUpUI(const EmployeeData& employee) {
+  UI::UIApp* dressUp = dressUpEmployee.get();
+  if (!dressUp) {
+    zeve::Log::Warning("[UIPhone]OpenDressUpUI: this phone has no dress-up app for " + employee.employeeName);
+    return;
+  }
+  if (UI::UIApp* app = currentUiApp.get(); app && isOpenApp && app != dressUp) {
+    app->isCloseUI = false;
+    app->CloseUI();
+  }
+  OpenUIApp(dressUp);
 }
 
 void UIPhone::OpenFromCafe(std::function<void()> openTarget) {

@@ -49,6 +49,8 @@ class RestaurantNameUI;
 class PomodoroUI;
 class VisitZeveUI;
 class ManageMenuUI;
+class ManageEmployeeUI;
+class EmployeeData;
 namespace zeve {
 class Text;
 }
@@ -175,6 +177,9 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<PomodoroUI> pomodoroUI;  // the focus timer: ticked every frame, shown or not
   zeve::Ref<VisitZeveUI> visitZeveUI;
   zeve::Ref<ManageMenuUI> manageMenuUI;  // the menu app
+  zeve::Ref<ManageEmployeeUI> manageEmployeeUI;  // the employee app
+  zeve::Ref<UI::UIApp> dressUpEmployee;          // the dress-up app, when the phone holds one
+  ManageEmployeeUI* manageEmployee() const;
   PomodoroUI* GetPomodoroUI() const;
   NewMenuUI* GetNewMenuUI() const;
 
@@ -223,6 +228,12 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   void OpenSetTimerPanelFromPomodoroButton();
   // From the dishes overview: the app on show closes (the phone stays open) and the menu app opens.
   void OpenManageMenuAndCloseShowMenu();
+  // The employee app opens (the app on show closes, the phone stays open) with that employee's
+  // row selected.
+  void OpenManageEmployeeUI(const EmployeeData& employee);
+  // The app on show closes (the phone stays open) and the dress-up app opens on that employee;
+  // nothing (logged) while the phone holds no dress-up app.
+  void OpenDressUpUI(const EmployeeData& employee);
 
   // ---- visits to a friend's café ----
   // Into visit mode: the phone (or, in the strip, its marked panel and the clock) and the money

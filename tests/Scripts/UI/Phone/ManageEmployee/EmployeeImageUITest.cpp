@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Render/RecoloredSprites.h"
 #include "Engine/UI/Canvas.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Tessarets/EmployeeData/RecolorMaterial.h"
 #include "Scripts/UI/Phone/CustomPopUpWindowUI.h"
 #include "Scripts/UI/Phone/ManageEmployee/EmployeeImageUI.h"
+#include "Scripts/UI/Phone/ManageEmployee/ManageEmployeeUI.h"
 #include "tests/Scripts/Assetry/AssetryFixture.h"
 
 namespace zeve::test {
@@ -221,6 +223,34 @@ TEST_F(EmployeeImageUITest, ThePartTimerWindowDressesThePortraitAsTheMailSaysAnd
   Settle();
   EXPECT_EQ(Shown(Layer::Body), nullptr);
   EXPECT_EQ(collected, 0);
+}
+
+// The employee app loads every owned part when it opens; a part whose pictures are gone keeps
+// neither the app shut nor the log full: it is named once, and the app opens.
+TEST_F(EmployeeImageUITest, TheEmployeeAppOpensOverAPartThatCannotLoadAndNamesItOnce) {
+  for (const auto& entry : looks->appearanceList)
+    for (const auto& ref : entry.value)
+      if (EmployeeAnimationPartData* part = ref.get()) part->isUnlock = true;
+  std::filesystem::remove(dir / "Assets/Employee/Hat_3.json");
+  auto& app = world.Create("StaffApp").AddComponent<ManageEmployeeUI>();
+  Step();
+  LogCapture log;
+  for (int opening = 0; opening < 2; ++opening) {
+    bool done = false, success = false;
+    app.LoadAssets([&](bool ok) { done = true, success = ok; });
+    for (int frame = 0; frame < 20 && !done; ++frame) Settle();
+    ASSERT_TRUE(done) << opening;
+    EXPECT_TRUE(success) << opening;
+    EXPECT_EQ(Holds("Body_1"), 1) << "what loaded is held";
+    EXPECT_EQ(Holds("Hat_3"), 0);
+    app.UnloadAssets();
+    Settle();
+    EXPECT_EQ(Holds("Body_1"), 0) << "and given back";
+  }
+  int named = 0;
+  for (const LogLine& line : log.Lines())
+    if (line.text.find("The look part Hat_3 did not load") != std::string::npos) ++named;
+  EXPECT_EQ(named, 1);
 }
 
 }  // namespace zeve::test
