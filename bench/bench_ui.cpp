@@ -924,21 +924,7 @@ BENCHMARK(BM_StorageAppIdle)->Unit(benchmark::kMicrosecond);
 
 // The employee app over the shipped catalogue with 30 staff (20 working, 8 resting, 2
 // part-timers), opened and its fade run out.
-nlohmann::json SceneObjectNamed(const std::string& name) {
-  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  std::vector<const nlohmann::json*> todo;
-  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
-  while (!todo.empty()) {
-    const nlohmann::json* o = todo.back();
-    todo.pop_back();
-    if (o->value("name", "") == name) return *o;
-    if (auto it = o->find("children"); it != o->end())
-      for (const nlohmann::json& c : *it) todo.push_back(&c);
-  }
-  return {};
-}
-
+// (the scene object from SceneObjectNamed, as the collection book reads it)
 ManageEmployeeUI* BuildStaffApp() {
   Runtime::Reset();
   EngineState::Reset();
