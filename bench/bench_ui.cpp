@@ -924,7 +924,6 @@ BENCHMARK(BM_StorageAppIdle)->Unit(benchmark::kMicrosecond);
 
 // The employee app over the shipped catalogue with 30 staff (20 working, 8 resting, 2
 // part-timers), opened and its fade run out.
-// (the scene object from SceneObjectNamed, as the collection book reads it)
 ManageEmployeeUI* BuildStaffApp() {
   Runtime::Reset();
   EngineState::Reset();
