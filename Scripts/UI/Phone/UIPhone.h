@@ -59,6 +59,7 @@ class UIBuilding;
 class UIStation;
 class UIBuildingFarm;
 class FullscreenUIManager;
+class SettingUI;
 }  // namespace UI
 namespace Zone::UI {
 class UIZone;
@@ -219,6 +220,12 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   void OpenSetTimerPanelFromPomodoroButton();
   // From the dishes overview: the app on show closes (the phone stays open) and the menu app opens.
   void OpenManageMenuAndCloseShowMenu();
+  // The settings app (settingUIApp), when it is one.
+  UI::SettingUI* settingUI();
+  // The inner back button stands in the back button's place and runs only the action set here.
+  void SetInnerBackButtonEvent(std::function<void()> action);
+  void OpenInnerBackButton();
+  void CloseInnerBackButton();
 
   // ---- visits to a friend's café ----
   // Into visit mode: the phone (or, in the strip, its marked panel and the clock) and the money
@@ -297,4 +304,5 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Ref<zeve::Behaviour> names_;
   zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
+  std::function<void()> innerBackAction_;
 };
