@@ -111,9 +111,7 @@ void UIPhone::BindButtons() {
   if (CustomButton* b = Get(openButton, *this)) b->onClick.Add([this] { OpenUI(false); });
   if (CustomButton* b = Get(backButton, *this)) b->onClick.Add([this] { CloseUIApp(); });
   if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { ClosePhoneAndApp(); });
-  if (CustomButton* b = Get(innerBackButton, *this)) b->onClick.Add([this] {
-    if (innerBackAction_) innerBackAction_();
-  });
+  BindInnerBackButton();
   // Storage goes the fridge's way, so an open building app finishes its rescan-and-close first.
   if (CustomButton* b = Get(storageCustomButton, *this)) {
     b->onClick.Add([this] { OpenStorageUIFromFridge(); });
@@ -491,7 +489,15 @@ UI::SettingUI* UIPhone::settingUI() { return dynamic_cast<UI::SettingUI*>(Get(se
 
 void UIPhone::SetInnerBackButtonEvent(std::function<void()> action) { innerBackAction_ = std::move(action); }
 
+void UIPhone::BindInnerBackButton() {
+  if (innerBackClick_) return;
+  if (CustomButton* b = Get(innerBackButton, *this)) innerBackClick_ = b->onClick.Subscribe([this] {
+    if (innerBackAction_) innerBackAction_();
+  });
+}
+
 void UIPhone::OpenInnerBackButton() {
+  BindInnerBackButton();  // a button given after the phone woke
   CustomButton* back = Get(backButton, *this);
   CustomButton* inner = Get(innerBackButton, *this);
   if (back) back->gameObject().SetActive(false);

@@ -305,4 +305,6 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
   std::function<void()> innerBackAction_;
+  zeve::Subscription innerBackClick_;
+  void BindInnerBackButton();
 };

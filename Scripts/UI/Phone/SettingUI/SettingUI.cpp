@@ -442,18 +442,26 @@ void SettingUI::ExitGame() { zeve::Application::Quit(); }
 
 // ---- zoom, size and task bar ----
 
+// Each change is logged with the value it left, for the scripts that drive the game by keys.
 void SettingUI::SetZoom(bool isZoomOut) {
-  if (WindowController* w = WindowController::Instance) w->SetZoom(isZoomOut);
+  WindowController* w = WindowController::Instance;
+  if (w) w->SetZoom(isZoomOut);
   SetZoomText();
+  if (w) zeve::Log::Info("[SettingUI]Zoom " + TwoDecimals(w->initStepToZoom));
 }
 
 void SettingUI::SetUIZoom(bool isZoomOut) {
-  if (CameraZoomForUI* ui = CameraZoomForUI::Instance) ui->SetUIScale(ui->uiScale + (isZoomOut ? -0.25f : 0.25f));
+  CameraZoomForUI* ui = CameraZoomForUI::Instance;
+  if (ui) ui->SetUIScale(ui->uiScale + (isZoomOut ? -0.25f : 0.25f));
   SetUISizeText();
+  if (ui) zeve::Log::Info("[SettingUI]Interface size " + TwoDecimals(ui->uiScale));
 }
 
 void SettingUI::SetTaskbarHeight(bool isUp) {
-  if (WindowController* w = WindowController::Instance) w->SetCameraUpperTaskBar(isUp ? 1 : -1);
+  WindowController* w = WindowController::Instance;
+  if (!w) return;
+  w->SetCameraUpperTaskBar(isUp ? 1 : -1);
+  zeve::Log::Info("[SettingUI]Task bar " + Pixels(w->taskbarHeight));
 }
 
 void SettingUI::SubmitTaskbar(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
@@ -93,7 +94,10 @@ void LanguageButton::SetLanguage(const std::string& languageName, const std::str
 }
 
 void LanguageButton::ChangeLanguage() {
-  zeve::Localization::SetLanguage(languageGroup.languageCode);
+  if (!zeve::Localization::SetLanguage(languageGroup.languageCode))
+    zeve::Log::Error("[SettingUI]No texts in " + languageGroup.languageCode);
+  else
+    zeve::Log::Info("[SettingUI]Language " + languageGroup.languageCode);
   if (onLanguageChanged) onLanguageChanged();
 }
 

@@ -28,6 +28,7 @@
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/CustomUI/LongClickButton.h"
+#include "Scripts/UI/Phone/CafeInfo/CafeInfoUI.h"
 #include "support/InputScript.h"
 #include "support/SceneObject.h"
 #include "support/WindowWorld.h"
@@ -331,6 +332,42 @@ TEST_F(SettingsAppTest, OpensAndClosesByScaleAndGoesBackToThePhoneGrid) {
   EXPECT_TRUE(app->IsClose());
   EXPECT_FALSE(phone->isOpenApp);  // back on the grid
   EXPECT_TRUE(phone->isOpen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsAppTest, TheLiveStreamPageStandsInTheAppsPlaceUntilTheInnerBackOrAFridge) {
+  auto& stream = Add<UI::CafeInfoUI>("Stream");
+  zeve::GameObject& page = Create("Page", &stream.gameObject());
+  stream.panel = &page;
+  app->streamUI = &stream;
+  auto& back = Add<CustomButton>("InnerBack");
+  phone->innerBackButton = &back;
+  phone->settingUIApp = app;
+  back.gameObject().SetActive(false);
+  app->OpenUI();
+  StepSeconds(0.5f);
+
+  app->OpenLiveStream();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(app->isOpenLiveStream);
+  EXPECT_TRUE(app->IsClose());
+  EXPECT_FALSE(stream.IsClose());
+  EXPECT_TRUE(back.gameObject().activeSelf());
+  back.onClick.Invoke();  // the inner back leads back to the general page
+  StepSeconds(0.5f);
+  EXPECT_FALSE(app->isOpenLiveStream);
+  EXPECT_TRUE(stream.IsClose());
+  EXPECT_FALSE(app->IsClose());
+  EXPECT_FALSE(back.gameObject().activeSelf());
+  EXPECT_TRUE(Of(app->generalPage)->activeSelf());
+
+  app->OpenLiveStream();
+  phone->OpenStorageUIFromFridge();  // the fridge first closes the live-stream page
+  EXPECT_FALSE(app->isOpenLiveStream);
+  EXPECT_TRUE(stream.IsClose());
 }
 
 }  // namespace
