@@ -77,8 +77,9 @@ TEST(SettingsSaveTest, WhileAFriendsCafeIsVisitedTheTitleButtonIsLocked) {
   EXPECT_FALSE(w.Clickable(w.app->mainMenuButton));
   w.money->value = 640;
   w.app->OpenMainMenu();  // as a stray call would
+  w.StepSeconds(0.5f);
   EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 500);
-  EXPECT_FALSE(w.app->IsClose());
+  EXPECT_FALSE(w.app->IsClose());  // nothing left for the title
   w.phone->DisableVisitZeveMode();
   EXPECT_TRUE(w.Clickable(w.app->mainMenuButton));
 }
