@@ -131,7 +131,7 @@ case $case in
     sleep 0.5
     shot title
     # The title's own settings button opens the same window; its close button shuts it.
-    click_until 1224 55 "\[SettingUI\]Open" "the title's settings button did not open the settings app"
+    click_until 56 56 "\[SettingUI\]Open" "the title's settings button did not open the settings app"
     sleep 0.5
     shot title-settings
     click_until 927 178 "\[SettingUI\]Closed" "the settings window's close button did not close it"
