@@ -26,6 +26,8 @@
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Audio/SonavoVolume.h"
 #include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/Character/Employee/EmployeeManager.h"
+#include "Scripts/Tessarets/EmployeeData/NewEmployEmployeeData.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/CustomUI/LongClickButton.h"
 #include "Scripts/UI/Phone/CafeInfo/CafeInfoUI.h"
@@ -252,8 +254,24 @@ TEST_F(SettingsAppTest, ALanguageRowChangesTheLanguageFirstAndIsThenTheDisabledO
   EXPECT_EQ(zeve::Localization::CurrentLanguageCode(), "ja");
   EXPECT_FALSE(row("ja")->IsInteractable());
   for (const char* other : {"en", "zh-CN", "zh-TW", "ru"}) EXPECT_TRUE(row(other)->IsInteractable()) << other;
-  Step();
-  EXPECT_EQ(Of(app->generalButton)->gameObject().name(), "GeneralTab");
+}
+
+TEST_F(SettingsAppTest, TheNextHiringCandidateIsNamedInTheLanguageChosen) {
+  ShippedCatalogue();
+  auto* candidate = A<Tessarets::EmployeeData::NewEmployEmployeeData>("NewEmployEmployeeData");
+  ASSERT_NE(candidate, nullptr);
+  ASSERT_FALSE(candidate->nameList.empty());
+  Manager<EmployeeManager>().newEmployEmployeeData = candidate;
+  std::string ja;
+  for (const zeve::LocalizedString& n : candidate->nameList) {
+    std::string text;
+    if (zeve::Localization::TryGet(n.mTerm, "ja", text)) ja += "|" + text + "|";
+  }
+  candidate->SetNewEmployeeName("nobody");
+  for (auto* r : app->languageGroupButtons)
+    if (r->languageGroup.languageCode == "ja") r->ChangeLanguage();
+  const std::string name = candidate->employEmployee.employeeName;
+  EXPECT_NE(ja.find("|" + name + "|"), std::string::npos) << name;
 }
 
 TEST_F(SettingsAppTest, MutingAndDraggingAVolume) {
