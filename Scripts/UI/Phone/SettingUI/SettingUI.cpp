@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Application.h"
@@ -49,18 +50,19 @@ enum Page { kGeneral = 0, kSound = 1, kLanguage = 2 };
 // ---- formats ----
 
 std::string SettingUI::TwoDecimals(float value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
-  return buf;
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2) << value;
+  return out.str();
 }
 
 std::string SettingUI::Pixels(float value) {
-  char buf[32];
+  std::ostringstream out;
   if (std::nearbyint(value) == value)
-    std::snprintf(buf, sizeof buf, "%.0fpx", static_cast<double>(value));
+    out << std::fixed << std::setprecision(0) << value;
   else
-    std::snprintf(buf, sizeof buf, "%gpx", static_cast<double>(value));
-  return buf;
+    out << value;
+  out << "px";
+  return out.str();
 }
 
 bool SettingUI::ParseTaskbar(const std::string& text, int& out) {
