@@ -75,6 +75,8 @@
 #include "Scripts/UI/Phone/ManageEmployee/ManageEmployeeUI.h"
 #include "Scripts/UI/Phone/ManageEmployee/StaffButtonInManageEmployee.h"
 #include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Scripts/UI/Phone/SettingUI/SettingUI.h"
 
 namespace {
 using namespace zeve;
@@ -1024,6 +1026,45 @@ void BM_StaffAppPartTimerTick(benchmark::State& state) {
 
 BENCHMARK(BM_StaffAppRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StaffAppPartTimerTick)->Unit(benchmark::kMicrosecond);
+
+// The settings app of the real game: one drag of the music slider from 0 to 100, ten steps of
+// the slider in each frame as a fast pointer gives them, writes the preferences file at most
+// once a frame (every step stores the channel's three keys).
+void BM_SettingsVolumeDrag(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "zeve_bench_ui_settings").string();
+  if (!demo::Prepare("bench_ui", dir, false) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return;
+  }
+  Log::SetEcho(false);
+  UIPhone* phone = UIPhone::Instance;
+  UI::SettingUI* settings = phone ? phone->settingUI() : nullptr;
+  Slider* slider = settings ? settings->musicVolume.slider.Get(*settings) : nullptr;
+  if (!slider) {
+    state.SkipWithError("the interface scene has no settings app with a music slider");
+    Finish();
+    return;
+  }
+  settings->OpenUI();
+  settings->OpenSound();
+  demo::Seconds(0.5f);
+  long writes = 0, frames = 0;
+  for (auto _ : state) {
+    const long before = Prefs::WriteCount();
+    for (int v = 0; v <= 100; v += 10) {
+      auto steps = Runtime::LateHook().Add([slider, v] {
+        for (int i = 0; i < 10 && v + i <= 100; ++i) slider->SetValue(static_cast<float>(v + i));
+      });
+      Runtime::Step(demo::kStep);
+      Runtime::LateHook().Remove(steps);
+      ++frames;
+    }
+    writes += Prefs::WriteCount() - before;
+  }
+  state.counters["prefs_writes_per_frame"] = frames ? static_cast<double>(writes) / static_cast<double>(frames) : 0;
+  Finish();
+}
+BENCHMARK(BM_SettingsVolumeDrag)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_UIScreenOffscreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIScreenHeadless)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Prefs/Prefs.h"
 
 namespace zeve {
 namespace {
@@ -290,6 +291,12 @@ void Runtime::Step(float unscaledDelta) {
   Time::deltaTime = unscaledDelta * Time::timeScale;
   Time::unscaledTime += unscaledDelta;
   Time::time += Time::deltaTime;
+
+  // Preference changes of the whole frame reach the file once, at its end (also when it throws).
+  struct HeldPrefs {
+    HeldPrefs() { Prefs::HoldWrites(); }
+    ~HeldPrefs() { Prefs::ReleaseWrites(); }
+  } heldPrefs;
 
   s.poll.Invoke();
   MainThread::Drain();

@@ -19,6 +19,9 @@ struct Store {
   fs::path file;
   json values = json::object();
   bool loaded = false;  // read again from the file on next use
+  int holds = 0;        // frames (nested) holding writes
+  bool dirty = false;   // changes not yet written
+  long writes = 0;
   void Reset() { *this = Store(); }
 };
 
@@ -60,9 +63,21 @@ void WarnOutOfRange(const std::string& key, const json& value, const char* type)
   Log::Warning("[Prefs]The stored " + key + " (" + value.dump() + ") does not fit " + type + "; using the default");
 }
 
-void Persist() {
+void WriteNow() {
+  Store& s = S();
+  s.dirty = false;
+  ++s.writes;
   std::string error;
   if (!WriteFileAtomic(CurrentFile(), Values().dump(2), &error)) Log::Error("[Prefs]Cannot store preferences: " + error);
+}
+
+void Persist() {
+  Store& s = S();
+  if (s.holds > 0) {
+    s.dirty = true;
+    return;
+  }
+  WriteNow();
 }
 
 }  // namespace
@@ -134,10 +149,24 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::SetFile(const fs::path& file) {
+  Flush();
   S().file = file;
   S().loaded = false;
 }
 fs::path Prefs::File() { return CurrentFile(); }
-void Prefs::Reload() { S().loaded = false; }
+void Prefs::Reload() {
+  Flush();
+  S().loaded = false;
+}
+
+void Prefs::HoldWrites() { ++S().holds; }
+void Prefs::ReleaseWrites() {
+  Store& s = S();
+  if (s.holds > 0 && --s.holds == 0 && s.dirty) WriteNow();
+}
+void Prefs::Flush() {
+  if (S().dirty) WriteNow();
+}
+long Prefs::WriteCount() { return S().writes; }
 
 }  // namespace zeve

@@ -20,6 +20,10 @@
 #         the sort and back, hover and click on the eggs, 10 typed and sold (money up, eggs down).
 #   staff the grid scrolled with the wheel, the staff slot opens the employee app, the farmer
 #         puts fruit first, the candidate is hired, sent to rest (it walks out) and put back.
+#   settings  E, Shift+E and W in the café with the settings app closed, the HUD's settings
+#         button opens it, the master slider is clicked, the language becomes 日本語, the title
+#         button leads back to the title, whose own settings button opens the window again and
+#         its close button shuts it; after SIGTERM the preferences hold the zoom and size.
 # Screenshots of the steps go to $ZEVE_SCREENSHOTS when it names a folder.
 #   phone_apps.sh ZEVE CASE
 set -euo pipefail
@@ -236,9 +240,52 @@ case $case in
     click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 put to work" "the hire could not be put back to work"
     shot working
     ;;
+  settings)
+    # The settings window spans 320..960 by 147..573 of the 1280 x 720 window; its tabs stand
+    # on its top row, its pages below; the HUD grown to 1.75 puts its settings button at 939 688
+    # (measured on screenshots of the window).
+    shot cafe
+    xdotool key e
+    await "\[SettingUI\]Zoom 2.50" "E did not zoom the café"
+    xdotool keydown shift
+    sleep 0.3
+    xdotool key e
+    sleep 0.3
+    xdotool keyup shift
+    await "\[SettingUI\]Interface size 1.75" "Shift+E did not grow the interface"
+    xdotool key w
+    await "\[SettingUI\]Task bar " "W did not raise the task bar"
+    shot keys
+    click_until 939 688 "\[SettingUI\]Open" "the HUD's settings button did not open the settings app"
+    shot general
+    tap 423 184
+    tap 560 240
+    shot sound
+    tap 479 184
+    click_until 640 292 "\[SettingUI\]Language ja" "the 日本語 row did not change the language"
+    shot japanese
+    tap 366 184
+    click_until 738 453 "\[SettingUI\]Back to the title" "the title button did not lead to the title"
+    await "\[SettingUI\]Closed" "the settings window did not close for the title"
+    sleep 0.5
+    shot title
+    # The title's own settings button opens the same window; its close button shuts it.
+    click_until 56 56 "\[SettingUI\]Open" "the title's settings button did not open the settings app"
+    sleep 0.5
+    shot title-settings
+    click_until 927 178 "\[SettingUI\]Closed" "the settings window's close button did not close it"
+    ;;
   *) fail "no case $case" ;;
 esac
 kill -TERM "$game"
 wait "$game" || fail "exit status $? on quit"
 game=
+if [ "$case" = settings ]; then
+  prefs=$(find "$tmp/d" -name prefs.json | head -1)
+  [ -n "$prefs" ] || fail "no preferences were stored"
+  grep -q '"initStepToZoom": 2.5' "$prefs" || fail "the zoom was not stored: $(cat "$prefs")"
+  grep -q '"uiScale": 1.75' "$prefs" || fail "the interface size was not stored: $(cat "$prefs")"
+  grep -q '"MasterVolume-volume": 75' "$prefs" && fail "the master slider's click was not stored"
+  grep -q '"Language": "ja"' "$prefs" || fail "the language was not stored: $(cat "$prefs")"
+fi
 echo "PASS: $case"

@@ -44,6 +44,7 @@
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "Scripts/UI/Phone/Review/ReviewUI.h"
+#include "Scripts/UI/Phone/SettingUI/SettingUI.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/WarningPopupUI.h"
 #include "Scripts/UI/UnlockReward/UnlockRewardUI.h"
@@ -128,6 +129,7 @@ void UIPhone::BindButtons() {
   if (CustomButton* b = Get(openButton, *this)) b->onClick.Add([this] { OpenUI(false); });
   if (CustomButton* b = Get(backButton, *this)) b->onClick.Add([this] { CloseUIApp(); });
   if (CustomButton* b = Get(closeButton, *this)) b->onClick.Add([this] { ClosePhoneAndApp(); });
+  BindInnerBackButton();
   // Storage goes the fridge's way, so an open building app finishes its rescan-and-close first.
   if (CustomButton* b = Get(storageCustomButton, *this)) {
     b->onClick.Add([this] { OpenStorageUIFromFridge(); });
@@ -140,6 +142,7 @@ void UIPhone::BindButtons() {
     b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
   }
   if (CustomButton* b = Get(settingCustomButton, *this)) {
+    b->onClick.Add([this] { OpenAppFromCafe(Get(settingUIApp, *this)); });
     b->onPointerEnter.Add([this, b] { HoldTypeButton(settingsString.ToString(), &b->rectTransform(), hoverOffset); });
     b->onPointerExit.Add([this] { ExitHoldTypeButton(); });
   }
@@ -537,9 +540,45 @@ void UIPhone::MovePageTo(bool isUp) {
 
 // ---- apps opened from the café ----
 
-void UIPhone::OpenStorageUIFromFridge() { OpenAppFromCafe(Get(storageUIApp, *this)); }
+void UIPhone::OpenStorageUIFromFridge() {
+  // The live-stream page stands where the settings app was: it goes first.
+  if (UI::SettingUI* settings = settingUI(); settings && settings->isOpenLiveStream) settings->CloseLiveStream();
+  OpenAppFromCafe(Get(storageUIApp, *this));
+}
 
-void UIPhone::OpenRadioUIFromJukebox() { OpenAppFromCafe(Get(radioUIApp, *this)); }
+void UIPhone::OpenRadioUIFromJukebox() {
+  if (UI::SettingUI* settings = settingUI(); settings && settings->isOpenLiveStream) settings->CloseLiveStream();
+  OpenAppFromCafe(Get(radioUIApp, *this));
+}
+
+UI::SettingUI* UIPhone::settingUI() { return dynamic_cast<UI::SettingUI*>(Get(settingUIApp, *this)); }
+
+void UIPhone::SetInnerBackButtonEvent(std::function<void()> action) { innerBackAction_ = std::move(action); }
+
+void UIPhone::BindInnerBackButton() {
+  if (innerBackClick_) return;
+  if (CustomButton* b = Get(innerBackButton, *this)) innerBackClick_ = b->onClick.Subscribe([this] {
+    if (innerBackAction_) innerBackAction_();
+  });
+}
+
+void UIPhone::OpenInnerBackButton() {
+  BindInnerBackButton();  // a button given after the phone woke
+  CustomButton* back = Get(backButton, *this);
+  CustomButton* inner = Get(innerBackButton, *this);
+  if (back) back->gameObject().SetActive(false);
+  if (!inner) return;
+  if (back) {
+    inner->rectTransform().SetAnchoredPosition(back->rectTransform().anchoredPosition());
+    inner->rectTransform().SetSizeDelta(back->rectTransform().sizeDelta());
+  }
+  inner->gameObject().SetActive(true);
+}
+
+void UIPhone::CloseInnerBackButton() {
+  ShowButton(innerBackButton, false);
+  if (!IsTitleOpen()) ShowButton(backButton, true);
+}
 
 bool UIPhone::OpenExpansionUIFromSign() {
   UI::UIApp* target = Get(expandZoneUI, *this);

@@ -62,6 +62,7 @@ class UIBuilding;
 class UIStation;
 class UIBuildingFarm;
 class FullscreenUIManager;
+class SettingUI;
 }  // namespace UI
 namespace Zone::UI {
 class UIZone;
@@ -234,6 +235,12 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // The app on show closes (the phone stays open) and the dress-up app opens on that employee;
   // nothing (logged) while the phone holds no dress-up app.
   void OpenDressUpUI(const EmployeeData& employee);
+  // The settings app (settingUIApp), when it is one.
+  UI::SettingUI* settingUI();
+  // The inner back button stands in the back button's place and runs only the action set here.
+  void SetInnerBackButtonEvent(std::function<void()> action);
+  void OpenInnerBackButton();
+  void CloseInnerBackButton();
 
   // ---- visits to a friend's café ----
   // Into visit mode: the phone (or, in the strip, its marked panel and the clock) and the money
@@ -316,4 +323,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // The app grid's scroll view: the slots' parent's.
   zeve::Ref<zeve::ScrollRect> appSlotScrollRect;
   zeve::Subscription gridScrolled_;
+  std::function<void()> innerBackAction_;
+  zeve::Subscription innerBackClick_;
+  void BindInnerBackButton();
 };

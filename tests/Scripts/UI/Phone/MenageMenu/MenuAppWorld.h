@@ -24,6 +24,7 @@
 #include "Scripts/UI/Phone/MenageMenu/ManageMenuUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "Engine/UI/UIFixture.h"
+#include "support/SceneObject.h"
 
 namespace menuapptest {
 
@@ -33,21 +34,7 @@ T* A(const std::string& name) {
 }
 
 // An object of the interface scene by name, wherever it stands.
-inline nlohmann::json SceneObject(const std::string& name) {
-  std::ifstream in(zeve::Paths::DataPath("Scenes/UIScene.json"));
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  std::vector<const nlohmann::json*> todo;
-  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
-  while (!todo.empty()) {
-    const nlohmann::json* o = todo.back();
-    todo.pop_back();
-    if (o->value("name", "") == name) return *o;
-    if (auto it = o->find("children"); it != o->end())
-      for (const nlohmann::json& c : *it) todo.push_back(&c);
-  }
-  ADD_FAILURE() << "the interface scene has no " << name;
-  return {};
-}
+using zeve::test::SceneObject;
 
 class MenuAppTest : public zeve::test::UIFixture {
  protected:
