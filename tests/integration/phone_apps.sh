@@ -17,8 +17,8 @@
 #   storage  the farm's stand-in collects until the hens have laid a dozen eggs; the HUD's fridge
 #         button opens the storage app on the closed phone, the back button returns to the grid;
 #         with the menu app open, a click on the café's fridge opens the storage app instead; a category,
-#         the sort and back, hover and click on the eggs, 10 typed and sold (money up, eggs down).
-#   staff the grid scrolled with the wheel, the staff slot opens the employee app, the farmer
+#         the sort and back, hover and click on the eggs, 10 typed and sold, at most what is held (money up, eggs down).
+#   staff the grid paged down, the staff slot opens the employee app, the farmer
 #         puts fruit first, the candidate is hired, sent to rest (it walks out) and put back.
 #   settings  E, Shift+E and W in the café with the settings app closed, the HUD's settings
 #         button opens it, the master slider is clicked, the language becomes 日本語, the title
@@ -210,7 +210,11 @@ case $case in
     tap "${field[@]}"
     xdotool key ctrl+a BackSpace type 10
     xdotool key Return
-    click_until "${sell[@]}" "\[StorageDescription\]Sell 10 Egg for 30 money" "the panel did not sell 10 eggs"
+    # The kitchen may have cooked some of the eggs meanwhile: the sale takes at most what is held.
+    click_until "${sell[@]}" "\[StorageDescription\]Sell [1-9][0-9]* Egg for [0-9]* money" "the panel did not sell the eggs"
+    sold=$(grep -o "\[StorageDescription\]Sell [0-9]* Egg for [0-9]* money" "$tmp/run.log" | tail -1)
+    n=$(echo "$sold" | awk '{print $2}') paid=$(echo "$sold" | awk '{print $5}')
+    [ "$n" -le 10 ] && [ "$paid" -eq $((3 * n)) ] || fail "sold $n eggs for $paid money, not at most 10 at 3 each"
     shot after
     click_until "${close[@]}" "StorageManagerUI CloseApp isClosing : True" "the storage app did not close"
     ;;

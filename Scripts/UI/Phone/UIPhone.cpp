@@ -155,6 +155,7 @@ void UIPhone::BindButtons() {
 }
 
 void UIPhone::SetPageArrows(float normalizedY) {
+  if (zeve::GameObject* grid = Get(appPanel, *this); grid && !grid->activeSelf()) return;  // an app stands there
   // Each arrow shows while there is more of the grid its way: both between the ends.
   const bool top = normalizedY >= 0.999f, bottom = normalizedY <= 0.001f;
   zeve::GameObject* up = Get(arrowUp, *this);
@@ -167,6 +168,11 @@ void UIPhone::SetPageArrows(float normalizedY) {
   isPageUp = false;
   SetActive(up, true);
   SetActive(down, true);
+}
+
+void UIPhone::HidePageArrows() {
+  SetActive(Get(arrowUp, *this), false);
+  SetActive(Get(arrowDown, *this), false);
 }
 
 void UIPhone::ClickPage(bool isUp) {
@@ -368,6 +374,9 @@ void UIPhone::FadeMain(float from, float to) {
 
 void UIPhone::ShowGrid() {
   SetActive(Get(appPanel, *this), true);
+  // The arrows belong to the grid: back with it, as the grid stands.
+  if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) SetPageArrows(scroll->normalizedPosition().y);
+  else MovePageTo(isPageUp);
   ChangeAppPanelLanguage();
   SetNotificationOnApp();
 }
@@ -424,6 +433,7 @@ void UIPhone::OpenUIApp() {
   if (!app) return;
   app->OpenUI();
   SetActive(Get(appPanel, *this), false);
+  HidePageArrows();
   ShowButton(backButton, !isTutorial && !IsTitleOpen());
   isOpenApp = true;
 }
@@ -457,6 +467,7 @@ void UIPhone::CloseUI() {
     isOpen = false;
     isOpenClose = false;
     SetActive(Get(appPanel, *this), false);
+    HidePageArrows();
     if (isFullscreenMode && !IsTitleOpen()) ShowGrid();
   });
 }

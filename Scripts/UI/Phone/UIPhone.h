@@ -320,6 +320,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::Subscription nameChanged_;
   bool buttonsBound_ = false;
   void SetPageArrows(float normalizedY);
+  void HidePageArrows();  // while an app stands where the grid was
   // The app grid's scroll view: the slots' parent's.
   zeve::Ref<zeve::ScrollRect> appSlotScrollRect;
   zeve::Subscription gridScrolled_;

@@ -12,6 +12,7 @@
 #include "Engine/UI/UIEvents.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Save/SaveSystem.h"
+#include "Scripts/UI/Base/UIBase.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/MainMenu/MainMenuUI.h"
 #include "Scripts/UI/Phone/HeaderUI/CurrencyUI.h"
@@ -190,4 +191,17 @@ TEST(InitializationLoaderTest, ThePhoneGridScrollsToItsLastApp) {
   w.Step();
   EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, row);
   EXPECT_TRUE(up->activeSelf());
+  // An app stands where the grid was: no arrows over it; back on the grid, they are as it stands.
+  UI::UIApp* notes = nullptr;
+  for (auto& ref : phone->allUI)
+    if (UI::UIApp* app = ref.Get(*phone); app && app->gameObject().name() == "CafeInfo") notes = app;
+  ASSERT_NE(notes, nullptr);
+  phone->OpenUIApp(notes);
+  w.Step(30);
+  EXPECT_FALSE(up->activeSelf());
+  EXPECT_FALSE(down->activeSelf());
+  phone->CloseUIApp();
+  w.Step(30);
+  EXPECT_TRUE(up->activeSelf());
+  EXPECT_TRUE(down->activeSelf());
 }
