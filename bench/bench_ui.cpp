@@ -183,8 +183,8 @@ void BM_UIScreenSteadyOffscreen(benchmark::State& state) {
   Measure(state, false);
 }
 
-// The menu app's object as the interface scene has it.
-nlohmann::json MenuAppObject() {
+// An object of the interface scene by name, wherever it stands.
+nlohmann::json SceneObjectNamed(const char* name) {
   std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   std::vector<const nlohmann::json*> todo;
@@ -192,12 +192,15 @@ nlohmann::json MenuAppObject() {
   while (!todo.empty()) {
     const nlohmann::json* o = todo.back();
     todo.pop_back();
-    if (o->value("name", "") == "ManageMenuUI") return *o;
+    if (o->value("name", "") == name) return *o;
     if (auto it = o->find("children"); it != o->end())
       for (const nlohmann::json& c : *it) todo.push_back(&c);
   }
   return {};
 }
+
+// The menu app's object as the interface scene has it.
+nlohmann::json MenuAppObject() { return SceneObjectNamed("ManageMenuUI"); }
 
 // Every dish of the shipped catalogue unlocked, the app opened and its fade run out.
 ManageMenuUI* BuildMenuApp() {
@@ -603,20 +606,6 @@ BENCHMARK(BM_FarmPanelStockRefresh)->Unit(benchmark::kMicrosecond);
 // The collection book over the shipped catalogue with its dish list grown to 200: a page flip
 // refills only the page's entries and allocates nothing, a keystroke's search over the 200 dishes
 // (its time) allocates nothing, and the open book at rest presents nothing after its fade.
-nlohmann::json SceneObjectNamed(const char* name) {
-  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  std::vector<const nlohmann::json*> todo;
-  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
-  while (!todo.empty()) {
-    const nlohmann::json* o = todo.back();
-    todo.pop_back();
-    if (o->value("name", "") == name) return *o;
-    if (auto it = o->find("children"); it != o->end())
-      for (const nlohmann::json& c : *it) todo.push_back(&c);
-  }
-  return {};
-}
 
 UI::Index::IndexUI* OpenBook() {
   Runtime::Reset();

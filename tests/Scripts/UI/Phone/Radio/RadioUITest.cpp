@@ -29,27 +29,12 @@
 #include "Scripts/UI/Phone/RadioUI.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Engine/UI/UIFixture.h"
+#include "support/SceneObject.h"
 
 namespace zeve::test {
 namespace {
 
 using Index = std::pair<int, int>;
-
-nlohmann::json SceneObject(const std::string& name) {
-  std::ifstream in(Paths::DataPath("Scenes/UIScene.json"));
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  std::vector<const nlohmann::json*> todo;
-  for (const nlohmann::json& o : doc["objects"]) todo.push_back(&o);
-  while (!todo.empty()) {
-    const nlohmann::json* o = todo.back();
-    todo.pop_back();
-    if (o->value("name", "") == name) return *o;
-    if (auto it = o->find("children"); it != o->end())
-      for (const nlohmann::json& c : *it) todo.push_back(&c);
-  }
-  ADD_FAILURE() << "the interface scene has no " << name;
-  return {};
-}
 
 // The radio app as the interface scene lays it out, over the café radio on the recording back end.
 class RadioUITest : public UIFixture {
