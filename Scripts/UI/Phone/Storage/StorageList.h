@@ -192,7 +192,7 @@ void StorageListTypeButton<TList>::Start() {
   if (bound_) return;
   bound_ = true;
   if (zeve::Image* icon = iconImage.empty() ? nullptr : iconImage.Get(*this)) icon->SetSprite(furnitureType.icon);
-  CustomButton* b = customButton.empty() ? gameObject().GetComponent<CustomButton>() : customButton.Get(*this);
+  CustomButton* b = customButton.empty() ? gameObject().template GetComponent<CustomButton>() : customButton.Get(*this);
   if (!b) return;
   b->onClick.Add([this] {
     if (TList* list = List()) list->SortTypeOnClick(furnitureType, isValuable);
