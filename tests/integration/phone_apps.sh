@@ -189,7 +189,7 @@ case $case in
     until [ "$(collected)" -ge 16 ]; do
       kill -0 "$game" 2>/dev/null || fail "the game ended before the farm gave its products"
       [ "$SECONDS" -lt "$deadline" ] || fail "the farm gave too little to sell ($(collected) products)"
-      sleep 0.5
+      sleep 0.1
     done
     storageButton=(1131 649) back=(744 388) close=(1228 388) fridge=(400 388)
     land=(1029 443) sort=(1207 443) first=(779 501) field=(543 608) sell=(549 655)
@@ -271,11 +271,10 @@ case $case in
     tap 366 184
     click_until 738 453 "\[SettingUI\]Back to the title" "the title button did not lead to the title"
     await "\[SettingUI\]Closed" "the settings window did not close for the title"
-    sleep 0.5
+    # The title may still fade in: its button is pressed again until the window opens.
     shot title
     # The title's own settings button opens the same window; its close button shuts it.
     click_until 56 56 "\[SettingUI\]Open" "the title's settings button did not open the settings app"
-    sleep 0.5
     shot title-settings
     click_until 927 178 "\[SettingUI\]Closed" "the settings window's close button did not close it"
     ;;
