@@ -14,6 +14,9 @@
 #   quest Space opens the phone, the grid pages down to the quest slot, the quest app opens on
 #         the new café's three quests (their names, asked items, progress and rewards) and closes,
 #         saving.
+#   quest_done  a café played two days headless is continued in the window: its two finished
+#         quests are completed (money, the next quest, each reward in the unlock window and its OK),
+#         and closing the app saves them.
 #   storage  the farm's stand-in collects until the hens have laid a dozen eggs; the HUD's fridge
 #         button opens the storage app on the closed phone, the back button returns to the grid;
 #         with the menu app open, a click on the café's fridge opens the storage app instead; a category,
@@ -88,15 +91,29 @@ shot() {
 : >"$tmp/run.log"
 extra=()
 [ "$case" = storage ] && extra=(--set FarmDebug.autoWork=true)
+if [ "$case" = quest_done ]; then
+  # Two days played headless finish quests; the window continues that café.
+  "$zeve" --headless --new-game --days 2 --seed 1 --data-dir "$tmp/d" >"$tmp/days.log" 2>&1 ||
+    { tail -20 "$tmp/days.log"; fail "the two headless days did not run"; }
+  finished=$("$(dirname "$zeve")/zsvdump" "$tmp/d/SaveFile_0.zsv" | python3 -c '
+import json, sys
+print(" ".join(str(q["isFinish"]) for q in json.load(sys.stdin)["QuestManager-currentQuest"]["value"][:2]))')
+  [ "$finished" = "True True" ] || fail "two days did not finish the first two quests ($finished)"
+  extra=(--continue)
+fi
 "$zeve" --set InitializationLoader.isDebug=true "${extra[@]}" --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
 game=$!
 await "Complete loading main scene" "the game did not start"
-click 0 -130
-await "1 : hasSave =" "the slots were not listed"
-click 0 -20
-await "\[MainMenuUI\]The new-game page is ready" "the new-game page did not open"
-click 0 -170
-await "StartNewDay" "the new café's day did not start"
+if [ "$case" = quest_done ]; then
+  await "StartNewDay" "continuing did not start the day"
+else
+  click 0 -130
+  await "1 : hasSave =" "the slots were not listed"
+  click 0 -20
+  await "\[MainMenuUI\]The new-game page is ready" "the new-game page did not open"
+  click 0 -170
+  await "StartNewDay" "the new café's day did not start"
+fi
 
 case $case in
   menu)
@@ -182,6 +199,30 @@ case $case in
     shot app
     click_until 1223 390 "QuestUI CloseApp isClosing : True" "the quest app did not close"
     await "\[SaveSystem\]Save Done\|QuestUI CloseApp" "closing the quest app did not save"
+    ;;
+  quest_done)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    click_until $(phone_slot QuestUI) "QuestUI OpenApp isClosing : False" "the quest slot did not open the quest app"
+    shot finished
+    # The first slot's quest is done: complete pays the tier's money, draws the next quest and
+    # celebrates its reward in the unlock window.
+    click_until 810 640 "rewardIndex : " "the complete button did not draw the next quest"
+    await "\[UnlockRewardUI\]Open: 1 rewards" "the reward was not celebrated"
+    shot reward
+    click_until 640 474 "\[UnlockRewardUI\]Closed" "the unlock window's OK did not close it"
+    click_until 973 640 "rewardIndex : " "the second complete button did not draw the next quest"
+    await "\[UnlockRewardUI\]Open: 1 rewards" "the second reward was not celebrated" 2
+    click_until 640 474 "\[UnlockRewardUI\]Closed" "the unlock window did not close again"
+    shot both_done
+    saves=$(count "\[SaveSystem\]Save Done")
+    click_until 1223 390 "QuestUI CloseApp isClosing : True" "the quest app did not close"
+    await "\[SaveSystem\]Save Done" "closing the quest app did not save" $((saves + 1))
+    done=$("$(dirname "$zeve")/zsvdump" "$tmp/d/SaveFile_0.zsv" | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+print(d["QuestManager-totalCompletedQuestAmount"]["value"], d["QuestManager-currentQuest"]["value"][0]["isFinish"])')
+    [ "$done" = "2 False" ] || fail "the save holds completed quests and first slot '$done', not '2 False'"
     ;;
   storage)
     collected() { grep -o "collected [0-9]*" "$tmp/run.log" | awk '{n += $2} END {print n + 0}'; }

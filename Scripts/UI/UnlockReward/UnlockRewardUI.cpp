@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/UITemplate.h"
 #include "Scripts/Assetry/AssetryManager.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
@@ -114,6 +115,7 @@ void UnlockRewardUI::OpenNewReward() {
     isOpen = true;
     if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->Play(SoundUI::Unlock);
     PlayCelebrate();
+    zeve::Log::Info("[UnlockRewardUI]Open: " + std::to_string(rewardList.size()) + " rewards");
   });
 }
 
@@ -128,6 +130,7 @@ void UnlockRewardUI::CloseNewReward() {
     ShowWindow(false);
     rewardList.clear();
     UnloadAssets();
+    zeve::Log::Info("[UnlockRewardUI]Closed");
     if (!arrivedWhileClosing_.empty()) {
       std::vector<IReward*> next;
       next.swap(arrivedWhileClosing_);
