@@ -23,9 +23,11 @@ using nlohmann::json;
 // and the tree is walked with a stack of its own rather than by recursion.
 class SceneBuilder {
  public:
-  // `file` names the document in error lines; `where` is the object's JSON path in it.
-  static GameObject* Build(Scene& scene, const json& root, GameObject* parent, const std::string& file,
-                           const std::string& where) {
+  // `file` names the document in error lines; `where` is the object's JSON path in it. `owner`
+  // holds `root`: every object built keeps it alive and points into it for its clones, rather
+  // than copying its own subtree (a deep tree's copies would cost more than the tree).
+  static GameObject* Build(Scene& scene, const std::shared_ptr<const json>& owner, const json& root, GameObject* parent,
+                           const std::string& file, const std::string& where) {
     struct Todo {
       const json* obj;
       GameObject* parent;
@@ -36,7 +38,7 @@ class SceneBuilder {
     while (!todo.empty()) {
       Todo t = std::move(todo.back());
       todo.pop_back();
-      GameObject* go = BuildOne(scene, *t.obj, t.parent, file, t.where);
+      GameObject* go = BuildOne(scene, owner, *t.obj, t.parent, file, t.where);
       if (!first) first = go;
       if (!go) continue;
       auto it = t.obj->find("children");
@@ -88,8 +90,8 @@ class SceneBuilder {
     if (it->size() > 2) v.z = (*it)[2].get<float>();
   }
 
-  static GameObject* BuildOne(Scene& scene, const json& obj, GameObject* parent, const std::string& file,
-                              const std::string& where) {
+  static GameObject* BuildOne(Scene& scene, const std::shared_ptr<const json>& owner, const json& obj,
+                              GameObject* parent, const std::string& file, const std::string& where) {
     if (!obj.is_object()) {
       Bad(file, where, "an object must be a JSON object");
       return nullptr;
@@ -98,7 +100,7 @@ class SceneBuilder {
     std::string name = "GameObject";
     Read(obj, "name", name, isString, "a string", file, where);
     GameObject& go = scene.NewObject(name, parent, false);
-    go.source_ = std::make_shared<const json>(obj);
+    go.source_ = std::shared_ptr<const json>(owner, &obj);
     Read(obj, "active", go.activeSelf_, [](const json& v) { return v.is_boolean(); }, "true or false", file, where);
     Read(obj, "tag", go.tag, isString, "a string", file, where);
     Read(obj, "layer", go.layer, [](const json& v) { return v.is_number_integer() && detail::NumberFits<int>(v); },
@@ -150,13 +152,13 @@ struct PendingOp {
   enum Kind { Load, Unload } kind;
   std::shared_ptr<AsyncOperation> op;
   int stage = 0;
-  json document;
+  std::shared_ptr<const json> document;
 };
 
 struct ManagerState {
   std::vector<std::unique_ptr<Scene>> scenes;
   std::vector<PendingOp> pending;
-  std::map<std::string, std::unique_ptr<json>> templates;
+  std::map<std::string, std::shared_ptr<const json>> templates;
   // The frame loop's teardown has unloaded the scenes; what they were built from goes after them.
   void Reset() {
     pending.clear();
@@ -195,12 +197,14 @@ bool StepLoad(PendingOp& p) {
       return true;
     }
     std::string why;
-    if (!ParseJson(bytes, p.document, &why) || !p.document.is_object()) {
+    auto document = std::make_shared<json>();
+    if (!ParseJson(bytes, *document, &why) || !document->is_object()) {
       Log::Error("Scene '" + name + "' is not a valid scene file (" + (why.empty() ? "it must hold a JSON object" : why) +
                  "): " + path.string());
       Finish(p, true);
       return true;
     }
+    p.document = std::move(document);
     p.stage = 1;
     p.op->progress = 0.5f;
     return false;
@@ -210,9 +214,11 @@ bool StepLoad(PendingOp& p) {
   Scene& ref = *scene;
   M().scenes.push_back(std::move(scene));
   const std::string file = Paths::DataPath("Scenes/" + name + ".json").string();
-  if (auto it = p.document.find("objects"); it != p.document.end() && it->is_array())
-    for (size_t i = 0; i < it->size(); ++i) SceneBuilder::Build(ref, (*it)[i], nullptr, file, "/objects/" + std::to_string(i));
-  else if (it != p.document.end())
+  const json& document = *p.document;
+  if (auto it = document.find("objects"); it != document.end() && it->is_array())
+    for (size_t i = 0; i < it->size(); ++i)
+      SceneBuilder::Build(ref, p.document, (*it)[i], nullptr, file, "/objects/" + std::to_string(i));
+  else if (it != document.end())
     Log::Error("Scene data " + file + " at /objects: must be a list of objects; skipped");
   SceneBuilder::SetLoaded(ref, true);
   WakeRoots(ref);
@@ -302,16 +308,15 @@ void SceneManager::DontDestroyOnLoad(GameObject& go) {
     }
 }
 
-GameObject* SceneManager::Instantiate(const json& templ, GameObject* parent, Scene* scene) {
+namespace {
+GameObject* InstantiateFrom(const std::shared_ptr<const json>& owner, const json& templ, GameObject* parent,
+                            Scene* scene, const std::string& file) {
   if (!templ.is_object()) {
     Log::Error("Instantiate: the template is not a JSON object");
     return nullptr;
   }
-  Scene& target = parent ? *parent->scene() : (scene ? *scene : ActiveScene());
-  std::string file = "a template";
-  for (const auto& [name, doc] : M().templates)
-    if (doc.get() == &templ) file = Paths::DataPath("Templates/" + name + ".json").string();
-  GameObject* go = SceneBuilder::Build(target, templ, parent, file, "");
+  Scene& target = parent ? *parent->scene() : (scene ? *scene : SceneManager::ActiveScene());
+  GameObject* go = SceneBuilder::Build(target, owner, templ, parent, file, "");
   if (!go) return nullptr;
   if (parent && !parent->isLive()) return go;  // wakes with its parent
   SceneBuilder::MakeLive(*go);
@@ -319,12 +324,24 @@ GameObject* SceneManager::Instantiate(const json& templ, GameObject* parent, Sce
   return go;
 }
 
+}  // namespace
+
+GameObject* SceneManager::Instantiate(const json& templ, GameObject* parent, Scene* scene) {
+  // A cached template is shared by its copies; any other document is copied once for them.
+  for (const auto& [name, doc] : M().templates)
+    if (doc.get() == &templ)
+      return InstantiateFrom(doc, templ, parent, scene, Paths::DataPath("Templates/" + name + ".json").string());
+  auto own = std::make_shared<const json>(templ);
+  return InstantiateFrom(own, *own, parent, scene, "a template");
+}
+
 GameObject* SceneManager::Instantiate(const GameObject& original, GameObject* parent) {
   if (!original.source_) {
     Log::Error("Instantiate: " + original.Path() + " was not built from a template and cannot be cloned");
     return nullptr;
   }
-  return Instantiate(*original.source_, parent, parent ? nullptr : original.scene());
+  return InstantiateFrom(original.source_, *original.source_, parent, parent ? nullptr : original.scene(),
+                         "a copy of " + original.Path());
 }
 
 const json* SceneManager::Template(const std::string& name) {
@@ -337,7 +354,7 @@ const json* SceneManager::Template(const std::string& name) {
     ShippedData::ReportProblem("template " + path.string() + " cannot be read");
     return nullptr;
   }
-  auto doc = std::make_unique<json>();
+  auto doc = std::make_shared<json>();
   std::string why;
   if (!ParseJson(bytes, *doc, &why)) {
     Log::Error("Template '" + name + "' is not valid JSON (" + why + "): " + path.string());

@@ -128,6 +128,26 @@ TEST_F(SceneTest, ARootThatMovesItselfWhileWakingDoesNotSkipTheNext) {
   EXPECT_EQ(GameObject::Find("Keeper")->scene()->name(), SceneManager::kDontDestroyOnLoad);
 }
 
+// Objects point into the document they were built from instead of each copying its subtree: a
+// survivor of its scene keeps that document, so it can still be cloned once the scene is gone.
+TEST_F(SceneTest, AnObjectThatOutlivesItsSceneCanStillBeCloned) {
+  Write("Data/Scenes/Moving.json", R"({"objects":[{"name":"Keeper","components":[{"type":"Mover"}],
+    "children":[{"name":"Inner","children":[{"name":"Deep","components":[{"type":"Marker","fields":{"label":"deep"}}]}]}]}]})");
+  SceneManager::LoadSceneAsync("Moving");
+  Step(2);
+  SceneManager::UnloadSceneAsync("Moving");
+  Step(2);
+  GameObject* keeper = GameObject::Find("Keeper");
+  ASSERT_NE(keeper, nullptr);
+  GameObject* inner = keeper->FindChild("Inner");
+  ASSERT_NE(inner, nullptr);
+  GameObject* copy = SceneManager::Instantiate(*inner, keeper);
+  ASSERT_NE(copy, nullptr);
+  GameObject* deep = copy->FindChild("Deep");
+  ASSERT_NE(deep, nullptr);
+  EXPECT_EQ(deep->GetComponent<Marker>()->label, "deep");
+}
+
 }  // namespace
 
 // Wrongly typed designer values: each is logged with the file and the JSON path, and only that
