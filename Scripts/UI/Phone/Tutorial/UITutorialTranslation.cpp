@@ -39,7 +39,11 @@ void UITotorialFadeTranslation::Cancel() {
   if (zeve::CanvasGroup* group = canvasGroup.empty() ? nullptr : canvasGroup.Get(*this)) group->alpha = 1;
 }
 
-void UITotorialFadeTranslation::OnDestroy() { Cancel(); }
+void UITotorialFadeTranslation::OnDestroy() {
+  // Only the timers: the faded group may already be gone.
+  for (zeve::TweenHandle& h : delays_) h.Kill();
+  fade_.Kill();
+}
 
 void UITotorialFadeTranslation::Fade(float to, float seconds, zeve::TweenAction onDone) {
   zeve::CanvasGroup* group = canvasGroup.empty() ? nullptr : canvasGroup.Get(*this);
