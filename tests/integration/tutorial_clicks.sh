@@ -79,5 +79,7 @@ for x in 420 460 500 540; do xdotool mousemove "$x" 360; sleep 0.2; done
 xdotool mouseup 3
 await "\[UITutorial\]Celebrate" "the drag did not complete the first page"
 await "\[UITutorial\]Page 1" "the second page did not open"
-shot 2_card_struck
+shot 2_card_struck  # within the second's delay before the fade: the first goal struck, the badge popping
+sleep 2.5           # the delay (1 s) and the fade out and in (0.5 s each); nothing is logged for them
+shot 3_next_page
 echo "tutorial clicks passed"

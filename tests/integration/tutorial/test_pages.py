@@ -17,14 +17,26 @@ def label(name, text, pos, size, font, colour, align="MiddleCenter"):
                                                                      "richText": True, "bold": name == "Goal", "raycastTarget": False}}]}
 
 
+CONTENT = "TutorialCanvas/Tutorial/Panel/Card/Content/"
+
+
+def picture(name, goal):
+    # The goal stands in the page's picture, so it shows struck through until the fade switches.
+    return {"name": name, "active": False, "components": [rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
+            "children": [label("Goal", goal, [0, 88], [360, 44], 26, "#FFF4DC")]}
+
+
 def page(name, kind, goal, lines, fields, extra_labels=()):
-    children = [label("Goal", goal, [0, 88], [360, 44], 26, "#FFF4DC"),
-                label("Lines", "", [0, -30], [360, 150], 22, "#5B3A29", "UpperLeft")]
+    children = [label("Lines", "", [0, -30], [360, 150], 22, "#5B3A29", "UpperLeft")]
     children += list(extra_labels)
-    f = {"mainText": "./Goal", "tutorialText": "./Lines", "tutorialTextTerms": lines, "highlightTextTerm": lines[0]}
+    f = {"mainText": CONTENT + name + "/Goal", "virtualPage": CONTENT + name, "tutorialText": "./Lines",
+         "tutorialTextTerms": lines, "highlightTextTerm": lines[0]}
     f.update(fields)
     return {"name": name, "active": False, "components": [rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), {"type": kind, "fields": f}],
             "children": children}
+
+
+GOALS = {"Drag": "Look around", "Water": "Water a plot", "Diner": "Table and chair", "Stove": "Place the stove"}
 
 
 def main():
@@ -43,6 +55,9 @@ def main():
     card = tutorial["children"][0]["children"][0]
     holder = [c for c in card["children"] if c["name"] == "Pages"][0]
     holder["children"] = pages
+    content = [c for c in card["children"] if c["name"] == "Content"][0]
+    content["children"] = [picture(p["name"], GOALS[p["name"]])
+                           for p in pages]
     for c in tutorial["components"]:
         if c["type"] == "UITutorial":
             c["fields"]["pageList"] = ["./Panel/Card/Pages/" + p["name"] for p in pages]
