@@ -34,7 +34,10 @@ void UITutorial::StartGameWithTutorial() {
 }
 
 void UITutorial::OpenUI() {
-  if (pageList.empty()) zeve::Log::Warning("[UITutorial]The tutorial has no pages");
+  if (pageList.empty()) {  // nothing would ever end it: the café is left free instead
+    zeve::Log::Error("[UITutorial]The tutorial has no pages");
+    return;
+  }
   currentPage = 0;
   // The first page's open event runs before IsTutorial is set.
   if (UITutorialPage* first = CurrentPage()) first->OpenPage([this] { CallTranslation(); });

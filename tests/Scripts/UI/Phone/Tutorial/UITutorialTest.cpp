@@ -288,6 +288,14 @@ TEST_F(TutorialTest, TheLastPageEndsTheTutorialWithOneFinalCelebration) {
   EXPECT_EQ(log.Count("[UITutorial]Celebrate"), 2);
 }
 
+TEST_F(TutorialTest, ATutorialWithoutPagesLeavesTheCafeFree) {
+  LogCapture log;
+  tutorial->StartGameWithTutorial();
+  EXPECT_FALSE(tutorial->IsTutorial);
+  EXPECT_TRUE(tutorial->IsClose());
+  EXPECT_TRUE(log.Contains("The tutorial has no pages"));
+}
+
 TEST_F(TutorialTest, ADelayEndingDuringAFadeInSwitchesWhenItEnds) {
   auto& a = AddPage<UI::UITutorialDrag>("A");
   auto& b = AddPage<UI::UITutorialDrag>("B");
