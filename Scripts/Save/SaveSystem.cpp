@@ -336,7 +336,8 @@ void SaveSystem::Save(bool skipBackup) {
 void SaveSystem::Save(SaveName saveName, bool isAutoSave) { Save(std::vector<SaveName>{saveName}, isAutoSave); }
 
 void SaveSystem::Save(const std::vector<SaveName>& saveNames, bool isAutoSave) {
-  if (IsVisiting()) return;
+  // The tutorial's café is written whole at its end; a section alone would leave a slot without a version.
+  if (IsVisiting() || IsTutorial()) return;
   isSaving = true;
   PointAtCurrentSlot();
   auto error = TrySaveStep([&] {
@@ -361,7 +362,7 @@ void SaveSystem::SaveWithCloud(const std::vector<SaveName>& saveNames, bool isAu
 
 // All sections (saveNames null) or the listed ones, then the online copy.
 void SaveSystem::SaveWithCloudImpl(const std::vector<SaveName>* saveNames, bool isAutoSave) {
-  if (IsVisiting()) return;
+  if (IsVisiting() || (saveNames && IsTutorial())) return;
   isSaving = true;
   ShowSavingBell();
   PointAtCurrentSlot();

@@ -136,7 +136,12 @@ void GridSystem::PaintFloorSquares(ShopZone shopZone, bool dontPlace, zeve::Colo
 void GridSystem::PointArrowAt(const GridCellData* cell) {
   UI::PointArrowWorldSpace* arrow = pointArrow.Get(*this);
   if (!arrow) return;
-  arrow->SetPointArrowPosition(cell ? cell->GetCenterPosition() : zeve::Vector2{});
+  if (!cell) {  // pointing at the world's origin would send the player nowhere
+    zeve::Log::Warning("[GridSystem]The tutorial arrow's cell is no floor cell of its zone: the arrow hides");
+    arrow->SetActivePointArrow(false);
+    return;
+  }
+  arrow->SetPointArrowPosition(cell->GetCenterPosition());
   arrow->SetActivePointArrow(true);
 }
 

@@ -127,6 +127,7 @@ void NewGamePageInMainMenu::ToggleSkipTutorial() {
   if (!isTutorialOffered) return;
   if (zeve::Toggle* toggle = skipTutorialToggle.Get(*this)) isSkipTutorial = toggle->isOn();
   DeviceStoreWraper::SaveBool(kSkipTutorialKey, isSkipTutorial);
+  zeve::Log::Info(std::string("[NewGamePage]isSkipTutorial = ") + (isSkipTutorial ? "true" : "false"));
 }
 
 void NewGamePageInMainMenu::SetControlPlayerInput(bool value) {

@@ -22,6 +22,8 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Core/JsonMacros.h"
+#include "Scripts/Building/Zone/ShopZone.h"
 #include "Scripts/UI/Base/AppHost.h"
 #include "Scripts/UI/Phone/WarningText.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
@@ -67,6 +69,16 @@ class SettingUI;
 namespace Zone::UI {
 class UIZone;
 }
+
+// A world-arrow cell of the tutorial: the arrow hook's name, its zone and grid cell.
+struct TutorialArrowCell {
+  std::string name;
+  Zone::ShopZone zone = Zone::ShopZone::Diner;
+  int x = 0, y = 0;
+};
+ZEVE_JSON_TYPE_WITH_DEFAULT(TutorialArrowCell, name, zone, x, y)
+// The cells of the new-game grid (diner 0-9, kitchen 10-15, farm 16-23; row 3 the back row).
+std::vector<TutorialArrowCell> DefaultTutorialArrowCells();
 
 class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
  public:
@@ -139,10 +151,12 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::SceneRef<zeve::RectTransform> VisitZeveDisablePanel;  // hidden while visiting in the strip
   int starbubbleAmount = 2;  // of the bubbles spawned, how many are surely star bubbles
   int bubbleAmount = 5;      // bubbles per friend per day
+  // ---- tutorial (UIPhoneTutorial.cpp) ----
+  std::vector<TutorialArrowCell> tutorialArrowCells = DefaultTutorialArrowCells();
   static constexpr float defaultScreenRatio = 2.1111112f;  // 19:9
 
   ZEVE_FIELDS_2((panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath),
-                (isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, confirmWindow, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount))
+                (isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, confirmWindow, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount, tutorialArrowCells))
 
   // ---- state ----
   std::vector<zeve::Ref<AppSlot>> allAppSlots;  // index for index with allUI
@@ -267,6 +281,35 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   void ExitHoldTypeButton();
   void SetBeforeOpenObject(bool value);
   void SetIsCannonOpen(bool value) { isCannotOpenUI = value; }
+
+  // ---- tutorial hooks, bound by name to the tutorial's pages (UIPhoneTutorial.cpp) ----
+  void OpenButtonForTutorial();  // everything locked but the farm slot
+  void OpenStationTutorial();
+  void OpenBuildingTutorial();
+  void CloseButtonForTutorial();
+  void CloseStationForTutorial();
+  void CloseBuildingTutorial();
+  void OpenRestaurantTutorial();  // every lock released
+  void OnClickButton();           // an unlocked building slot during the tutorial: onClickBuild
+  void SetCanInteract(bool value);
+  void OnStartTutorial();
+  void OnEndTutorial();
+  // The finished tutorial café written to the picked slot as a fresh save; false (logged) when it failed.
+  bool SaveGameFromTutorial();
+  // The world arrow over the cell named so in tutorialArrowCells ("PlantCoffee", ...); hidden
+  // (logged) when there is no such entry or its cell is not a floor cell of its zone.
+  void OpenTutorialArrow(const std::string& name);
+  void OpenPointArrowPlantCoffee() { OpenTutorialArrow("PlantCoffee"); }
+  void OpenPointArrowHarvestCoffee() { OpenTutorialArrow("HarvestCoffee"); }
+  void OpenPointArrowPlaceCoffeeMaker() { OpenTutorialArrow("PlaceCoffeeMaker"); }
+  void OpenPointArrowPlaceMill() { OpenTutorialArrow("PlaceMill"); }
+  void OpenPointArrowFoodDeliveryKitchen() { OpenTutorialArrow("FoodDeliveryKitchen"); }
+  void OpenPointArrowDeliveryStationDinner() { OpenTutorialArrow("DeliveryStationDinner"); }
+  void OpenPointArrowDoorDinner() { OpenTutorialArrow("DoorDinner"); }
+  void OpenPointArrowTableDinner() { OpenTutorialArrow("TableDinner"); }
+  void OpenPointArrowChairDinner() { OpenTutorialArrow("ChairDinner"); }
+  void OpenPointArrowFoodDeliverDinner();
+  void ClosePointArrow();
   void SetSpaceBarInput(bool value);
   void FadeOptionalCanvas(bool isShow);
 
@@ -327,4 +370,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   std::function<void()> innerBackAction_;
   zeve::Subscription innerBackClick_;
   void BindInnerBackButton();
+  void LockTutorialSlot(zeve::Ref<AppSlot>& slot);
+  void UnlockTutorialSlot(zeve::Ref<AppSlot>& slot);
+  std::vector<std::pair<zeve::Ref<AppSlot>, zeve::Action<>::Token>> tutorialClicks_;
 };

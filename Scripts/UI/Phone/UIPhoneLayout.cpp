@@ -18,6 +18,7 @@
 #include "Scripts/UI/Phone/HeaderUI/DayCircleUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
 #include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorial.h"
 #include "Scripts/UI/Phone/UIBellScaleController.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -78,6 +79,7 @@ void UIPhone::EnableFullScreenMode() {
   WindowController* window = WindowController::Instance;
   if (window) window->isFullscreen = true;
   isFullscreenMode = true;
+  if (UI::UITutorial* tutorial = tutorialUI()) tutorial->SetTutorialFullscreenMode(true);
   if (zeve::Camera* cam = zeve::Camera::main()) cam->backgroundColor = fullscreenBackgroundColor;
   ToggleActiveFullscreenObject(true);
 
@@ -153,6 +155,7 @@ void UIPhone::DisableFullScreenMode() {
   const bool wasLeft = isLeftUI;
   if (wasLeft) DisableLeftUI(true);
   if (UI::UIBellScaleController* bells = Bells()) bells->SetPadding(false);
+  if (UI::UITutorial* tutorial = tutorialUI()) tutorial->SetTutorialFullscreenMode(false);
   SetBackground();
   UI::FullscreenUIManager* manager = Get(fullscreenUIManager, *this);
   if (manager) manager->SetUIPivotToOriginal();

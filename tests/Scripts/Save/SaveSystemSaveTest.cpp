@@ -335,4 +335,23 @@ TEST(SaveSystemSaveTest, TheLayoutSaveSkipsDuringTheTutorialAndWritesZones) {
   EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 8);
 }
 
+TEST(SaveSystemSaveTest, SectionSavesDuringTheTutorialLeaveTheSlotEmpty) {
+  SaveWorld w;
+  w.Start();
+  auto& phone = w.world.Create("Phone").AddComponent<UIPhone>();
+  auto& tutorial = w.world.Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>();
+  tutorial.IsTutorial = true;
+  phone.tutorialUIPath = "Tutorial";
+  w.money->value = 8;
+  w.saves->Save(std::vector<SaveName>{SaveName::InventorySo, SaveName::CookingStation, SaveName::MenuCollection}, false);
+  w.saves->Save(SaveName::MenuCollection, false);
+  w.saves->SaveWithCloud({SaveName::InventorySo}, false);
+  EXPECT_FALSE(w.saves->HasSaveFile(0));
+  // The tutorial's own end writes the café whole.
+  EXPECT_TRUE(phone.SaveGameFromTutorial());
+  EXPECT_TRUE(w.saves->HasSaveFile(0));
+  EXPECT_EQ(w.StoredMoney(w.SlotPath(0)), 8);
+  EXPECT_TRUE(w.saves->HaveSaveFileAndSameVersion(0));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/JsonMacros.h"
 #include "Engine/Core/MathJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneRef.h"
@@ -44,6 +45,8 @@ enum class PointArrowTutorial : std::int32_t {
   PlacingChairs = 23,
 };
 std::string_view ToString(PointArrowTutorial stage);
+// Designer data names the stages.
+NLOHMANN_JSON_SERIALIZE_ENUM(PointArrowTutorial, {{PointArrowTutorial::OpenMenuButton, "OpenMenuButton"}, {PointArrowTutorial::OpenFarm, "OpenFarm"}, {PointArrowTutorial::PlantingCoffeeBeans, "PlantingCoffeeBeans"}, {PointArrowTutorial::ExistingTheMenu1, "ExistingTheMenu1"}, {PointArrowTutorial::OpeningTheKitchenMenu, "OpeningTheKitchenMenu"}, {PointArrowTutorial::TypeKitchenUpgrade, "TypeKitchenUpgrade"}, {PointArrowTutorial::TypeKitchenBuilding, "TypeKitchenBuilding"}, {PointArrowTutorial::UnlockingTheCoffeeMaker1, "UnlockingTheCoffeeMaker1"}, {PointArrowTutorial::UnlockingTheMill1, "UnlockingTheMill1"}, {PointArrowTutorial::UpgradeTheCoffeeMaker1, "UpgradeTheCoffeeMaker1"}, {PointArrowTutorial::PlacingTheCoffeeMaker1, "PlacingTheCoffeeMaker1"}, {PointArrowTutorial::PlacingTheCoffeeMaker2, "PlacingTheCoffeeMaker2"}, {PointArrowTutorial::PlacingTheMill, "PlacingTheMill"}, {PointArrowTutorial::PlacingAFoodDeliveryStation1, "PlacingAFoodDeliveryStation1"}, {PointArrowTutorial::ExistingTheMenu2, "ExistingTheMenu2"}, {PointArrowTutorial::OpeningTheDecorationMenu, "OpeningTheDecorationMenu"}, {PointArrowTutorial::PlacingAFoodDeliveryStation2, "PlacingAFoodDeliveryStation2"}, {PointArrowTutorial::PlacingADishDeliveryStation, "PlacingADishDeliveryStation"}, {PointArrowTutorial::PlacingADoor, "PlacingADoor"}, {PointArrowTutorial::OpenRestaurant, "OpenRestaurant"}, {PointArrowTutorial::Blank, "Blank"}, {PointArrowTutorial::OpenTutorialDescription, "OpenTutorialDescription"}, {PointArrowTutorial::PlacingATable, "PlacingATable"}, {PointArrowTutorial::PlacingChairs, "PlacingChairs"}})
 
 class PointArrowUI : public zeve::Behaviour {
  public:

@@ -444,22 +444,25 @@ TEST_F(CafeGridTest, KitchenOverlayNeedsItsZones) {
 }
 
 TEST_F(CafeGridTest, TutorialArrowPointsAtZoneCells) {
+  // A cell that is no floor cell of the zone hides the arrow instead of pointing at the origin.
   struct Case {
     const char* what;
     std::function<void()> open;
+    bool shown;
     Vector3 expected;
   } cases[] = {
-      {"kitchen cell", [&] { grid->OpenPointArrow(ShopZone::Kitchen, {12, 0}); }, World(12, 0)},
-      {"no diner cell there", [&] { grid->OpenPointArrow(ShopZone::Diner, {12, 0}); }, {}},
-      {"wall row", [&] { grid->OpenPointArrow(ShopZone::Kitchen, {12, 5}); }, {}},
-      {"food deliver", [&] { grid->OpenPointArrowFoodDeliverDinner(); }, World(9, 3)},
+      {"kitchen cell", [&] { grid->OpenPointArrow(ShopZone::Kitchen, {12, 0}); }, true, World(12, 0)},
+      {"no diner cell there", [&] { grid->OpenPointArrow(ShopZone::Diner, {12, 0}); }, false, {}},
+      {"wall row", [&] { grid->OpenPointArrow(ShopZone::Kitchen, {12, 5}); }, false, {}},
+      {"food deliver", [&] { grid->OpenPointArrowFoodDeliverDinner(); }, true, World(9, 3)},
   };
   for (const Case& c : cases) {
-    grid->ClosePointArrow();
-    EXPECT_FALSE(arrow->IsPointArrowActive());
+    grid->OpenPointArrow(ShopZone::Kitchen, {13, 0});
     c.open();
-    EXPECT_TRUE(arrow->IsPointArrowActive()) << c.what;
-    EXPECT_EQ(arrowHolder->transform().position(), c.expected) << c.what;
+    EXPECT_EQ(arrow->IsPointArrowActive(), c.shown) << c.what;
+    if (c.shown) {
+      EXPECT_EQ(arrowHolder->transform().position(), c.expected) << c.what;
+    }
   }
 }
 
