@@ -52,6 +52,17 @@ await() {
     sleep 0.1
   done
 }
+# Clicks until the log holds one more line with the pattern: a click that lands while the title
+# still fades in is absorbed, and is made again.
+click_until() {  # x y pattern what
+  local want=$(($(count "$3") + 1)) deadline=$((SECONDS + cap)) next=0
+  until [ "$(count "$3")" -ge "$want" ]; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before this: $4"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$4"
+    if [ "$SECONDS" -ge "$next" ]; then click "$1" "$2"; next=$((SECONDS + 2)); fi
+    sleep 0.1
+  done
+}
 shot() { [ -z "$shots" ] || { mkdir -p "$shots"; import -window root "$shots/$1.png"; }; }
 play=(0 -130) slot1=(0 100) skipBox=(-212 -140) startButton=(0 -255)
 
@@ -60,26 +71,28 @@ play=(0 -130) slot1=(0 100) skipBox=(-212 -140) startButton=(0 -255)
   --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
 game=$!
 await "Complete loading main scene" "the game did not start"
-click "${play[@]}"
-await "0 : hasSave =" "the slots were not listed"
-click "${slot1[@]}"
-await "\[MainMenuUI\]The new-game page is ready" "the new-game page did not open"
+click_until "${play[@]}" "0 : hasSave =" "the slots were not listed"
+click_until "${slot1[@]}" "\[MainMenuUI\]The new-game page is ready" "the new-game page did not open"
 shot 0_new_game
-click "${skipBox[@]}"
-await "isSkipTutorial" "the skip box did not answer"
+click_until "${skipBox[@]}" "isSkipTutorial" "the skip box did not answer"
 shot 0_unticked
-click "${startButton[@]}"
-await "\[UITutorial\]StartGameWithTutorial" "the tutorial did not start"
-sleep 1  # the overlay's own fade-in; nothing is logged for it
+click_until "${startButton[@]}" "\[UITutorial\]StartGameWithTutorial" "the tutorial did not start"
+await "Tutorial OpenApp isClosing : False" "the tutorial's overlay did not open"
 shot 1_card_before
 
-# The first page: a drag with the right button.
+# The first page: a drag with the right button, moved on until the page takes it.
 xdotool mousemove 400 360 mousedown 3
-for x in 420 460 500 540; do xdotool mousemove "$x" 360; sleep 0.2; done
+x=400 deadline=$((SECONDS + cap))
+until [ "$(count "\[UITutorial\]Celebrate")" -ge 1 ]; do
+  kill -0 "$game" 2>/dev/null || fail "the game ended during the drag"
+  [ "$SECONDS" -lt "$deadline" ] || fail "the drag did not complete the first page"
+  x=$(( x >= 700 ? 400 : x + 20 ))
+  xdotool mousemove "$x" 360
+  sleep 0.1
+done
 xdotool mouseup 3
-await "\[UITutorial\]Celebrate" "the drag did not complete the first page"
 await "\[UITutorial\]Page 1" "the second page did not open"
 shot 2_card_struck  # within the second's delay before the fade: the first goal struck, the badge popping
-sleep 2.5           # the delay (1 s) and the fade out and in (0.5 s each); nothing is logged for them
+await "\[UITutorial\]Page 1 faded in" "the second page did not fade in"
 shot 3_next_page
 echo "tutorial clicks passed"

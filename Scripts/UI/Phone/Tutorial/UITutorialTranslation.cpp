@@ -91,6 +91,8 @@ void UITotorialFadeTranslation::FadeOutThenFadeIn() {
 
 void UITotorialFadeTranslation::FadeIn() {
   Fade(1, fadeInDuration, [this] {
+    if (UITutorial* tutorial = Tutorial())
+      zeve::Log::Info("[UITutorial]Page " + std::to_string(tutorial->currentPage) + " faded in");
     if (!std::exchange(switchAfterFadeIn_, false)) return;
     if (UITutorial* tutorial = Tutorial()) tutorial->CloseOldPageAndOpenCurrentPage();
   });
