@@ -22,6 +22,7 @@ inline constexpr int kBadKey = 40003;       // a public-data key outside [A-Za-z
 inline constexpr int kUnauthorized = 40100; // no session, or an expired one
 inline constexpr int kForbidden = 40300;    // someone else's data
 inline constexpr int kNoRoute = 40400;
+inline constexpr int kNoKey = 40404;        // the public data has no such key
 inline constexpr int kNameTaken = 40900;    // every discriminator of a base is in use
 inline constexpr int kTooLarge = 41300;     // a value over 4 MiB, or a fifth key
 inline constexpr int kRateLimited = 42900;
