@@ -130,7 +130,7 @@ std::string PeerAddress(const tcp::socket& s) {
 }  // namespace
 
 struct HttpServer::Impl {
-  Impl(ServerOptions o, OnlineCore& c) : options(std::move(o)), core(c), routes(c), pool(options.workers) {}
+  Impl(ServerOptions o, OnlineCore& c) : options(std::move(o)), core(c), routes(c, options.instance), pool(options.workers) {}
 
   ServerOptions options;
   OnlineCore& core;

@@ -118,7 +118,7 @@ Response Routes::Route(const Request& req, Response& out) {
 
   if (p[1] == "health" && p.size() == 2 && m == "GET") {
     route("/v1/health");
-    return Json(200, json{{"ok", true}});
+    return Json(200, json{{"ok", true}, {"instance", instance_}, {"version", ZEVE_VERSION}});
   }
   if (p[1] == "auth" && p.size() == 3 && p[2] == "device" && m == "POST") {
     route("/v1/auth/device");
@@ -261,7 +261,7 @@ Response Routes::Route(const Request& req, Response& out) {
     if (m == "PUT") {
       auto o = core_.PutPublic(me, owner, key, req.body);
       if (!o) return Refused(o.code(), o.refusal().text);
-      return Json(200, json{{"ok", true}});
+      return Json(200, json{{"ok", true}, {"instance", instance_}, {"version", ZEVE_VERSION}});
     }
     if (m == "GET") {
       auto o = core_.GetPublic(me, owner, key);

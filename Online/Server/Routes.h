@@ -53,7 +53,7 @@ inline constexpr std::size_t kJsonBodyBytes = 16 * 1024;
 
 class Routes {
  public:
-  explicit Routes(OnlineCore& core) : core_(core) {}
+  explicit Routes(OnlineCore& core, std::string instance = "zeve-online") : core_(core), instance_(std::move(instance)) {}
   Response Handle(const Request& request);
   // The player of a bearer token, for the push socket; 0 when none.
   PlayerId Authenticate(const std::string& authorization);
@@ -61,6 +61,7 @@ class Routes {
  private:
   Response Route(const Request& request, Response& out);
   OnlineCore& core_;
+  std::string instance_;  // named in the health answer
   RateLimiter messages_{30, std::chrono::minutes(1)};
   RateLimiter friendRequests_{20, std::chrono::hours(1)};
   RateLimiter signIns_{10, std::chrono::minutes(1)};
