@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -87,6 +88,44 @@ bool IsLocal(const asio::ip::address& a) {
   return (b[0] & 0xFE) == 0xFC || v6.is_link_local();
 }
 
+// The system's proxy for an https server (https_proxy, then HTTPS_PROXY), unless no_proxy names
+// the host; never for this computer.
+std::optional<Url> ProxyFor(const Url& url) {
+  if (!url.tls || url.host == "localhost") return std::nullopt;
+  beast::error_code ec;
+  auto literal = asio::ip::make_address(url.host, ec);
+  if (!ec && literal.is_loopback()) return std::nullopt;
+  const char* env = std::getenv("https_proxy");
+  if (!env || !*env) env = std::getenv("HTTPS_PROXY");
+  if (!env || !*env) return std::nullopt;
+  const char* skip = std::getenv("no_proxy");
+  if (!skip || !*skip) skip = std::getenv("NO_PROXY");
+  if (skip) {
+    std::string list = skip;
+    std::size_t at = 0;
+    while (at <= list.size()) {
+      auto comma = list.find(',', at);
+      std::string entry = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+      while (!entry.empty() && entry.front() == ' ') entry.erase(0, 1);
+      while (!entry.empty() && entry.back() == ' ') entry.pop_back();
+      if (entry == "*") return std::nullopt;
+      if (!entry.empty() && entry.front() == '.') entry.erase(0, 1);
+      if (!entry.empty() && (url.host == entry || (url.host.size() > entry.size() &&
+                                                   url.host.compare(url.host.size() - entry.size(), entry.size(), entry) == 0 &&
+                                                   url.host[url.host.size() - entry.size() - 1] == '.')))
+        return std::nullopt;
+      if (comma == std::string::npos) break;
+      at = comma + 1;
+    }
+  }
+  std::string why;
+  std::string proxy = env;
+  if (proxy.find("://") == std::string::npos) proxy = "http://" + proxy;
+  auto parsed = ParseUrl(proxy, why);
+  if (!parsed || parsed->tls) return std::nullopt;  // a proxy is reached in plain http and tunnels
+  return parsed;
+}
+
 TimeMs SteadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -122,6 +161,7 @@ struct HttpServices::Net {
   ssl::context tls{ssl::context::tls_client};
   std::thread thread;
   std::atomic<TimeMs> lastAnswer{-1'000'000};
+  std::atomic<bool> useProxy{true};  // the system's proxy settings, unless the chat was initialised without
 
   // ---- network thread only ----
   std::string secret, token;
@@ -168,10 +208,28 @@ struct HttpServices::Net {
     secure.reset();
   }
 
-  // Resolves and connects a TCP stream, refusing plain http off this computer and the LAN.
+  // Resolves and connects a TCP stream, refusing plain http off this computer and the LAN; an
+  // https server behind the system's proxy is reached through a CONNECT tunnel.
   asio::awaitable<std::string> Connect(beast::tcp_stream& stream) {
     beast::error_code ec;
     tcp::resolver resolver(io);
+    if (auto proxy = useProxy ? ProxyFor(url) : std::nullopt) {
+      auto at = co_await resolver.async_resolve(proxy->host, proxy->port, asio::redirect_error(use_awaitable, ec));
+      if (ec) co_return "cannot find the proxy " + proxy->host + ": " + ec.message();
+      stream.expires_after(10s);
+      co_await stream.async_connect(at, asio::redirect_error(use_awaitable, ec));
+      if (ec) co_return "cannot connect to the proxy " + proxy->host + ": " + ec.message();
+      const std::string where = url.host + ":" + url.port;
+      http::request<http::empty_body> req{http::verb::connect, where, 11};
+      req.set(http::field::host, where);
+      co_await http::async_write(stream, req, asio::redirect_error(use_awaitable, ec));
+      beast::flat_buffer buffer;
+      http::response_parser<http::empty_body> answer;
+      answer.skip(true);
+      if (!ec) co_await http::async_read_header(stream, buffer, answer, asio::redirect_error(use_awaitable, ec));
+      if (ec || answer.get().result_int() != 200) co_return "the proxy " + proxy->host + " would not tunnel to " + where;
+      co_return std::string();
+    }
     auto found = co_await resolver.async_resolve(url.host, url.port, asio::redirect_error(use_awaitable, ec));
     if (ec) co_return "cannot find " + url.host + ": " + ec.message();
     if (!url.tls)
@@ -660,9 +718,10 @@ ZEVE_HTTP_LIST_CHANGE(Block, put, "/v1/blocks/")
 ZEVE_HTTP_LIST_CHANGE(Unblock, delete_, "/v1/blocks/")
 #undef ZEVE_HTTP_LIST_CHANGE
 
-Call HttpServices::InitializeChat(bool, Completion<Done> done) {
-  // The service has no proxy support yet; the chat needs nothing more than the sign-in.
+Call HttpServices::InitializeChat(bool useSystemProxy, Completion<Done> done) {
+  // The chat needs nothing more than the sign-in; it only settles whether the proxy is used.
   if (!net_) return FailNow<Done>(std::move(done), Error{ErrorKind::Request, 0, problem_});
+  net_->useProxy = useSystemProxy;
   if (playerId_.empty()) return FailNow<Done>(std::move(done), Error{ErrorKind::Request, 0, "sign in first"});
   chatReady_ = true;
   PendingCall<Done> pending{std::make_shared<detail::CallState>(), std::move(done)};

@@ -14,6 +14,8 @@
 // - The chat login is the push socket: when it drops, IsChatLoggedIn turns false and
 //   ChatLoginLost is raised; it reconnects by itself, waiting 1 s, then twice as long each time up
 //   to 60 s.
+// - An https server is reached through the system's proxy (https_proxy, no_proxy; a CONNECT
+//   tunnel) unless the chat was initialised without it; this computer never goes through one.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -20,6 +20,10 @@
 #include "Online/Server/Routes.h"
 #include "Online/Wire/Wire.h"
 
+// Asio's coroutine frames come from its own operator new and go to its own sized delete; an
+// optimising g++ 12 sees the delete without the new and warns of a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace online::server {
 
 namespace asio = boost::asio;
