@@ -9,6 +9,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libicu-dev
   fonts-dejavu-core fonts-comfortaa fonts-cantarell fonts-noto-cjk libfontconfig-dev xvfb xauth xdotool sox
   ngircd python3-websockets
+  libsqlite3-dev
 )
 
 missing=()
