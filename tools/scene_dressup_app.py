@@ -20,22 +20,23 @@ NAME = "DressUpEmployeeUI"
 ART = "UI/DressUpApp/"
 INK = "#5B3A29"
 SKINS, HAIRS, EYES = 6, 8, 6  # designer swatches: skin codes 1..6, hair colours 0..7, eye colours 0..5
-SWATCH = 22
+SWATCH = 20
+HAIR_OWN = "#6B4A2F"  # hair colour 0 is the hair's own; its swatch keeps this designer colour
 
 
-def swatch(name, x, y, active=True):
+def swatch(name, x, y, active=True, colour=None):
     return node(name, at(x, y, SWATCH, SWATCH, (0, 1), (0, 1)), [
-        image(ART + "swatch.svg"),
+        image(ART + "swatch.svg", **({"color": colour} if colour else {})),
         {"type": "CustomButton", "fields": {"transition": "ColorTint", "scale": 1.15, "colors": {
             "highlightedColor": "#FFFFFF", "pressedColor": "#E8DCCB", "disabledColor": "#FFFFFF"}}},
         {"type": "DressUpColorSlotButton", "fields": {"image": ".", "button": "."}}],
-        [node("Ring", at(0, 0, SWATCH + 6, SWATCH + 6, (0.5, 0.5)), [image(ART + "swatch.svg", color="#5B3A2900",
-                                                                            raycastTarget=False)])],
+        [],
         active=active)
 
 
-def swatch_row(count, x0=0, y0=0, per_row=7):
-    return [swatch("S%d" % i, x0 + (i % per_row) * (SWATCH + 3), y0 - (i // per_row) * (SWATCH + 3)) for i in range(count)]
+def swatch_row(count, x0=0, y0=0, per_row=8, first=None):
+    return [swatch("S%d" % i, x0 + (i % per_row) * (SWATCH + 2), y0 - (i // per_row) * (SWATCH + 2),
+                   colour=first if i == 0 else None) for i in range(count)]
 
 
 def page(name, children=(), active=False, components=()):
@@ -44,8 +45,8 @@ def page(name, children=(), active=False, components=()):
 
 def grid_content(name):
     return node(name, fill(), [{"type": "GridLayoutGroup", "fields": {
-        "cellSize": [SWATCH, SWATCH], "spacing": [3, 3], "childAlignment": "UpperLeft",
-        "constraint": "FixedColumnCount", "constraintCount": 7}}])
+        "cellSize": [SWATCH, SWATCH], "spacing": [2, 2], "childAlignment": "UpperLeft",
+        "constraint": "FixedColumnCount", "constraintCount": 8}}])
 
 
 def entry_template():
@@ -93,7 +94,7 @@ def description():
         button("SkinButton", at(-30, -136, 24, 24, (1, 1), (0.5, 0.5)), ART + "skin.svg"),
         button("EyeButton", at(-56, -136, 24, 24, (1, 1), (0.5, 0.5)), ART + "eye.svg"),
         skin, eye])
-    hair = page("Hair", swatch_row(HAIRS))
+    hair = page("Hair", swatch_row(HAIRS, first=HAIR_OWN))
     outfit = page("Outfit", [grid_content("Content")])
     hat = page("Hat", [grid_content("Content")])
     fields = {

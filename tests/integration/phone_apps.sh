@@ -257,7 +257,7 @@ case $case in
     await "DressUpEmployeeUI OpenApp isClosing : False" "the dress-up app did not show"
     shot face
     tap $(sc 22 74)
-    click_until $(sc 371 164) "\[DressUpEmployeeUI\]Hair colour 2" "the third hair swatch did not colour the hair"
+    click_until $(sc 364 163) "\[DressUpEmployeeUI\]Hair colour 2" "the third hair swatch did not colour the hair"
     shot hair
     tap $(sc 22 122)
     # The cloth tab lists the three bought cloths, then the locked one for money (its price tag).

@@ -4,7 +4,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "Engine/Data/AssetDatabase.h"
+#include "Scripts/Tessarets/SetNewGame.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeOutfitMaterialSO.h"
@@ -83,6 +86,23 @@ std::vector<std::string> CheckDressUp(const std::filesystem::path& dataDir) {
       for (const auto& ref : *bodies)
         if (const EmployeeAnimationPartData* body = ref.get(); body && !body->isUnlock)
           out.push_back(where + body->name() + " is not bought: skins are free in the dress-up app");
+  }
+  // A new game locks every part but those it lists as owned, and keeps the listed quest rewards
+  // off sale: a part it leaves on sale needs a price, and a quest reward must be kept back.
+  for (const SetNewGame* start : zeve::AssetDatabase::All<SetNewGame>()) {
+    auto listed = [](const auto& refs, const EmployeeAnimationPartData* part) {
+      return std::any_of(refs.begin(), refs.end(), [part](const auto& r) { return r.get() == part; });
+    };
+    for (const EmployeeAnimationPartData* part : zeve::AssetDatabase::All<EmployeeAnimationPartData>()) {
+      const bool owned = listed(start->unlockPartDataList, part);
+      const bool keptBack = listed(start->setIsCanUnlockPartDataList, part);
+      if (!owned && !keptBack && part->price <= 0 && part->starPrice <= 0)
+        out.push_back(start->name() + ": " + part->name() +
+                      " is locked at a new game and sold for nothing: list it in unlockPartDataList or give it a price");
+      if (part->isQuest && !owned && !keptBack)
+        out.push_back(start->name() + ": the quest reward " + part->name() +
+                      " is on sale from a new game: list it in setIsCanUnlockPartDataList");
+    }
   }
   return out;
 }

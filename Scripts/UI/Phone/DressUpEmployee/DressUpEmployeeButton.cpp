@@ -76,7 +76,11 @@ void DressUpEmployeeButton::ShowPictures(unsigned generation) {
     return;
   }
   const char* category = bodyPart == BodyPart::Face ? "Face" : bodyPart == BodyPart::Cloth ? "Cloth" : "Hat";
-  if (picture) picture->SetSprite(library->GetSprite(category, EmployeeImageUI::kFrameLabel));
+  if (picture) {
+    const zeve::Sprite* sprite = library->GetSprite(category, EmployeeImageUI::kFrameLabel);
+    picture->SetSprite(sprite);
+    Show(&picture->gameObject(), sprite != nullptr);
+  }
 }
 
 void DressUpEmployeeButton::SetButton(bool isUpdateBodyPart) {
@@ -95,18 +99,16 @@ void DressUpEmployeeButton::SetButton(bool isUpdateBodyPart) {
   // "none" is that it holds no part.
   if (PartData* part = employeePartData) {
     const bool hair = bodyPart == BodyPart::Hair;
-    if (isUpdateBodyPart) {
-      const unsigned generation = ++generation_;
-      zeve::Ref<DressUpEmployeeButton> self(this);
-      part->LoadAssetReference(this, [self, generation](bool ok) {
-        if (DressUpEmployeeButton* b = self.get(); b && ok) b->ShowPictures(generation);
-      });
-    }
     zeve::Vector2 at = app->hairPosition;
+    if (hair && isUpdateBodyPart) {
+      if (picture) Show(&picture->gameObject(), false);
+      if (front) Show(&front->gameObject(), false);
+    }
     if (!hair) {
-      if (picture) {
-        if (isUpdateBodyPart) picture->SetSprite(nullptr);
-        Show(&picture->gameObject(), true);
+      // Until its picture arrives the entry shows none (an empty picture would draw as a block).
+      if (picture && isUpdateBodyPart) {
+        picture->SetSprite(nullptr);
+        Show(&picture->gameObject(), false);
       }
       if (front) Show(&front->gameObject(), false);
       at = bodyPart == BodyPart::Face    ? app->facePosition
@@ -131,6 +133,14 @@ void DressUpEmployeeButton::SetButton(bool isUpdateBodyPart) {
       detailRect->SetSizeDelta(part->isUnlock ? app->unlockSize : app->lockSize);
     }
     if (pane) pane->SetAnchoredPosition(at - buttonAt);
+    // Last: a picture loaded already arrives at once.
+    if (isUpdateBodyPart) {
+      const unsigned generation = ++generation_;
+      zeve::Ref<DressUpEmployeeButton> self(this);
+      part->LoadAssetReference(this, [self, generation](bool ok) {
+        if (DressUpEmployeeButton* b = self.get(); b && ok) b->ShowPictures(generation);
+      });
+    }
   } else {
     if (front) Show(&front->gameObject(), false);
     if (picture) {
