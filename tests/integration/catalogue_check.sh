@@ -199,6 +199,26 @@ open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n
 PY
     expect_one "group 0 lists \"Sofa\", which is no furniture category"
     ;;
+  swatch_without_colour)
+    copy
+    sed -i 's/"Cloth0_E6C14A_Mustard"/"Cloth0_Mustard"/g' "$tmp/Data/Assets/EmployeeData/Colours.json"
+    expect_one "offers Cloth0_Mustard, whose name carries no colour"
+    ;;
+  skins_short_of_swatches)
+    copy
+    python3 - "$tmp/Data/Assets/EmployeeData/EmployeeAppearance.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+doc["fields"]["bodyColorCodeList"].pop()
+open(sys.argv[1], "w").write(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+PY
+    expect_one "bodyColorCodeList has 6 codes; the dress-up app places 6 skin swatches"
+    ;;
+  new_game_part_for_nothing)
+    copy
+    sed -i '/"unlockPartDataList"/,/\]/{/"Hair_6",/d}' "$tmp/Data/Assets/NewGame/SetNewGame.json"
+    expect_one "Hair_6 is locked at a new game and sold for nothing"
+    ;;
   building_group_without_template)
     copy
     # The catalogue's own check names the empty entry too: both lines must be there.

@@ -23,6 +23,8 @@
 #         the sort and back, hover and click on the eggs, 10 typed and sold, at most what is held (money up, eggs down).
 #   staff the grid paged down, the staff slot opens the employee app, the farmer
 #         puts fruit first, the candidate is hired, sent to rest (it walks out) and put back.
+#   dressup  from the first staff row's dress-up button: a hair colour, a locked cloth, confirm and
+#         yes (paid, the employee re-dressed); another cloth tried, then the back button asks first.
 #   settings  E, Shift+E and W in the café with the settings app closed, the HUD's settings
 #         button opens it, the master slider is clicked, the language becomes 日本語, the title
 #         button leads back to the title, whose own settings button opens the window again and
@@ -284,6 +286,34 @@ print(d["QuestManager-totalCompletedQuestAmount"]["value"], d["QuestManager-curr
     shot resting
     click_until $(sc 421 141) "\[ManageEmployeeUI\]Employee 3 put to work" "the hire could not be put back to work"
     shot working
+    ;;
+  dressup)
+    # Both apps are clicked by their place in the app's area (as for staff). The dress-up page:
+    # tabs down its left edge, the parts in rows of three from (50, 26), the look panel on the right.
+    sc() { echo $((742 + $1 * 98 / 100)) $((422 + $2 * 98 / 100)); }
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    click_until $(phone_slot ManageEmployeeUI) "ManageEmployeeUI OpenApp isClosing : False" "the staff slot did not open the employee app"
+    click_until $(sc 112 68) "\[DressUpEmployeeUI\]OpenUI on employee" "the first row's dress-up button did not open the dress-up app"
+    await "DressUpEmployeeUI OpenApp isClosing : False" "the dress-up app did not show"
+    shot face
+    tap $(sc 22 74)
+    click_until $(sc 364 163) "\[DressUpEmployeeUI\]Hair colour 2" "the third hair swatch did not colour the hair"
+    shot hair
+    tap $(sc 22 122)
+    # The cloth tab lists the three bought cloths, then the locked one for money (its price tag).
+    click_until $(sc 90 140) "\[DressUpEmployeeUI\]Try Cloth 3" "the locked cloth could not be tried on"
+    shot cloth
+    click_until $(sc 398 223) "\[ConfirmWindowUI\]Open" "confirm asked nothing for a locked cloth"
+    shot question
+    click_until $(at -100 -66) "\[DressUpEmployeeUI\]Employee [0-9]* dressed" "yes did not dress the employee"
+    grep -q "\[DressUpEmployeeUI\]Bought Cloth+3" "$tmp/run.log" || fail "the locked cloth was not paid for"
+    shot dressed
+    click_until $(sc 170 66) "\[DressUpEmployeeUI\]Try Cloth 1" "another cloth could not be tried on"
+    click_until 744 388 "\[UIPhone\]The dress-up app asks before its look is dropped" "the back button did not ask"
+    shot leave
+    click_until $(at -100 -66) "\[ManageEmployeeUI\]OpenUI" "yes did not lead back to the employee app"
+    shot back
     ;;
   settings)
     # The settings window spans 320..960 by 147..573 of the 1280 x 720 window; its tabs stand

@@ -168,6 +168,16 @@ def keep_quest_flags(parts, path):
                     part["fields"][flag] = fields[flag]
 
 
+def code(colour):
+    """A colour as the catalogue keeps a part's own colour: hex digits without the "#"."""
+    return colour.lstrip("#").upper()
+
+
+def swatch_name(prefix, colour, colour_name):
+    """A colour's material name; the dress-up swatches read their colour from its second piece."""
+    return "%s_%s_%s" % (prefix, code(colour), colour_name)
+
+
 def material(name, swaps):
     return {"type": "RecolorMaterial", "name": name,
             "fields": {"palette": [{"from": f, "to": t} for f, t in swaps]}}
@@ -179,12 +189,12 @@ def outfit_colours(prefix, main, shade, materials):
     for colour_name, colour in COLOURS:
         if distance(colour, main) < 60:
             continue
-        name = "%s_%s" % (prefix, colour_name)
+        name = swatch_name(prefix, colour, colour_name)
         materials.append(material(name, [(main, colour), (shade, S.darker(colour, 0.3))]))
         names.append(name)
         if len(names) == 6:
             break
-    return {"worldSpaceMaterialList": names, "defaultColorCode": main, "uiMaterialList": names}
+    return {"worldSpaceMaterialList": names, "defaultColorCode": code(main), "uiMaterialList": names}
 
 
 def main():
@@ -205,13 +215,13 @@ def main():
 
     eye_names = []
     for colour_name, colour in EYE_COLOURS:
-        materials.append(material("Eye_" + colour_name, [(IRIS, colour)]))
-        eye_names.append("Eye_" + colour_name)
+        materials.append(material(swatch_name("Eye", colour, colour_name), [(IRIS, colour)]))
+        eye_names.append(swatch_name("Eye", colour, colour_name))
     for n, draw, owned, price in FACES:
         ref = part_art("Face", n, lambda p, draw=draw: draw(p, IRIS))
         parts.append(part_asset("Face", n, ref, owned, price))
         lists["Face"].append("Face_%d" % n)
-        eye.append({"key": n, "value": {"worldSpaceMaterialList": eye_names, "defaultColorCode": IRIS,
+        eye.append({"key": n, "value": {"worldSpaceMaterialList": eye_names, "defaultColorCode": code(IRIS),
                                         "uiMaterialList": eye_names}})
 
     for n, draw, owned, price in HAIRS:
@@ -224,8 +234,9 @@ def main():
     for colour_name, colour in HAIR_COLOURS:
         swaps = [] if colour is None else [(HAIR, colour), (HAIR_SHADE, S.darker(colour, 0.3)),
                                            (HAIR_LIGHT, lighter(colour, 0.3))]
-        materials.append(material("Hair_" + colour_name, swaps))
-        hair_names.append("Hair_" + colour_name)
+        name = swatch_name("Hair", colour or HAIR, colour_name)
+        materials.append(material(name, swaps))
+        hair_names.append(name)
 
     for n, draw, m, s, price, star, owned, quest, mask in HATS:
         ref = part_art("Hat", n, lambda p, draw=draw, m=m, s=s: draw(p, m, s), on_face=mask)

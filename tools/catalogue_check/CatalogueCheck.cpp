@@ -30,6 +30,7 @@
 #include "Scripts/Tessarets/EmployeeData/EmployeeAnimationPartData.h"
 #include "Scripts/Tessarets/EmployeeData/EmployeeAppearanceSO.h"
 #include "Scripts/Tessarets/Station/CookingStationManageSO.h"
+#include "tools/catalogue_check/DressUpCheck.h"
 #include "tools/catalogue_check/FarmAppCheck.h"
 #include "tools/catalogue_check/TutorialCheck.h"
 #include "tools/catalogue_check/FurnitureCheck.h"
@@ -500,6 +501,7 @@ std::vector<std::string> CheckCatalogue(const fs::path& dataDir) {
   for (std::string& line : CheckNewCafe(dir)) report.AddLine(std::move(line));
   for (std::string& line : CheckFarmApp(dir)) report.AddLine(std::move(line));
   for (std::string& line : CheckTutorial(dir)) report.AddLine(std::move(line));
+  for (std::string& line : CheckDressUp(dir)) report.AddLine(std::move(line));
   return report.Take();
 }
 

@@ -481,6 +481,7 @@ void UIPhone::CloseUIApp() {
   }
   ExitHoldTypeButton();
   if (app->IsCloseUnderWay()) return;  // that close finishes on its own
+  if (app == dressUpEmployee.get() && LeaveDressUpUI()) return;
   app->isCloseUI = false;
   app->CloseUI();
   if (IsRescanApp(app)) return;  // it returns to the grid itself after its rescan
@@ -663,6 +664,7 @@ void UIPhone::OpenDressUpUI(const EmployeeData& employee) {
     app->isCloseUI = false;
     app->CloseUI();
   }
+  SetDressUpEmployee(employee);
   OpenUIApp(dressUp);
 }
 

@@ -249,6 +249,10 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   // The app on show closes (the phone stays open) and the dress-up app opens on that employee;
   // nothing (logged) while the phone holds no dress-up app.
   void OpenDressUpUI(const EmployeeData& employee);
+  // The back button on the dress-up app: asks before an unapplied look is dropped, then returns
+  // to the employee app on that employee. False when the app is no dress-up app (UIPhoneDressUp.cpp).
+  bool LeaveDressUpUI();
+  void SetDressUpEmployee(const EmployeeData& employee);
   // The settings app (settingUIApp), when it is one.
   UI::SettingUI* settingUI();
   // The inner back button stands in the back button's place and runs only the action set here.

@@ -79,7 +79,7 @@ TEST_F(SetNewGameTest, ListedAndUnlistedItemsOfEveryCatalogueGetTheirFlags) {
     const char* name;
     bool unlocked, canUnlock;
   };
-  for (Part p : {Part{"Body_0", true, true}, {"Cloth_5", false, true}, {"Hat_7", false, false}}) {
+  for (Part p : {Part{"Body_0", true, true}, {"Cloth_3", false, true}, {"Cloth_5", false, false}, {"Hat_7", false, false}}) {
     auto* part = Need<EmployeeAnimationPartData>(p.name);
     EXPECT_EQ(part->isUnlock, p.unlocked) << p.name;
     EXPECT_EQ(part->isCanUnlock, p.canUnlock) << p.name;

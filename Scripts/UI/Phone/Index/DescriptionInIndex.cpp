@@ -252,15 +252,7 @@ void DescriptionInIndex::ReleaseOutfitPart() {
 std::string DescriptionInIndex::StationTimeText(float seconds) { return SignedStationTime(seconds, true); }
 
 bool DescriptionInIndex::SwatchColor(const std::string& materialName, zeve::Color& out) {
-  const size_t cut = materialName.find('_');
-  if (cut == std::string::npos) return false;
-  std::string piece = materialName.substr(cut + 1);
-  if (const size_t next = piece.find('_'); next != std::string::npos) piece.resize(next);
-  if (piece.empty()) return false;
-  zeve::Color32 parsed;
-  if (!zeve::ParseHexColor(piece[0] == '#' ? piece : "#" + piece, parsed)) return false;
-  out = parsed.ToColor();
-  return true;
+  return Tessarets::EmployeeData::SwatchColorOf(materialName, out);
 }
 
 // Dish page.

@@ -1,0 +1,5 @@
+#include "Scripts/UI/Phone/DressUpEmployee/DressUpEmployeePostButton.h"
+
+#include "Engine/Core/ComponentFactory.h"
+
+ZEVE_REGISTER_COMPONENT(DressUpEmployeePostButton);
