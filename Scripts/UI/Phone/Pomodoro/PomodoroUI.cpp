@@ -238,6 +238,10 @@ void PomodoroUI::SetToDefaultOnContinue() {
   if (startOnContinue) {
     zeve::Log::Info("[PomodoroUI]The countdown starts on continuing");
     StartTimer();
+    // As if the phone had just closed on a running timer.
+    const UIPhone* phone = UIPhone::Instance;
+    if (PomodoroOutMenuUI* out = pomodoroOutMenuUI.empty() ? nullptr : pomodoroOutMenuUI.Get(*this); out && phone && !phone->isOpen)
+      out->OpenTimerPanel();
   }
 }
 
