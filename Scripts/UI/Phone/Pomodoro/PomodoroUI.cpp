@@ -23,11 +23,10 @@ const PomodoroData& PomodoroUI::Data() const {
   return fallback_;
 }
 
-template <class Fn>
-void PomodoroUI::OnBoth(Fn&& draw) {
-  draw(Face());
-  if (PomodoroOutMenuUI* out = pomodoroOutMenuUI.empty() ? nullptr : pomodoroOutMenuUI.Get(*this))
-    draw(PomodoroFace::Of(*out));
+bool PomodoroUI::OutsideFace(PomodoroFace& face) {
+  PomodoroOutMenuUI* out = pomodoroOutMenuUI.empty() ? nullptr : pomodoroOutMenuUI.Get(*this);
+  if (out) face = PomodoroFace::Of(*out);
+  return out != nullptr;
 }
 
 std::string PomodoroUI::TimeText(float seconds) {
@@ -43,7 +42,10 @@ std::string PomodoroUI::TimeText(float seconds) {
   return text;
 }
 
-void PomodoroUI::Start() { BindButtons(); }
+void PomodoroUI::Start() {
+  BindButtons();
+  BindSetTimePanel();
+}
 
 void PomodoroUI::BindButtons() {
   if (buttonsBound_) return;
@@ -55,6 +57,7 @@ void PomodoroUI::BindButtons() {
   if (f.reset) f.reset->onClick.Add([this] { ResetTimer(); });
   if (f.collect) f.collect->onClick.Add([this] { CollectReward(); });
   if (f.setTime) f.setTime->onClick.Add([this] { OpenSetTimePanel(); });
+  if (!pomodoroVolume.bound()) pomodoroVolume.SettingVolume(*this, SoundType::Pomodoro);
 }
 
 // ---- the tick ----
@@ -271,8 +274,4 @@ void PomodoroUI::SetAllButtonTutorial(bool value) {
 
 void PomodoroUI::ShowOnHomePage(bool shown) {
   if (zeve::GameObject* page = homePage.empty() ? nullptr : homePage.Get(*this)) page->SetActive(shown);
-}
-
-void PomodoroUI::OpenSetTimePanel() {
-  zeve::Log::Warning("[PomodoroUI]OpenSetTimePanel: the focus timer's set-time panel is not built yet");
 }

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "Engine/Core/TimeScale.h"
+#include "Engine/UI/InputField.h"
+#include "Scripts/Controller/PlayerInputManager.h"
+#include "Scripts/UI/CustomUI/LongClickButton.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroSetTime.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Audio/SonavoPlaySound.h"
 #include "Scripts/Inventory/EconomyWorld.h"
@@ -423,6 +427,246 @@ TEST(PomodoroOutside, APlainEndOutsideShowsTheRewardAndItsCollectPays) {
   EXPECT_EQ(w.paid, std::vector<int>{0});
   EXPECT_FALSE(w.mirror.rewardPage->activeSelf());
   EXPECT_EQ(w.mirror.current->text(), "00:03");
+}
+
+// ---- the set-time panel ----
+
+// The timer with its set-time panel: both tabs' fields, the stage buttons, the minute hold
+// buttons and five alarm rows.
+class PanelWorld : public TimerWorld {
+ public:
+  PanelWorld() {
+    input = &Manager<Controller::PlayerInputManager>();
+    PomodoroUI& t = *timer;
+    GameObject& panelGo = Create("SetTime");
+    t.setTimePanel = &RectTransform::Ensure(panelGo);
+    panelGo.SetActive(false);
+    auto node = [&](const char* name) -> GameObject& {
+      GameObject& go = Create(name, &panelGo);
+      RectTransform::Ensure(go);
+      return go;
+    };
+    auto field = [&](const char* name) { return &node(name).AddComponent<InputField>(); };
+    auto button = [&](const char* name) { return &node(name).AddComponent<CustomButton>(); };
+    t.hourInputField = hour = field("Hour");
+    t.minuteInputField = minute = field("Minute");
+    t.secondInputField = second = field("Second");
+    t.confirmButton = confirm = button("Confirm");
+    t.hourPomodoroInputField = pHour = field("PHour");
+    t.minutePomodoroInputField = pMinute = field("PMinute");
+    t.secondPomodoroInputField = pSecond = field("PSecond");
+    t.confirmPomodoroButton = confirmCycle = button("ConfirmCycle");
+    PomodoroPageSetting* settings[] = {&t.pomodoroPageSetting, &t.shortRestPageSetting, &t.longRestPageSetting};
+    for (int k = 0; k < 3; ++k) {
+      settings[k]->modeButton = button("Mode");
+      settings[k]->durationText = stageText[k] = &node("Duration").AddComponent<Text>();
+    }
+    GameObject& up = node("UpMinute");
+    t.upMinutePomodoroButton = &up.AddComponent<CustomButton>();
+    t.upMinutePomodoroLongClickButton = upHold = &up.AddComponent<LongClickButton>();
+    upHold->requiredHoldDuration = 0.5f;
+    for (int k = 0; k < 5; ++k) {
+      GameObject& row = node("Alarm");
+      PomodoroSoundButton& b = row.AddComponent<PomodoroSoundButton>();
+      b.pomodoroUI = &t;
+      b.markImageObject = &node("Mark");
+      rows.push_back(&b);
+      t.soundButtonList.push_back(&b);
+    }
+    Step();
+  }
+  // The player selects the field, types and leaves it (which applies it).
+  void Type(InputField* f, const std::string& text) {
+    f->onFocus.Invoke();
+    f->SetTextWithoutNotify(text);
+    f->onEndEdit.Invoke(text);
+  }
+  std::string Fields(InputField* a, InputField* b, InputField* c) { return a->text() + ":" + b->text() + ":" + c->text(); }
+  void Settle() { Step(30); }
+
+  Controller::PlayerInputManager* input = nullptr;
+  InputField *hour, *minute, *second, *pHour, *pMinute, *pSecond;
+  CustomButton *confirm, *confirmCycle;
+  Text* stageText[3] = {};
+  LongClickButton* upHold = nullptr;
+  std::vector<PomodoroSoundButton*> rows;
+};
+
+TEST(PomodoroSetTime, FieldsWrapWithoutCarryAndReadOnlyWholeNumbers) {
+  struct Case {
+    const char* h;
+    const char* m;
+    const char* s;
+    int unit, step;
+    const char* shown;
+  } cases[] = {{"00", "75", "00", 1, 0, "00:00:00"},  {"00", "-5", "00", 1, 0, "00:59:00"},
+               {"150", "00", "00", 0, 0, "00:00:00"}, {"00", "00", "00", 0, -1, "99:00:00"},
+               {"00", "03", "59", 2, 1, "00:03:00"},  {"00", "abc", "00", 1, 0, "00:00:00"},
+               {"00", "", "00", 1, 0, "00:00:00"},    {"00", "+5", "00", 1, 0, "00:05:00"},
+               {"00", "123456789012345678901234567890", "00", 1, 0, "00:00:00"},
+               {"00", "\xEF\xBC\x95", "00", 1, 0, "00:00:00"}};
+  PanelWorld w;
+  w.timer->OpenSetTimePanel();
+  for (const Case& c : cases) {
+    w.hour->SetTextWithoutNotify(c.h);
+    w.minute->SetTextWithoutNotify(c.m);
+    w.second->SetTextWithoutNotify(c.s);
+    w.timer->ApplyTimerField(c.unit, c.step);
+    w.timer->ApplyTimerField(0, 0);
+    w.timer->ApplyTimerField(1, 0);
+    w.timer->ApplyTimerField(2, 0);
+    EXPECT_EQ(w.Fields(w.hour, w.minute, w.second), c.shown) << c.h << ":" << c.m << ":" << c.s;
+  }
+}
+
+TEST(PomodoroSetTime, ATimerOfZeroCannotBeConfirmedAndOneSecondPaysNothing) {
+  PanelWorld w;
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  EXPECT_EQ(w.Fields(w.hour, w.minute, w.second), "00:05:00") << "opened on the saved duration";
+  w.Type(w.minute, "0");
+  EXPECT_FALSE(w.confirm->interactable()) << "00:00:00 refuses the confirm";
+  w.Type(w.second, "1");
+  EXPECT_TRUE(w.confirm->interactable());
+  w.timer->ConfirmSetTime();
+  EXPECT_TRUE(w.timer->isTimer);
+  EXPECT_FLOAT_EQ(w.data().defaultTime, 1);
+  w.TickSeconds(1.2f);
+  EXPECT_TRUE(w.timer->isFinish);
+  w.timer->CollectReward();
+  EXPECT_EQ(w.paid, std::vector<int>{0});
+}
+
+TEST(PomodoroSetTime, StageEditsLiveUntilTheNextOpening) {
+  PanelWorld w;
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  w.timer->OpenPomodoroPage();
+  w.timer->ClickShortRestMode();
+  EXPECT_EQ(w.Fields(w.pHour, w.pMinute, w.pSecond), "00:05:00");
+  w.Type(w.pMinute, "7");
+  EXPECT_EQ(w.stageText[1]->text(), "07:00");
+  w.timer->ClickLongRestMode();
+  EXPECT_EQ(w.Fields(w.pHour, w.pMinute, w.pSecond), "00:15:00");
+  w.timer->ClickShortRestMode();
+  EXPECT_EQ(w.Fields(w.pHour, w.pMinute, w.pSecond), "00:07:00") << "the edit survives a switch";
+  w.timer->CloseSetTimePanel();
+  w.Settle();
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  w.timer->ClickShortRestMode();
+  EXPECT_EQ(w.Fields(w.pHour, w.pMinute, w.pSecond), "00:05:00") << "an unconfirmed edit is gone";
+
+  struct Reset {
+    void (PomodoroUI::*select)();
+    const char* shown;
+  } resets[] = {{&PomodoroUI::ClickShortRestMode, "00:05:00"}, {&PomodoroUI::ClickLongRestMode, "00:15:00"}};
+  for (const Reset& r : resets) {
+    (w.timer->*r.select)();
+    w.Type(w.pMinute, "42");
+    w.timer->ResetToDefaultPomodoro();
+    EXPECT_EQ(w.Fields(w.pHour, w.pMinute, w.pSecond), r.shown);
+  }
+  EXPECT_FLOAT_EQ(w.data().defaultRestTime, 300) << "a reset saves nothing";
+}
+
+TEST(PomodoroSetTime, ACycleConfirmedAtRestThreeRestartsAtFocusOne) {
+  PanelWorld w;
+  w.data().isPomodoro = true;
+  w.timer->SetToDefault();
+  w.timer->pomodoroStage = PomodoroStage::Rest;
+  w.timer->pomodoroRound = 3;
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  w.Type(w.pMinute, "20");
+  w.timer->ConfirmSetPomodoroTime();
+  EXPECT_EQ(w.timer->pomodoroStage, PomodoroStage::Focus);
+  EXPECT_EQ(w.timer->pomodoroRound, 1);
+  EXPECT_TRUE(w.timer->isTimer);
+  EXPECT_FLOAT_EQ(w.timer->timer, 1200);
+  EXPECT_FLOAT_EQ(w.data().defaultFocusTime, 1200);
+  w.Settle();
+  EXPECT_FALSE(w.timer->IsSetTimePanelShown()) << "the confirm closes the panel";
+}
+
+TEST(PomodoroSetTime, TheAlarmListShowsTheConfirmedAlarmFirstAndSavesAllSixKeys) {
+  PanelWorld w;
+  w.DataFolder().StartUpSaves();
+  Save::SaveSystem& saves = w.Manager<Save::SaveSystem>();
+  saves.saveDic = {{Save::SaveName::PomodoroDataSo, Save::SaveSectionRef(&w.data())}};
+  w.Step();
+  w.timer->OpenSetTimePanel();
+  w.timer->OpenSettingPage();
+  EXPECT_EQ(w.rows[0]->soundIndex, 0);
+  EXPECT_TRUE(w.rows[0]->selectThis);
+  w.rows[3]->ClickSelectSound();  // Chicken, previewed
+  EXPECT_EQ(w.Posts("Play_Pomodoro_Chicken"), 1);
+  EXPECT_FALSE(w.rows[0]->selectThis);
+  w.timer->OpenTimerPage();
+  w.timer->OpenSettingPage();
+  EXPECT_EQ(w.rows[0]->soundIndex, 0) << "an unconfirmed preview is forgotten";
+  w.rows[2]->ClickSelectSound();  // Bell
+  w.timer->ConfirmSetSound();
+  EXPECT_EQ(w.data().alarmIndex, 2);
+  std::vector<int> order;
+  for (auto* r : w.rows) order.push_back(r->soundIndex);
+  EXPECT_EQ(order, (std::vector<int>{2, 0, 1, 3, 4}));
+  EXPECT_TRUE(w.rows[0]->selectThis);
+  // Only the alarm was confirmed, and yet the section's six keys are in the slot.
+  w.data().NewGameInitData();
+  w.data().Load();
+  EXPECT_EQ(w.data().alarmIndex, 2);
+  EXPECT_FLOAT_EQ(w.data().defaultTime, 300);
+  for (const std::string& key : Save::SaveKeys::KeysOf(Save::SaveName::PomodoroDataSo)) {
+    float f = -1;
+    bool b = true;
+    int i = -1;
+    try {
+      saves.LoadData(key, f);
+    } catch (...) {
+      try {
+        saves.LoadData(key, b);
+      } catch (...) {
+        saves.LoadData(key, i);
+      }
+    }
+    EXPECT_TRUE(f != -1 || !b || i != -1) << key << " was not written";
+  }
+
+  w.data().alarmIndex = 9;  // a hostile slot got past the load somehow
+  w.timer->SetSettingSoundPage();
+  EXPECT_EQ(w.rows[0]->soundIndex, 0);
+  EXPECT_TRUE(w.rows[0]->selectThis);
+}
+
+TEST(PomodoroSetTime, AForcedCloseGivesTheKeysBackAndAHoldStepsOnlyTheSelectedStage) {
+  PanelWorld w;
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  w.pMinute->onFocus.Invoke();
+  EXPECT_FALSE(w.input->isControlPlayerInputEnable) << "a field takes the keyboard";
+  w.timer->ForceCloseSetTimePanel();
+  EXPECT_TRUE(w.input->isControlPlayerInputEnable) << "a forced close gives the keys back";
+
+  w.timer->OpenSetTimePanel();
+  w.Settle();
+  w.timer->OpenPomodoroPage();
+  PointerEventData press;
+  w.upHold->OnPointerDown(press);
+  w.StepSeconds(1.25f);  // two and a half intervals
+  w.upHold->OnPointerUp(press);
+  EXPECT_FLOAT_EQ(w.timer->setPomodoroDuration, 1500 + 120) << "a hold of 2.5 intervals steps twice";
+  w.upHold->OnPointerDown(press);
+  w.StepSeconds(0.3f);
+  w.timer->ClickShortRestMode();  // mid-hold
+  w.StepSeconds(1.0f);
+  w.upHold->OnPointerUp(press);
+  EXPECT_FLOAT_EQ(w.timer->setPomodoroDuration, 1620);
+  EXPECT_FLOAT_EQ(w.timer->setShortRestDuration, 300) << "a switch stops the held step";
+  w.upHold->OnPointerDown(press);
+  w.upHold->OnPointerUp(press);
+  EXPECT_FLOAT_EQ(w.timer->setShortRestDuration, 360) << "a tap steps the stage now selected";
+  EXPECT_FLOAT_EQ(w.timer->setPomodoroDuration, 1620) << "and no earlier binding survives";
 }
 
 }  // namespace
