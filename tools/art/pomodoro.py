@@ -11,6 +11,18 @@
   Assets/UI/Pomodoro/outside.svg                        the outside panel, 120 x 120 (sliced 24)
   Assets/UI/Pomodoro/star.svg                           the reward's star, 32 x 32
 
+The set-time panel:
+  Assets/UI/Pomodoro/panel_timer.svg, panel_cycle.svg, panel_setting.svg   its card per tab, 120 x 120 (sliced 28)
+  Assets/UI/Pomodoro/tab_timer.svg, tab_cycle.svg, tab_setting.svg         tab icons, 40 x 40
+  Assets/UI/Pomodoro/up_<stage>.svg, up_<stage>_pressed.svg, down_<stage>... step buttons per stage
+                                                        colour (focus, rest, long_rest), 28 x 24
+  Assets/UI/Pomodoro/field.svg                          a duration field, 64 x 44 (sliced 14)
+  Assets/UI/Pomodoro/button.svg, button_pressed.svg     confirm and reset, 96 x 32 (sliced 12)
+  Assets/UI/Pomodoro/stage_button.svg, stage_button_selected.svg   a cycle stage, 104 x 44 (sliced 14)
+  Assets/UI/Pomodoro/alarm_row.svg, alarm_mark.svg, alarm_play.svg  an alarm row (220 x 30, sliced 12),
+                                                        its mark and play glyph, 20 x 20
+  Assets/UI/Pomodoro/close.svg                          the panel's close button, 28 x 28
+
 Run from the repository root: python3 tools/art/pomodoro.py
 """
 from colours import mix
@@ -109,6 +121,69 @@ def star():
     return svg(32, 32, [path("M " + " L ".join(pts) + " Z", BUTTER, sw=2.5)])
 
 
+def panel(tint):
+    return svg(120, 120, [rect(4, 8, 112, 108, 28, SHADOW, s=False, extra='fill-opacity="0.22"'),
+                          rect(4, 4, 112, 108, 28, CREAM, sw=3.5),
+                          rect(4, 4, 30, 108, 28, mix(tint, CREAM, 0.35), s=False),
+                          rect(20, 4, 14, 108, 0, mix(tint, CREAM, 0.35), s=False)])
+
+
+def tab(kind):
+    def icon(size, dy):
+        if kind == "timer":
+            return [circ(20, 21 + dy, 10, CREAM, sw=2.5), path("M 20 21 L 20 15 M 20 21 L 24 21", "none",
+                                                               extra='stroke-width="2.4" stroke-linecap="round"')]
+        if kind == "cycle":
+            return [circ(20, 22 + dy, 10, TOMATO, sw=2.5), path("M 20 12 C 16 8 13 11 16 13 C 18 14 20 12 20 12", LEAF, sw=1.5)]
+        return [circ(20, 21 + dy, 9, CREAM, sw=2.5), circ(20, 21 + dy, 3.5, INK, s=False),
+                path("M 20 8 L 20 11 M 20 31 L 20 34 M 7 21 L 10 21 M 30 21 L 33 21", "none", extra='stroke-width="3" stroke-linecap="round"')]
+    return round_button(40, PAPER, icon)
+
+
+def step(up, fill, pressed=False):
+    dy = 2 if pressed else 0
+    body = mix(fill, SHADOW, 0.15) if pressed else fill
+    arrow = "M 8 15 L 14 8 L 20 15" if up else "M 8 9 L 14 16 L 20 9"
+    return svg(28, 24, [rect(2, 4, 24, 19, 7, SHADOW, s=False, extra='fill-opacity="0.2"'),
+                        rect(2, 1 + dy, 24, 19, 7, body, sw=2.5),
+                        path(arrow.replace(" 8 ", " %d " % (8)), "none", extra='stroke-width="3" stroke-linecap="round" '
+                             'stroke-linejoin="round" transform="translate(0 %d)"' % dy)])
+
+
+def field():
+    return svg(64, 44, [rect(3, 3, 58, 38, 14, PAPER, sw=3)])
+
+
+def wide_button(fill, pressed=False):
+    dy = 2 if pressed else 0
+    body = mix(fill, SHADOW, 0.15) if pressed else fill
+    return svg(96, 32, [rect(3, 5, 90, 26, 12, SHADOW, s=False, extra='fill-opacity="0.22"'),
+                        rect(3, 2 + dy, 90, 26, 12, body, sw=3)])
+
+
+def stage_button(selected):
+    return svg(104, 44, [rect(3, 3, 98, 38, 14, mix(BUTTER, CREAM, 0.3) if selected else PAPER, sw=3 if selected else 2)])
+
+
+def alarm_row():
+    return svg(220, 30, [rect(2, 2, 216, 26, 12, PAPER, sw=2)])
+
+
+def alarm_mark():
+    return svg(20, 20, [circ(10, 10, 8, MINT, sw=2), path("M 6 10 L 9 13 L 14 7", "none", extra='stroke-width="2.4" stroke-linecap="round"')])
+
+
+def alarm_play():
+    return svg(20, 20, [path("M 7 5 L 15 10 L 7 15 Z", INK, s=False)])
+
+
+def close_button():
+    def icon(size, dy):
+        return [path("M 10 %d L 18 %d M 18 %d L 10 %d" % (10 + dy, 18 + dy, 10 + dy, 18 + dy), "none",
+                     extra='stroke-width="3" stroke-linecap="round"')]
+    return round_button(28, CREAM, icon)
+
+
 def main():
     d = "Assets/UI/Pomodoro/"
     write(d + "clock_timer.svg", clock(SKY))
@@ -131,6 +206,23 @@ def main():
     write(d + "card.svg", card())
     write(d + "outside.svg", outside())
     write(d + "star.svg", star())
+    for name, tint in (("timer", SKY), ("cycle", TOMATO), ("setting", MINT)):
+        write(d + "panel_%s.svg" % name, panel(tint))
+        write(d + "tab_%s.svg" % name, tab(name))
+    for name, fill in (("focus", mix(TOMATO, CREAM, 0.25)), ("rest", MINT), ("long_rest", SKY)):
+        for up in (True, False):
+            way = "up" if up else "down"
+            write(d + "%s_%s.svg" % (way, name), step(up, fill))
+            write(d + "%s_%s_pressed.svg" % (way, name), step(up, fill, True))
+    write(d + "field.svg", field())
+    write(d + "button.svg", wide_button(BUTTER))
+    write(d + "button_pressed.svg", wide_button(BUTTER, True))
+    write(d + "stage_button.svg", stage_button(False))
+    write(d + "stage_button_selected.svg", stage_button(True))
+    write(d + "alarm_row.svg", alarm_row())
+    write(d + "alarm_mark.svg", alarm_mark())
+    write(d + "alarm_play.svg", alarm_play())
+    write(d + "close.svg", close_button())
 
 
 if __name__ == "__main__":

@@ -130,6 +130,9 @@ void PomodoroUI::ApplyPomodoroField(int unit, int step) {
                                  Get(secondPomodoroInputField, *this)};
   int r[3];
   EditedDuration(selectedStage) = ApplyFields(fields, unit, step, r);
+  if (step != 0)
+    zeve::Log::Info("[PomodoroUI]Stage " + std::to_string(static_cast<int>(selectedStage)) + " set to " +
+                    TimeText(EditedDuration(selectedStage)));
   setTimeHourResult = r[0], setTimeMinuteResult = r[1], setTimeSecondResult = r[2];
   DrawStageSetting(selectedStage);
   UpdatePomodoroConfirm();
@@ -288,6 +291,7 @@ void PomodoroUI::ClickLongRestMode() { SelectStage(PomodoroStage::LongRest); }
 // ---- pages ----
 
 void PomodoroUI::ShowPage(int page) {
+  zeve::Log::Info("[PomodoroUI]Page " + std::to_string(page));
   SetActive(Get(timerPage, *this), page == 0);
   SetActive(Get(pomodoroPage, *this), page == 1);
   SetActive(Get(settingPage, *this), page == 2);
@@ -344,7 +348,9 @@ void PomodoroUI::OpenSetTimePanel() {
   panel->gameObject().SetActive(true);
   if (CustomButton* b = Get(setTimeButton, *this)) b->SetInteractable(false);
   isFade = true;
-  zeve::Log::Info("[PomodoroUI]The set-time panel opens");
+  zeve::Log::Info("[PomodoroUI]The set-time panel opens on " + TimeText(d.defaultTime) + ", " +
+                  TimeText(d.defaultFocusTime) + " " + TimeText(d.defaultRestTime) + " " + TimeText(d.defaultLongRestTime) +
+                  (d.isPomodoro ? " (cycle)" : " (plain)") + ", alarm " + std::to_string(d.alarmIndex));
   zeve::Ref<zeve::RectTransform> target(panel);
   fade_ = zeve::Tween::Custom([] {},
                               [target](float t) {
@@ -476,6 +482,7 @@ void PomodoroUI::SetSettingSoundPage() {
 }
 
 void PomodoroUI::PreviewSound(int soundIndex) {
+  zeve::Log::Info("[PomodoroUI]Preview alarm " + std::to_string(soundIndex));
   if (SonavoPlaySound* sound = SonavoPlaySound::Instance) sound->PlayPomodoroSound(soundIndex);
 }
 

@@ -202,6 +202,12 @@ void PomodoroUI::CollectReward() {
 
 void PomodoroUI::SetToDefault() {
   BindButtons();
+  {
+    const PomodoroData& d = Data();
+    zeve::Log::Info("[PomodoroUI]Reset on " + TimeText(d.defaultTime) + ", " + TimeText(d.defaultFocusTime) + " " +
+                    TimeText(d.defaultRestTime) + " " + TimeText(d.defaultLongRestTime) +
+                    (d.isPomodoro ? " (cycle)" : " (plain)") + ", alarm " + std::to_string(d.alarmIndex));
+  }
   isTimer = false;
   isFinish = false;
   const bool cycle = Data().isPomodoro;
