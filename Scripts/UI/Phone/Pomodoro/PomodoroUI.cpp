@@ -57,6 +57,19 @@ void PomodoroUI::BindButtons() {
   if (f.reset) f.reset->onClick.Add([this] { ResetTimer(); });
   if (f.collect) f.collect->onClick.Add([this] { CollectReward(); });
   if (f.setTime) f.setTime->onClick.Add([this] { OpenSetTimePanel(); });
+  auto hover = [this](CustomButton* b, const zeve::LocalizedString* text) {
+    if (!b || text->IsEmpty()) return;
+    b->onPointerEnter.Add([this, b, text] {
+      if (UIPhone* phone = UIPhone::Instance) phone->HoldTypeButton(text->ToString(), &b->rectTransform(), hoverOffset);
+    });
+    b->onPointerExit.Add([] {
+      if (UIPhone* phone = UIPhone::Instance) phone->ExitHoldTypeButton();
+    });
+  };
+  hover(f.start, &startString);
+  hover(f.pause ? f.pause->GetComponent<CustomButton>() : nullptr, &pauseString);
+  hover(f.reset, &resetString);
+  hover(f.setTime, &setTimeString);
   if (!pomodoroVolume.bound()) pomodoroVolume.SettingVolume(*this, SoundType::Pomodoro);
 }
 

@@ -35,6 +35,8 @@ class PomodoroUI : public zeve::Behaviour {
   // plain countdown of shortenedDuration seconds (above 0) stands in for the saved one.
   bool startOnContinue = false;
   float shortenedDuration = 0;
+  // The widget's buttons' hover texts, in the phone's hover box.
+  zeve::LocalizedString startString, pauseString, resetString, setTimeString;
   POMODORO_FACE_MEMBERS
 
   // ---- the set-time panel ----
@@ -70,7 +72,7 @@ class PomodoroUI : public zeve::Behaviour {
   UI::Setting::VolumeSlider pomodoroVolume;
 
   ZEVE_FIELDS_2((pomodoroDataSO, pomodoroOutMenuUI, homePage, rewardStarRatio, startOnContinue, shortenedDuration,
-                 setTimePanel, backgroundPanel, timerPage, pomodoroPage, settingPage, timerPageButton,
+                 startString, pauseString, resetString, setTimeString, setTimePanel, backgroundPanel, timerPage, pomodoroPage, settingPage, timerPageButton,
                  pomodoroPageButton, settingPageButton, closeSetTimeButton, setTimeBackground, timerBackgroundSprite,
                  pomodoroBackgroundSprite, settingBackgroundSprite, fadeDuration, timerString, pomodoroString,
                  settingString, hoverOffset, hourInputField, minuteInputField, secondInputField, rewardSetTimeText,
