@@ -14,6 +14,13 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/LayerCache.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Core/EngineState.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroOutMenuUI.h"
+#include "Scripts/UI/Phone/Pomodoro/PomodoroUI.h"
 #include "tests/Scripts/Background/BackdropRig.h"
 
 namespace {
@@ -71,6 +78,53 @@ void BM_OneMoverOverTheBackdrop(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_OneMoverOverTheBackdrop)->Unit(benchmark::kMillisecond);
+
+// The phone closed, the focus timer counting on its outside panel over a still screen: a frame is
+// presented only when the digits change (once a second), and no frame allocates once every digit
+// has been drawn once (the glyph atlas keeps each new glyph the first time it is drawn).
+void BM_OutsideTimerCounting(benchmark::State& state) {
+  Runtime::Reset();
+  EngineState::Reset();
+  Graphics::Init(GraphicsMode::Offscreen, 1280, 720);
+  UISystem::SetScreenSize(1280, 720);
+  Scene& scene = SceneManager::CreateScene("Bench");
+  auto node = [&scene](GameObject* parent, const char* name) -> GameObject& {
+    GameObject& go = scene.CreateGameObject(name, parent);
+    RectTransform::Ensure(go);
+    return go;
+  };
+  GameObject& canvas = node(nullptr, "Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& outsideGo = node(&canvas, "Outside");
+  auto& outside = outsideGo.AddComponent<PomodoroOutMenuUI>();
+  GameObject& panel = node(&outsideGo, "Panel");
+  RectTransform::Of(panel)->SetSizeDelta({156, 118});
+  outside.timerPanel = RectTransform::Of(panel);
+  GameObject& timeGo = node(&panel, "Time");
+  RectTransform::Of(timeGo)->SetSizeDelta({100, 28});
+  Text& time = timeGo.AddComponent<Text>();
+  time.SetFontSize(22);
+  outside.currentTimeText = &time;
+  auto& timer = node(nullptr, "Timer").AddComponent<PomodoroUI>();
+  timer.pomodoroOutMenuUI = &outside;
+  outside.pomodoroUI = &timer;
+  Runtime::Step(1.0f / 60);
+  timer.SetToDefault();
+  timer.StartTimer();
+  outside.OpenTimerPanel();
+  for (int i = 0; i < 60 * 11; ++i) {  // the slide, and every digit in the seconds' place
+    Runtime::Step(1.0f / 60);
+    timer.UpdateTimer();
+    Graphics::RenderFrame();
+  }
+  const auto presented = Graphics::FramesRendered();
+  bench::MeasureSteadyFrames(state, [&] { timer.UpdateTimer(); });
+  state.counters["presented_per_frame"] =
+      static_cast<double>(Graphics::FramesRendered() - presented) / static_cast<double>(state.iterations());
+  Runtime::Reset();
+  Graphics::Shutdown();
+}
+BENCHMARK(BM_OutsideTimerCounting)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -160,7 +160,7 @@ void MainMenuUI::Continue() {
     phone->NewGame();
     if (ReviewUI* review = phone->reviewUI.get()) review->UpdateReviewRecordUI();
     phone->UpdateSetRestaurantNameText();
-    if (PomodoroUI* timer = phone->GetPomodoroUI()) timer->SetToDefault();
+    if (PomodoroUI* timer = phone->GetPomodoroUI()) timer->SetToDefaultOnContinue();
     phone->CheckNotificationInAllApp();
   }
   if (EmployeeManager* employees = EmployeeManager::Instance) employees->AddNewEmployEmployee();

@@ -374,6 +374,7 @@ void UIPhone::FadeMain(float from, float to) {
 
 void UIPhone::ShowGrid() {
   SetActive(Get(appPanel, *this), true);
+  if (PomodoroUI* timer = pomodoroUI.get()) timer->ShowOnHomePage(true);
   // The arrows belong to the grid: back with it, as the grid stands.
   if (zeve::ScrollRect* scroll = appSlotScrollRect.get()) SetPageArrows(scroll->normalizedPosition().y);
   else MovePageTo(isPageUp);
@@ -433,6 +434,7 @@ void UIPhone::OpenUIApp() {
   if (!app) return;
   app->OpenUI();
   SetActive(Get(appPanel, *this), false);
+  if (PomodoroUI* timer = pomodoroUI.get()) timer->ShowOnHomePage(false);
   HidePageArrows();
   ShowButton(backButton, !isTutorial && !IsTitleOpen());
   isOpenApp = true;

@@ -131,7 +131,7 @@ TEST(TitleScreenTest, ThePhoneHeaderNamesTheCafeAndANewCafesTipJarSummaryAndTime
   t.menu->OpenContinuePage();
   t.slots[1]->ClickSlot();
   EXPECT_EQ(title.text(), "Tulip Box");
-  EXPECT_FLOAT_EQ(timer.timer, timer.defaultTime) << "continuing resets the focus timer";
+  EXPECT_FLOAT_EQ(timer.timer, timer.Data().defaultTime) << "continuing resets the focus timer";
 
   t.names->SetRestaurantName("Birch Nook");
   EXPECT_EQ(title.text(), "Birch Nook");
