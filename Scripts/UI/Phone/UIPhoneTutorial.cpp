@@ -35,11 +35,9 @@ void SetButton(CustomButton* b, bool on) {
 }
 CustomButton* SlotButton(AppSlot* slot) { return slot && !slot->button.empty() ? slot->button.Get(*slot) : nullptr; }
 
-// The focus timer's start and set-time buttons, where the timer has them.
-template <class Timer>
-void SetTimerButtons(Timer* timer, bool on) {
-  if constexpr (requires { timer->SetAllButtonTutorial(on); })
-    if (timer) timer->SetAllButtonTutorial(on);
+// The focus timer's start and set-time buttons.
+void SetTimerButtons(PomodoroUI* timer, bool on) {
+  if (timer) timer->SetAllButtonTutorial(on);
 }
 
 bool TutorialRuns() {
