@@ -1,12 +1,21 @@
 #pragma once
-// Empty: the login only logs that it is unavailable.
+// The extension login's settings and game-wide flags. The backend is not part of the game: its
+// two addresses ship empty, and a connect without them reports an error at once.
+#include <string>
+
 #include "Engine/Core/Action.h"
 #include "Engine/Core/EngineState.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Utilities/SingletonFolder/Singleton.h"
 
 class TwitchLogin : public Singleton<TwitchLogin> {
  public:
+  // --- designer data: the backend's login page and its WebSocket endpoint ---
+  std::string twitchAuthUrl;
+  std::string webSocketAuthUrl;
+  ZEVE_FIELDS(twitchAuthUrl, webSocketAuthUrl)
+
   // The login's game-wide events and flags, kept in the state home so a reset starts them afresh.
   struct Shared {
     zeve::Action<> OnUpdateTwitch, OnLogin;
@@ -24,8 +33,13 @@ class TwitchLogin : public Singleton<TwitchLogin> {
   static inline bool& isWebSocketReady = zeve::EngineState::Of<Shared>().isWebSocketReady;
   static inline bool& isLoginSuccess = zeve::EngineState::Of<Shared>().isLoginSuccess;
 
-  // Empty: logs that the login is unavailable and answers false.
+  // False, logged, when the backend's addresses are not set; the login itself is not built yet,
+  // so with them set it says so and answers false too.
   static bool OnClickConnectToTwitch() {
+    if (!Instance || Instance->twitchAuthUrl.empty() || Instance->webSocketAuthUrl.empty()) {
+      zeve::Log::Error("❌ The extension backend's address is not set");
+      return false;
+    }
     zeve::Log::Error("❌ The Twitch extension login is not available in this version of the game");
     return false;
   }

@@ -67,3 +67,13 @@ write("fuzz_typed_values", "edges", json.dumps({
 }).encode())
 write("fuzz_prefs", "prefs", json.dumps({"Slot": 2, "uiScale": 1.25, "Language": "ja", "isLeftSideUI": 1}, indent=2).encode())
 write("fuzz_prefs", "edges", b'{"Slot": 1e300, "a": -1, "uiScale": [1, {"x": null}], "": "x"}')
+
+
+def douyu_frame(body: bytes, kind: int = 690) -> bytes:
+    n = len(body) + 9
+    return struct.pack("<IIHH", n, n, kind, 0) + body + b"\0"
+
+
+write("fuzz_douyu_frames", "chat", douyu_frame("type@=chatmsg/nn@=Mika/txt@=hello café/".encode())
+      + douyu_frame(b"type@=loginres/userid@=0/") + douyu_frame(b""))
+write("fuzz_douyu_frames", "edges", douyu_frame(b"a@=1@=2//@=/\xc3(\xff/") + struct.pack("<I", 0xFFFFFFFF))

@@ -253,7 +253,7 @@ TEST_F(ChannelChatTest, TypedChannelNamesThatCouldInjectAreRefused) {
   EXPECT_FALSE(client->IsChannelOpen());
 }
 
-TEST_F(ChannelChatTest, ExtensionModeSaysItIsNotAvailableAndAddsItsLoginHandlerOnce) {
+TEST_F(ChannelChatTest, ExtensionModeWithoutTheBackendsAddressFailsAtOnceAndAddsItsLoginHandlerOnce) {
   zeve::LogCapture log;
   client->isExtenstion = true;
   const size_t before = TwitchLogin::OnLogin.Count();
@@ -261,12 +261,35 @@ TEST_F(ChannelChatTest, ExtensionModeSaysItIsNotAvailableAndAddsItsLoginHandlerO
   client->StartConnect({}, [this](StreamStatus s) { statuses.push_back(s); });
   EXPECT_EQ(statuses, (std::vector<StreamStatus>{StreamStatus::Waiting, StreamStatus::Error, StreamStatus::Waiting,
                                                  StreamStatus::Error}));
-  EXPECT_TRUE(log.Contains("not available"));
+  EXPECT_EQ(log.Count("❌ The extension backend's address is not set"), 2);
   EXPECT_EQ(TwitchLogin::OnLogin.Count(), before + 1);
   zeve::Object::Destroy(client);
   chat.world.Step();
   client = nullptr;
   TwitchLogin::OnLogin.Invoke();  // a handler must not outlive its client
+}
+
+TEST_F(ChannelChatTest, ExtensionModeNeedsBothBackendAddresses) {
+  struct Case {
+    const char* fields;
+    const char* logged;
+  } cases[] = {
+      {R"({"twitchAuthUrl":"","webSocketAuthUrl":""})", "❌ The extension backend's address is not set"},
+      {R"({"twitchAuthUrl":"https://backend.example/login","webSocketAuthUrl":""})", "❌ The extension backend's address is not set"},
+      {R"({"twitchAuthUrl":"https://backend.example/login","webSocketAuthUrl":"wss://backend.example/ws"})", "not available"},
+  };
+  client->isExtenstion = true;
+  for (const Case& c : cases) {
+    zeve::LogCapture log;
+    auto& login = chat.world.Spawn<TwitchLogin>("TwitchLogin", c.fields);
+    chat.world.Step();
+    statuses.clear();
+    client->StartConnect({}, [this](StreamStatus s) { statuses.push_back(s); });
+    EXPECT_EQ(statuses, kFailed) << c.fields;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.fields;
+    zeve::Object::Destroy(&login.gameObject());
+    chat.world.Step();
+  }
 }
 
 // --- the scripted server ---
