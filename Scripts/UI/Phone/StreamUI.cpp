@@ -284,6 +284,7 @@ void StreamUI::LoadData() {
 }
 
 void StreamUI::OpenUI() {
+  zeve::Log::Info("[StreamUI]Open");
   OpenApp();
   Listen();
   StartUp();
@@ -301,6 +302,7 @@ void StreamUI::OpenUI() {
 }
 
 void StreamUI::CloseUI() {
+  zeve::Log::Info("[StreamUI]Closed");
   StopListening();
   ExitHoldTypeButton();
   CloseApp();
@@ -452,6 +454,7 @@ void StreamUI::StartRelay(Source source, const zeve::LocalizedString& refusal, b
     }
   }
   if (relay->isConnecting) {
+    zeve::Log::Info("[StreamUI]" + relay->source().name().substr(0, relay->source().name().find(' ')) + " stopped");
     relay->StopSever();
     reported_->any[source] = false;
     ShowLook(source, Look::Idle);
@@ -554,6 +557,10 @@ void StreamUI::RedrawDisplays() {
 }
 
 void StreamUI::UpdateStatus(Source source, StreamStatus status) {
+  static constexpr const char* kNames[] = {"Twitch", "Streamlabs", "StreamElements", "Streamer.bot"};
+  static constexpr const char* kStatus[] = {"Connected", "Error", "Waiting"};
+  const int shown = static_cast<int>(status);
+  if (shown >= 0 && shown < 3) zeve::Log::Info(std::string("[StreamUI]") + kNames[source] + " shows " + kStatus[shown]);
   switch (status) {
     case StreamStatus::Waiting: ShowLook(source, Look::Waiting); break;
     case StreamStatus::Error: ShowLook(source, Look::Failed); break;

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Phone/Stream/QueueButton.h"
 
 #include "Engine/Core/ComponentFactory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
@@ -20,5 +21,6 @@ void QueueButton::SetName(const std::string& name) {
 }
 
 void QueueButton::RemoveThisQueue() {
+  zeve::Log::Info("[StreamUI]Kick " + queueName);
   if (TwitchCommand* command = TwitchCommand::Instance) command->KickQueue(queueName);
 }
