@@ -9,6 +9,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Text.h"
+#include "Engine/Localization/Localization.h"
+#include "Scripts/Twitch/TwitchCommand.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/StreamCommandUI/StreamCommandList.h"
 
@@ -39,6 +42,32 @@ void StreamCommandUI::SetUp() {
       if (const zeve::Sprite* s = tab.isLoop ? loopTabSprite : nonLoopTabSprite) i->SetSprite(s);
     }
   }
+  // The streamer's own presses hold the turning a while, so a chosen tab is not taken away at once.
+  auto click = [this](zeve::SceneRef<CustomButton>& ref, std::function<void()> action) {
+    if (CustomButton* b = Get(ref, *this)) b->onClick.Add(std::move(action));
+  };
+  click(increaseButton, [this] { IncreasePanelSize(); });
+  click(decreaseButton, [this] { DecreasePanelSize(); });
+  for (StreamCommandPage page : kOrder) click(Tab(page).typeButton, [this] { SetDelayAfterClick(); });
+  languageChanged_ = zeve::Localization::onLanguageChanged.Subscribe([this] { ShowReviewLine(); });
+}
+
+std::string StreamCommandUI::ReviewCommand() {
+  const TwitchCommand* command = TwitchCommand::Instance;
+  if (!command) return {};
+  for (const CommandBinding& b : command->commandTable)
+    for (const std::string& handler : b.onCommand)
+      if (handler == "SetReview") return command->prefix + b.name;
+  return {};
+}
+
+void StreamCommandUI::ShowReviewLine() {
+  zeve::Text* t = Get(reviewText, *this);
+  if (!t || reviewLine.IsEmpty()) return;
+  std::string line = reviewLine.ToString();
+  const std::string review = ReviewCommand();
+  if (const size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, review);
+  t->SetText(review.empty() ? std::string() : line);
 }
 
 TypeButtonAndTab& StreamCommandUI::Tab(StreamCommandPage page) {
@@ -199,6 +228,7 @@ void StreamCommandUI::OpenUI() {
   }
   OpenApp();
   OpenTab(currentPage);
+  ShowReviewLine();
 }
 
 void StreamCommandUI::CloseUI() {

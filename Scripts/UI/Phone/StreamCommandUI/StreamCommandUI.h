@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "Engine/Core/Action.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/FieldsWide.h"
 #include "Engine/Core/Math.h"
@@ -20,6 +21,7 @@
 namespace zeve {
 class Image;
 class RectTransform;
+class Text;
 class Toggle;
 }  // namespace zeve
 class CustomButton;
@@ -68,9 +70,14 @@ class StreamCommandUI : public UI::UIApp {
   zeve::Vector2 startAnchoredPosition{0, 0};
   float sizeRatio = 0.25f;
   zeve::Vector2 sizeLimit{0.5f, 2};  // smallest and largest scale
+  zeve::SceneRef<CustomButton> increaseButton, decreaseButton;
+  // The review page: its line with "{0}" for the review command as the chat takes it.
+  zeve::SceneRef<zeve::Text> reviewText;
+  zeve::LocalizedString reviewLine;
   ZEVE_FIELDS_2((panelRect, joinStreamCommand, menuStreamCommand, emoteStreamCommand, joinTab, menuTab, reviewTab,
                  emoteTab, questTab, filledImageRectTransform, filledImage, loopTabSprite, nonLoopTabSprite),
-                (afterClickDuration, startAnchoredPosition, sizeRatio, sizeLimit, uiName, uiSprite, canvasGroup, panel))
+                (afterClickDuration, startAnchoredPosition, sizeRatio, sizeLimit, increaseButton, decreaseButton,
+                 reviewText, reviewLine, uiName, uiSprite, canvasGroup, panel))
 
   StreamCommandPage currentPage = StreamCommandPage::Join;
   bool isCanMove = false;
@@ -102,6 +109,10 @@ class StreamCommandUI : public UI::UIApp {
   // The next looping tab with content after the current one, cyclically; the current one when none.
   StreamCommandPage NextLoopingPage();
   float Fill() const { return waitDuration > 0 ? waitTimer / waitDuration : 0; }
+  // The review command as viewers type it: the prefix and the name the command table binds to
+  // SetReview; empty without one.
+  static std::string ReviewCommand();
+  void ShowReviewLine();
 
  private:
   StreamCommandLoopingList* ListOf(StreamCommandPage page);
@@ -109,4 +120,5 @@ class StreamCommandUI : public UI::UIApp {
   void NextPageTimer(float dt);
   void ShowTabBar(bool shown);
   bool setUp_ = false;
+  zeve::Subscription languageChanged_;
 };

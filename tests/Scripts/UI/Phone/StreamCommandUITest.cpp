@@ -15,7 +15,10 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Character/Customer/CharacterDataSO.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/StreamCommandUI/PanelMoveController.h"
 #include "Scripts/UI/Phone/StreamCommandUI/StreamCommandList.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UISystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -211,6 +214,51 @@ TEST_F(OverlayTest, ScaleStepsStopAtTheLimitsWithTheTestBeforeTheStep) {
   EXPECT_FLOAT_EQ(scale(), 0.5f);
   app->OpenUI();  // each opening starts at scale 1
   EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The header stays on the screen however far it is dragged, and after the window shrinks.
+class PanelDragTest : public ::testing::Test, public zeve::test::TestWorld {};
+
+TEST_F(PanelDragTest, TheWholeHeaderStaysOnTheScreen) {
+  zeve::UISystem::SetScreenSize(1920, 1080);
+  zeve::GameObject& root = Create("Canvas");
+  zeve::RectTransform::Ensure(root);
+  root.AddComponent<zeve::Canvas>();
+  zeve::GameObject& panel = Create("Panel", &root);
+  zeve::RectTransform* panelRect = &zeve::RectTransform::Ensure(panel);
+  panelRect->SetSizeDelta({400, 300});
+  zeve::GameObject& header = Create("Header", &panel);
+  zeve::RectTransform* headerRect = &zeve::RectTransform::Ensure(header);
+  headerRect->SetAnchors({0, 1}, {1, 1});
+  headerRect->SetPivot({0.5f, 1});
+  headerRect->SetSizeDelta({0, 40});
+  auto& drag = header.AddComponent<PanelMoveController>();
+  drag.rectTransform = panelRect;
+  Step();
+  auto inside = [&](zeve::Vector2 screen) {
+    Step();
+    zeve::Vector2 c[4];
+    headerRect->GetScreenCorners(c);
+    for (const zeve::Vector2& p : c)
+      if (p.x < -0.5f || p.y < -0.5f || p.x > screen.x + 0.5f || p.y > screen.y + 0.5f) return false;
+    return true;
+  };
+  const zeve::Vector2 steps[] = {{5000, 0}, {0, 5000}, {-9000, 0}, {0, -9000}, {300, 200}};
+  for (const zeve::Vector2& step : steps) {
+    SCOPED_TRACE(std::to_string(step.x) + "," + std::to_string(step.y));
+    drag.MoveBy(step);
+    Step(2);
+    EXPECT_TRUE(inside({1920, 1080}));
+  }
+  drag.MoveBy({1500, 900});
+  Step(2);
+  zeve::UISystem::SetScreenSize(800, 600);  // the window shrinks
+  Step(3);
+  EXPECT_TRUE(inside({800, 600}));
 }
 
 }  // namespace
