@@ -10,6 +10,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UITemplate.h"
 #include "Engine/Localization/Localization.h"
 #include "Scripts/Twitch/TwitchCommand.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
@@ -25,6 +26,12 @@ T* Get(zeve::SceneRef<T>& ref, const zeve::Component& owner) {
 constexpr StreamCommandPage kOrder[] = {StreamCommandPage::Join, StreamCommandPage::Menu, StreamCommandPage::Review,
                                         StreamCommandPage::Emote, StreamCommandPage::Quest};
 }  // namespace
+
+void StreamCommandUI::Awake() {
+  if (!panelTemplate.empty() && !zeve::UITemplate::Instantiate(panelTemplate, &gameObject()))
+    zeve::Log::Error("[StreamCommandUI]The overlay's template " + panelTemplate + " is missing: it has no panel");
+  ShowPanel(false);
+}
 
 void StreamCommandUI::Start() { SetUp(); }
 

@@ -57,6 +57,7 @@ void from_json(const BasicJsonType& j, TypeButtonAndTab& t) {
 
 class StreamCommandUI : public UI::UIApp {
  public:
+  std::string panelTemplate;  // interface template of the panel; empty: it is in the scene
   zeve::SceneRef<zeve::RectTransform> panelRect;
   zeve::SceneRef<JoinStreamCommandLoopingScrollRect> joinStreamCommand;
   zeve::SceneRef<MenuStreamCommandLoopingScrollRect> menuStreamCommand;
@@ -74,7 +75,7 @@ class StreamCommandUI : public UI::UIApp {
   // The review page: its line with "{0}" for the review command as the chat takes it.
   zeve::SceneRef<zeve::Text> reviewText;
   zeve::LocalizedString reviewLine;
-  ZEVE_FIELDS_2((panelRect, joinStreamCommand, menuStreamCommand, emoteStreamCommand, joinTab, menuTab, reviewTab,
+  ZEVE_FIELDS_2((panelTemplate, panelRect, joinStreamCommand, menuStreamCommand, emoteStreamCommand, joinTab, menuTab, reviewTab,
                  emoteTab, questTab, filledImageRectTransform, filledImage, loopTabSprite, nonLoopTabSprite),
                 (afterClickDuration, startAnchoredPosition, sizeRatio, sizeLimit, increaseButton, decreaseButton,
                  reviewText, reviewLine, uiName, uiSprite, canvasGroup, panel))
@@ -86,6 +87,7 @@ class StreamCommandUI : public UI::UIApp {
   float afterClickTimer = 0;
   bool isAfterClickTiming = false;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OpenUI() override;
