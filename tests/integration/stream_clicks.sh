@@ -20,7 +20,7 @@ cleanup() {
   [ -n "$tool" ] && kill "$tool" 2>/dev/null || true
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  cp "$tmp/run.log" /tmp/stream_game.log 2>/dev/null; rm -rf "$tmp"
+  rm -rf "$tmp"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$tmp/run.log" ] && tail -30 "$tmp/run.log"; exit 1; }
