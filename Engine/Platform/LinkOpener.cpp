@@ -10,6 +10,7 @@
 
 #include "Engine/Core/EngineState.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
 
 extern char** environ;
 
@@ -47,8 +48,42 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 
 std::string LinkOpener::FileAddress(const fs::path& document) {
   std::error_code ec;
-  fs::path full = fs::absolute(document, ec).lexically_normal();
-  return "file://" + full.string();
+  const std::string full = fs::absolute(document, ec).lexically_normal().string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (char c : full) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
+fs::path LinkOpener::DocumentPath(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos || !Paths::IsConfined(name)) return {};
+  std::error_code ec;
+  const fs::path root = fs::weakly_canonical(Paths::DataPath("Documents"), ec);
+  if (ec) return {};
+  const fs::path full = fs::weakly_canonical(root / name, ec);
+  if (ec) return {};
+  // Inside the folder after every link is followed, and a plain file.
+  const auto [end, _] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+  if (end != root.end() || !fs::is_regular_file(full, ec)) return {};
+  return full;
+}
+
+bool LinkOpener::OpenDocument(const std::string& name) {
+  const fs::path document = DocumentPath(name);
+  if (document.empty()) {
+    Log::Warning("[Link]There is no document '" + name + "' among the game's documents: nothing opens");
+    return false;
+  }
+  return Open(FileAddress(document), document);
 }
 
 bool LinkOpener::IsAllowed(const std::string& url, const fs::path& document) {

@@ -42,8 +42,13 @@ class LinkOpener {
   static bool IsAllowed(const std::string& url, const std::filesystem::path& document = {});
   // Refused (logged) or handed to the browser; false when refused or the browser failed.
   static bool Open(const std::string& url, const std::filesystem::path& document = {});
-  // "file://" + the full path of a document.
+  // "file://" + the full path of a document, percent-encoded (letters, digits, "-._~/" stay).
   static std::string FileAddress(const std::filesystem::path& document);
+  // A page of the game's documents, `name` relative to Data/Documents/: opened as its file:
+  // address when it is a regular file inside that folder; otherwise logged and nothing opens.
+  static bool OpenDocument(const std::string& name);
+  // The full path of that page, or empty when `name` leads outside the folder or is no file.
+  static std::filesystem::path DocumentPath(const std::string& name);
 
   // Hands addresses to another browser until the engine's state is reset (xdg-open again).
   static void SetBrowser(std::unique_ptr<Browser> browser);

@@ -141,6 +141,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   zeve::SceneRef<WarningPopupUI> warningPopupUI;
   zeve::SceneRef<HelpDescriptionUI> mainHelpDescriptionUI;
   zeve::SceneRef<ConfirmWindowUI> confirmWindow;  // the apps' yes/no window, closed with the phone
+  zeve::SceneRef<UI::UIApp> streamCommandUI;  // the on-stream command overlay; may be empty
   zeve::SceneRef<PointArrowUI> pointArrowUI;
   zeve::SceneRef<TipJarUI> tipJarUI;
   zeve::SceneRef<zeve::RectTransform> openCloseButton;  // the HUD's open/close button panel
@@ -156,7 +157,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   static constexpr float defaultScreenRatio = 2.1111112f;  // 19:9
 
   ZEVE_FIELDS_2((panel, closePosition, openPosition, currentPanel, actualPanel, background, phonePanel, appPanel, mainCanvasGroup, beforeOpenUIObject, beforeOpenUI2Object, optionalGroup, upDownTime, fadeTime, openButton, closeButton, backButton, innerBackButton, openButtonNotification, notificationImage, storageCustomButton, settingCustomButton, backgroundButton, refrigeratorString, settingsString, backgroundString, hoverOffset, hoverRefrigeratorOffset, descriptionHover, closeBgSprite, closeSkyBgSprite, openBgSprite, allUI, appSlot, appSlotSpawn, arrowUp, arrowDown, isPageUp, storageUIApp, radioUIApp, settingUIApp, expandZoneUI, tutorialUIPath, uiBuildingPath, savingPanel, uiStationPath, uiBuildingFarmPath),
-                (isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, confirmWindow, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount, tutorialArrowCells))
+                (isFullscreenMode, isLeftUI, fullscreenBackgroundColor, fullscreenUIManager, fullscreenUIReference, fullscreenGameplayReference, fullscreenOpenButtonPosition, fullscreenCloseButtonPosition, fullscreenClockPosition, fullscreenDisableObjects, fullscreenEnableObjects, openButtonSprite, openButtonSprite_Selected, closeButtonSprite, closeButtonSprite_Selected, fullscreenOpenButtonSprite, fullscreenOpenButtonSprite_Selected, fullscreenCloseButtonSprite, fullscreenCloseButtonSprite_Selected, fullscreenOpenButtonNotificationPosition, fullscreenOpenCloseButtonOffset, minimizeScrollView, warningPopupUI, mainHelpDescriptionUI, confirmWindow, pointArrowUI, tipJarUI, openCloseButton, restaurantNameUI, restaurantNameText, moneyTipUI, VisitZeveDisablePanel, starbubbleAmount, bubbleAmount, tutorialArrowCells, streamCommandUI))
 
   // ---- state ----
   std::vector<zeve::Ref<AppSlot>> allAppSlots;  // index for index with allUI

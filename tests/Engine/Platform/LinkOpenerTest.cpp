@@ -58,6 +58,42 @@ TEST(LinkOpenerTest, OpensOnlyHttpsAndTheOneDocument) {
   }
 }
 
+// The game's own pages open by name from Data/Documents/, percent-encoded; nothing outside the
+// folder and no missing page opens.
+class DocumentTest : public ::testing::Test, public test::TestWorld {};
+
+TEST_F(DocumentTest, OpensPagesInsideTheDocumentsFolderOnly) {
+  ResourceFolder();
+  WriteResource("Data/Documents/Help/a b#%ü.html", "<p>help</p>");
+  WriteResource("Data/secret.txt", "no");
+  std::filesystem::create_symlink(folder() / "Data/secret.txt", folder() / "Data/Documents/Help/link.html");
+  RecordingBrowser& browser = LinkOpener::UseBrowser<RecordingBrowser>();
+  const std::string root = LinkOpener::FileAddress(std::filesystem::weakly_canonical(folder() / "Data/Documents"));
+  struct Case {
+    std::string name;
+    std::string shown;  // empty: refused
+  };
+  const Case cases[] = {{"Help/a b#%ü.html", root + "/Help/a%20b%23%25%C3%BC.html"},
+                        {"Help/missing.html", ""},
+                        {"../secret.txt", ""},
+                        {"Help/link.html", ""},
+                        {"/etc/passwd", ""},
+                        {"Help", ""},
+                        {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    browser.shown.clear();
+    LogCapture log;
+    EXPECT_EQ(LinkOpener::OpenDocument(c.name), !c.shown.empty());
+    if (c.shown.empty()) {
+      EXPECT_TRUE(browser.shown.empty());
+      EXPECT_TRUE(log.Contains("There is no document")) << log.Text();
+    } else {
+      EXPECT_EQ(browser.shown, std::vector<std::string>{c.shown});
+    }
+  }
+}
+
 // The desktop's browser: xdg-open found on PATH gets the address as its one argument; without
 // it the link says what to install.
 class XdgOpenTest : public ::testing::Test, public test::TestWorld {

@@ -435,6 +435,8 @@ void SettingUI::OpenMainMenu() {
   if (UIPhone* phone = UIPhone::Instance) {
     phone->ClosePhoneAndApp();
     phone->SetBeforeOpenObject(false);
+    // The on-stream overlay is no part of the title.
+    if (UIApp* overlay = Get(phone->streamCommandUI, *phone); overlay && !overlay->IsClose()) overlay->CloseUI();
   }
   Close(false);
   zeve::Log::Info("[SettingUI]Back to the title");
