@@ -77,6 +77,9 @@
 #include "Scripts/UI/Phone/ManageEmployee/StaffInManageEmployeeButton.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Scripts/UI/Phone/SettingUI/SettingUI.h"
+#include "Scripts/UI/Phone/DailyTotalSummary/DailyTotalSummaryUI.h"
+#include "Scripts/UI/Phone/Review/ReviewUI.h"
+#include "Scripts/UI/Phone/TimeAndLocation/TimeAndLocationUI.h"
 
 namespace {
 using namespace zeve;
@@ -1173,6 +1176,93 @@ BENCHMARK(BM_BuildingAppStill)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BuildingAppTabSwitch)->Unit(benchmark::kMicrosecond);
 
 
+}  // namespace
+
+// The day's report, the reviews and the time-and-place app, each opened through the phone on a
+// new café that has ended a day (tallies, reviews and a graph point to show), the café paused
+// behind it: after the fade none presents a frame. Beside it, for the report and the reviews, the
+// allocations of one more refresh of the open app once a first round has grown its pooled rows.
+namespace {
+template <class App>
+App* OpenReportApp(benchmark::State& state, const char* name) {
+  const std::string dir = (std::filesystem::temp_directory_path() / (std::string("zeve_bench_ui_") + name)).string();
+  if (!demo::Prepare("bench_ui", dir, true) || !demo::LoadScenes(demo::kStep)) {
+    state.SkipWithError("the game did not start (run from the build tree, or set ZEVE_ROOT)");
+    return nullptr;
+  }
+  Log::SetEcho(false);
+  NewGameStart::Run(0, "", true);
+  demo::Seconds(5);  // a few customers in
+  if (auto* days = DailyTotalSummary::DailyTotalSummaryManager::Instance) days->EndDay();
+  demo::Seconds(0.5f);
+  UIPhone* phone = UIPhone::Instance;
+  App* app = nullptr;
+  if (phone)
+    for (auto& ref : phone->allUI)
+      if (auto* a = dynamic_cast<App*>(ref.Get(*phone))) app = a;
+  if (!app) {
+    state.SkipWithError((std::string("the interface scene has no ") + name).c_str());
+    Finish();
+    return nullptr;
+  }
+  phone->OpenUI(true);
+  phone->OpenUIApp(app);
+  demo::Seconds(1);  // past the fade
+  Time::timeScale = 0;
+  for (int i = 0; i < 240; ++i) {  // pictures loaded on demand settle
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  return app;
+}
+
+template <class App>
+void ReportAppStill(benchmark::State& state, const char* name) {
+  if (!OpenReportApp<App>(state, name)) return;
+  const std::uint64_t before = Graphics::FramesRendered();
+  for (auto _ : state) {
+    Runtime::Step(demo::kStep);
+    Graphics::RenderFrame();
+  }
+  const std::uint64_t presented = Graphics::FramesRendered() - before;
+  state.counters["frames_presented"] = static_cast<double>(presented);
+  if (presented != 0) state.SkipWithError("the still app presented frames");
+  Time::timeScale = 1;
+  Finish();
+}
+
+template <class App, class Refresh>
+void MeasureReportRefresh(benchmark::State& state, const char* name, Refresh refresh) {
+  App* app = OpenReportApp<App>(state, name);
+  if (!app) return;
+  for (int i = 0; i < 3; ++i) refresh(*app);
+  long worst = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    refresh(*app);
+    worst = std::max(worst, g_allocations.load() - before);
+  }
+  state.counters["allocations_per_refresh"] = static_cast<double>(worst);
+  Time::timeScale = 1;
+  Finish();
+}
+
+void BM_SummaryRefresh(benchmark::State& state) {
+  MeasureReportRefresh<DailyTotalSummaryUI>(state, "DailyTotalSummaryUI", [](DailyTotalSummaryUI& app) { app.ShowSummary(); });
+}
+void BM_ReviewRefresh(benchmark::State& state) {
+  MeasureReportRefresh<ReviewUI>(state, "ReviewUI", [](ReviewUI& app) { app.UpdateReviewRecordUI(); });
+}
+
+void BM_SummaryAppStill(benchmark::State& state) { ReportAppStill<DailyTotalSummaryUI>(state, "DailyTotalSummaryUI"); }
+void BM_ReviewAppStill(benchmark::State& state) { ReportAppStill<ReviewUI>(state, "ReviewUI"); }
+void BM_LocationAppStill(benchmark::State& state) { ReportAppStill<TimeAndLocationUI>(state, "TimeAndLocationUI"); }
+
+BENCHMARK(BM_SummaryAppStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReviewAppStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocationAppStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SummaryRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReviewRefresh)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

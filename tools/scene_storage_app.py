@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Lays out the storage app and the ingredient order window: their pages as the interface templates
-Data/Templates/UI/StorageApp.json and Data/Templates/UI/BuyIngredient.json, their objects at the end
-of the phone's apps in Data/Scenes/UIScene.json, the storage app's slot at the end of UIPhone.allUI
-and UIPhone.storageUIApp. The order window gets no slot: buying is not settled. Running it again
-replaces what it wrote.
+Data/Templates/UI/StorageApp.json and Data/Templates/UI/BuyIngredient.json, their objects among the
+phone's apps in Data/Scenes/UIScene.json, the storage app's slot in UIPhone.allUI and
+UIPhone.storageUIApp (new ones at the end). The order window gets no slot: buying is not settled.
+The panel's processed rows open the menu app's ingredient card, copied from its template. Running
+it again replaces what it wrote where it stands.
 Run from the repository root: python3 tools/scene_storage_app.py
 """
 import json
@@ -127,6 +128,15 @@ def processed_row(i):
                  node("Amount", at(-3, 1, 30, 14, (1, 0)), [text(11, "LowerRight", bold=True)])])
 
 
+def menu_card():
+    """The menu app's ingredient card, the one the processed rows open on hover."""
+    with open("Data/Templates/UI/ManageMenu.json", encoding="utf-8") as f:
+        menu = json.load(f)
+    card = find([menu], "Panel/Page/Description/Card")
+    card["active"] = False
+    return card
+
+
 def description():
     sell = node("Sell", fill(), children=[
         pressable("Min", at(24, -240, 36, 32), ART + "min.svg"),
@@ -161,8 +171,8 @@ def description():
                     "sellButton": "./Panel/Sell/SellButton", "sellGroup": "./Panel/Sell", "isSellAvailable": True,
                     "eachStepAmount": 10, "normalPriceSprite": ART + "price_money.svg",
                     "starPriceSprite": ART + "price_star.svg", "normalPriceColor": INK, "starPriceColor": "#6A4FB0FF",
-                    "minSellItem": 1, "panelRect": ".", "background": "./Panel"}}],
-                [panel], active=False)
+                    "minSellItem": 1, "panelRect": ".", "background": "./Panel", "holdIngredient": "./Card"}}],
+                [panel, menu_card()], active=False)
 
 
 def storage_template():
@@ -266,11 +276,17 @@ def main():
     with open(SCENE, encoding="utf-8") as f:
         doc = json.load(f)
     apps = find(doc["objects"], APPS)
-    kids = [c for c in apps["children"] if c["name"] not in ("StorageManagerUI", "BuyIngredientUI")]
-    apps["children"] = kids + [storage_object(), order_object()]
+    # Objects and the slot are replaced where they stand, so a second run reorders no other app.
+    for made in (storage_object(), order_object()):
+        names = [c["name"] for c in apps["children"]]
+        if made["name"] in names:
+            apps["children"][names.index(made["name"])] = made
+        else:
+            apps["children"].append(made)
     phone = next(c for c in find(doc["objects"], "UIPhone")["components"] if c["type"] == "UIPhone")["fields"]
     slot = APPS + "/StorageManagerUI"
-    phone["allUI"] = [p for p in phone["allUI"] if p != slot] + [slot]
+    if slot not in phone["allUI"]:
+        phone["allUI"].append(slot)
     phone["storageUIApp"] = slot
     write_json(SCENE, doc)
 

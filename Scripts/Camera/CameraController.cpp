@@ -1,9 +1,11 @@
 #include "Scripts/Camera/CameraController.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Engine/Core/ComponentFactory.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Graphics.h"
 #include "Scripts/Background/BackgroundManager.h"
 #include "Scripts/Building/Grid/GridSystem.h"
@@ -97,8 +99,12 @@ void CameraController::SetCurrentPosition(int amount) {
   if (!c) return;
   zeve::Transform& t = c->gameObject().transform();
   currentPos = t.position();
+  const float from = currentPos.x;
   currentPos.x = ClampX(currentPos.x - Grid::GridSystem::GetCellSize().x * static_cast<float>(amount));
   t.SetPosition(currentPos);
+  char line[96];
+  std::snprintf(line, sizeof line, "[CameraController]Follows %d columns: x %.2f -> %.2f", amount, from, currentPos.x);
+  zeve::Log::Info(line);
 }
 
 void CameraController::SetCameraLimitXPosition(zeve::Vector2 limitX) {

@@ -176,6 +176,20 @@ void InventorySO::AddDataToManage(const PackageCookingDatalist& package) {
   allProcessedIngredientData.clear();
   for (ProcessedIngredientData* processed : package.ProcessedIngredientDataList)
     if (processed) allProcessedIngredientData[processed->baseIngredientData.get()].push_back(processed);
+  processedGeneration_ = zeve::AssetDatabase::Generation();
+}
+
+const std::vector<ProcessedIngredientData*>* InventorySO::GetProcessedIngredientsFrom(const BaseIngredientData* base) {
+  // The import runs only on a developer's machine: a game that never ran it lists what the
+  // catalogue makes from each ingredient, and a new catalogue is read again.
+  if (processedGeneration_ != zeve::AssetDatabase::Generation()) {
+    allProcessedIngredientData.clear();
+    for (ProcessedIngredientData* processed : zeve::AssetDatabase::All<ProcessedIngredientData>())
+      if (BaseIngredientData* from = processed->baseIngredientData.get()) allProcessedIngredientData[from].push_back(processed);
+    processedGeneration_ = zeve::AssetDatabase::Generation();
+  }
+  auto it = allProcessedIngredientData.find(const_cast<BaseIngredientData*>(base));
+  return it == allProcessedIngredientData.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 ZSV_ASSET_WRITER(InventorySO)

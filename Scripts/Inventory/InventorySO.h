@@ -2,6 +2,7 @@
 // The player's purse and pantry: money, the tip jar, star points, the stock (one entry per raw
 // ingredient, in catalogue order) and the zone expansion levels. The manager changes them; this
 // asset holds them, saves them and prices the formula-priced expansion step.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -25,7 +26,8 @@ class InventorySO : public zeve::DataAsset, public IManageDataFromSheet, public 
   int starPoint = 0;
   std::vector<int> tipStageList = {100, 500};
   std::vector<IngredientDataGroup> allIngredientData;
-  // Rebuilt by the import; read by the storage app.
+  // Rebuilt by the import, or from the catalogue when no import ran; read through
+  // GetProcessedIngredientsFrom.
   std::map<BaseIngredientData*, std::vector<ProcessedIngredientData*>> allProcessedIngredientData;
   int limitActiveEmployee = 30;
   int limitFreelanceEmployee = 10;
@@ -70,9 +72,12 @@ class InventorySO : public zeve::DataAsset, public IManageDataFromSheet, public 
   // stocked before keeps its amounts, a new one starts at 0); a package without raw ingredients
   // changes nothing.
   void AddDataToManage(const PackageCookingDatalist& package) override;
+  // The processed ingredients made from `base`, in import (else catalogue) order; null when none.
+  const std::vector<ProcessedIngredientData*>* GetProcessedIngredientsFrom(const BaseIngredientData* base);
 
  private:
   int* LevelOf(Zone::ShopZone zone);
+  std::uint32_t processedGeneration_ = 0;  // the catalogue the map was built from (0: none)
 };
 
 ZSV_ASSET_ID_SPEC(InventorySO)

@@ -112,7 +112,10 @@ void LocationManager::SetCurrentLocation(LocationDataSO* locationDataSo) {
   OnLocationChanged.Invoke();
   zeve::DataAssetRef<LocationDataSO> moved = currentLocation;
   auto showLand = [self = zeve::Ref<LocationManager>(this), moved] {
-    if (LocationManager* locations = self.get()) locations->OnLocationLandReady.Invoke(moved.get());
+    if (LocationManager* locations = self.get()) {
+      locations->OnLocationLandReady.Invoke(moved.get());
+      if (const LocationDataSO* at = moved.get()) zeve::Log::Info("[LocationManager]The café stands at " + at->name());
+    }
   };
   if (TransitionUI* transition = TransitionUI::Instance)
     transition->StartTransition(showLand);

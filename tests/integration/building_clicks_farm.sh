@@ -42,15 +42,19 @@ await() {  # pattern what [n]
     sleep 0.1
   done
 }
-# A click repeated until its line shows (a slot pressed while the phone still slides is lost).
+# A click that waits for its line; pressed again only when the line has not come two seconds on
+# (a slot pressed while the phone still slides is lost).
 press_until() {  # x y pattern what
-  local deadline=$((SECONDS + cap)) before
+  local deadline=$((SECONDS + cap)) before next=0
   before=$(count "$3")
   until [ "$(count "$3")" -gt "$before" ]; do
     kill -0 "$game" 2>/dev/null || fail "the game ended before this: $4"
     [ "$SECONDS" -lt "$deadline" ] || fail "$4"
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.5
+    if [ "$SECONDS" -ge "$next" ]; then
+      xdotool mousemove "$1" "$2" click 1
+      next=$((SECONDS + 2))
+    fi
+    sleep 0.1
   done
 }
 shot() { [ -z "$shots" ] || { mkdir -p "$shots"; import -window root "$shots/$1.png"; }; }

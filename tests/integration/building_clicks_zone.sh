@@ -106,6 +106,12 @@ await "CloseRestaurant" "the café did not close"
 # The close runs behind a screen transition that takes the clicks until it has faded: the upgrade
 # is pressed again until the widening is logged.
 retry "${upgrade[@]}" "\[ExpandZoneUI\]Zone 0 widened to level 1" "the upgrade did not widen the diner"
+# The camera follows the pieces six columns (2.88) toward the world's left, so the café stays
+# where it was on screen and the new columns come in at the diner's far end.
+follow=$(grep -o "\[CameraController\]Follows 6 columns: x [-0-9.]* -> [-0-9.]*" "$tmp/run.log" | tail -1)
+[ -n "$follow" ] || fail "the camera did not follow the widened diner"
+python3 -c "import sys; a, b = float(sys.argv[1]), float(sys.argv[2]); sys.exit(abs(b - a + 2.88) > 0.01)" \
+  $(echo "$follow" | awk '{ print $5, $7 }') || fail "the camera moved otherwise than six columns: $follow"
 shot 2-diner-widened
 
 # 2. The zone app: a wall style over the diner's wall, its third variant beside it, then the

@@ -11,6 +11,10 @@
 #   reviews   the reviews app: its score and list, then the viewer-only switch.
 #   location  the time-and-location app: the places (the current one marked), the other place
 #             with its price, then the time tab and its period picker.
+#   move  on a café played two short days (headless) whose new game started with 9500: the
+#         time-and-location app, the other place, its move button asks to close the open café,
+#         yes closes it, the button then moves the café once (8000 paid, the quest counted) and
+#         the transition lays the new place's land.
 #   quest Space opens the phone, the grid pages down to the quest slot, the quest app opens on
 #         the new café's three quests (their names, asked items, progress and rewards) and closes,
 #         saving.
@@ -103,19 +107,36 @@ print(" ".join(str(q["isFinish"]) for q in json.load(sys.stdin)["QuestManager-cu
   [ "$finished" = "True True" ] || fail "two days did not finish the first two quests ($finished)"
   extra=(--continue)
 fi
+if [ "$case" = move ]; then
+  # A move costs 8000, more than a new café holds: the game reads its data from a copy (links to
+  # the tree's files) whose new café starts with 9500, then plays two short days headless.
+  src=$(cd "$(dirname "$0")/../.." && pwd)
+  mkdir -p "$tmp/root"
+  cp -rs "$src/Data" "$src/Assets" "$tmp/root/"
+  python3 - "$src/Data/Assets/Inventory/InventorySO.json" "$tmp/root/Data/Assets/Inventory/InventorySO.json" <<'EOF2'
+import json, os, sys
+doc = json.load(open(sys.argv[1]))
+doc["fields"]["initMoney"] = 9000
+os.remove(sys.argv[2])
+json.dump(doc, open(sys.argv[2], "w"), ensure_ascii=False)
+EOF2
+  export ZEVE_ROOT=$tmp/root
+  "$zeve" --headless --set TimeCircleManager.preparationDuration=1 --set TimeCircleManager.openDuration=3 \
+    --new-game --days 2 --data-dir "$tmp/d" >"$tmp/days.log" 2>&1 || { tail -20 "$tmp/days.log"; fail "the two days did not run"; }
+  grep "^Day 2 ended" "$tmp/days.log" || fail "the second day did not end"
+  extra=(--continue)
+fi
 "$zeve" --set InitializationLoader.isDebug=true "${extra[@]}" --data-dir "$tmp/d" >>"$tmp/run.log" 2>&1 &
 game=$!
 await "Complete loading main scene" "the game did not start"
-if [ "$case" = quest_done ]; then
-  await "StartNewDay" "continuing did not start the day"
-else
+if [ "$case" != move ] && [ "$case" != quest_done ]; then
   click 0 -130
   await "1 : hasSave =" "the slots were not listed"
   click 0 -20
   await "\[MainMenuUI\]The new-game page is ready" "the new-game page did not open"
   click 0 -170
-  await "StartNewDay" "the new café's day did not start"
 fi
+await "StartNewDay" "the café's day did not start"
 
 case $case in
   menu)
@@ -192,6 +213,32 @@ case $case in
         shot time
         ;;
     esac
+    ;;
+  move)
+    xdotool key space
+    await "OpenUI$" "Space did not open the phone"
+    other=(958 496) move=(938 589) yes=(573 404)
+    click_until $(phone_slot TimeAndLocationUI) "TimeAndLocationUI OpenApp isClosing : False" \
+      "the time-and-place slot did not open the app"
+    # The app fades in: the place is pressed until it shows.
+    click_until "${other[@]}" "\[TimeAndLocationUI\]Place shown: Seaside" "the other place did not show"
+    shot other
+    # The café is open: the move asks to close it first and moves nothing.
+    click_until "${move[@]}" "\[ConfirmWindowUI\]Open: " "the move button did not ask to close the café"
+    shot question
+    [ "$(count "\[TimeAndLocationUI\]Moving to")" -eq 0 ] || fail "the open café moved"
+    click_until "${yes[@]}" "CloseRestaurant" "yes did not close the café"
+    # The close runs behind a transition that takes the clicks until it has faded.
+    click_until "${move[@]}" "\[TimeAndLocationUI\]Moving to [A-Za-z]* for 8000" "the closed café did not move"
+    await "\[LocationManager\]The café stands at Seaside" "the transition did not lay the new place"
+    # That line comes while the transition covers the screen: the shot waits for it to uncover.
+    deadline=$((SECONDS + cap))
+    until [ "$(import -window root -crop 1x1+1000+200 -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}')" != "#E9B894" ]; do
+      [ "$SECONDS" -lt "$deadline" ] || fail "the transition did not uncover the moved café"
+      sleep 0.1
+    done
+    shot moved
+    [ "$(count "\[TimeAndLocationUI\]Moving to")" -eq 1 ] || fail "the move was paid more than once"
     ;;
   quest)
     xdotool key space

@@ -11,14 +11,13 @@ phone_slot() {
   [ -n "$n" ] || { echo "FAIL: the phone listed no slot for $1" >&2; return 1; }
   row=$((n / 3))
   # The phone slides in from below: its top rim shows the shell's colour once it stands still,
-  # and only then does the arrow stay under the pointer.
-  if [ "$row" -ge 2 ]; then
-    deadline=$((SECONDS + 60))
-    until [ "$(import -window root -crop 1x1+990+362 -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}')" = "#E58F6A" ]; do
-      [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the phone did not settle before paging to $1" >&2; return 1; }
-      sleep 0.1
-    done
-  fi
+  # and only then do the arrow and the slots stay under the pointer (a press on a sliding grid
+  # opens the app beside the one meant).
+  deadline=$((SECONDS + 60))
+  until [ "$(import -window root -crop 1x1+990+362 -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}')" = "#E58F6A" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the phone did not settle before pressing $1" >&2; return 1; }
+    sleep 0.1
+  done
   for ((k = 1; k < row; k++)); do
     before=$(grep -c "\[UIPhone\]App grid at row $k\b" "$tmp/run.log" || true)
     deadline=$((SECONDS + 60)) next=0

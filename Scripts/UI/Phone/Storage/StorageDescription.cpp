@@ -17,6 +17,7 @@
 #include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
 #include "Scripts/UI/Phone/Mail/MailText.h"
+#include "Scripts/UI/Phone/MenageMenu/HoldIngredientInDescription.h"
 #include "Scripts/UI/Phone/MenageMenu/IngredientImage.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 
@@ -36,6 +37,9 @@ void SetControlKeys(bool enabled) {
 }  // namespace
 
 void StorageDescription::Awake() {
+  // The processed rows open this panel's card unless they were given their own.
+  for (auto& ref : ingredientImageList)
+    if (IngredientImage* row = Get(ref, *this); row && row->holdIngredient.empty()) row->holdIngredient = Get(holdIngredient, *this);
   for (auto& ref : leftUIPanels) {
     zeve::RectTransform* r = Get(ref, *this);
     originalLeftUIPanelPosition.push_back(r ? r->anchoredPosition() : zeve::Vector2{0, 0});
@@ -133,9 +137,7 @@ void StorageDescription::SetDataToDisplay(IngredientDataGroup* dataToDisplay) {
 
   InventoryManager* inventory = InventoryManager::Instance;
   InventorySO* stock = inventory ? inventory->inventorySO.get() : nullptr;
-  const std::vector<ProcessedIngredientData*>* made = nullptr;
-  if (stock)
-    if (auto it = stock->allProcessedIngredientData.find(ingredient); it != stock->allProcessedIngredientData.end()) made = &it->second;
+  const std::vector<ProcessedIngredientData*>* made = stock ? stock->GetProcessedIngredientsFrom(ingredient) : nullptr;
   SetShown(Get(processedIngredientGroup, *this), made != nullptr);
   if (!made) return;
   for (size_t i = 0; i < ingredientImageList.size(); ++i) {

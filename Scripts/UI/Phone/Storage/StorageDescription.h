@@ -1,7 +1,8 @@
 #pragma once
 // The storage app's panel: one stock entry's picture, name and amount, the processed ingredients
-// made from it (tinted for whether they can be had now), and, where selling is on, the amount to
-// sell (min, less, typed, more, max) with its total in money or star points and the sell button.
+// made from it (tinted for whether they can be had now; pointing at one opens the ingredient
+// card), and, where selling is on, the amount to sell (min, less, typed, more, max) with its total
+// in money or star points and the sell button.
 // While shown it follows the stock, so the amount and the maximum stay current. An infinite
 // ingredient is not for sale: the panel hides the sale controls for it.
 #include <vector>
@@ -22,6 +23,7 @@ class RectTransform;
 class Text;
 }  // namespace zeve
 class CustomButton;
+class HoldIngredientInDescription;
 class IngredientImage;
 
 class StorageDescription : public UI::BaseUIDesciption<IngredientDataGroup> {
@@ -46,11 +48,12 @@ class StorageDescription : public UI::BaseUIDesciption<IngredientDataGroup> {
   zeve::SceneRef<zeve::RectTransform> panelRect;
   zeve::SceneRef<zeve::GameObject> background;
   std::vector<zeve::SceneRef<zeve::RectTransform>> leftUIPanels;
+  zeve::SceneRef<HoldIngredientInDescription> holdIngredient;  // the card the processed rows open on hover
   ZEVE_FIELDS(ingredientImage, ingredientText, amountText, ingredientImageList, processedIngredientGroup, priceText,
               priceBackgroundImage, ingredientAvailableColor, ingredientNotAvailableColor, itemSellAmountInputField,
               minButton, lButton, rButton, maxButton, sellButton, sellGroup, isSellAvailable, eachStepAmount,
               normalPriceSprite, starPriceSprite, normalPriceColor, starPriceColor, minSellItem, panelRect, background,
-              leftUIPanels)
+              leftUIPanels, holdIngredient)
 
   // Run-time.
   int currentSellItemAmount = 1;

@@ -103,6 +103,7 @@ void SelectLocationButton::ClickLocationButton() {
   SelectLocationMainButton* main = GetOn(selectLocationMainButton, *this);
   if (!main) return;
   LocationDataSO* location = locationData.get();
+  if (location) zeve::Log::Info("[TimeAndLocationUI]Place shown: " + location->name());
   main->OpenDescription(location);
   main->ResetButton();
   SetButtonOn(GetOn(customButton, *this), false);
@@ -217,6 +218,7 @@ void SelectLocationMainButton::ClickMoveToButton() {
     return;
   }
   if (!inventory->UseMoney(place->moveToPrice)) return;
+  zeve::Log::Info("[TimeAndLocationUI]Moving to " + place->name() + " for " + std::to_string(place->moveToPrice));
   if (QuestManager* quests = QuestManager::Instance) quests->CheckQuest(QuestType::Relocate, 1);
   locations->SetCurrentLocation(place);
   OpenSelectLocationTab();

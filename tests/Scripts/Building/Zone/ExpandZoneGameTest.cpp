@@ -21,6 +21,7 @@
 #include "Scripts/Building/Grid/GridSystem.h"
 #include "Scripts/Building/Zone/Data/ZoneSystem.h"
 #include "Scripts/Building/Zone/ExpandZoneSystem.h"
+#include "Scripts/Camera/CameraController.h"
 #include "Scripts/DailyTotalSummary/DailyTotalSummaryManager.h"
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
@@ -64,6 +65,18 @@ std::vector<Piece> Pieces() {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+float CameraX() { return CameraController::Instance->camera()->gameObject().transform().position().x; }
+
+// Where the first diner piece stands in world x: the view keeps it when the camera follows.
+float DinerPieceX() {
+  for (const auto& p : Data::FurnitureDataManager::Instance->allFurniture) {
+    Grid::GridCellData* cell = p ? p->GetCurrentGridCellData() : nullptr;
+    if (cell && cell->zoneID.shopZone == ShopZone::Diner) return Grid::GridSystem::GetWorldPosition(cell->gridPosition).x;
+  }
+  ADD_FAILURE() << "no diner piece";
+  return 0;
 }
 
 std::map<ShopZone, int> Widths() {
@@ -122,9 +135,15 @@ TEST(ExpandZoneGameTest, AReallyClosedCafeWidensEachZoneForMoneyAndKeepsItAfterA
       money = inventory->Money();
       ASSERT_TRUE(inventory->BuyExpansionStep(zone, kPricePowMult));
       EXPECT_EQ(inventory->Money(), money - *price);
+      const float cameraX = CameraX(), pieceX = DinerPieceX();
       expand->ExpandZone(zone, 2);
       world.Step();
       EXPECT_EQ(Widths()[zone], start.at(zone) + 2);
+      // The camera follows the pieces two columns toward the world's left, so the café stays
+      // where the player was looking; the farm grows at the far end and moves nothing.
+      const float moved = zone == ShopZone::Farm ? 0.0f : -0.96f;
+      EXPECT_NEAR(CameraX() - cameraX, moved, 1e-3);
+      EXPECT_NEAR(DinerPieceX() - pieceX, zone == ShopZone::Diner ? -0.96f : 0.0f, 1e-3);
     }
     EXPECT_EQ(Grid::GridSystem::Instance->GetX(), start.at(ShopZone::Diner) + start.at(ShopZone::Kitchen) + start.at(ShopZone::Farm) + 6);
     EXPECT_EQ(expand->currentX, Grid::GridSystem::Instance->GetX());

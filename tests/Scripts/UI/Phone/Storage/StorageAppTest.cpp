@@ -18,8 +18,11 @@
 #include "Scripts/Controller/PlayerInputManager.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/Tessarets/FoodData/ProcessedIngredientData.h"
 #include "Scripts/UI/Phone/BuyIngredientUI.h"
 #include "Scripts/UI/Phone/Friend/FriendUI.h"
+#include "Scripts/UI/Phone/MenageMenu/HoldIngredientInDescription.h"
+#include "Scripts/UI/Phone/MenageMenu/IngredientImage.h"
 #include "Scripts/UI/Phone/Storage/PostalStorageManager/StorageManagerPostUI.h"
 #include "Scripts/UI/Phone/Storage/PostalStorageManager/StorageTypePostButton.h"
 #include "Scripts/UI/Phone/Storage/StorageDescription.h"
@@ -274,6 +277,41 @@ TEST_F(StorageAppTest, KitchenUseLowersTheMaximumAndTheSaleTakesOnlyWhatIsThere)
   EXPECT_EQ(Entry("Egg")->availableAmount, 0);
   EXPECT_FALSE(panel->gameObject().activeSelf());
   EXPECT_TRUE(input->isControlPlayerInputEnable);  // the hidden field gave the keys back
+}
+
+TEST_F(StorageAppTest, ProcessedRowsShowWhatIsMadeAndPointingAtOneOpensItsCard) {
+  Pin("Milk");
+  StorageDescription* panel = Panel();
+  std::vector<std::string> shown;
+  std::vector<IngredientImage*> rows;
+  for (auto& ref : panel->ingredientImageList) {
+    IngredientImage* row = ref.Get(*panel);
+    ASSERT_NE(row, nullptr);
+    rows.push_back(row);
+    if (row->gameObject().activeInHierarchy()) shown.push_back(row->baseIngredientData ? row->baseIngredientData->name() : "?");
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Butter", "Cheese"}));
+  HoldIngredientInDescription* card = panel->holdIngredient.Get(*panel);
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->IsShown());
+
+  // The row's own hover opens the card on what it shows, and leaving closes it.
+  CustomButton* hover = rows[1]->hoverButton.Get(*rows[1]);
+  ASSERT_NE(hover, nullptr);
+  hover->onPointerEnter.Invoke();
+  ASSERT_TRUE(card->IsShown());
+  EXPECT_EQ(card->processedIngredientNameText.Get(*card)->text(), A<ProcessedIngredientData>("Cheese")->ingredientName.ToString());
+  EXPECT_TRUE(card->processedPanel.Get(*card)->activeSelf());
+  EXPECT_EQ(card->storageAmountText.Get(*card)->text(), "10");  // the milk it is made from
+  hover->onPointerExit.Invoke();
+  EXPECT_FALSE(card->IsShown());
+
+  // A card left open goes with the panel.
+  rows[0]->hoverButton.Get(*rows[0])->onPointerEnter.Invoke();
+  ASSERT_TRUE(card->IsShown());
+  app->CloseUI();
+  Frame();
+  EXPECT_FALSE(card->IsShown());
 }
 
 TEST_F(StorageAppTest, AnEndlessIngredientIsNeverSold) {
