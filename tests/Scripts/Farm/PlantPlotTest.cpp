@@ -262,7 +262,10 @@ TEST_F(PlantPlotTest, TheTutorialHoldsBackAHarvestByClickUntilItsPageAllowsIt) {
     if (tutorial) {
       tutorial->IsTutorial = false;
       tutorial->SetCollect(true);
-      if (c.tutorialStarted) tutorial->StartGameWithTutorial();  // starts with harvesting held back
+      if (c.tutorialStarted) {  // as a started tutorial stands: harvesting held back
+        tutorial->IsTutorial = true;
+        tutorial->SetCollect(false);
+      }
       if (c.pageAllows) tutorial->SetCollect(true);
     }
     PlantPlotFurniture& plot = w.Plot("801_Plant_Wheat", column++);

@@ -244,9 +244,9 @@ TEST_P(AutoConnectTest, TheFlaggedSourceStartsAtTheFirstOpeningAndNotBefore) {
       EXPECT_TRUE(log.Contains("🔌 Twitch: joining #zevecafe"));
       EXPECT_TRUE(Of(app->twitchAutoConnect)->isOn());
       break;
-    case 1:  // the login is not built yet: its own error, and the failed look
+    case 1:  // no backend address is shipped: its own error, and the failed look
       EXPECT_TRUE(twitch->isExtenstion);
-      EXPECT_TRUE(log.Contains("❌ The Twitch extension login is not available"));
+      EXPECT_TRUE(log.Contains("❌ The extension backend's address is not set"));
       EXPECT_EQ(app->LookOf(StreamUI::kTwitch), Look::Failed);
       EXPECT_TRUE(Of(app->twitchFailed)->activeSelf());
       break;
