@@ -175,6 +175,7 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   bool isMaximize = false;
   bool isLeftUI = false;
   zeve::Action<> onClickBuild, onClickOpen;
+  zeve::Action<> onClickOpenRestaurant;  // the HUD's Open started a day
   zeve::Action<> onVisitZeveEnable, onVisitZeveDisable;
   zeve::Action<> onFullscreenEnable, onFullscreenDisable, onLeftSideUIEnable, onLeftSideUIDisable;
   zeve::Vector2 originalCloseButtonPosition, originalCloseButtonSize, originalOpenButtonPosition,

@@ -8,6 +8,7 @@
 #include "Scripts/UI/FurniturePopupManager/ClickWaterFeedFarm.h"
 #include "Scripts/Tessarets/FurnitureData/PlantDataSO.h"
 #include "Scripts/UI/Phone/Tutorial/UITutorial.h"
+#include "Scripts/UI/Phone/Tutorial/UITutorialPage.h"
 #include "Scripts/UI/Phone/UIPhone.h"
 #include "tests/Scripts/Farm/FarmWorld.h"
 
@@ -258,14 +259,14 @@ TEST_F(PlantPlotTest, TheTutorialHoldsBackAHarvestByClickUntilItsPageAllowsIt) {
     if (c.withTutorial && !tutorial) {
       tutorial = &w.world.Create("Tutorial", &phone.gameObject()).AddComponent<UI::UITutorial>();
       phone.tutorialUIPath = "Tutorial";
+      // A tutorial without pages never starts: one page that waits keeps it running.
+      auto& page = w.world.Create("Page", &tutorial->gameObject()).AddComponent<UI::UITutorialPage>();
+      tutorial->pageList.emplace_back(&page);
     }
     if (tutorial) {
       tutorial->IsTutorial = false;
       tutorial->SetCollect(true);
-      if (c.tutorialStarted) {  // as a started tutorial stands: harvesting held back
-        tutorial->IsTutorial = true;
-        tutorial->SetCollect(false);
-      }
+      if (c.tutorialStarted) tutorial->StartGameWithTutorial();  // starts with harvesting held back
       if (c.pageAllows) tutorial->SetCollect(true);
     }
     PlantPlotFurniture& plot = w.Plot("801_Plant_Wheat", column++);

@@ -7,6 +7,7 @@
 #include "Scripts/DailyTotalSummary/TimeCircleManager.h"
 #include "Scripts/Tessarets/Achievement/AchievementManager.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/UIPhone.h"
 #include "Scripts/UI/Transition/TransitionUI.h"
 
 ZEVE_REGISTER_COMPONENT(OpenAndCloseRestaurantButtonUI);
@@ -83,6 +84,7 @@ void OpenAndCloseRestaurantButtonUI::ClickOpen() {
   if (BuildingSystem* building = BuildingSystem::Instance; building && !building->CheckCanClose()) return;
   ShowButton(openCustomButton, false);
   if (DailyTotalSummary::DailyTotalSummaryManager* summary = DailyTotalSummary::DailyTotalSummaryManager::Instance) summary->StartNewDay();
+  if (UIPhone* phone = UIPhone::Instance) phone->onClickOpenRestaurant.Invoke();
   Play(openRestaurant, &OpenAndCloseRestaurantButtonUI::DisableNextDayButton);
   if (AchievementManager* achievements = AchievementManager::Instance)
     achievements->updateAchievement.Invoke(AchievementManager::AchievementType::Click, {openZeve.get(), nullptr});

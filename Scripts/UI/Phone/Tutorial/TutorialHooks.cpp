@@ -139,6 +139,8 @@ std::vector<std::string> TutorialHooks::Names() {
   return out;
 }
 
-bool TutorialHooks::IsPhoneEvent(std::string_view name) { return name == "onClickOpen" || name == "onClickBuild"; }
+bool TutorialHooks::IsPhoneEvent(std::string_view name) {
+  return name == "onClickOpen" || name == "onClickBuild" || name == "onClickOpenRestaurant";
+}
 
 }  // namespace UI

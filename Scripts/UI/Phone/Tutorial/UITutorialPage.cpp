@@ -29,6 +29,7 @@ PointArrowUI* InterfaceArrow() {
 zeve::Action<>* PhoneEvent(UIPhone& phone, std::string_view name) {
   if (name == "onClickOpen") return &phone.onClickOpen;
   if (name == "onClickBuild") return &phone.onClickBuild;
+  if (name == "onClickOpenRestaurant") return &phone.onClickOpenRestaurant;
   return nullptr;
 }
 }  // namespace

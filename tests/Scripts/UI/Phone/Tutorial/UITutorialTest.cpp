@@ -22,6 +22,7 @@
 #include "Scripts/TileMapData/TileMapManager.h"
 #include "Scripts/UI/CustomUI/AppSlot.h"
 #include "Scripts/UI/CustomUI/CustomButton.h"
+#include "Scripts/UI/Phone/HeaderUI/OpenAndCloseRestaurantButtonUI.h"
 #include "Scripts/UI/Phone/TestApps.h"
 #include "Scripts/UI/Phone/Tutorial/PointArrowWorldSpace.h"
 #include "Scripts/UI/Phone/Tutorial/TutorialHooks.h"
@@ -337,6 +338,22 @@ TEST_F(TutorialTest, TheFullscreenPlaceIsRecordedOnceAndRestored) {
 }
 
 // ---- the phone ----
+
+// The Open page waits for the café to open: the phone opening, or an Open the café refuses (here it
+// has no diner), leaves it waiting.
+TEST_F(TutorialTest, OnlyAnOpenedCafeClosesTheOpenPage) {
+  auto& open = AddPage<UI::UITutorialDrag>("Open");
+  open.nextOnPhoneEvents = {"onClickOpenRestaurant"};
+  AddPage<UI::UITutorialDrag>("Done");
+  tutorial->OpenUI();
+  phone->onClickOpen.Invoke();  // opening the phone is not opening the café
+  EXPECT_TRUE(open.IsOpen());
+  Add<OpenAndCloseRestaurantButtonUI>("OpenClose").ClickOpen();
+  EXPECT_TRUE(open.IsOpen());
+  phone->onClickOpenRestaurant.Invoke();
+  EXPECT_FALSE(open.IsOpen());
+  EXPECT_EQ(tutorial->currentPage, 1);
+}
 
 TEST_F(TutorialTest, OnlyTheUnlockedSlotsReactAndEachClickAdvancesOnce) {
   auto& open = AddPage<UI::UITutorialDrag>("Slots");
