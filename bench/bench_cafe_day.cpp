@@ -10,8 +10,8 @@
 //                                       bench/idle_window --busy to open in a window
 // With ZEVE_TRACE_ALLOCATIONS=N the busiest allocation sites of the steady frames that made at
 // least N allocations are written to standard error as object+offset frames (for addr2line).
-// Under --benchmark_min_time (the CI's run-once mode) without --cafe_seconds only 30 s of open
-// time run, so the run stays short in a sanitizer build.
+// The CI's run-once mode (--benchmark_min_time) runs the whole day too: how soon the diner fills
+// depends on the groups the day draws, and a shortened day need not reach a full house.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -257,11 +257,9 @@ BENCHMARK(BM_CafeDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv) {
   std::vector<char*> rest;
-  bool once = false, chosen = false;
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--cafe_seconds=", 15) == 0) {
       g_openSeconds = std::strtof(argv[i] + 15, nullptr);
-      chosen = true;
       continue;
     }
     if (std::strncmp(argv[i], "--warm_up_seconds=", 18) == 0) {
@@ -272,10 +270,8 @@ int main(int argc, char** argv) {
       g_saveTo = std::filesystem::absolute(argv[i] + 10).string();
       continue;
     }
-    if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0) once = true;
     rest.push_back(argv[i]);
   }
-  if (once && !chosen) g_openSeconds = 30;
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());
   benchmark::RunSpecifiedBenchmarks();

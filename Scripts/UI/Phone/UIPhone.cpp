@@ -302,8 +302,12 @@ void UIPhone::Update() {
 // ---- lookups ----
 
 UI::UITutorial* UIPhone::tutorialUI() const {
+  if (UI::UITutorial* held = tutorialCache_.get(); held && tutorialCachePath_ == tutorialUIPath) return held;
   zeve::GameObject* go = FindByPath(*this, tutorialUIPath);
-  return go ? go->GetComponent<UI::UITutorial>() : nullptr;
+  UI::UITutorial* found = go ? go->GetComponent<UI::UITutorial>() : nullptr;
+  tutorialCache_ = found;
+  if (found) tutorialCachePath_ = tutorialUIPath;
+  return found;
 }
 
 UI::UIBuilding* UIPhone::uiBuilding() const {

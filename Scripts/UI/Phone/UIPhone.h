@@ -163,6 +163,9 @@ class UIPhone : public Singleton<UIPhone>, public UI::AppHost {
   std::vector<zeve::Ref<AppSlot>> allAppSlots;  // index for index with allUI
   zeve::Ref<AppSlot> buildingButton, farmButton, stationButton;
   zeve::Ref<UI::UIApp> currentUiApp;
+  // The tutorial is asked for on every click and tab switch: found by its path once, then held.
+  mutable zeve::Ref<UI::UITutorial> tutorialCache_;
+  mutable std::string tutorialCachePath_;
   bool isOpen = false;
   bool isOpenApp = false;    // an app shows instead of the grid (kept over a close-button close)
   bool isOpenClose = false;  // a slide or a maximise runs: the open-menu key waits
