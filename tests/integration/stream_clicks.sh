@@ -58,7 +58,6 @@ click_until() {  # x y pattern what
 }
 shot() {
   [ -n "${ZEVE_SCREENSHOTS:-}" ] && [ -d "$ZEVE_SCREENSHOTS" ] && command -v import >/dev/null || return 0
-  sleep 0.5
   import -window root "$ZEVE_SCREENSHOTS/stream-$1.png"
 }
 free_port() { "$python" -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
@@ -114,7 +113,8 @@ grep -q '"isStreamerBotAutoConnect": 1' "$prefs" || fail "the Streamer.bot auto-
 
 : >"$tmp/run.log"
 start_game 1
-sleep 2
+# Every object has woken once the first whole frame is drawn: an auto-connect at waking would show by now.
+await "Graphics: first complete frame presented" "the restarted game drew nothing"
 grep -q "relay serves" "$tmp/run.log" && fail "the Streamer.bot relay listened before the app was opened"
 open_stream_app
 await "✅ Streamer.bot relay serves ws://127.0.0.1:$bot/chat" "the Streamer.bot relay did not listen at the first opening"
